@@ -1383,6 +1383,35 @@ TEST_F(DicomLayoutRoadTest, ACaseOfASeriesAloneOpensAgainOnItsSlices)
     }
 }
 
+// A case of a series opened in a window that never showed its slices has nothing to undo: the
+// slices' first fit to their panes was an undo step, and undone it left the slices blank.
+TEST_F(DicomLayoutRoadTest, ACaseOfASeriesOpenedInANewWindowHasNothingToUndo)
+{
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString saved = m_dir.FilePath(QStringLiteral("series.vexa"));
+    m_dialogs.nextSaveFile = saved;
+    Trigger(MainWindow::Action::SaveStudyAs);
+    ZelkTest::WaitForEffect([&] { return QFileInfo::exists(saved); });
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    Trigger(MainWindow::Action::CloseStudy);
+
+    // The next day's window, as the program starts again.
+    m_window.reset();
+    History().Clear();
+    OpenWindow(1100, 860);
+    ASSERT_TRUE(ShowWindow());
+    m_dialogs.nextFile = saved;
+    Trigger(MainWindow::Action::LoadZELKFile);
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    ZelkTest::WaitForEffect([&] { return m_window->GetCurrentLayout() == Dicom() && Dicom()->isVisible(); });
+    ASSERT_EQ(m_window->GetCurrentLayout(), Dicom());
+    QApplication::processEvents();
+    m_window->ComponentsChanged();
+    EXPECT_FALSE(m_window->GetAction(MainWindow::Action::Undo)->isEnabled());
+    EXPECT_EQ(History().GetUndoCount(), 0);
+}
+
 // The slices' corner writes the slab's thickness in the numbers of the rest of the window: a German
 // desktop's comma ("Th: 0.00 mm" stood beside "0,00" in the object tab), the point where the
 // settings choose it.

@@ -258,6 +258,14 @@ void DICOMViewWidget::FitZoomToSizes()
     History::HistoryManager& history = History::HistoryManager::Instance();
     if (history.IsInUndoRedo())
         return;
+    // The slices' first fit to panes on screen belongs to the study's first picture: undone, it
+    // left them blank.
+    if (m_firstFitPending) {
+        for (DICOMWidget* view : { m_coronalView, m_sagittalView, m_axialView })
+            view->FitView(nullptr);
+        m_firstFitPending = !isVisible();
+        return;
+    }
     if (m_lastFitStepId != 0 && history.LastUndoSetHasID(m_lastFitStepId)) {
         for (DICOMWidget* view : { m_coronalView, m_sagittalView, m_axialView })
             view->FitView(nullptr);
@@ -273,7 +281,12 @@ void DICOMViewWidget::FitZoomToSizes()
     emit UpdateComponentsSignal();
 }
 
-void DICOMViewWidget::SplitterMovedSlot(int /*pos*/, int /*index*/) { FitZoomToSizes(); }
+void DICOMViewWidget::SplitterMovedSlot(int /*pos*/, int /*index*/)
+{
+    // A drag is the user's: its fit is a step of its own.
+    m_firstFitPending = false;
+    FitZoomToSizes();
+}
 
 void DICOMViewWidget::resizeEvent(QResizeEvent* event)
 {
@@ -340,6 +353,7 @@ void DICOMViewWidget::SetStudy(Studies::Study* study)
         // Nothing of a new study's first picture is undoable.
         scope.DiscardCollected();
     }
+    m_firstFitPending = study && !isVisible();
     History::HistoryManager::Instance().DiscardCurrentSet();
     OnViewsChanged();
     OnViewsChanged();

@@ -138,6 +138,9 @@ private:
     QWidget* m_3DPane;
     QHBoxLayout* m_outerLayout;
     int m_lastFitStepId = 0;
+    // A study was set while the layout was hidden, and its slices are not yet fitted to panes on
+    // screen.
+    bool m_firstFitPending = false;
     bool m_implantFocus;
     int m_pendingViewDirection = -1;
 };
