@@ -52,7 +52,12 @@ export CCACHE_STATSLOG="$WORK/ccache-stats.log"
 started=$SECONDS
 status=0
 if [ -n "$package_dir" ]; then export ZELK_PACKAGE_BUILD_DIR="$package_dir"; fi
+untracked() { git -C "$ROOT" status --porcelain --untracked-files=all 2>/dev/null | grep '^??' | sort || true; }
+untracked >"$WORK/untracked-before.txt"
 (cd "$ROOT" && dpkg-buildpackage -us -uc -b -j"${ZELK_JOBS:-$(nproc)}") >"$WORK/build.log" 2>&1 || status=$?
+# A packager who builds without cleaning after still has a checkout that git sees as clean.
+left="$(untracked | comm -13 "$WORK/untracked-before.txt" - | cut -c4- | paste -sd' ')"
+[ -z "$left" ] || fail "the package build leaves files git does not ignore: $left"
 echo "check-package: built in $((SECONDS - started)) s;" \
   "compiler cache: $(ccache --show-log-stats 2>/dev/null | grep -E '^ *(Hits|Misses):' | tr -s ' ' | paste -sd' ')"
 version="$(cd "$ROOT" && dpkg-parsechangelog -S Version)"
