@@ -2,9 +2,11 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/math/Color.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace ZelkTest {
 
@@ -65,6 +69,38 @@ inline QPoint PixelOf(const Zelk::Components::GLWidget& view, const Zelk::Math::
     Zelk::Math::Point p = at;
     p.Transform(matrix);
     return NearestPixel(view, p);
+}
+
+// Pixels of the colour's strongest channel within three pixels of the line between two scene points,
+// as the screen shows the view after a repaint; -1 when the view is on no screen. A pixel counts
+// when that channel stands 80 above both others, as a line of the colour does over grey.
+inline int InkAlong(Zelk::Components::GLWidget* view, const Zelk::Math::Point& a, const Zelk::Math::Point& b,
+    const Zelk::Math::Color& colour)
+{
+    const float strongest = std::max({ colour.r, colour.g, colour.b });
+    const int channel = colour.r == strongest ? 0 : colour.g == strongest ? 1 : 2;
+    view->repaint();
+    QApplication::processEvents();
+    const QImage shot = GrabFromScreen(view);
+    if (shot.isNull())
+        return -1;
+    const QPoint from = PixelOf(*view, a), to = PixelOf(*view, b);
+    const int steps = std::max(1, int(std::hypot(to.x() - from.x(), to.y() - from.y())));
+    std::set<std::pair<int, int>> seen;
+    for (int i = 0; i <= steps; ++i) {
+        const int cx = from.x() + (to.x() - from.x()) * i / steps, cy = from.y() + (to.y() - from.y()) * i / steps;
+        for (int y = cy - 3; y <= cy + 3; ++y)
+            for (int x = cx - 3; x <= cx + 3; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                const QRgb c = shot.pixel(x, y);
+                const int values[3] = { qRed(c), qGreen(c), qBlue(c) };
+                const int others = std::max(values[(channel + 1) % 3], values[(channel + 2) % 3]);
+                if (values[channel] - others > 80)
+                    seen.insert({ x, y });
+            }
+    }
+    return int(seen.size());
 }
 
 // The way from the model towards the view's eye, in the model's frame, of unit length.

@@ -44,8 +44,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <set>
-#include <utility>
 
 using Vexa::MainWindow;
 using Zelk::Components::AnalisysTabWidget;
@@ -465,35 +463,6 @@ TEST_F(AnalysisTabRoadTest, AWidthShowsInTheViewOfItsJawOnly)
     using Six = Zelk::Components::SixViewWidget;
     // The width being measured is drawn in the active measurement's colour, the others in another.
     const Zelk::Geometry::Color active = Settings::Instance().GetColor(7);
-    const float activeStrongest = std::max({ active.r, active.g, active.b });
-    const int channel = active.r == activeStrongest ? 0 : active.g == activeStrongest ? 1 : 2;
-    // Pixels of the active colour's strong channel within three pixels of the line between the
-    // ends' places in the view, as the screen shows the view.
-    const auto inkAlong = [channel](Zelk::Components::GLWidget* view, const Zelk::Math::Point& a,
-                              const Zelk::Math::Point& b) {
-        view->repaint();
-        QApplication::processEvents();
-        const QImage shot = ZelkTest::GrabFromScreen(view);
-        if (shot.isNull())
-            return -1;
-        const QPoint from = ZelkTest::PixelOf(*view, a), to = ZelkTest::PixelOf(*view, b);
-        const int steps = std::max(1, int(std::hypot(to.x() - from.x(), to.y() - from.y())));
-        std::set<std::pair<int, int>> seen;
-        for (int i = 0; i <= steps; ++i) {
-            const int cx = from.x() + (to.x() - from.x()) * i / steps, cy = from.y() + (to.y() - from.y()) * i / steps;
-            for (int y = cy - 3; y <= cy + 3; ++y)
-                for (int x = cx - 3; x <= cx + 3; ++x) {
-                    if (!shot.rect().contains(x, y))
-                        continue;
-                    const QRgb c = shot.pixel(x, y);
-                    const int values[3] = { qRed(c), qGreen(c), qBlue(c) };
-                    const int others = std::max(values[(channel + 1) % 3], values[(channel + 2) % 3]);
-                    if (values[channel] - others > 80)
-                        seen.insert({ x, y });
-                }
-        }
-        return int(seen.size());
-    };
     struct Case {
         int id;
         const char* tooth;
@@ -513,8 +482,10 @@ TEST_F(AnalysisTabRoadTest, AWidthShowsInTheViewOfItsJawOnly)
             const auto& point = found->second->GetPoints()[std::size_t(i)].point;
             ends[i] = point.position * ItemsOf(Model()).GetGeometryObjectMatrix(point.objectType);
         }
-        EXPECT_GT(inkAlong(six->GetView(c.own), ends[0], ends[1]), 3) << "the width's line on its own jaw";
-        EXPECT_EQ(inkAlong(six->GetView(c.other), ends[0], ends[1]), 0) << "the width's line over the other jaw";
+        EXPECT_GT(ZelkTest::InkAlong(six->GetView(c.own), ends[0], ends[1], active), 3)
+            << "the width's line on its own jaw";
+        EXPECT_EQ(ZelkTest::InkAlong(six->GetView(c.other), ends[0], ends[1], active), 0)
+            << "the width's line over the other jaw";
     }
 }
 

@@ -9,6 +9,8 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/MeasurementsTabWidget.h"
+#include "zelk/components/SixViewWidget.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
@@ -264,5 +266,64 @@ TEST_F(MeasurementRoadTest, EveryViewOfTheSixShowsTheModelWhileAMeasurementIsLab
         if (!view->GetCameraState().upperJawShown)
             continue;
         EXPECT_GT(greenShare(ZelkTest::GrabFromScreen(view)), 0.01) << "view " << index;
+    }
+}
+
+// The six views show the upper jaw alone from above and the lower jaw alone from below. A distance
+// picked on one jaw is drawn in its own jaw's view and not in the other one, where it would lie over
+// the other jaw's teeth.
+TEST_F(MeasurementRoadTest, ADistanceShowsInTheViewOfItsJawOnly)
+{
+    // Grey jaws: the measurements' lines are the only strong colours over them.
+    const QString path = m_dir.FilePath(QStringLiteral("grey-jaws.vexa"));
+    ModelFileFixtures::Cube jaws;
+    jaws.withLowerJaw = true;
+    jaws.colour = { 0.6f, 0.6f, 0.6f, 1.0f };
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, jaws));
+    // Room for the six views beside the tabs.
+    m_window->resize(1100, 900);
+    Open(path);
+    ASSERT_NE(Scene(), nullptr);
+    m_window->GetAction(MainWindow::Action::SixView)->trigger();
+    QCoreApplication::processEvents();
+    using Six = Zelk::Components::SixViewWidget;
+    auto* six = qobject_cast<Six*>(m_window->GetCurrentLayout());
+    ASSERT_NE(six, nullptr);
+
+    const auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    // Drawn in the active measurement's colour or, once another is picked, in the other one.
+    const auto ink = [&](GLWidget* view, const Zelk::Math::Point& a, const Zelk::Math::Point& b) {
+        return ZelkTest::InkAlong(view, a, b, settings.GetColor(6)) + ZelkTest::InkAlong(view, a, b, settings.GetColor(7));
+    };
+    struct Case {
+        const char* jaw;
+        Six::ViewIndex own;
+        Six::ViewIndex other;
+    };
+    const Case cases[] = { { "upper", Six::TopView, Six::BottomView }, { "lower", Six::BottomView, Six::TopView } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jaw);
+        GLWidget* view = six->GetView(c.own);
+        ASSERT_NE(view, nullptr);
+        ModelFileFixtures::WaitForSteadySize(*view);
+        // The tool stays on after a distance; a second press would end it.
+        if (PickingOf(*Scene()).GetPickTool() != PickTool::PointToPointMeasurement)
+            Press(m_window->GetAction(MainWindow::Action::PointToPointMeasurement));
+        ASSERT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::PointToPointMeasurement);
+        const std::size_t before = MeasuringOf(*Scene()).GetMeasurements().size();
+        const QPoint centre(view->width() / 2, view->height() / 2);
+        const QPoint clicks[2] = { centre + QPoint(-view->width() / 10, 0), centre + QPoint(view->width() / 10, 0) };
+        Zelk::Math::Point ends[2];
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(SurfacePoint(view, clicks[i], ends[i]));
+            RightClick(view, clicks[i]);
+        }
+        ASSERT_EQ(MeasuringOf(*Scene()).GetMeasurements().size(), before + 1);
+        EXPECT_GT(ink(view, ends[0], ends[1]), 3) << "the distance's line on its own jaw";
+        EXPECT_EQ(ink(six->GetView(c.other), ends[0], ends[1]), 0) << "the distance's line over the other jaw";
+        // Undone, pick by pick, so that the next case's views hold its own distance alone.
+        for (int i = 0; i < 2; ++i)
+            Press(m_window->GetAction(MainWindow::Action::Undo));
+        ASSERT_EQ(MeasuringOf(*Scene()).GetMeasurements().size(), before);
     }
 }

@@ -123,14 +123,20 @@ void PaintMeasurementLabel(Geometry& scene, const Measurements::Measurement& mea
     scene.PaintText(sum * (1.0f / static_cast<float>(count)), text.c_str(), 0xFFFFFF, 0, 0.0f);
 }
 
-// Whether a tooth measurement has a picked point on a jaw the view shows: one lying only on the
-// hidden jaw would be drawn over the other jaw, which stands where it stood.
-bool IsOnShownJaw(const Measurements::Measurement& measurement, bool upperShown, bool lowerShown)
+// Whether every picked point of a measurement lies on a jaw the view hides: drawn, it would lie over
+// the other jaw, which stands where it stood. One without picked points (between two planes) is
+// drawn in every view.
+bool IsOnHiddenJawOnly(const Measurements::Measurement& measurement, bool upperShown, bool lowerShown)
 {
-    for (const Measurements::MeasurementPoint& p : measurement.GetPoints())
-        if (p.defined && !GeometryObjectTypes::IsInHiddenJaw(p.point.objectType, upperShown, lowerShown))
-            return true;
-    return false;
+    bool picked = false;
+    for (const Measurements::MeasurementPoint& p : measurement.GetPoints()) {
+        if (!p.defined)
+            continue;
+        if (!GeometryObjectTypes::IsInHiddenJaw(p.point.objectType, upperShown, lowerShown))
+            return false;
+        picked = true;
+    }
+    return picked;
 }
 
 } // namespace
@@ -144,7 +150,8 @@ void Geometry::PaintMeasurements()
     if (IsTabShown(SceneTab::MeasurementsPage) || analysisTab) {
         for (std::size_t i = 0; i < m_measurements.size(); ++i) {
             const Measurements::Measurement* m = m_measurements[i].get();
-            if (!m || (!IsTabShown(SceneTab::MeasurementsPage) && !IsIncisorRelation(*m)))
+            if (!m || (!IsTabShown(SceneTab::MeasurementsPage) && !IsIncisorRelation(*m))
+                || IsOnHiddenJawOnly(*m, m_upperJawShown, m_lowerJawShown))
                 continue;
             GeometryMeasurements::Paint(*this, *m, static_cast<int>(i) == m_parameters.selectedMeasurement);
             if (IsTabShown(SceneTab::MeasurementsPage))
@@ -176,7 +183,7 @@ void Geometry::PaintAnalysis()
     } else {
         for (const auto& entry : m_toothMeasurements)
             if (entry.second && analyse->UsesToothMeasurement(static_cast<unsigned>(entry.first))
-                && IsOnShownJaw(*entry.second, m_upperJawShown, m_lowerJawShown))
+                && !IsOnHiddenJawOnly(*entry.second, m_upperJawShown, m_lowerJawShown))
                 GeometryMeasurements::Paint(*this, *entry.second, entry.first == m_parameters.toothMeasurementId);
     }
     glEnable(GL_LIGHTING);
