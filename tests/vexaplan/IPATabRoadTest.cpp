@@ -21,6 +21,7 @@
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ReadableColour.h"
+#include "zelk/components/SixViewWidget.h"
 #include "zelk/components/ToothChart.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/geometry/BracketPositionsFile.h"
@@ -329,6 +330,85 @@ TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsEveryMeasuredToothsBracketOnI
         if (!qEnvironmentVariable("ZELK_TEST_SHOTS").isEmpty())
             ZelkTest::GrabFromScreen(m_window.get()).save(
                 qEnvironmentVariable("ZELK_TEST_SHOTS") + QStringLiteral("/bite-lab-brackets-%1.png").arg(QLatin1String(skin)));
+    }
+}
+
+// The six views show the upper jaw alone from above and the lower jaw alone from below. A bracket
+// seated on a tooth of one jaw is drawn in its own jaw's view and not in the other one, where it
+// would stand over the other jaw's teeth.
+TEST_F(IPATabRoadTest, ABracketShowsInTheViewOfItsToothsJawOnly)
+{
+    BracketCatalogue::Provider catalogue = Library();
+    catalogue.distanceToEdge = &DistanceToEdge;
+    BracketCatalogue::SetProvider(catalogue);
+    Zelk::Brackets::BracketMeshSource::SetBracketProvider(&PadMesh);
+    Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(&PadBack);
+    const std::shared_ptr<void> restore(nullptr, [](void*) {
+        Zelk::Brackets::BracketMeshSource::SetBracketProvider(nullptr);
+        Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(nullptr);
+    });
+    const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
+    // Teeth that no other tooth's bracket stands over from above or below.
+    ModelFileFixtures::BiteCase bite;
+    bite.teeth = { 16, 41 };
+    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, bite));
+    m_dialogs.nextFile = path;
+    m_window->GetLoadZELKFileAction()->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    Trigger(MainWindow::Action::SixView);
+    auto* six = qobject_cast<Zelk::Components::SixViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(six, nullptr);
+    Trigger("IPA");
+    BracketsTabWidget* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    OpenGroup(tab->GetGeneralGroup());
+    // Before the set is applied no bracket is in use: what changes after it is the brackets' ink.
+    const auto without = SteadyViews();
+    QPushButton* alignment = tab->GetButton("Point alignment mode");
+    ASSERT_TRUE(alignment && alignment->isVisible() && alignment->isEnabled());
+    QTest::mouseClick(alignment, Qt::LeftButton);
+    OpenGroup(tab->GetApplyGroup());
+    Zelk::Components::ComboBox* set = tab->GetSetCombo();
+    ASSERT_TRUE(set->isVisible() && set->isEnabled());
+    set->setFocus();
+    QTest::keyClick(set, Qt::Key_Down);
+    ASSERT_EQ(set->currentText(), QStringLiteral("Roth 2.1"));
+    QPushButton* apply = tab->GetButton("Apply selected set");
+    ASSERT_TRUE(apply && apply->isVisible() && apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QTest::mouseClick(alignment, Qt::LeftButton);
+    ASSERT_EQ(alignment->text(), QStringLiteral("Point alignment mode"));
+    const auto withBrackets = SteadyViews();
+    ASSERT_EQ(withBrackets.size(), without.size());
+    const auto changedAround = [&](Zelk::Components::GLWidget* view, const Zelk::Math::Point& at) {
+        for (std::size_t v = 0; v < without.size(); ++v) {
+            if (without[v].first != view || withBrackets[v].first != view)
+                continue;
+            const QPoint pixel = ZelkTest::PixelOf(*view, at);
+            int changed = 0;
+            for (int y = pixel.y() - 8; y <= pixel.y() + 8; ++y)
+                for (int x = pixel.x() - 8; x <= pixel.x() + 8; ++x)
+                    changed += without[v].second.valid(x, y)
+                        && without[v].second.pixel(x, y) != withBrackets[v].second.pixel(x, y);
+            return changed;
+        }
+        return -1;
+    };
+    using Six = Zelk::Components::SixViewWidget;
+    struct Case {
+        int fdi;
+        Six::ViewIndex own;
+        Six::ViewIndex other;
+    };
+    const Case cases[] = { { 16, Six::TopView, Six::BottomView }, { 41, Six::BottomView, Six::TopView } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fdi);
+        const int index = (c.fdi / 10 - 1) * 8 + c.fdi % 10 - 1;
+        const Zelk::Brackets::ToothBracket* bracket = Model().GetToothBracket(index);
+        ASSERT_TRUE(bracket && bracket->IsUsedAndPositioned());
+        const Zelk::Math::Point slot = bracket->GetSlotPoint();
+        EXPECT_GT(changedAround(six->GetView(c.own), slot), 4) << "the bracket on its own jaw";
+        EXPECT_EQ(changedAround(six->GetView(c.other), slot), 0) << "the bracket over the other jaw";
     }
 }
 

@@ -21,6 +21,13 @@ constexpr float kMarkerConeRadius = 0.3f;
 constexpr float kMarkerConeHeight = 1.5f;
 constexpr int kLongAxisColour = 22;
 
+// A view that hides the tooth's jaw draws nothing it carries: it would stand over the other jaw,
+// which stays where it stood.
+bool IsToothDrawnHere(const GeometryObject* tooth, bool upperShown, bool lowerShown)
+{
+    return tooth && tooth->IsVisible() && !GeometryObjectTypes::IsInHiddenJaw(tooth->GetType(), upperShown, lowerShown);
+}
+
 } // namespace
 
 void Geometry::PaintBrackets()
@@ -32,7 +39,7 @@ void Geometry::PaintBrackets()
         return;
     for (const auto& entry : m_toothBrackets) {
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
-        if (!tooth || !tooth->IsVisible())
+        if (!IsToothDrawnHere(tooth, m_upperJawShown, m_lowerJawShown))
             continue;
         const bool highlighted
             = (IsTabShown(SceneTab::Brackets) || switches) && entry.first == m_parameters.pickedTooth;
@@ -47,7 +54,7 @@ void Geometry::PaintMotions()
         return;
     for (const auto& entry : m_toothMotions) {
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
-        if (!tooth || !tooth->IsVisible())
+        if (!IsToothDrawnHere(tooth, m_upperJawShown, m_lowerJawShown))
             continue;
         entry.second->Paint(GetGeometryObjectMatrix(tooth->GetType()), entry.first == m_parameters.currentMotionTooth,
             m_parameters.bracketsOnWires);
@@ -63,7 +70,7 @@ void Geometry::PaintSelectedBracketAxis()
         tooth = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
     else if (IsTabShown(SceneTab::Brackets) && m_parameters.pickedTooth >= 0)
         tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
-    if (!tooth || !tooth->IsVisible())
+    if (!IsToothDrawnHere(tooth, m_upperJawShown, m_lowerJawShown))
         return;
     const Brackets::ToothBracket* bracket = GetToothBracket(GetToothIndexOfType(static_cast<unsigned>(tooth->GetType())));
     if (!bracket || !bracket->IsToothMeasured())
