@@ -117,6 +117,8 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
+    // QWidget's destructor hands the focus on while this window is no longer a MainWindow.
+    QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     m_implantProperties.reset();
     Zelk::History::HistoryManager::Instance().Clear();
     if (Zelk::History::HistoryNotifier::Instance().GetObserver() == this)
