@@ -667,6 +667,88 @@ TEST(ToothContourPathsTest, AClickUpTheSideOfAToothClickedRoundItsFootStartsAtTh
     }
 }
 
+// A tooth clicked round its foot, seen from above along y, outside towards -x, its middle at x = 4:
+// its crown rises from the foot's crease at x = 0 (steeply, then at 35 degrees); outside lie 1 mm of
+// gum falling away, the valley at x = -1 and a neighbour's crown whose far side falls at 59 degrees
+// to its own foot at x = -3.8. Clicks by eye up the crown's wall start at the foot below them unless
+// half the clicks or more stand up the crown; a click on the gum past the foot, or on the
+// neighbour's far side past the valley (1.2 mm above the neighbour's own foot), counts for no line
+// up the crown and keeps its corner.
+TEST(ToothContourPathsTest, ClicksOnTheGumOrANeighbourDoNotKeepAToothsWallClicksUpItsCrown)
+{
+    const auto height = [](double x) {
+        if (x >= 0.0)
+            return x < 0.3 ? 5.0 * x : 1.5 + 0.7 * (x - 0.3);
+        if (x >= -1.0)
+            return 0.3 * x;
+        if (x >= -1.4)
+            return -0.3 + 8.25 * (-1.0 - x);
+        if (x >= -1.8)
+            return 3.0;
+        if (x >= -3.8)
+            return 3.0 - 1.65 * (-1.8 - x);
+        return -0.3 + 0.3 * (x + 3.8);
+    };
+    constexpr int kAcross = 81, kAlong = 21, kOrigin = 50;
+    const auto column = [](double x) { return static_cast<int>(std::lround(x * 10.0)) + kOrigin; };
+    ContourTest::TestMesh mesh;
+    for (int j = 0; j < kAlong; ++j)
+        for (int i = 0; i < kAcross; ++i) {
+            const double x = 0.1 * (i - kOrigin);
+            mesh.AddVertex(x, 0.1 * j, height(x));
+            mesh.concavity.push_back(i == column(0.0) || i == column(-1.0) || i == column(-3.8) ? 3.0 : 0.5);
+        }
+    AddGridFaces(mesh, kAcross, kAlong, false);
+    Scene scene;
+    scene.meshes[kJaw] = mesh;
+    ToothContour contour(&scene);
+    GeometryObjectHelperData data(&scene, kJaw);
+    const Zelk::Math::PointD middle(4.0, 1.0, 3.0);
+    const Zelk::Math::VectorD view(0, 0, 1);
+
+    enum Where { Foot, Wall, Gum, Neighbour };
+    const double across[] = { 0.0, 0.6, -0.5, -2.6 };
+    const struct {
+        const char* name;
+        std::vector<Where> clicks; // one a row, 2 rows apart
+        bool wallMoves;
+    } cases[] = {
+        { "three at the foot, two up the wall", { Foot, Wall, Foot, Wall, Foot }, true },
+        { "two at the foot, two up the wall, one on the gum, one on the neighbour",
+            { Foot, Wall, Gum, Wall, Neighbour, Foot }, true },
+        { "one at the foot, two up the wall, two on the gum", { Foot, Gum, Wall, Gum, Wall }, true },
+        { "a line up the wall, one at the foot, one on the neighbour", { Wall, Wall, Neighbour, Wall, Wall, Foot }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GeometryObjectPoint> clicks;
+        std::vector<int> corners;
+        std::vector<std::size_t> walls;
+        for (std::size_t k = 0; k < c.clicks.size(); ++k) {
+            const int row = 2 + 2 * static_cast<int>(k);
+            clicks.push_back(ContourTest::PickVertex(
+                mesh, kJaw, static_cast<unsigned>(row * kAcross + column(across[c.clicks[k]]))));
+            corners.push_back(contour.PathCornerAt(AllFaces(mesh), &data, clicks.back(), view, &middle));
+            ASSERT_EQ(corners.back(), VertexAt(mesh, clicks.back())) << k;
+            if (c.clicks[k] == Wall)
+                walls.push_back(k);
+        }
+        const std::vector<int> before = corners;
+        const std::vector<std::size_t> moved = contour.StartWallClicksAtTheFoot(
+            AllFaces(mesh), std::vector<GeometryObjectHelperData*>(clicks.size(), &data), clicks, view, middle, corners);
+        EXPECT_EQ(moved, c.wallMoves ? walls : std::vector<std::size_t> {});
+        for (std::size_t k = 0; k < clicks.size(); ++k) {
+            const Zelk::Math::Point p = mesh.Position(static_cast<unsigned>(corners[k]));
+            if (c.wallMoves && c.clicks[k] == Wall) {
+                EXPECT_FLOAT_EQ(p.x, 0.0f) << k;
+                EXPECT_NEAR(p.y, clicks[k].position.y, 0.15f) << k;
+            } else {
+                EXPECT_EQ(corners[k], before[k]) << k << ": " << p.x << " " << p.y << " " << p.z;
+            }
+        }
+    }
+}
+
 // A crown's side run along y (rows 1 mm apart, outside towards +x, the tooth's middle at x = -4),
 // drawn as a profile of (x, z, concavity) points from the crown's top out to the gum; upside down
 // the heights turn over. On a bulging side the foot's crease at x = 0.2 lies under the side

@@ -490,6 +490,41 @@ bool ToothContour::CornerUpTheCrown(const std::vector<unsigned>& regionFaces, Ge
     return nearest >= 0 && corner == nearest && !(data->GetPathWeights(side.mesh)[static_cast<std::size_t>(nearest)] < kCrease);
 }
 
+bool ToothContour::ClickPastACrease(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int corner, const Math::PointD& middle) const
+{
+    // Up a crown's own wall only the crown lies inward of the click, above it. On the gum the foot
+    // lies inward, at the click's level or a little above; on a neighbour's crown the valley where
+    // the crowns meet lies inward, below. The walk goes over a neighbour's top to its valley; a
+    // crease higher than kAbove (the tooth's own top) does not count.
+    constexpr double kReach = 2.0;
+    constexpr double kAbove = 1.0;
+    // Inward: within 45 degrees of the way from the click to the middle, not the foot curving round
+    // the crown beside the click.
+    constexpr double kInward = 0.7071;
+    OwnSideClick side;
+    if (!data || corner < 0 || !ClickOnItsOwnSide(regionFaces, data, click, axis, middle, side)
+        || static_cast<std::uint32_t>(corner) >= side.mesh.vertexCount)
+        return false;
+    const std::vector<double>& weights = data->GetPathWeights(side.mesh);
+    const double clickOut = side.out.Length();
+    Math::VectorD outward = side.out;
+    if (outward.Normalize() == 0.0)
+        return false;
+    bool inward = false;
+    WalkRoundTheLineOfSight(side.mesh, data->GetNeighbours(), side.inRegion, static_cast<std::uint32_t>(corner), side.at,
+        axis, kReach, kHiddenDeepest, kHiddenDeepest, [&](std::uint32_t n, const Math::PointD& p, double depth, double across) {
+            if (!(weights[n] < kCrease))
+                return;
+            if (AcrossView(Math::VectorD(p.x - middle.x, p.y - middle.y, p.z - middle.z), axis).Length() <= clickOut
+                && depth > -kAbove
+                && -AcrossView(Math::VectorD(p.x - side.at.x, p.y - side.at.y, p.z - side.at.z), axis).Dot(outward)
+                    >= kInward * across)
+                inward = true;
+        });
+    return inward;
+}
+
 std::vector<std::size_t> ToothContour::StartWallClicksAtTheFoot(const std::vector<unsigned>& regionFaces,
     const std::vector<GeometryObjectHelperData*>& data, const std::vector<Math::GeometryObjectPoint>& clicks,
     const Math::VectorD& view, const Math::PointD& middle, std::vector<int>& corners) const
@@ -499,14 +534,22 @@ std::vector<std::size_t> ToothContour::StartWallClicksAtTheFoot(const std::vecto
         return moved;
     Math::VectorD axis = view;
     axis.Normalize();
-    std::vector<std::size_t> up;
+    // Off a crease and at its own corner, and of those the clicks up the crown's wall: one on the gum
+    // past the foot or on a neighbour's crown past the valley, clicked by eye round the tooth, is no
+    // part of a line drawn up the crown.
+    std::vector<std::size_t> off, up;
     for (std::size_t i = 0; i < clicks.size(); ++i)
-        if (CornerUpTheCrown(regionFaces, data[i], clicks[i], axis, corners[i], middle))
-            up.push_back(i);
+        if (CornerUpTheCrown(regionFaces, data[i], clicks[i], axis, corners[i], middle)) {
+            off.push_back(i);
+            if (!ClickPastACrease(regionFaces, data[i], clicks[i], axis, corners[i], middle))
+                up.push_back(i);
+        }
     // Half the clicks or more up the crown: a line drawn up the crown on purpose, kept as clicked.
     if (2 * up.size() >= clicks.size())
         return moved;
-    for (std::size_t i : up)
+    // Fewer than half off the foot at all: every one with a foot below it starts there. Else only
+    // those up the wall do; one on the gum or a neighbour keeps its corner.
+    for (std::size_t i : 2 * off.size() < clicks.size() ? off : up)
         if (const int foot = FootBelowWallClick(regionFaces, data[i], clicks[i], axis, corners[i], middle, true);
             foot != corners[i]) {
             corners[i] = foot;
