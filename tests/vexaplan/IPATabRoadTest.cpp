@@ -241,15 +241,7 @@ TEST_F(IPATabRoadTest, SendModelAsksForTheLogIn)
 // off again the views show the brackets.
 TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsEveryMeasuredToothsBracketOnItsBuccalFace)
 {
-    BracketCatalogue::Provider catalogue = Library();
-    catalogue.distanceToEdge = &DistanceToEdge;
-    BracketCatalogue::SetProvider(catalogue);
-    Zelk::Brackets::BracketMeshSource::SetBracketProvider(&PadMesh);
-    Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(&PadBack);
-    const std::shared_ptr<void> restore(nullptr, [](void*) {
-        Zelk::Brackets::BracketMeshSource::SetBracketProvider(nullptr);
-        Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(nullptr);
-    });
+    const ScannedCrownLibrary library(&DistanceToEdge);
     const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
     ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, ModelFileFixtures::BiteCase {}));
     m_dialogs.nextFile = path;
@@ -338,15 +330,7 @@ TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsEveryMeasuredToothsBracketOnI
 // would stand over the other jaw's teeth.
 TEST_F(IPATabRoadTest, ABracketShowsInTheViewOfItsToothsJawOnly)
 {
-    BracketCatalogue::Provider catalogue = Library();
-    catalogue.distanceToEdge = &DistanceToEdge;
-    BracketCatalogue::SetProvider(catalogue);
-    Zelk::Brackets::BracketMeshSource::SetBracketProvider(&PadMesh);
-    Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(&PadBack);
-    const std::shared_ptr<void> restore(nullptr, [](void*) {
-        Zelk::Brackets::BracketMeshSource::SetBracketProvider(nullptr);
-        Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(nullptr);
-    });
+    const ScannedCrownLibrary library(&DistanceToEdge);
     const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
     // Teeth that no other tooth's bracket stands over from above or below.
     ModelFileFixtures::BiteCase bite;

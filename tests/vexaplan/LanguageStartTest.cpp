@@ -186,6 +186,21 @@ protected:
         }
     }
 
+    // Changes the language through the window's language dialog, as the user does.
+    void ChangeLanguage(MainWindow* window, int languageNumber)
+    {
+        m_dialogs.beforeAccept = [languageNumber](QDialog* dialog) {
+            if (auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog)) {
+                choice->SelectLanguage(languageNumber);
+                choice->GetApplyButton()->click();
+            }
+        };
+        QAction* change = window->GetAction(MainWindow::Action::LanguageChanging);
+        ASSERT_TRUE(change->isEnabled());
+        change->trigger();
+        ASSERT_EQ(Settings::Instance().GetLanguage(), languageNumber);
+    }
+
     // Opens a study of one cube through the window's Open study, as the user does.
     void OpenCubeStudy(MainWindow* window)
     {
@@ -313,16 +328,8 @@ TEST_P(LanguageStartTest, AChangeOfLanguageWritesTheWindowAsAStartInItDoes)
     MainWindow* window = StartIn(language.number == 14 ? 1 : 14);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(ZelkTest::ShowActive(window));
-    m_dialogs.beforeAccept = [&](QDialog* dialog) {
-        if (auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog)) {
-            choice->SelectLanguage(language.number);
-            choice->GetApplyButton()->click();
-        }
-    };
-    QAction* change = window->GetAction(MainWindow::Action::LanguageChanging);
-    ASSERT_TRUE(change->isEnabled());
-    change->trigger();
-    ASSERT_EQ(settings.GetLanguage(), language.number);
+    ChangeLanguage(window, language.number);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(shown(window), expected);
 }
 
@@ -376,19 +383,10 @@ TEST_P(LanguageStartTest, DatesOfThePersonalDataTakeTheFormOfTheChosenLanguage)
         QLocale::Russian, QLocale::Ukrainian, QLocale::Slovak, QLocale::Czech, QLocale::Danish, QLocale::Vietnamese,
         QLocale::French, QLocale::Spanish, QLocale::Turkish, QLocale::German };
     // Started in another language, then changed to this one through the language dialog.
-    Settings& settings = Settings::Instance();
     MainWindow* window = StartIn(language.number == 2 ? 14 : 2);
     ASSERT_NE(window, nullptr);
-    m_dialogs.beforeAccept = [&](QDialog* dialog) {
-        if (auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog)) {
-            choice->SelectLanguage(language.number);
-            choice->GetApplyButton()->click();
-        }
-    };
-    QAction* change = window->GetAction(MainWindow::Action::LanguageChanging);
-    ASSERT_TRUE(change->isEnabled());
-    change->trigger();
-    ASSERT_EQ(settings.GetLanguage(), language.number);
+    ChangeLanguage(window, language.number);
+    ASSERT_FALSE(HasFatalFailure());
 
     OpenCubeStudy(window);
     if (HasFatalFailure())

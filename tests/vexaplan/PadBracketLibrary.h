@@ -53,12 +53,13 @@ inline bool PadBack(int, int, int, std::vector<Zelk::Math::Point>& out)
     return true;
 }
 
-// The library of scanned crowns installed while it lives, with its pads' shapes.
+// The library installed while it lives, with its pads' shapes; its slots stand distanceToEdge from
+// the crown's edge (by default as for scanned crowns).
 struct ScannedCrownLibrary {
-    ScannedCrownLibrary()
+    explicit ScannedCrownLibrary(float (*distanceToEdge)(int, int, int) = &ShortCrownDistanceToEdge)
     {
         Zelk::Brackets::BracketCatalogue::Provider catalogue = Library();
-        catalogue.distanceToEdge = &ShortCrownDistanceToEdge;
+        catalogue.distanceToEdge = distanceToEdge;
         catalogue.catalogNumber = &CatalogNumber;
         Zelk::Brackets::BracketCatalogue::SetProvider(catalogue);
         Zelk::Brackets::BracketMeshSource::SetBracketProvider(&PadMesh);
