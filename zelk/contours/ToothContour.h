@@ -662,15 +662,6 @@ private:
     int FootBelowWallClick(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle,
         bool roundTheFoot) const;
-    // Whether a click's path corner (from PathCornerAt) lies up its crown: the click lies on its
-    // crown's own side and on no crease, and its corner is its own nearest, moved to no foot.
-    bool CornerUpTheCrown(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-        const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int corner, const Math::PointD& middle) const;
-    // Whether a crease lies inward of a click on its crown's own side, within 2 mm across and no more
-    // than 1 mm above it: the click lies on the gum past the foot, or on a neighbour's crown past the
-    // valley where the crowns meet, not up the crown's wall. False off the crown's own side.
-    bool ClickPastACrease(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-        const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int corner, const Math::PointD& middle) const;
     // PathCornerAt's foot down a crown's own side below a click: the deepest crease reached down the
     // surface; nearest where there is none or the click's face faces the middle.
     int FootDownTheSurface(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,

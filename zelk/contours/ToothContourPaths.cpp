@@ -392,6 +392,51 @@ bool ClickOnItsOwnSide(const std::vector<unsigned>& regionFaces, GeometryObjectH
     return true;
 }
 
+
+// Whether a click's path corner (from PathCornerAt) lies up its crown: the click lies on no crease,
+// and its corner is its own nearest, moved to no foot.
+bool CornerUpTheCrown(const OwnSideClick& side, GeometryObjectHelperData& data, const Math::GeometryObjectPoint& click, int corner)
+{
+    const int nearest = NearestCorner(side.mesh, click);
+    return nearest >= 0 && corner == nearest && !(data.GetPathWeights(side.mesh)[static_cast<std::size_t>(nearest)] < kCrease);
+}
+
+// Whether a crease lies inward of the click, within 2 mm across and no more than 1 mm above it: the
+// click lies on the gum past the foot, or on a neighbour's crown past the valley where the crowns
+// meet, not up the crown's wall.
+bool ClickPastACrease(const OwnSideClick& side, GeometryObjectHelperData& data, const Math::VectorD& axis, int corner,
+    const Math::PointD& middle)
+{
+    // Up a crown's own wall only the crown lies inward of the click, above it. On the gum the foot
+    // lies inward, at the click's level or a little above; on a neighbour's crown the valley where
+    // the crowns meet lies inward, below. The walk goes over a neighbour's top to its valley; a
+    // crease higher than kAbove (the tooth's own top) does not count.
+    constexpr double kReach = 2.0;
+    constexpr double kAbove = 1.0;
+    // Inward: within 45 degrees of the way from the click to the middle, not the foot curving round
+    // the crown beside the click.
+    constexpr double kInward = 0.7071;
+    if (corner < 0 || static_cast<std::uint32_t>(corner) >= side.mesh.vertexCount)
+        return false;
+    const std::vector<double>& weights = data.GetPathWeights(side.mesh);
+    const double clickOut = side.out.Length();
+    Math::VectorD outward = side.out;
+    if (outward.Normalize() == 0.0)
+        return false;
+    bool inward = false;
+    WalkRoundTheLineOfSight(side.mesh, data.GetNeighbours(), side.inRegion, static_cast<std::uint32_t>(corner), side.at,
+        axis, kReach, kHiddenDeepest, kHiddenDeepest, [&](std::uint32_t n, const Math::PointD& p, double depth, double across) {
+            if (!(weights[n] < kCrease))
+                return;
+            if (AcrossView(Math::VectorD(p.x - middle.x, p.y - middle.y, p.z - middle.z), axis).Length() <= clickOut
+                && depth > -kAbove
+                && -AcrossView(Math::VectorD(p.x - side.at.x, p.y - side.at.y, p.z - side.at.z), axis).Dot(outward)
+                    >= kInward * across)
+                inward = true;
+        });
+    return inward;
+}
+
 } // namespace
 
 int ToothContour::FootDownTheSurface(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
@@ -480,51 +525,6 @@ int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, G
     return best;
 }
 
-bool ToothContour::CornerUpTheCrown(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int corner, const Math::PointD& middle) const
-{
-    OwnSideClick side;
-    if (!data || !ClickOnItsOwnSide(regionFaces, data, click, axis, middle, side))
-        return false;
-    const int nearest = NearestCorner(side.mesh, click);
-    return nearest >= 0 && corner == nearest && !(data->GetPathWeights(side.mesh)[static_cast<std::size_t>(nearest)] < kCrease);
-}
-
-bool ToothContour::ClickPastACrease(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int corner, const Math::PointD& middle) const
-{
-    // Up a crown's own wall only the crown lies inward of the click, above it. On the gum the foot
-    // lies inward, at the click's level or a little above; on a neighbour's crown the valley where
-    // the crowns meet lies inward, below. The walk goes over a neighbour's top to its valley; a
-    // crease higher than kAbove (the tooth's own top) does not count.
-    constexpr double kReach = 2.0;
-    constexpr double kAbove = 1.0;
-    // Inward: within 45 degrees of the way from the click to the middle, not the foot curving round
-    // the crown beside the click.
-    constexpr double kInward = 0.7071;
-    OwnSideClick side;
-    if (!data || corner < 0 || !ClickOnItsOwnSide(regionFaces, data, click, axis, middle, side)
-        || static_cast<std::uint32_t>(corner) >= side.mesh.vertexCount)
-        return false;
-    const std::vector<double>& weights = data->GetPathWeights(side.mesh);
-    const double clickOut = side.out.Length();
-    Math::VectorD outward = side.out;
-    if (outward.Normalize() == 0.0)
-        return false;
-    bool inward = false;
-    WalkRoundTheLineOfSight(side.mesh, data->GetNeighbours(), side.inRegion, static_cast<std::uint32_t>(corner), side.at,
-        axis, kReach, kHiddenDeepest, kHiddenDeepest, [&](std::uint32_t n, const Math::PointD& p, double depth, double across) {
-            if (!(weights[n] < kCrease))
-                return;
-            if (AcrossView(Math::VectorD(p.x - middle.x, p.y - middle.y, p.z - middle.z), axis).Length() <= clickOut
-                && depth > -kAbove
-                && -AcrossView(Math::VectorD(p.x - side.at.x, p.y - side.at.y, p.z - side.at.z), axis).Dot(outward)
-                    >= kInward * across)
-                inward = true;
-        });
-    return inward;
-}
-
 std::vector<std::size_t> ToothContour::StartWallClicksAtTheFoot(const std::vector<unsigned>& regionFaces,
     const std::vector<GeometryObjectHelperData*>& data, const std::vector<Math::GeometryObjectPoint>& clicks,
     const Math::VectorD& view, const Math::PointD& middle, std::vector<int>& corners) const
@@ -538,12 +538,15 @@ std::vector<std::size_t> ToothContour::StartWallClicksAtTheFoot(const std::vecto
     // past the foot or on a neighbour's crown past the valley, clicked by eye round the tooth, is no
     // part of a line drawn up the crown.
     std::vector<std::size_t> off, up;
-    for (std::size_t i = 0; i < clicks.size(); ++i)
-        if (CornerUpTheCrown(regionFaces, data[i], clicks[i], axis, corners[i], middle)) {
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        OwnSideClick side;
+        if (data[i] && ClickOnItsOwnSide(regionFaces, data[i], clicks[i], axis, middle, side)
+            && CornerUpTheCrown(side, *data[i], clicks[i], corners[i])) {
             off.push_back(i);
-            if (!ClickPastACrease(regionFaces, data[i], clicks[i], axis, corners[i], middle))
+            if (!ClickPastACrease(side, *data[i], axis, corners[i], middle))
                 up.push_back(i);
         }
+    }
     // Half the clicks or more up the crown: a line drawn up the crown on purpose, kept as clicked.
     if (2 * up.size() >= clicks.size())
         return moved;
