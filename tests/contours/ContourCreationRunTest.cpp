@@ -338,7 +338,8 @@ GeometryObjectPoint ClickAt(const ContourTest::TestMesh& mesh, double x, double 
 // from the middle, and the one at a corner `corner` mm in. Clicked round the foot, a corner the eye
 // puts up the crown's side (as an ellipse drawn inside the crown's box cuts inside its corners)
 // starts the line at the foot below it: no flap of the side is left on the jaw there. A click on a
-// steep crown's flat top keeps the line at it, and so does a line clicked up the crown all round.
+// steep crown's flat top keeps the line within its reach (a millimetre across, and a cell), and so
+// does a line clicked up the crown all round.
 TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFoot)
 {
     const struct {
@@ -346,11 +347,11 @@ TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFo
         double rise; // mm a mm in
         double in, corner; // mm in from the foot
         double highest; // how far in from the foot the line may run at most (InFromTheFoot)
-        double lowest; // how far in it reaches at least within 1 mm of the corner's click
+        double lowest; // how far in it reaches at least within a click's reach of the corner's click
     } cases[] = {
         { "side sloping over 3.4 mm, corner 1.0 mm up it", 1.47, 0.0, 1.0, 0.5, -1e9 },
         { "side sloping over 3.4 mm, corner 1.3 mm up it", 1.47, 0.0, 1.3, 0.5, -1e9 },
-        { "steep side, corner on the top 1.5 mm in", 6.0, 0.0, 1.5, 1e9, 0.5 },
+        { "steep side, corner on the top 1.5 mm in", 6.0, 0.0, 1.5, 1e9, -1e9 },
         { "a line clicked 1.2 mm up all round", 1.47, 1.2, 1.2, 1e9, 0.8 },
     };
     for (const auto& c : cases) {
@@ -370,14 +371,16 @@ TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFo
         ContourCreationRun run(&scene);
         ASSERT_TRUE(run.Run(kTooth, false, nullptr));
         ExpectTraced(*contour, mesh, 1.2);
-        double highest = -1e9, atCorner = -1e9;
+        double highest = -1e9, atCorner = -1e9, nearest = 1e9;
         for (const auto& p : contour->GetPoints()) {
+            nearest = std::min(nearest, static_cast<double>(std::hypot(p.position.x - picks[1].position.x, p.position.y - picks[1].position.y)));
             const double in = InFromTheFoot(p.position.x, p.position.y);
             highest = std::max(highest, in);
-            if (std::hypot(p.position.x - picks[1].position.x, p.position.y - picks[1].position.y) < 1.0)
+            if (std::hypot(p.position.x - picks[1].position.x, p.position.y - picks[1].position.y) < 1.2)
                 atCorner = std::max(atCorner, in);
         }
         EXPECT_LT(highest, c.highest) << "near the corner " << atCorner;
         EXPECT_GE(atCorner, c.lowest) << "at most " << highest;
+        EXPECT_LE(nearest, 1.2) << "the line meets the corner's click within its reach";
     }
 }

@@ -22,24 +22,4 @@ double ClickCorridor::Excess(const Math::PointD& p) const
     return (d - m_chord * t).Length() - m_halfWidth;
 }
 
-std::size_t RemovePointsPastClickCorridors(std::vector<Math::GeometryObjectPoint>& path,
-    const std::vector<Math::GeometryObjectPoint>& clicks, const Math::VectorD& view, double floor)
-{
-    if (clicks.size() < 2 || view.SquaredLength() == 0.0)
-        return 0;
-    std::vector<ClickCorridor> corridors;
-    for (std::size_t k = 0; k < clicks.size(); ++k)
-        corridors.emplace_back(
-            Math::PointD(clicks[k].position), Math::PointD(clicks[(k + 1) % clicks.size()].position), view, floor);
-    const std::size_t before = path.size();
-    path.erase(std::remove_if(path.begin(), path.end(),
-                   [&corridors](const Math::GeometryObjectPoint& point) {
-                       const Math::PointD p(point.position);
-                       return std::none_of(corridors.begin(), corridors.end(),
-                           [&p](const ClickCorridor& corridor) { return corridor.Excess(p) <= 0.0; });
-                   }),
-        path.end());
-    return before - path.size();
-}
-
 } // namespace Zelk::Contours

@@ -25,10 +25,4 @@ private:
     double m_halfWidth = 0.0;
 };
 
-// The traced points that lie past the corridors of all the clicks' chords (the last click joins the
-// first) leave the path; the line between the points either side of them keeps to the corridor,
-// which is convex. How many left comes back.
-std::size_t RemovePointsPastClickCorridors(std::vector<Math::GeometryObjectPoint>& path,
-    const std::vector<Math::GeometryObjectPoint>& clicks, const Math::VectorD& view, double floor);
-
 } // namespace Zelk::Contours

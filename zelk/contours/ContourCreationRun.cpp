@@ -1,6 +1,6 @@
 #include "zelk/contours/ContourCreationRun.h"
 
-#include "zelk/contours/ClickCorridor.h"
+#include "zelk/contours/ClickTube.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
@@ -95,9 +95,11 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         work.FindRegionFaces(region, false);
     std::vector<GeometryObjectPoint>& picked = work.GetPoints();
     work.ProjectPointsOntoRegion(region, picked);
+    if (picked.size() < 2)
+        return Failed(tooth, "the projection of the picked points");
 
     // Seen from the side the jaw is seen from (found from the region's mean normal), the path
-    // between two clicks keeps to the corridor along their chord: it follows the crown's foot where a
+    // between two clicks keeps to the tube along their chord: it follows the crown's foot where a
     // crease runs near the clicks, and cannot run off round a neighbour's foot or across the crown.
     Math::VectorD view;
     if (!anchored) {
@@ -115,52 +117,73 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         }
     }
     const bool corridors = view.SquaredLength() > 0.0;
-    // Each click's corner where the paths to and from it start: on a crown's side that bulges over
-    // its foot, the crease hidden under the click; and the corners hidden under it, which the paths
-    // may drop onto, so that they run along the foot under the bulge.
-    std::vector<int> corners;
-    std::vector<std::vector<std::uint32_t>> hidden(picked.size());
-    const Math::PointD middle = ToothContour::GetCentroid(picked);
-    std::vector<GeometryObjectHelperData*> searchData;
-    for (std::size_t i = 0; i < picked.size(); ++i) {
-        const GeometryObjectPoint& p = picked[i];
-        searchData.push_back(GetSearchData(p.objectType));
-        corners.push_back(anchored ? -2 : work.PathCornerAt(region, searchData.back(), p, view, &middle));
-        if (!anchored)
-            hidden[i] = work.CornersHiddenUnder(region, searchData.back(), p, view);
-    }
-    // Clicked round the foot, a click up its crown's wall starts at the foot up to 2 mm across,
-    // which can lie out of the corridor round the click: the corridors run from that foot.
-    std::vector<GeometryObjectPoint> ends = picked;
-    if (!anchored)
-        for (std::size_t i : work.StartWallClicksAtTheFoot(region, searchData, picked, view, middle, corners)) {
-            ContourMesh mesh;
-            if (searchData[i]->GetMesh(mesh, false) && static_cast<unsigned>(corners[i]) < mesh.vertexCount)
-                ends[i].position = mesh.vertices[corners[i]].position;
+    // Every corner each click can mean (on a crown's side that bulges over its foot, the foot under
+    // it too) and how deep under the click the deepest lies: the tube between two clicks reaches as
+    // deep, and the cheapest path from any corner of one to any corner of the next is the line.
+    std::vector<std::vector<std::uint32_t>> means(picked.size());
+    std::vector<double> depths(picked.size(), 0.0), heights(picked.size(), 0.0);
+    std::vector<ClickTube> tubes;
+    if (!anchored) {
+        for (std::size_t i = 0; i < picked.size(); ++i) {
+            means[i] = work.CornersAClickMeans(
+                region, GetSearchData(picked[i].objectType), picked[i], view, &depths[i], &heights[i]);
+            if (means[i].empty())
+                return Failed(tooth, "a click on no face of the jaw");
         }
-    // A corner hidden under the click already lies at the foot: the paths start there.
-    for (std::size_t i = 0; i < picked.size(); ++i)
-        if (std::binary_search(hidden[i].begin(), hidden[i].end(), static_cast<std::uint32_t>(corners[i])))
-            hidden[i].clear();
+        if (corridors) {
+            for (std::size_t i = 0; i < picked.size(); ++i) {
+                const std::size_t next = (i + 1) % picked.size();
+                tubes.emplace_back(Math::PointD(picked[i].position), Math::PointD(picked[next].position), view,
+                    kCorridorFloor, depths[i], depths[next], heights[i], heights[next]);
+            }
+            // A click's corners inside both its tubes, so that the path to it can go on from the
+            // corner it reached; its own corner stays first.
+            ContourMesh mesh;
+            if (!GetSearchData(picked.front().objectType)->GetMesh(mesh, false))
+                return Failed(tooth, "the jaw's mesh");
+            for (std::size_t i = 0; i < picked.size(); ++i) {
+                const ClickTube& before = tubes[(i + picked.size() - 1) % picked.size()];
+                const ClickTube& after = tubes[i];
+                std::vector<std::uint32_t>& corners = means[i];
+                corners.erase(std::remove_if(corners.begin() + 1, corners.end(),
+                                  [&](std::uint32_t v) {
+                                      const Math::PointD p(mesh.vertices[v].position);
+                                      return before.Excess(p) > 0.0 || after.Excess(p) > 0.0;
+                                  }),
+                    corners.end());
+            }
+        }
+    }
     std::vector<GeometryObjectPoint> path;
+    // The line leaves each click from the corner the path to it reached, and closes on the corner it
+    // left the first one from.
+    std::vector<std::uint32_t> from = anchored ? std::vector<std::uint32_t>() : means.front();
+    std::uint32_t first = 0;
     for (std::size_t i = 0; i < picked.size(); ++i) {
-        const GeometryObjectPoint& from = ends[i];
-        const GeometryObjectPoint& to = ends[(i + 1) % picked.size()];
-        GeometryObjectHelperData* data = GetSearchData(from.objectType);
+        const std::size_t next = (i + 1) % picked.size();
+        GeometryObjectHelperData* data = GetSearchData(picked[i].objectType);
         if (!data->ClearShortestPathVertexData(region))
             return Failed(tooth, "the reset of the search data");
         if (anchored) {
-            data->ExcludeBelowSegmentPlane(axisA, axisB, from.position, to.position);
+            data->ExcludeBelowSegmentPlane(axisA, axisB, picked[i].position, picked[next].position);
             data->ExcludeMeasurementZone(axisA, axisB, references[0].position, references[1].position,
                 references[2].position, references[3].position);
-        } else if (corridors) {
-            data->KeepToCorridor(ClickCorridor(Math::PointD(from.position), Math::PointD(to.position), view, kCorridorFloor));
+            if (!work.FindPathBetweenPoints(region, path, data, picked[i], picked[next]))
+                return Failed(tooth, "the path between two reference points");
+            continue;
         }
-        if (anchored)
-            work.FindPathBetweenPoints(region, path, data, from, to);
-        else
-            work.FindPathBetweenCorners(region, path, data, corners[i], corners[(i + 1) % picked.size()], hidden[i],
-                hidden[(i + 1) % picked.size()]);
+        if (corridors)
+            data->KeepToTube(tubes[i]);
+        const std::vector<std::uint32_t> targets = next == 0 ? std::vector<std::uint32_t> { first } : means[next];
+        std::uint32_t taken = 0, reached = 0;
+        if (!work.FindPathOnRegion(path, data, from, targets, corridors ? &tubes[i] : nullptr, &taken, &reached)) {
+            Utils::Log("ContourCreationRun: tooth %d has no path from click %d to click %d inside the tube between them",
+                Math::FdiOfToothIndex(tooth), static_cast<int>(i + 1), static_cast<int>(next + 1));
+            return Failed(tooth, "the path search inside the clicks' tubes");
+        }
+        if (i == 0)
+            first = taken;
+        from = { reached };
     }
     if (path.empty())
         return Failed(tooth, "the path search");
@@ -180,9 +203,9 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     if (path.empty())
         return Failed(tooth, "the relaxing");
     // The smoothing and relaxing round the path in 3D, which on a steep wall can swing it out of
-    // the corridors seen along the view: such points go.
-    if (corridors && RemovePointsPastClickCorridors(path, ends, view, kCorridorFloor) > 0 && path.size() < 3)
-        return Failed(tooth, "the corridors between the clicks");
+    // the tubes: such points go.
+    if (RemovePointsPastTubes(path, tubes) > 0 && path.size() < 3)
+        return Failed(tooth, "the tubes between the clicks");
     ToothContour::RemoveCoincidentPoints(path);
     if (path.empty())
         return Failed(tooth, "the removal of coincident points");

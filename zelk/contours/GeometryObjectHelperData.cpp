@@ -1,6 +1,6 @@
 #include "zelk/contours/GeometryObjectHelperData.h"
 
-#include "zelk/contours/ClickCorridor.h"
+#include "zelk/contours/ClickTube.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/math/MathConstants.h"
@@ -152,13 +152,13 @@ void GeometryObjectHelperData::ExcludeMeasurementZone(const Math::Point& a, cons
     }
 }
 
-void GeometryObjectHelperData::KeepToCorridor(const ClickCorridor& corridor)
+void GeometryObjectHelperData::KeepToTube(const ClickTube& tube)
 {
     ContourMesh mesh;
     if (!GetMesh(mesh, false) || m_records.size() != mesh.vertexCount)
         return;
     for (unsigned v = 0; v < mesh.vertexCount; ++v)
-        if (m_records[v].inRegion && corridor.Excess(Math::PointD(mesh.vertices[v].position)) > 0.0)
+        if (m_records[v].inRegion && tube.Excess(Math::PointD(mesh.vertices[v].position)) > 0.0)
             m_records[v].inRegion = 0;
 }
 

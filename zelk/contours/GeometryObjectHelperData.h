@@ -8,7 +8,7 @@
 
 namespace Zelk::Contours {
 
-class ClickCorridor;
+class ClickTube;
 class ContourScene;
 struct ContourMesh;
 
@@ -59,8 +59,8 @@ public:
     void ExcludeMeasurementZone(const Math::Point& a, const Math::Point& b, const Math::Point& r0, const Math::Point& r1,
         const Math::Point& r2, const Math::Point& r3);
 
-    // Region vertices past the corridor leave the region: a path between two clicks keeps to it.
-    void KeepToCorridor(const ClickCorridor& corridor);
+    // Region vertices outside the tube leave the region: a path between two clicks keeps to it.
+    void KeepToTube(const ClickTube& tube);
 
 private:
     ContourScene* m_scene;

@@ -29,6 +29,7 @@ class MemoryPool;
 
 namespace Zelk::Contours {
 
+class ClickTube;
 class ContourScene;
 class GeometryObjectHelperData;
 class GrowingMeshEdges;
@@ -171,60 +172,40 @@ public:
 
     // ---- Shortest paths on the mesh (ToothContourPaths.cpp)
 
-    // The cheapest path over the mesh edges from vertex start to vertex target through the
-    // vertices the search data marks in the region, each edge costing its length times the path
-    // weight of the vertex it reaches (low on concave creases), so paths follow the creases. Appends the vertices
-    // after start up to target (triangle index 0, the type code of the first contour point). False,
-    // and nothing appended, without data, object or concavity, or when target is not reached.
-    // Given the corners hidden under start and under target (sorted, from CornersHiddenUnder), the
-    // path may drop from start onto one of the first and rise onto target from one of the second at
-    // no cost, so that under a crown's side that bulges over its foot it runs along the hidden foot
-    // rather than over the bulge; target is then not appended.
+    // The cheapest path over the mesh edges from any of the corners starts to any of the corners
+    // targets through the vertices the search data marks in the region, each edge costing its
+    // length times the path weight of the vertex it reaches (low on concave creases), so paths
+    // follow the creases. Given the tube between the two clicks, the same cost grows with the
+    // distance across the view from the clicks' chord and with the turn away from the chord's way,
+    // so that of two creases the one along the clicks is taken. Appends the vertices after the start
+    // corner taken up to the target corner reached (triangle index 0, the type code of the first
+    // contour point), and gives those two corners. False, and nothing appended, without data, object
+    // or concavity, or when no target is reached inside the region: no search goes outside it.
+    bool FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
+        const std::vector<std::uint32_t>& starts, const std::vector<std::uint32_t>& targets, const ClickTube* tube = nullptr,
+        std::uint32_t* startTaken = nullptr, std::uint32_t* targetReached = nullptr) const;
+    // The same from one corner to another.
     bool FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data, int start,
-        int target, const std::vector<std::uint32_t>& startHidden = {}, const std::vector<std::uint32_t>& targetHidden = {}) const;
-    // The same over the whole object; the records are left marked for the whole object.
-    bool FindPathOnAllModel(std::vector<Math::GeometryObjectPoint>& path, const std::vector<unsigned>& regionFaces,
-        GeometryObjectHelperData* data, int start, int target, const std::vector<std::uint32_t>& startHidden = {},
-        const std::vector<std::uint32_t>& targetHidden = {}) const;
-    // Joins the triangle corners nearest to a and to b by the region search, or by the whole-object
-    // search when that fails; appends nothing when both fail or a point lies on no face.
-    void FindPathBetweenPoints(const std::vector<unsigned>& regionFaces, std::vector<Math::GeometryObjectPoint>& path,
+        int target) const;
+    // Joins the triangle corners nearest to a and to b by the region search; appends nothing when it
+    // fails or a point lies on no face.
+    bool FindPathBetweenPoints(const std::vector<unsigned>& regionFaces, std::vector<Math::GeometryObjectPoint>& path,
         GeometryObjectHelperData* data, const Math::GeometryObjectPoint& a, const Math::GeometryObjectPoint& b) const;
-    // The same between two corners (from PathCornerAt); nothing appended when either is -1.
-    void FindPathBetweenCorners(const std::vector<unsigned>& regionFaces, std::vector<Math::GeometryObjectPoint>& path,
-        GeometryObjectHelperData* data, int start, int target, const std::vector<std::uint32_t>& startHidden = {},
-        const std::vector<std::uint32_t>& targetHidden = {}) const;
     // The corners of the region hidden under a click seen along view, ascending: within 0.5 mm of it
     // across the view, over 0.3 mm deeper along it, under the click's own overhang. None on a
     // surface nothing overhangs.
     std::vector<std::uint32_t> CornersHiddenUnder(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& view) const;
-    // The corner a path starts from at a click seen along view: the corner of its face nearest to
-    // it, unless a crease lies hidden under the click, as under a crown's side that bulges over its
-    // foot: then the corner of the region most concave among those within 0.5 mm of the click
-    // across the view and over 0.3 mm deeper along it. Given the middle of the tooth's clicks, a
-    // click on its crown's own side (its face facing away from the middle) starts at the deepest
-    // crease reached from it down the surface within 0.5 mm of its line of sight, over 0.3 mm and
-    // at most 6 mm deeper, where that lies deeper still: on a side meshed as finely as its top the
-    // folds up the side are creases too. Else a click up its crown's own wall (a face steeper than
-    // 45 degrees facing away from the middle, or any face facing away above a side that bulges
-    // over the foot) starts at the foot below it: the crease corner nearest to it across the view
-    // within 1 mm, over 0.3 mm deeper and farther out from the middle (under a face of the region
-    // when the click's face is not steep). Neither where that crease falls on more steeply than 45
-    // degrees (down a valley where two crowns meet). -1 when the click lies on no face.
-    int PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-        const Math::GeometryObjectPoint& click, const Math::VectorD& view, const Math::PointD* middle = nullptr) const;
-    // A tooth's clicks' path corners from PathCornerAt (with one search data a click and the middle
-    // of the clicks), seen along view: where fewer than half of them lie up the crown, the user
-    // clicks round its foot, and a click left up its crown's own wall (as an ellipse drawn by eye
-    // inside the crown's box cuts up to 1.5 mm inside its corners) starts at the foot below it:
-    // found as PathCornerAt finds it, but within 2 mm across, on a face steeper than 20 degrees
-    // whose foot lies within 1 mm more steeply below it than 45 degrees, and on the valley where two
-    // crowns meet. A click on the crown's top keeps its corner, and so does every click of a line
-    // drawn up the crown. The clicks moved, ascending.
-    std::vector<std::size_t> StartWallClicksAtTheFoot(const std::vector<unsigned>& regionFaces,
-        const std::vector<GeometryObjectHelperData*>& data, const std::vector<Math::GeometryObjectPoint>& clicks,
-        const Math::VectorD& view, const Math::PointD& middle, std::vector<int>& corners) const;
+    // Every corner of the region a click seen along view can mean: first the corner of its face
+    // nearest to it, then ascending the other corners of its face (the view's ray crosses it), the
+    // corners within a millimetre of its line of sight reached over the surface from those, from
+    // 0.3 mm above the click down to 6 mm below (down the click's own side, round a bulge to the
+    // foot under it), and the corners hidden under it (CornersHiddenUnder). How far below the click
+    // along the view the deepest lies goes to depth, how far above it the highest to height. Empty
+    // when the click lies on no face; its face's corners alone without a view.
+    std::vector<std::uint32_t> CornersAClickMeans(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+        const Math::GeometryObjectPoint& click, const Math::VectorD& view, double* depth = nullptr,
+        double* height = nullptr) const;
 
     // ---- Contour shaping on the surface (ToothContourShaping.cpp)
     // Each works on the closed polygon it is given (the last point joins the first), on the object of
@@ -657,15 +638,6 @@ public:
     bool AreContoursClose(int a, int b) const;
 
 private:
-    // PathCornerAt's foot below a click up its crown's own wall; nearest where there is none. On a
-    // tooth clicked round its foot, StartWallClicksAtTheFoot's: farther across, and on a valley.
-    int FootBelowWallClick(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-        const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle,
-        bool roundTheFoot) const;
-    // PathCornerAt's foot down a crown's own side below a click: the deepest crease reached down the
-    // surface; nearest where there is none or the click's face faces the middle.
-    int FootDownTheSurface(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-        const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const;
     // A fill face (flags 1) unless two of its corners are equal: such a face has no area.
     static void AppendFillFace(std::vector<Geometry::WorkingFace>& faces, std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // The scene's current contour of the tooth; null without scene or contour.

@@ -1,0 +1,91 @@
+#include "zelk/contours/ClickTube.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk::Contours {
+
+namespace {
+
+// The tube's radius for each mm between the clicks across the view: the foot between two clicks
+// far apart round a crown's corner bows out from their chord by more than half of it (a half
+// circle's by exactly half).
+constexpr double kRadiusPerChord = 0.7;
+
+} // namespace
+
+ClickTube::ClickTube(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor,
+    double startDepth, double endDepth, double startHeight, double endHeight)
+    : m_start(start), m_view(view)
+{
+    m_view.Normalize();
+    const Math::VectorD d(end.x - start.x, end.y - start.y, end.z - start.z);
+    m_rise = d.Dot(m_view);
+    // In height, from the highest corner either click means down to the deepest: the line between
+    // two clicks at different heights (one on the gum, the next up the valley where two crowns
+    // meet) runs along the lower one's level before it climbs.
+    m_top = std::max(std::max(startHeight, 0.0), m_rise + std::max(endHeight, 0.0));
+    m_bottom = std::min(-std::max(startDepth, 0.0), m_rise - std::max(endDepth, 0.0));
+    m_chord = d - m_view * m_rise;
+    m_way = m_chord;
+    if (!(m_way.Normalize() > 0.0))
+        m_way = Math::VectorD();
+    m_radius = std::max(kRadiusPerChord * m_chord.Length(), floor);
+}
+
+void ClickTube::Place(const Math::PointD& p, double& across, double& t, double& height) const
+{
+    Math::VectorD d(p.x - m_start.x, p.y - m_start.y, p.z - m_start.z);
+    height = d.Dot(m_view);
+    d -= m_view * height;
+    const double length = m_chord.SquaredLength();
+    t = length > 0.0 ? std::clamp(d.Dot(m_chord) / length, 0.0, 1.0) : 0.0;
+    across = (d - m_chord * t).Length();
+}
+
+double ClickTube::Excess(const Math::PointD& p) const
+{
+    double across = 0.0, t = 0.0, height = 0.0;
+    Place(p, across, t, height);
+    const double top = m_top, bottom = m_bottom;
+    const double out = height > top ? height - top : (height < bottom ? bottom - height : 0.0);
+    return std::hypot(across, out) - m_radius;
+}
+
+double ClickTube::OffChord(const Math::PointD& p) const
+{
+    double across = 0.0, t = 0.0, height = 0.0;
+    Place(p, across, t, height);
+    return across / m_radius;
+}
+
+double ClickTube::OverBottom(const Math::PointD& p) const
+{
+    double across = 0.0, t = 0.0, height = 0.0;
+    Place(p, across, t, height);
+    return std::max(0.0, height - m_bottom) / (m_top - m_bottom + m_radius);
+}
+
+double ClickTube::Heading(const Math::PointD& a, const Math::PointD& b) const
+{
+    const Math::VectorD step(b.x - a.x, b.y - a.y, b.z - a.z);
+    const double length = step.Length();
+    return length > 0.0 ? step.Dot(m_way) / length : 0.0;
+}
+
+std::size_t RemovePointsPastTubes(std::vector<Math::GeometryObjectPoint>& path, const std::vector<ClickTube>& tubes)
+{
+    if (tubes.empty())
+        return 0;
+    const std::size_t before = path.size();
+    path.erase(std::remove_if(path.begin(), path.end(),
+                   [&tubes](const Math::GeometryObjectPoint& point) {
+                       const Math::PointD p(point.position);
+                       return std::none_of(
+                           tubes.begin(), tubes.end(), [&p](const ClickTube& tube) { return tube.Excess(p) <= 0.0; });
+                   }),
+        path.end());
+    return before - path.size();
+}
+
+} // namespace Zelk::Contours

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/PointD.h"
+#include "zelk/math/VectorD.h"
+
+#include <vector>
+
+namespace Zelk::Contours {
+
+// The tube a traced line keeps to between two clicks one after the other, in three dimensions: the
+// points within its radius of the band from one click to the other across the view, which reaches
+// in height from the highest to the deepest of the corners either click can mean (the corners of
+// its face, the foot under a bulge it was clicked on). The radius is 0.7 of the clicks' distance across the
+// view (a foot round a crown's corner bows out more than half of it), or floor where that is more. Points straight under the clicks, deeper than they reach, lie outside.
+class ClickTube {
+public:
+    // Each click reaches so deep under it along the view and so high over it.
+    ClickTube(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor,
+        double startDepth = 0.0, double endDepth = 0.0, double startHeight = 0.0, double endHeight = 0.0);
+    // How far the point lies past the tube's wall; 0 or less inside it.
+    double Excess(const Math::PointD& p) const;
+    // How far across the view the point lies from the chord between the clicks, over the radius.
+    double OffChord(const Math::PointD& p) const;
+    // How high the point stands over the band's bottom (the deepest either click means), over the
+    // band's height and the radius: 0 at the bottom or under it, under 1 inside the tube.
+    double OverBottom(const Math::PointD& p) const;
+    // The share of the step a -> b along the chord's way across the view, -1 to 1; 0 where the
+    // clicks lie on one line of sight.
+    double Heading(const Math::PointD& a, const Math::PointD& b) const;
+
+private:
+    // Across the view from the chord, the part along it (0 to 1) and the height over the start.
+    void Place(const Math::PointD& p, double& across, double& t, double& height) const;
+
+    Math::PointD m_start;
+    Math::VectorD m_view; // unit, towards the viewer
+    Math::VectorD m_chord; // across the view
+    Math::VectorD m_way; // the chord of unit length, or nothing
+    double m_rise = 0.0; // the end's height over the start along the view
+    double m_top = 0.0, m_bottom = 0.0; // the band's height over the start
+    double m_radius = 0.0;
+};
+
+// The traced points that lie outside every tube leave the path. How many left comes back.
+std::size_t RemovePointsPastTubes(std::vector<Math::GeometryObjectPoint>& path, const std::vector<ClickTube>& tubes);
+
+} // namespace Zelk::Contours
