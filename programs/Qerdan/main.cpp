@@ -16,7 +16,7 @@ int main(int argc, char** argv)
 {
     if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, kIdentity))
         return 0;
-    QApplication application(argc, argv);
+    QApplication application(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     QApplication::setApplicationName(QStringLiteral("Qerdan"));
     // The version its window shows.
     Older::ProgramLog::Start(QStringLiteral("Qerdan"), QStringLiteral("Qerdan"),

@@ -724,6 +724,8 @@ TEST_F(SignedListWindowTest, APackageCannotReplaceTheChecksThatVerifyIt)
             { QStringLiteral("Byx=new Byx"), QStringLiteral("platforms/libqxcb.so=not Qt's") }, "platforms/libqxcb.so" },
         { "a package holding an image format plug-in", "Byx",
             { QStringLiteral("Byx=new Byx"), QStringLiteral("imageformats/libqpng.so=not Qt's") }, "imageformats/libqpng.so" },
+        { "a package holding an accessibility bridge, a kind this system has none of", "Byx",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("accessiblebridge/libq.so=not Qt's") }, "accessiblebridge/libq.so" },
         { "a package holding a library the updater loads", "Byx",
             { QStringLiteral("Byx=new Byx"), QStringLiteral("libsqlite3.so.0=not SQLite") }, "libsqlite3.so.0" },
         { "a package holding the packaged-copy marker", "Byx",

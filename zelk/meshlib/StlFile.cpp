@@ -81,7 +81,7 @@ bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* err
     // be a binary file with bytes after its records.
     std::string textError;
     StlData text;
-    const bool isText = StartsWithSolid(data, size) && ParseAsciiStl(data, size, text, &textError);
+    const bool isText = StartsAsTextStl(data, size) && ParseAsciiStl(data, size, text, &textError);
     if (isText && text.GetFacetCount() > 0) {
         stl = std::move(text);
         return true;
@@ -105,7 +105,7 @@ std::uint64_t GetCertainBinaryStlFacetCount(const char* data, std::size_t size)
     const std::uint64_t needed = kHeaderSize + 4 + count * kRecordSize;
     if (needed == size)
         return count;
-    if (needed < size && !StartsWithSolid(data, size))
+    if (needed < size && !StartsAsTextStl(data, size))
         return count;
     return 0;
 }
@@ -195,13 +195,17 @@ bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string
     return true;
 }
 
-bool StartsWithSolid(const char* data, std::size_t size)
+bool StartsAsTextStl(const char* data, std::size_t size)
 {
     // Only the start is looked at: a file of gigabytes with no white space (zeros, say) would be one
-    // word, read to its end.
+    // word, read to its end, and a binary header that begins with "solid" has no facet line after it.
     constexpr std::size_t kStartLooked = 4096;
     TextScanner scanner(data, std::min(size, kStartLooked));
-    return EqualsNoCase(scanner.NextWord(), "solid");
+    if (!EqualsNoCase(scanner.NextWord(), "solid"))
+        return false;
+    scanner.SkipLine();
+    const std::string_view first = scanner.NextWord();
+    return EqualsNoCase(first, "facet") || EqualsNoCase(first, "endsolid");
 }
 
 bool WriteBinaryStl(std::ostream& stream, const StlData& stl)

@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
 {
     if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, kIdentity))
         return 0;
-    QApplication application(argc, argv);
+    QApplication application(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     QApplication::setApplicationName(QStringLiteral("Byx"));
     Older::ProgramLog::Start(QStringLiteral("Byx"), QStringLiteral("Byx"));
     Zelk::Utils::DesktopProgram::Identify(kIdentity);

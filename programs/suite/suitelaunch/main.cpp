@@ -33,9 +33,9 @@ int main(int argc, char** argv)
     // A language code alone opens no window, so it needs no display either.
     std::unique_ptr<QCoreApplication> application;
     if (language != Suite::LauncherStartup::kNoLanguage)
-        application = std::make_unique<QCoreApplication>(argc, argv);
+        application = std::make_unique<QCoreApplication>(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     else
-        application = std::make_unique<QApplication>(argc, argv);
+        application = std::make_unique<QApplication>(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     QCoreApplication::setApplicationName(QStringLiteral("suitelaunch"));
     Older::ProgramLog::Start(QStringLiteral("suitelaunch"), QStringLiteral("Suitelaunch"));
     // Question boxes' standard buttons in the window's language.

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         return 0;
     // What a package writes into the program folder never runs inside the updater.
     Older::ProgramFolderCode::KeepPluginsOutOfProgramFolder();
-    QApplication application(argc, argv);
+    QApplication application(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     QApplication::setApplicationName(QStringLiteral("suiteupdate"));
     Older::ProgramLog::Start(QStringLiteral("suiteupdate"), QStringLiteral("Automatic Update"));
     // Question boxes' standard buttons in the window's language.
