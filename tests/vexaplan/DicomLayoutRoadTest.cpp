@@ -1591,7 +1591,11 @@ TEST_F(DicomLayoutRoadTest, PrintMeasurementsShowsItsPreviewFromTheMenuAndTheSho
     };
     const int runs = m_dialogs.dialogsRun;
     menu->popup(m_window->mapToGlobal(QPoint(40, 40)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, ZelkTest::kEffectWaitMs));
+    // The click goes to the open menu itself: it waits for the menu to be the open popup, not for the
+    // X server, which other programs' windows can keep busy, to say the popup is drawn.
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu && menu->isVisible(); },
+        ZelkTest::kEffectWaitMs))
+        << "the menu did not open";
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.dialogsRun == runs + 1; }, ZelkTest::kEffectWaitMs)) << "from the menu";
 
