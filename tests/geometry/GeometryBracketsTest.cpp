@@ -7,6 +7,7 @@
 #include "support/LockedFolder.h"
 #include "support/TempDir.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/Motion.h"
@@ -23,8 +24,11 @@
 #include "support/SceneParameters.h"
 #include "zelk/geometry/SelectionKeySteps.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -39,6 +43,7 @@ using Zelk::Geometry::WorkMode;
 
 using namespace BracketFixtures;
 using namespace SceneFixtures;
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Zelk::Brackets::BracketMesh;
 using Zelk::Brackets::BracketMeshSource;
 using Zelk::Brackets::BracketSettings;
@@ -57,8 +62,17 @@ constexpr int kNone = Geometry::kNoTooth;
 
 class GeometryBracketsTest : public ::testing::Test {
 protected:
-    void SetUp() override { HistoryManager::Instance().Clear(); }
-    void TearDown() override { HistoryManager::Instance().Clear(); }
+    // The files' numbers with a dot, whatever the system's locale.
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        Settings::Instance().SetDecimalSeparator(true);
+    }
+    void TearDown() override
+    {
+        HistoryManager::Instance().Clear();
+        Settings::Instance().SetDecimalSeparator(false);
+    }
     int UndoSteps() const { return HistoryManager::Instance().GetUndoCount(); }
 };
 
@@ -701,35 +715,62 @@ TEST_F(GeometryBracketsTest, BracketsXmlListsUsedBracketsInToothOrderWithEscaped
     EXPECT_EQ(Zelk::Geometry::GeometryJobSaveBracketsXml::GetToothName(32), "none");
 }
 
-TEST_F(GeometryBracketsTest, BracketsXmlNumbersFollowTheLocaleWithoutGroupSeparators)
+// The lab's file takes the system's decimal separator, or a dot where the settings ask for one, never
+// the window's: a program in Polish on a system with the C locale writes its dates the Polish way but
+// the file with a dot. The system's locale is the process's own, so each row writes the file in a copy
+// of this test program started with that locale, left with the locale the window installs.
+TEST_F(GeometryBracketsTest, BracketsXmlNumbersFollowTheSystemLocaleWithoutGroupSeparators)
 {
-    ZelkTest::TempDir dir;
-    const QString path = dir.FilePath("brackets.xml");
-    Geometry scene;
-    ToothBracket* bracket = AddBracket(scene, 8);
-    bracket->GetSettings().library = 2;
-    bracket->GetSettings().angulation = -3.5f;
-    bracket->GetSettings().slotPlay = 5123.456f;
+    const QString written = QString::fromLocal8Bit(qgetenv("ZELK_TEST_BRACKETS_XML"));
+    if (!written.isEmpty()) {
+        Settings& settings = Settings::Instance();
+        settings.SetLanguage(2); // Polish
+        settings.SetDecimalSeparator(qgetenv("ZELK_TEST_DECIMAL_DOT") == "1");
+        QLocale::setDefault(settings.GetInterfaceLocale());
+        Geometry scene;
+        ToothBracket* bracket = AddBracket(scene, 8);
+        bracket->GetSettings().library = 2;
+        bracket->GetSettings().angulation = -3.5f;
+        bracket->GetSettings().slotPlay = 5123.456f;
+        ASSERT_TRUE(scene.ProduceBracketsXml(written.toStdWString()));
+        return;
+    }
     struct Row {
-        const char* name;
-        QLocale locale;
+        const char* locale;
+        bool dot;
         const char* angulation;
         const char* slotPlay;
     };
     const Row rows[] = {
-        { "point", QLocale::c(), "-3.50", "5123.46" },
-        { "en_US", QLocale(QLocale::English, QLocale::UnitedStates), "-3.50", "5123.46" },
-        { "de_DE", QLocale(QLocale::German, QLocale::Germany), "-3,50", "5123,46" },
+        { "C", false, "-3.50", "5123.46" },
+        { "POSIX", false, "-3.50", "5123.46" },
+        { "en_US.UTF-8", false, "-3.50", "5123.46" },
+        { "de_DE.UTF-8", false, "-3,50", "5123,46" },
+        { "pl_PL.UTF-8", false, "-3,50", "5123,46" },
+        { "de_DE.UTF-8", true, "-3.50", "5123.46" },
     };
+    ZelkTest::TempDir dir;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+    int index = 0;
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QLocale::setDefault(row.locale);
-        ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(QLatin1String(row.locale), row.dot ? QStringLiteral(", a dot chosen") : QString()).toStdString());
+        const QString path = dir.FilePath(QStringLiteral("brackets%1.xml").arg(++index));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "LC_ALL", "LC_NUMERIC", "LANG" })
+            environment.insert(QLatin1String(name), QLatin1String(row.locale));
+        environment.insert(QStringLiteral("ZELK_TEST_BRACKETS_XML"), path);
+        environment.insert(QStringLiteral("ZELK_TEST_DECIMAL_DOT"), row.dot ? QStringLiteral("1") : QStringLiteral("0"));
+        QProcess copy;
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(), { filter });
+        ASSERT_TRUE(copy.waitForFinished(-1));
+        ASSERT_EQ(copy.exitCode(), 0) << copy.readAll().toStdString();
         const QString text = ReadText(path);
-        EXPECT_TRUE(text.contains(QStringLiteral("Angulation=\"%1\"").arg(row.angulation))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("SlotPlay=\"%1\"").arg(row.slotPlay))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Angulation=\"%1\"").arg(QLatin1String(row.angulation)))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("SlotPlay=\"%1\"").arg(QLatin1String(row.slotPlay)))) << text.toStdString();
     }
-    QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(GeometryBracketsTest, BracketsXmlWorksOutEveryPositionAndReplacesTheFile)

@@ -1572,12 +1572,13 @@ TEST_F(DicomLayoutRoadTest, PrintMeasurementsShowsItsPreviewFromTheMenuAndTheSho
 
     // The preview as the user sees it: up on the screen, its page drawn.
     QStringList seen;
-    m_dialogs.beforeAccept = [&seen](QDialog* dialog) {
+    int printed = 0;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
         auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
         ASSERT_NE(preview, nullptr);
         preview->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
-        const QString pdf = QDir::temp().filePath(QStringLiteral("measurements-%1.pdf").arg(QCoreApplication::applicationPid()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview, ZelkTest::kEffectWaitMs));
+        const QString pdf = m_dir.FilePath(QStringLiteral("measurements-%1.pdf").arg(++printed));
         preview->printer()->setOutputFormat(QPrinter::PdfFormat);
         preview->printer()->setOutputFileName(pdf);
         emit preview->paintRequested(preview->printer());
@@ -1590,7 +1591,11 @@ TEST_F(DicomLayoutRoadTest, PrintMeasurementsShowsItsPreviewFromTheMenuAndTheSho
     };
     const int runs = m_dialogs.dialogsRun;
     menu->popup(m_window->mapToGlobal(QPoint(40, 40)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    // The click goes to the open menu itself: it waits for the menu to be the open popup, not for the
+    // X server, which other programs' windows can keep busy, to say the popup is drawn.
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu && menu->isVisible(); },
+        ZelkTest::kEffectWaitMs))
+        << "the menu did not open";
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.dialogsRun == runs + 1; }, ZelkTest::kEffectWaitMs)) << "from the menu";
 
