@@ -23,6 +23,7 @@ struct Mark {
     QString source;
     QString comment;
     int line = 0;
+    int offset = 0; // in the page's source
 };
 
 // The program's translation contexts and, per context, its sources, read once from its English file.
@@ -114,7 +115,7 @@ inline QString PageSource(const QString& language, const QString& page)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The marks in text from offset from on, with their lines in the whole page.
+// The marks of the page between the offsets, with their lines and offsets in the whole page.
 inline std::vector<Mark> MarksIn(const QString& page, int from, int to)
 {
     static const QRegularExpression mark(QStringLiteral("\\{\\{([^{}|]+)\\|([^{}|]+)(?:\\|([^{}|]*))?\\}\\}"));
@@ -122,7 +123,7 @@ inline std::vector<Mark> MarksIn(const QString& page, int from, int to)
     for (auto it = mark.globalMatch(page.mid(from, to - from)); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         marks.push_back({ m.captured(1).trimmed(), m.captured(2).replace(QStringLiteral("\\n"), QStringLiteral("\n")),
-            m.captured(3), page.left(from + m.capturedStart()).count(QLatin1Char('\n')) + 1 });
+            m.captured(3), page.left(from + m.capturedStart()).count(QLatin1Char('\n')) + 1, from + m.capturedStart() });
     }
     return marks;
 }
@@ -136,9 +137,15 @@ inline std::vector<Mark> QuotedMarks(const QString& page)
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     for (auto it = tag.globalMatch(page); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const bool bold = m.captured() == QLatin1String("<b>") || m.captured() == QLatin1String("</b>");
-        text.replace(m.capturedStart(), m.capturedLength(),
-            bold ? m.captured() : QString(m.capturedLength(), QLatin1Char(' ')));
+        // A bold tag with attributes stays bold: "<b" and its end kept, the attributes blanked.
+        const bool bold = m.captured() == QLatin1String("</b>") || m.captured().startsWith(QLatin1String("<b>"))
+            || m.captured().startsWith(QLatin1String("<b "));
+        QString blank(m.capturedLength(), QLatin1Char(' '));
+        if (bold && m.captured() == QLatin1String("</b>"))
+            blank = m.captured();
+        else if (bold)
+            blank.replace(0, 3, QStringLiteral("<b>"));
+        text.replace(m.capturedStart(), m.capturedLength(), blank);
     }
     static const QRegularExpression quoted(QStringLiteral("<b>(.*?)</b>|“(.*?)”|„(.*?)”|\"(.*?)\""),
         QRegularExpression::DotMatchesEverythingOption);
