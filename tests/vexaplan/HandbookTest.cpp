@@ -427,52 +427,65 @@ private:
     const QTranslator& m_texts;
 };
 
-// Every text the widgets under the window show now: their own, their items', their actions'.
-QStringList ShownTexts(QWidget* window)
-{
-    QStringList texts;
-    const auto add = [&texts](const QString& text) {
+// The texts the program's widgets and actions hold, looked at in the states the check takes the
+// window through. A widget of a state the check does not reach holds its text hidden; it counts, as
+// the road tests take the user to those states.
+struct Seen {
+    QSet<QString> texts;
+
+    void Add(const QString& text)
+    {
         if (!text.isEmpty())
-            texts << HandbookPages::Displayed(text);
-    };
-    for (QObject* object : window->findChildren<QObject*>()) {
-        if (auto* action = qobject_cast<QAction*>(object)) {
-            add(action->text());
-            add(action->toolTip());
-        } else if (auto* widget = qobject_cast<QWidget*>(object)) {
-            add(widget->windowTitle());
-            add(widget->toolTip());
+            texts.insert(HandbookPages::Displayed(text));
+    }
+    // Every text under root now: the widgets' own, their items' and their actions'.
+    void Look(QWidget* root)
+    {
+        QList<QObject*> objects = root->findChildren<QObject*>();
+        objects.prepend(root);
+        for (QObject* object : objects) {
+            if (auto* action = qobject_cast<QAction*>(object)) {
+                Add(action->text());
+                Add(action->toolTip());
+                continue;
+            }
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (!widget)
+                continue;
+            Add(widget->windowTitle());
+            Add(widget->toolTip());
             if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                add(button->text());
+                Add(button->text());
             else if (auto* label = qobject_cast<QLabel*>(widget))
-                add(label->text());
+                Add(label->text());
             else if (auto* box = qobject_cast<QGroupBox*>(widget))
-                add(box->title());
+                Add(box->title());
             else if (auto* tools = qobject_cast<QToolBox*>(widget))
                 for (int i = 0; i < tools->count(); ++i)
-                    add(tools->itemText(i));
+                    Add(tools->itemText(i));
             else if (auto* tabs = qobject_cast<QTabBar*>(widget))
                 for (int i = 0; i < tabs->count(); ++i)
-                    add(tabs->tabText(i));
+                    Add(tabs->tabText(i));
             else if (auto* combo = qobject_cast<QComboBox*>(widget))
                 for (int i = 0; i < combo->count(); ++i)
-                    add(combo->itemText(i));
+                    Add(combo->itemText(i));
             else if (auto* list = qobject_cast<QListWidget*>(widget))
                 for (int i = 0; i < list->count(); ++i)
-                    add(list->item(i)->text());
+                    Add(list->item(i)->text());
             else if (auto* header = qobject_cast<QHeaderView*>(widget); header && header->model())
                 for (int i = 0; i < header->model()->columnCount(); ++i)
-                    add(header->model()->headerData(i, Qt::Horizontal).toString());
+                    Add(header->model()->headerData(i, Qt::Horizontal).toString());
         }
     }
-    return texts;
-}
+};
 
-// The quoted texts of the page the window neither shows nor asked for, as "page:line: text
-// (context)". A message box's text (in a section headed messages, or quoted <b class="message">)
-// shows only when its fault happens; the handbook's build checks the program has it.
+// The quoted texts of the page the window does not show, as "page:line: text (context)". A text
+// passes when a widget or action holds it, or, for one the window paints or puts in a menu as it
+// opens, when the window asked the translator for it. A message box's text (in a section headed messages, or
+// quoted <b class="message">) shows only when its fault happens; the handbook's build checks the
+// program has it.
 QStringList QuotesNotShown(const QString& name, const QString& page, const QString& messagesHeading,
-    const QStringList& shown, const QSet<QString>& asked)
+    const Seen& seen, const QSet<QString>& asked)
 {
     // The line spans of the messages sections.
     std::vector<std::pair<int, int>> messages;
@@ -502,7 +515,7 @@ QStringList QuotesNotShown(const QString& name, const QString& page, const QStri
             continue;
         const QString text = HandbookPages::Shown(mark);
         const QString key = HandbookPages::Catalogue::Key(HandbookPages::FullContext(mark.context, mark.source), mark.source);
-        if (!asked.contains(key) && !shown.contains(text))
+        if (!seen.texts.contains(text) && !asked.contains(key))
             faults << QStringLiteral("%1:%2: %3 (%4)").arg(name).arg(mark.line).arg(text, mark.context);
     }
     return faults;
@@ -515,75 +528,94 @@ TEST(HandbookQuotes, AQuotedTextTheWindowDoesNotShowIsNamed)
     const QString page = QStringLiteral("<h2>Step by step</h2>\n<ol>\n"
                                         "<li><b>{{MainWindow|Notes}}</b>, then \"{{NotesTabWidget|Add note}}\".</li>\n"
                                         "<li><b>{{NotesTabWidget|Save notes as TXT}}</b>; {{NotesTabWidget|General}}.</li>\n"
+                                        "<li><b>{{NotesTabWidget|Attachements}}</b></li>\n"
                                         "<li><b class=\"message\">{{NotesTabWidget|Unable to open selected file to write}}</b></li>\n"
                                         "</ol>\n<h2>Messages</h2>\n<ul>\n"
                                         "<li><b>{{NotesTabWidget|The model holds 255 notes of this kind already; no note was added.}}</b></li>\n"
                                         "</ul>\n");
-    const QStringList shown = { QStringLiteral("Notes") };
+    Seen seen;
+    seen.Add(QStringLiteral("Notes"));
     const QSet<QString> asked = { HandbookPages::Catalogue::Key(
         HandbookPages::FullContext(QStringLiteral("NotesTabWidget"), QStringLiteral("Add note")), QStringLiteral("Add note")) };
-    EXPECT_EQ(QuotesNotShown(QStringLiteral("page.html"), page, QStringLiteral("Messages"), shown, asked),
-        QStringList { QStringLiteral("page.html:4: Save notes as TXT (NotesTabWidget)") })
-        << "shown, asked, unquoted and message texts pass; the quoted text the window lacks is named";
+    EXPECT_EQ(QuotesNotShown(QStringLiteral("page.html"), page, QStringLiteral("Messages"), seen, asked),
+        (QStringList { QStringLiteral("page.html:4: Save notes as TXT (NotesTabWidget)"),
+            QStringLiteral("page.html:5: Attachements (NotesTabWidget)") }))
+        << "held, asked, unquoted and message texts pass; those the window lacks are named";
 }
 
 // The program as the pages take the user through it.
 class HandbookQuotesTest : public HandbookTest {
 protected:
-    // The texts shown, into shown, and those asked of the translator installed: the main window with
-    // a case, each tab brought up in turn and its menus opened, an object selected; and the windows
-    // the pages send the user to, made as their commands make them.
-    void ShowWhatThePagesName(QStringList& shown)
+    // What the window shows, into seen (the translator installed notes what it asks): the main window
+    // with a case, each tab brought up in turn and its menus opened, the set-up tab through each step
+    // of a run, an object selected, the alignment mode on; the windows the pages send the user to,
+    // made as their commands make them; a CT with its panoramic curve and the panoramic view's menu.
+    void ShowWhatThePagesName(Seen& seen)
     {
+        // The segmentation's mode chosen as the user does, when it asks.
+        m_dialogs.beforeAccept = [&seen](QDialog* dialog) {
+            seen.Look(dialog);
+            if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog))
+                mode->findChild<QPushButton*>(QStringLiteral("ManualModeButton"))->click();
+        };
         ASSERT_NE((OpenStudyAndShowTab<Zelk::Components::NotesTabWidget>(
                       QCoreApplication::translate("Vexa::MainWindow", "Notes"), MainWindow::NotesTab, "case.vexa")),
             nullptr);
         for (QAction* button : m_window->GetTabSelector()->actions())
             if (button->isVisible() && button->isEnabled()) {
-                button->trigger();
-                QCoreApplication::processEvents();
-                shown << ShownTexts(m_window.get());
+                ShowTab(button->data().toInt());
+                seen.Look(m_window.get());
             }
         for (QMenu* menu : m_window->findChildren<QMenu*>()) {
             emit menu->aboutToShow();
-            shown << ShownTexts(menu);
             for (QAction* entry : menu->actions())
-                shown << HandbookPages::Displayed(entry->text());
+                seen.Add(entry->text());
             emit menu->aboutToHide();
         }
-        // The IPA tab's alignment mode on and off again.
-        auto* ipa = m_window->GetTab(MainWindow::IPATab);
-        ASSERT_NE(ipa, nullptr);
+        Zelk::Studies::Study* study = m_window->GetStudy();
+        ASSERT_NE(study, nullptr);
+
+        // Each step of a segmentation run as the set-up tab shows it, then the set-up page.
+        ShowTab(MainWindow::SegmentationTab);
+        Zelk::Geometry::Geometry* setup = study->FindSetupGeometry();
+        ASSERT_NE(setup, nullptr) << "the mode chosen makes the set-up copy";
+        for (unsigned step = 1; step <= 8; ++step) {
+            Zelk::Geometry::SegmentationOf(*setup).SetContourStep(step, nullptr);
+            study->ComponentsChanged();
+            QCoreApplication::processEvents();
+            seen.Look(m_window.get());
+        }
+        m_dialogs.beforeAccept = nullptr;
+
+        // The IPA tab's alignment mode on and off again (its button hidden while no brackets pack is
+        // loaded, as here).
+        QWidget* ipa = ShowTab(MainWindow::IPATab);
         for (int twice = 0; twice < 2; ++twice)
             for (QPushButton* button : ipa->findChildren<QPushButton*>())
                 if (button->isEnabled()
                     && (button->text() == QCoreApplication::translate("Zelk::Components::BracketsTabWidget", "Point alignment mode")
                         || button->text() == QCoreApplication::translate("Zelk::Components::BracketsTabWidget", "Turn off alignment mode"))) {
                     button->click();
-                    shown << HandbookPages::Displayed(button->text());
+                    seen.Look(ipa);
                     break;
                 }
+
         // The cube's line clicked in the Object 3D tab, which selects it: the view's corner tells the
         // drags that move it.
-        auto* objects = m_window->GetTab(MainWindow::Objects3DTab);
-        for (QAction* button : m_window->GetTabSelector()->actions())
-            if (button->data().toInt() == int(MainWindow::Objects3DTab))
-                button->trigger();
-        ZelkTest::WaitForEffect([objects] { return objects->isVisible(); });
+        QWidget* objects = ShowTab(MainWindow::Objects3DTab);
         QListWidget* rows = nullptr;
         for (QListWidget* list : objects->findChildren<QListWidget*>())
             if (list->isVisible() && list->count() > 0)
                 rows = list;
         ASSERT_NE(rows, nullptr) << "the cube's line";
         const QRect line = rows->visualItemRect(rows->item(0));
-        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(line.center().x(), line.center().y()));
-        ASSERT_NE(Zelk::Geometry::ItemsOf(*m_window->GetStudy()->GetCurrentGeometry()).GetSelectedGeometryObject(), nullptr);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+        ASSERT_NE(Zelk::Geometry::ItemsOf(*study->GetCurrentGeometry()).GetSelectedGeometryObject(), nullptr);
         for (Zelk::Components::GLWidget* view : m_window->findChildren<Zelk::Components::GLWidget*>())
             if (view->isVisible())
                 view->ScreenShot();
-        Zelk::Studies::Study* study = m_window->GetStudy();
-        ASSERT_NE(study, nullptr);
-        // The windows the pages send the user to, as their commands set them up.
+
+        // The windows the pages send the user to, as their commands set them up, on screen.
         const std::function<QWidget*()> windows[] = {
             [this] { return new Zelk::Components::PictureInfoDialog(m_window.get(), QImage(64, 64, QImage::Format_RGB32), true); },
             [] {
@@ -625,7 +657,9 @@ protected:
         };
         for (const auto& make : windows) {
             std::unique_ptr<QWidget> window(make());
-            shown << ShownTexts(window.get());
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get())) << window->metaObject()->className();
+            seen.Look(window.get());
         }
 
         // A CT series imported: its slices with the axial pane's curve text, the implants tab, and
@@ -647,15 +681,26 @@ protected:
         ASSERT_NE(dicom, nullptr);
         ZelkTest::WaitForEffect([dicom] { return dicom->isVisible(); });
         dicom->GetAxialView()->grab();
-        for (QAction* button : m_window->GetTabSelector()->actions())
-            if (button->data().toInt() == int(MainWindow::ImplantsTab) && button->isEnabled())
-                button->trigger();
+        ShowTab(MainWindow::ImplantsTab);
+        seen.Look(m_window.get());
         Trigger(MainWindow::Action::PanoramicView);
         auto* panoramic = qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout());
         ASSERT_NE(panoramic, nullptr);
         ZelkTest::WaitForEffect([panoramic] { return panoramic->GetPanoramicView()->isVisible(); });
-        shown << ZelkTest::RightClickMenu(panoramic->GetPanoramicView(), {}, panoramic->GetPanoramicView()->rect().center());
-        shown << ShownTexts(m_window.get());
+        for (const QString& entry : ZelkTest::RightClickMenu(panoramic->GetPanoramicView(), {}, panoramic->GetPanoramicView()->rect().center()))
+            seen.Add(entry);
+        seen.Look(m_window.get());
+    }
+    // The tab of that index brought to the front by its selector button, when the window offers it.
+    QWidget* ShowTab(int index)
+    {
+        for (QAction* button : m_window->GetTabSelector()->actions())
+            if (button->data().toInt() == index && button->isVisible() && button->isEnabled())
+                button->trigger();
+        QWidget* tab = m_window->GetTab(index);
+        ZelkTest::WaitForEffect([tab] { return tab->isVisible(); });
+        QCoreApplication::processEvents();
+        return tab;
     }
 };
 
@@ -671,8 +716,8 @@ TEST_F(HandbookQuotesTest, EveryTextAPageQuotesTheWindowShows)
         ASSERT_TRUE(texts.load(QStringLiteral(":/language/surgery_%1.qm").arg(QLatin1String(language))));
         NotingTranslator noting(texts);
         QCoreApplication::installTranslator(&noting);
-        QStringList shown;
-        ShowWhatThePagesName(shown);
+        Seen seen;
+        ShowWhatThePagesName(seen);
         ASSERT_FALSE(HasFatalFailure());
         // Taken before the pages' own texts are looked up, which asks the translator too.
         const QSet<QString> asked = noting.asked;
@@ -680,7 +725,7 @@ TEST_F(HandbookQuotesTest, EveryTextAPageQuotesTheWindowShows)
         const QDir pages(QStringLiteral(ZELK_HANDBOOK_SOURCES "/help/") + QLatin1String(language));
         for (const QString& page : pages.entryList({ QStringLiteral("*.html") }))
             faults << QuotesNotShown(page, HandbookPages::PageSource(QLatin1String(language), page),
-                QLatin1String(messagesHeading), shown, asked);
+                QLatin1String(messagesHeading), seen, asked);
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts the window does not show:\n"
                                       << faults.join('\n').toStdString();
         m_window.reset();
