@@ -158,19 +158,22 @@ inline std::vector<Mark> QuotedMarks(const QString& page)
     return marks;
 }
 
-// The bold marks of the page's step list, its first numbered list, in their order.
-inline std::vector<Mark> StepMarks(const QString& page)
+// The bold marks of the page's step lists, its numbered lists, in their order; of its first lists
+// only, when given.
+inline std::vector<Mark> StepMarks(const QString& page, int lists = -1)
 {
-    const int start = page.indexOf(QStringLiteral("<ol>"));
-    const int end = page.indexOf(QStringLiteral("</ol>"), start);
-    if (start < 0 || end < 0)
-        return {};
+    static const QRegularExpression list(QStringLiteral("<ol>(.*?)</ol>"), QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"), QRegularExpression::DotMatchesEverythingOption);
     std::vector<Mark> marks;
-    for (auto it = bold.globalMatch(page.mid(start, end - start)); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const std::vector<Mark> inside = MarksIn(page, start + m.capturedStart(), start + m.capturedEnd());
-        marks.insert(marks.end(), inside.begin(), inside.end());
+    for (auto it = list.globalMatch(page); it.hasNext() && lists != 0; --lists) {
+        const QRegularExpressionMatch steps = it.next();
+        for (auto inList = bold.globalMatch(page, steps.capturedStart()); inList.hasNext();) {
+            const QRegularExpressionMatch m = inList.next();
+            if (m.capturedEnd() > steps.capturedEnd())
+                break;
+            const std::vector<Mark> inside = MarksIn(page, m.capturedStart(), m.capturedEnd());
+            marks.insert(marks.end(), inside.begin(), inside.end());
+        }
     }
     return marks;
 }
@@ -178,9 +181,10 @@ inline std::vector<Mark> StepMarks(const QString& page)
 // A page's steps taken one after the other by a road test.
 class Road {
 public:
-    Road(const QString& language, const QString& page)
+    // The road through the page's step lists, or through its first lists only.
+    Road(const QString& language, const QString& page, int lists = -1)
         : m_name(language + QLatin1Char('/') + page)
-        , m_steps(StepMarks(PageSource(language, page)))
+        , m_steps(StepMarks(PageSource(language, page), lists))
     {
         EXPECT_FALSE(m_steps.empty()) << "no steps on " << m_name.toStdString();
     }

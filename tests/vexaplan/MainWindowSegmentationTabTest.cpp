@@ -12,6 +12,7 @@
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
+#include "HandbookPages.h"
 #include "MainWindowFixture.h"
 
 #include <QRegularExpression>
@@ -145,7 +146,9 @@ protected:
             if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog)) {
                 ++m_modeDialogs;
                 m_automaticOffered = mode->findChild<QPushButton*>(QStringLiteral("AutomaticModeButton"))->isEnabled();
-                mode->findChild<QPushButton*>(QLatin1String(m_modeButton))->click();
+                QPushButton* chosen = mode->findChild<QPushButton*>(QLatin1String(m_modeButton));
+                m_modeButtonText = chosen->text();
+                chosen->click();
             }
         };
         OpenWindow();
@@ -896,6 +899,8 @@ protected:
     bool m_tips = false;
     bool m_automaticOffered = false;
     int m_modeDialogs = 0;
+    // The text of the mode button the test chose, as the dialog showed it.
+    QString m_modeButtonText;
     const char* m_modeButton = "CancelButton";
 };
 
@@ -2360,7 +2365,11 @@ namespace {
 TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinishAndReachTheSetupPage)
 {
     BoxReader boxes;
+    // The segmentation steps of the handbook's set-up page, in its words.
+    HandbookPages::Road road(QStringLiteral("en"), QStringLiteral("tab-setup.html"), 1);
+    EXPECT_EQ(road.Take("Setup"), QStringLiteral("Setup"));
     ASSERT_NO_FATAL_FAILURE(StartManualRunOnScannedJaws());
+    EXPECT_EQ(HandbookPages::Displayed(m_modeButtonText), road.Take("Manual segmentation"));
     KeepShot(QStringLiteral("scanned-step1"));
     for (const bool upper : { true, false }) {
         for (int fdi : ScannedJaws::ArchOrder(upper)) {
@@ -2368,6 +2377,7 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
             ASSERT_NO_FATAL_FAILURE(PickAroundScannedCrown(upper, fdi, 12, 0.3));
         }
         KeepShot(upper ? QStringLiteral("scanned-step1-picked") : QStringLiteral("scanned-step2-picked"));
+        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
         if (upper) {
             ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 2: Select points on lower teeth"); });
@@ -2381,6 +2391,10 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
         { "Step 4: Check contours on lower teeth", "scanned-step4" }, { "Step 5: Check cones on upper teeth", "scanned-step5" },
         { "Step 6: Check cones on lower teeth", "scanned-step6" }, { "Step 7: Finalize", "scanned-step7" } };
     for (std::size_t k = 0; k < std::size(steps); ++k) {
+        // The page's Next after each jaw's contours, then after each jaw's cones.
+        if (k == 1 || k == 3) {
+            EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
+        }
         if (k > 0) {
             ASSERT_NO_FATAL_FAILURE(ClickNext());
         }
@@ -2395,7 +2409,8 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
     std::sort(all.begin(), all.end());
     EXPECT_EQ(teeth, all) << "every crown clicked round is a tooth of its own";
 
-    ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
+    ASSERT_EQ(NextButton()->text(), road.Take("Finish"));
+    EXPECT_TRUE(road.Finished());
     ClickNext();
     ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
     EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
@@ -2602,10 +2617,14 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         EXPECT_LT(centre.Distance((low + high) * 0.5f), 1e-3f) << type;
     }
     TellJawsApart();
+    // The set-up page of the handbook, step by step in its words.
+    HandbookPages::Road road(QStringLiteral("pl"), QStringLiteral("tab-setup.html"));
     const QString setup = Polish("Vexa::MainWindow", "Setup");
     ASSERT_NE(setup, QStringLiteral("Setup")) << "the tab selector reads in Polish";
+    EXPECT_EQ(setup, road.Take("Setup"));
     Press(setup.toUtf8().constData());
     ASSERT_EQ(m_modeDialogs, 1);
+    EXPECT_EQ(HandbookPages::Displayed(m_modeButtonText), road.Take("Manual segmentation"));
     ASSERT_EQ(StepText(), StepInPolish("Step 1: Select points on upper teeth"));
     ASSERT_NE(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
     KeepShot(QStringLiteral("polish-noisy-step1"));
@@ -2622,6 +2641,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
                 PickAroundCrownAt(GeneratedShape(jaw), upper, crown.fdi, GeneratedJaws::ClickPlaces(jaw, crown.fdi, clicking)));
         }
         KeepShot(upper ? QStringLiteral("polish-noisy-step1-picked") : QStringLiteral("polish-noisy-step2-picked"));
+        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
         if (upper) {
             ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish("Step 2: Select points on lower teeth"); });
@@ -2642,6 +2662,10 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         return QString();
     };
     for (std::size_t k = 0; k < std::size(steps) && failedBox().isEmpty(); ++k) {
+        // The page's Next after each jaw's contours, then after each jaw's cones.
+        if (k == 1 || k == 3) {
+            EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
+        }
         if (k > 0) {
             ASSERT_NO_FATAL_FAILURE(ClickNext());
         }
@@ -2728,11 +2752,13 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         }
     }
     ASSERT_EQ(NextButton()->text(), StepInPolish("Finish"));
+    EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Finish"));
     ClickNext();
     ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
     EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
     KeepShot(QStringLiteral("polish-noisy-setup"));
     const QString objectsButton = Polish("Vexa::MainWindow", "Object 3D");
+    EXPECT_EQ(objectsButton, road.Take("Object 3D"));
     const QImage setupOnScreen = ZelkTest::GrabFromScreen(m_window.get());
     Press(objectsButton.toUtf8().constData());
     QWidget* objects = m_window->GetTab(MainWindow::Objects3DTab);
@@ -2803,6 +2829,15 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     // 11 moved 4 mm along the panel's X about its pivot, then 4 more with the box unticked (the
     // pose typed): each time the crown goes 4 mm sideways along the arch, no deeper and no further
     // forward, and the readouts say so.
+    // The title of the group a box of the panel stands in.
+    const auto groupOf = [](const QWidget* box) {
+        for (const QWidget* up = box; up; up = up->parentWidget())
+            if (const auto* group = qobject_cast<const QGroupBox*>(up))
+                return HandbookPages::Displayed(group->title());
+        return QString();
+    };
+    EXPECT_EQ(groupOf(panel->GetPanningSpinBox(0)), road.Take("Object panning"));
+    EXPECT_EQ(groupOf(panel->GetRotationSpinBox(1)), road.Take("Object rotation"));
     ASSERT_NO_FATAL_FAILURE(chooseTooth(11));
     const Zelk::Geometry::GeometryObject* incisor = ItemsOf(Model()).GetGeometryObjectOfType(11u * 256u);
     const Zelk::Math::Point start = crownCentre(*incisor);
@@ -2865,6 +2900,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
 
     // Aligners made on the set-up page ("Utwórz" of its aligner group) and shown in their tab: the
     // upper jaw staged, the lower left as it is.
+    EXPECT_EQ(setup, road.Take("Setup"));
     ASSERT_NO_FATAL_FAILURE(Press(setup.toUtf8().constData()));
     ZelkTest::WaitForEffect([&] { return Tab()->isVisible(); });
     auto* create = Tab()->findChild<QPushButton*>(QStringLiteral("CreateAlignersButton"));
@@ -2872,6 +2908,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     if (auto* scroll = ScrollAreaOf(create))
         scroll->ensureWidgetVisible(create);
     ASSERT_EQ(create->text(), Polish("Zelk::Components::ContourTabWidget", "Create"));
+    EXPECT_EQ(HandbookPages::Displayed(create->text()), road.Take("Create"));
     ASSERT_TRUE(create->isVisible() && create->isEnabled());
     KeepShot(QStringLiteral("polish-noisy-aligners-create"));
     QElapsedTimer staging;
@@ -2880,6 +2917,8 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     std::printf("[window] the aligners staged in %lld ms\n", static_cast<long long>(staging.elapsed()));
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     const QString alignersName = Polish("Vexa::MainWindow", "Aligners");
+    EXPECT_EQ(alignersName, road.Take("Aligners"));
+    EXPECT_TRUE(road.Finished());
     QAction* alignersButton = TabSelectorAction(alignersName);
     ASSERT_NE(alignersButton, nullptr);
     ZelkTest::WaitForEffect([&] { return alignersButton->isVisible() && alignersButton->isEnabled(); });
