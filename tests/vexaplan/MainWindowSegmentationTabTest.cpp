@@ -2900,7 +2900,10 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
 
     // Aligners made on the set-up page ("Utwórz" of its aligner group) and shown in their tab: the
     // upper jaw staged, the lower left as it is.
+    // And the aligners page's steps from here on.
+    HandbookPages::Road alignersRoad(QStringLiteral("pl"), QStringLiteral("tab-aligners.html"));
     EXPECT_EQ(setup, road.Take("Setup"));
+    EXPECT_EQ(setup, alignersRoad.Take("Setup"));
     ASSERT_NO_FATAL_FAILURE(Press(setup.toUtf8().constData()));
     ZelkTest::WaitForEffect([&] { return Tab()->isVisible(); });
     auto* create = Tab()->findChild<QPushButton*>(QStringLiteral("CreateAlignersButton"));
@@ -2909,6 +2912,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         scroll->ensureWidgetVisible(create);
     ASSERT_EQ(create->text(), Polish("Zelk::Components::ContourTabWidget", "Create"));
     EXPECT_EQ(HandbookPages::Displayed(create->text()), road.Take("Create"));
+    EXPECT_EQ(HandbookPages::Displayed(create->text()), alignersRoad.Take("Create"));
     ASSERT_TRUE(create->isVisible() && create->isEnabled());
     KeepShot(QStringLiteral("polish-noisy-aligners-create"));
     QElapsedTimer staging;
@@ -2919,6 +2923,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     const QString alignersName = Polish("Vexa::MainWindow", "Aligners");
     EXPECT_EQ(alignersName, road.Take("Aligners"));
     EXPECT_TRUE(road.Finished());
+    EXPECT_EQ(alignersName, alignersRoad.Take("Aligners"));
     QAction* alignersButton = TabSelectorAction(alignersName);
     ASSERT_NE(alignersButton, nullptr);
     ZelkTest::WaitForEffect([&] { return alignersButton->isVisible() && alignersButton->isEnabled(); });
@@ -2943,6 +2948,19 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     EXPECT_EQ(lowerRows.size(), 2) << lowerRows.join(QStringLiteral(", ")).toStdString();
     KeepShot(QStringLiteral("polish-noisy-aligners"));
 
+    // The last stage chosen in its list and exported from the File menu ("Eksportuj").
+    QListWidgetItem* lastStage = upperStages->item(upperStages->count() - 1);
+    upperStages->scrollToItem(lastStage);
+    QTest::mouseClick(upperStages->viewport(), Qt::LeftButton, Qt::NoModifier, upperStages->visualItemRect(lastStage).center());
+    QAction* exportStage = m_window->GetAction(MainWindow::Action::Export);
+    EXPECT_EQ(HandbookPages::Displayed(exportStage->text()), alignersRoad.Take("Export"));
+    ASSERT_TRUE(exportStage->isEnabled());
+    const QString stageFile = m_dir.FilePath(QStringLiteral("etap.stl"));
+    m_dialogs.nextSaveFile = stageFile;
+    exportStage->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo(stageFile).size() > 0) << "the stage written";
+
     // The report printed to PDF ("Drukuj PDF") and read back: its table gives 11 the 8 mm it went
     // and no turn, 13 its 20 degrees and its crown's own travel.
     QPushButton* print = nullptr;
@@ -2952,6 +2970,8 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     if (auto* scroll = ScrollAreaOf(print))
         scroll->ensureWidgetVisible(print);
     ASSERT_EQ(print->text(), Polish("Zelk::Components::AlignersTabWidget", "Print PDF"));
+    EXPECT_EQ(HandbookPages::Displayed(print->text()), alignersRoad.Take("Print PDF"));
+    EXPECT_TRUE(alignersRoad.Finished());
     ASSERT_TRUE(print->isVisible() && print->isEnabled());
     const QString report = m_dir.FilePath(QStringLiteral("nakladki.pdf"));
     {
