@@ -19,7 +19,7 @@
 namespace HandbookPages {
 
 struct Mark {
-    QString context; // as the page names it
+    QString context; // as the page names it; empty for a text the page writes out (the card's Russian)
     QString source;
     QString comment;
     int line = 0;
@@ -101,6 +101,8 @@ inline QString Displayed(QString text)
 // The mark's text in the language the application has installed now.
 inline QString Shown(const Mark& mark)
 {
+    if (mark.context.isEmpty())
+        return Displayed(mark.source);
     const QByteArray context = FullContext(mark.context, mark.source).toUtf8();
     const QByteArray source = mark.source.toUtf8();
     const QByteArray comment = mark.comment.toUtf8();
@@ -159,7 +161,7 @@ inline std::vector<Mark> QuotedMarks(const QString& page)
 }
 
 // The bold marks of the page's step lists, its numbered lists, in their order; of its first lists
-// only, when given.
+// only, when given. A bold text without marks is a step in the page's own words.
 inline std::vector<Mark> StepMarks(const QString& page, int lists = -1)
 {
     static const QRegularExpression list(QStringLiteral("<ol>(.*?)</ol>"), QRegularExpression::DotMatchesEverythingOption);
@@ -173,6 +175,9 @@ inline std::vector<Mark> StepMarks(const QString& page, int lists = -1)
                 break;
             const std::vector<Mark> inside = MarksIn(page, m.capturedStart(), m.capturedEnd());
             marks.insert(marks.end(), inside.begin(), inside.end());
+            if (inside.empty())
+                marks.push_back({ QString(), m.captured(1).simplified(), QString(),
+                    page.left(m.capturedStart()).count(QLatin1Char('\n')) + 1, int(m.capturedStart()) });
         }
     }
     return marks;
