@@ -1,5 +1,6 @@
 // A CT series and an X-ray picture reach the DICOM layout the way a user brings them in: the File
 // menu's imports, the View menu, the Views tool bar and the layout's shortcut.
+#include "HandbookPages.h"
 #include "MainWindowFileCommandsFixture.h"
 
 #include "layers/DicomTestSupport.h"
@@ -21,6 +22,7 @@
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/PanoramicViewWidget.h"
+#include "zelk/components/PanoramicWidget.h"
 #include "zelk/components/PictureWidget.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/OwnedScene.h"
@@ -34,6 +36,7 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
+#include "translations/LanguageResources.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1058,6 +1061,33 @@ QToolButton* ToolButtonFor(QWidget* window, QAction* action)
     return found;
 }
 
+// Types a model into the implant creator as the user does: its producer, line and name, a body of
+// two segments.
+void TypeModel(Zelk::Components::ImplantsCreatorDialog* creator, const QString& producer, const QString& line,
+    const QString& name)
+{
+    // The user types into the window once it is the active one: before that, Tab moves no focus out
+    // of the segments box, so its typed count is never taken (seen on two loaded cores).
+    creator->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(creator));
+    QTest::keyClicks(creator->GetProducerEdit(), producer);
+    QTest::keyClicks(creator->GetLineEdit(), line);
+    QTest::keyClicks(creator->GetNameEdit(), name);
+    ASSERT_EQ(creator->GetLayerCombo()->currentIndex(), 0) << "the implant body";
+    Zelk::Components::SpinBox* segments = creator->GetSegmentsSpinBox();
+    ASSERT_TRUE(segments->isEnabled());
+    segments->setFocus();
+    // Typed only once the box has the focus, and taken once Tab has carried the focus on.
+    ZelkTest::WaitForEffect([segments] { return segments->hasFocus(); });
+    ASSERT_TRUE(segments->hasFocus());
+    QTest::keyClick(segments, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(segments, QStringLiteral("2"));
+    QTest::keyClick(segments, Qt::Key_Tab);
+    ZelkTest::WaitForEffect([segments] { return !segments->hasFocus(); });
+    ASSERT_FALSE(segments->hasFocus()) << "Tab leaves the segments box";
+    ASSERT_EQ(segments->value(), 2);
+}
+
 } // namespace
 
 // A fresh install on a desktop without a keyring: the library in the settings folder is made empty
@@ -1120,26 +1150,8 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
     Zelk::Components::ImplantsCreatorDialog* creator = library->GetCreatorDialog();
     ASSERT_NE(creator, nullptr);
     ASSERT_TRUE(showRecorded(creator) || QTest::qWaitForWindowExposed(creator));
-    // The user types into the window once it is the active one: before that, Tab moves no focus out
-    // of the segments box, so its typed count is never taken (seen on two loaded cores).
-    creator->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(creator));
-    QTest::keyClicks(creator->GetProducerEdit(), QStringLiteral("Clinic"));
-    QTest::keyClicks(creator->GetLineEdit(), QStringLiteral("Standard"));
-    QTest::keyClicks(creator->GetNameEdit(), QStringLiteral("S4"));
-    ASSERT_EQ(creator->GetLayerCombo()->currentIndex(), 0) << "the implant body";
-    Zelk::Components::SpinBox* segments = creator->GetSegmentsSpinBox();
-    ASSERT_TRUE(segments->isEnabled());
-    segments->setFocus();
-    // Typed only once the box has the focus, and taken once Tab has carried the focus on.
-    ZelkTest::WaitForEffect([segments] { return segments->hasFocus(); });
-    ASSERT_TRUE(segments->hasFocus());
-    QTest::keyClick(segments, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(segments, QStringLiteral("2"));
-    QTest::keyClick(segments, Qt::Key_Tab);
-    ZelkTest::WaitForEffect([segments] { return !segments->hasFocus(); });
-    ASSERT_FALSE(segments->hasFocus()) << "Tab leaves the segments box";
-    ASSERT_EQ(segments->value(), 2);
+    TypeModel(creator, QStringLiteral("Clinic"), QStringLiteral("Standard"), QStringLiteral("S4"));
+    ASSERT_FALSE(HasFatalFailure());
     QTest::mouseClick(creator->GetSaveButton(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([creator] { return !creator->isVisible(); }, ZelkTest::kEffectWaitMs)) << "Save accepts";
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
@@ -1613,3 +1625,215 @@ TEST_F(DicomLayoutRoadTest, PrintMeasurementsShowsItsPreviewFromTheMenuAndTheSho
         EXPECT_TRUE(shown.contains(QStringLiteral("Bolton entire index: not measured"))) << shown.toStdString();
     }
 }
+
+namespace {
+
+// The entry of a menu of the bar that shows the text.
+QAction* MenuEntryShowing(QMenuBar* bar, const QString& shown)
+{
+    for (QAction* menu : bar->actions())
+        if (menu->menu())
+            for (QAction* entry : menu->menu()->actions())
+                if (HandbookPages::Displayed(entry->text()) == shown)
+                    return entry;
+    return nullptr;
+}
+
+// The implant page's road, in each language the handbook has pages for: the program's texts in that
+// language, installed before the window is made as a user's start installs them.
+class ImplantPageRoadTest : public DicomLayoutRoadTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (QLatin1String(GetParam()) != QLatin1String("en")) {
+            Vexa::RegisterLanguageResources();
+            ASSERT_TRUE(m_program.load(
+                ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(GetParam()))));
+            ASSERT_TRUE(m_qt.load(QStringLiteral(":/language/qtbase_%1.qm").arg(QLatin1String(GetParam()))));
+            QCoreApplication::installTranslator(&m_program);
+            QCoreApplication::installTranslator(&m_qt);
+        }
+        DicomLayoutRoadTest::SetUp();
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&m_qt);
+        QCoreApplication::removeTranslator(&m_program);
+        DicomLayoutRoadTest::TearDown();
+    }
+    QTranslator m_program;
+    QTranslator m_qt;
+};
+
+} // namespace
+
+// The handbook's implant page, step by step in its words, on a fresh library: a CT imported and made
+// a 3D object, the panoramic curve laid from the axial pane's text, a model made in the library, an
+// implant of it placed from the panoramic view's menu, and the drill-guide report printed and read
+// back with the model on its implant page.
+TEST_P(ImplantPageRoadTest, AnImplantIsPlannedOnTheCurveAndItsDrillGuidePrintedAsThePageSays)
+{
+    using Zelk::Implants::ImplantsLibrary;
+    HandbookPages::Road road(QLatin1String(GetParam()), QStringLiteral("tab-implants.html"));
+    const TestLibrary testLibrary(m_dir.FilePath(QStringLiteral("Implants.il")), m_dir.FilePath(QStringLiteral("Idle.il")));
+    ASSERT_EQ(ImplantsLibrary::Instance()->GetDefinitionCount(), 0u);
+
+    // File > "Import DICOM files" on the phantom's series.
+    const QString folder = m_dir.FilePath(QStringLiteral("phantom"));
+    ASSERT_TRUE(WritePhantom(m_dir, folder)) << "python3-pydicom from scripts/install-deps.sh";
+    QAction* import = MenuEntryShowing(m_window->menuBar(), road.Take("Import DICOM files"));
+    ASSERT_NE(import, nullptr);
+    ASSERT_TRUE(import->isEnabled());
+    m_dialogs.nextFile = QDir(folder).filePath(QStringLiteral("ct012.dcm"));
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+    Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = false;
+    import->trigger();
+    Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
+    ASSERT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), unsigned(kSlices));
+
+    // "Create" under "Create 3D object" in the filters tab.
+    auto* filters = m_window->findChild<Zelk::Components::FilterTabWidget*>();
+    ASSERT_NE(filters, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([filters] { return filters->isVisible(); }, 20000));
+    QPushButton* create = filters->GetCreateButton();
+    EXPECT_EQ(HandbookPages::Displayed(create->text()), road.Take("Create"));
+    Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
+    const std::size_t objects = ItemsOf(scene).GetObjects().size();
+    QTest::mouseClick(create, Qt::LeftButton, Qt::NoModifier, create->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ItemsOf(scene).GetObjects().size() == objects + 1; }, 20000)) << "the 3D object";
+
+    // "Implants" in the tab selector.
+    auto* tab = ShowTabFromSelector<Zelk::Components::ImplantsTabWidget>(road.Take("Implants"), MainWindow::ImplantsTab);
+    ASSERT_NE(tab, nullptr);
+
+    // A left click on the axial pane's "Panoramic curve: Off", the jaw chosen.
+    DICOMWidget* axial = Dicom()->GetAxialView();
+    ASSERT_TRUE(Dicom()->isVisible());
+    ZelkTest::WaitForEffect([axial] { return !axial->GetPanoramicCurveTextRect().isEmpty(); });
+    ASSERT_FALSE(axial->GetPanoramicCurveTextRect().isEmpty()) << "the text is drawn";
+    const QString curveText = road.Take("Panoramic curve");
+    EXPECT_EQ(axial->GetPanoramicCurveText(), curveText + QStringLiteral(": ") + road.Take("Off"));
+    const QString maxilla = road.Take("Maxilla");
+    AnswerItemChoice(maxilla);
+    QTest::mouseClick(axial, Qt::LeftButton, Qt::NoModifier, axial->GetPanoramicCurveTextRect().center());
+    ZelkTest::WaitForEffect([&] { return axial->GetPanoramicCurveText() == curveText + QStringLiteral(": ") + maxilla; });
+    EXPECT_EQ(axial->GetPanoramicCurveText(), curveText + QStringLiteral(": ") + maxilla);
+    const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+    EXPECT_GE(volume.viewState.panoramicCurves.GetCurve(0).controlPoints.size(), 3u) << "the jaw's curve";
+
+    // The library to manage: "Open implants library", "Create new implant", the model typed, "Save", "Ok".
+    const auto shownRecorded = [this](QDialog* dialog) {
+        if (!dialog || !m_dialogs.shownDialogs.contains(dialog))
+            return false;
+        if (!dialog->isVisible())
+            dialog->show();
+        return QTest::qWaitForWindowExposed(dialog);
+    };
+    QAction* open = tab->GetAction("Open implants library");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(HandbookPages::Displayed(open->text()), road.Take("Open implants library"));
+    auto* openButton = qobject_cast<QToolButton*>(tab->GetMainToolBar()->widgetForAction(open));
+    ASSERT_NE(openButton, nullptr);
+    QTest::mouseClick(openButton, Qt::LeftButton);
+    Zelk::Components::ImplantsLibraryDialog* library = tab->GetLibraryDialog();
+    ASSERT_TRUE(shownRecorded(library));
+    auto* libraryBar = library->findChild<QToolBar*>();
+    ASSERT_NE(libraryBar, nullptr);
+    EXPECT_EQ(HandbookPages::Displayed(library->GetCreateAction()->text()), road.Take("Create new implant"));
+    auto* createModel = qobject_cast<QToolButton*>(libraryBar->widgetForAction(library->GetCreateAction()));
+    ASSERT_NE(createModel, nullptr);
+    ASSERT_TRUE(createModel->isEnabled());
+    QTest::mouseClick(createModel, Qt::LeftButton);
+    Zelk::Components::ImplantsCreatorDialog* creator = library->GetCreatorDialog();
+    ASSERT_NE(creator, nullptr);
+    ASSERT_TRUE(shownRecorded(creator) || QTest::qWaitForWindowExposed(creator));
+    TypeModel(creator, QStringLiteral("Clinic"), QStringLiteral("Standard"), QStringLiteral("S4"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(HandbookPages::Displayed(creator->GetSaveButton()->text()), road.Take("Save"));
+    QTest::mouseClick(creator->GetSaveButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([library] { return library->GetProxy()->rowCount() == 1; }, ZelkTest::kEffectWaitMs));
+    EXPECT_EQ(HandbookPages::Displayed(library->GetOkButton()->text()), road.Take("Ok"));
+    QTest::mouseClick(library->GetOkButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([library] { return !library->isVisible(); }, ZelkTest::kEffectWaitMs));
+
+    // "Panoramic view" from the Views tool bar.
+    QAction* panoramic = m_window->GetAction(MainWindow::Action::PanoramicView);
+    EXPECT_EQ(HandbookPages::Displayed(panoramic->text()), road.Take("Panoramic view"));
+    QToolButton* panoramicButton = ToolButtonFor(m_window.get(), panoramic);
+    ASSERT_NE(panoramicButton, nullptr);
+    ASSERT_TRUE(panoramicButton->isEnabled());
+    QTest::mouseClick(panoramicButton, Qt::LeftButton);
+    auto* layout = qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    Zelk::Components::PanoramicWidget* view = layout->GetPanoramicView();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+
+    // A right click on the panoramic view, "Add maxilla implant", the new model, "Use implant".
+    const QString addUpper = road.Take("Add maxilla implant");
+    const QString use = road.Take("Use implant");
+    QStringList chooser;
+    bool chosen = false;
+    auto* poll = new QTimer(view);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        auto* dialog = qobject_cast<Zelk::Components::ImplantsLibraryDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        for (int row = 0; row < dialog->GetProxy()->rowCount(); ++row)
+            chooser << dialog->GetProxy()->index(row, Zelk::Components::ImplantsLibraryDialog::ModelColumn).data().toString();
+        EXPECT_EQ(HandbookPages::Displayed(dialog->GetUseButton()->text()), use);
+        EXPECT_FALSE(dialog->GetCreateAction()->isEnabled()) << "greyed while choosing";
+        chosen = chooser.contains(QStringLiteral("S4"));
+        if (chosen)
+            UseLibraryRow(dialog, QStringLiteral("S4"));
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll->start(20);
+    const QStringList offered = ZelkTest::RightClickMenu(view, { addUpper }, view->rect().center());
+    delete poll;
+    EXPECT_TRUE(offered.contains(addUpper)) << offered.join(", ").toStdString();
+    EXPECT_TRUE(chosen) << "the chooser lists the library as it is now: " << chooser.join(", ").toStdString();
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    const auto* implant = static_cast<Zelk::Implants::Implant*>(ItemsOf(scene).GetImplants().front());
+    EXPECT_EQ(implant->GetDefinition()->name, L"S4");
+    EXPECT_EQ(implant->GetImplantParameters().jaw, 0);
+
+    // File > "Print drill guide report", "I have created panoramic curve" ticked, "Print", the pages
+    // printed into a PDF and read back.
+    QAction* print = MenuEntryShowing(m_window->menuBar(), road.Take("Print drill guide report"));
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isEnabled());
+    const QString confirmation = road.Take("I have created panoramic curve");
+    const QString printButton = road.Take("Print");
+    const QString pdf = m_dir.FilePath(QStringLiteral("guide.pdf"));
+    bool confirmed = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (auto* guide = qobject_cast<Zelk::Components::DrillGuideDialog*>(dialog)) {
+            EXPECT_EQ(HandbookPages::Displayed(guide->GetConfirmation()->text()), confirmation);
+            guide->GetConfirmation()->click();
+            for (QPushButton* button : guide->findChildren<QPushButton*>())
+                if (HandbookPages::Displayed(button->text()) == printButton && button->isEnabled())
+                    confirmed = true;
+            return;
+        }
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(preview, nullptr);
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(pdf);
+        emit preview->paintRequested(preview->printer());
+    };
+    print->trigger();
+    m_dialogs.beforeAccept = nullptr;
+    EXPECT_TRUE(confirmed) << "Print is offered once the curve is confirmed";
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    QStringList words;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
+        words << word.text;
+    for (const char* name : { "Clinic", "Standard", "S4" })
+        EXPECT_TRUE(words.contains(QLatin1String(name))) << name << " in " << words.join(' ').toStdString();
+    EXPECT_TRUE(road.Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Handbook, ImplantPageRoadTest, ::testing::Values("en", "pl"));

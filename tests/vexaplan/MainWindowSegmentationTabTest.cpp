@@ -12,6 +12,7 @@
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
+#include "HandbookPages.h"
 #include "MainWindowFixture.h"
 
 #include <QRegularExpression>
@@ -145,7 +146,9 @@ protected:
             if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog)) {
                 ++m_modeDialogs;
                 m_automaticOffered = mode->findChild<QPushButton*>(QStringLiteral("AutomaticModeButton"))->isEnabled();
-                mode->findChild<QPushButton*>(QLatin1String(m_modeButton))->click();
+                QPushButton* chosen = mode->findChild<QPushButton*>(QLatin1String(m_modeButton));
+                m_modeButtonText = chosen->text();
+                chosen->click();
             }
         };
         OpenWindow();
@@ -896,6 +899,8 @@ protected:
     bool m_tips = false;
     bool m_automaticOffered = false;
     int m_modeDialogs = 0;
+    // The text of the mode button the test chose, as the dialog showed it.
+    QString m_modeButtonText;
     const char* m_modeButton = "CancelButton";
 };
 
@@ -2360,7 +2365,11 @@ namespace {
 TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinishAndReachTheSetupPage)
 {
     BoxReader boxes;
+    // The segmentation steps of the handbook's set-up page, in its words.
+    HandbookPages::Road road(QStringLiteral("en"), QStringLiteral("tab-setup.html"), 1);
+    EXPECT_EQ(road.Take("Setup"), QStringLiteral("Setup"));
     ASSERT_NO_FATAL_FAILURE(StartManualRunOnScannedJaws());
+    EXPECT_EQ(HandbookPages::Displayed(m_modeButtonText), road.Take("Manual segmentation"));
     KeepShot(QStringLiteral("scanned-step1"));
     for (const bool upper : { true, false }) {
         for (int fdi : ScannedJaws::ArchOrder(upper)) {
@@ -2368,6 +2377,7 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
             ASSERT_NO_FATAL_FAILURE(PickAroundScannedCrown(upper, fdi, 12, 0.3));
         }
         KeepShot(upper ? QStringLiteral("scanned-step1-picked") : QStringLiteral("scanned-step2-picked"));
+        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
         if (upper) {
             ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 2: Select points on lower teeth"); });
@@ -2381,6 +2391,10 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
         { "Step 4: Check contours on lower teeth", "scanned-step4" }, { "Step 5: Check cones on upper teeth", "scanned-step5" },
         { "Step 6: Check cones on lower teeth", "scanned-step6" }, { "Step 7: Finalize", "scanned-step7" } };
     for (std::size_t k = 0; k < std::size(steps); ++k) {
+        // The page's Next after each jaw's contours, then after each jaw's cones.
+        if (k == 1 || k == 3) {
+            EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
+        }
         if (k > 0) {
             ASSERT_NO_FATAL_FAILURE(ClickNext());
         }
@@ -2395,7 +2409,8 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
     std::sort(all.begin(), all.end());
     EXPECT_EQ(teeth, all) << "every crown clicked round is a tooth of its own";
 
-    ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
+    ASSERT_EQ(NextButton()->text(), road.Take("Finish"));
+    EXPECT_TRUE(road.Finished());
     ClickNext();
     ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
     EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
@@ -2602,10 +2617,14 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         EXPECT_LT(centre.Distance((low + high) * 0.5f), 1e-3f) << type;
     }
     TellJawsApart();
+    // The set-up page of the handbook, step by step in its words.
+    HandbookPages::Road road(QStringLiteral("pl"), QStringLiteral("tab-setup.html"));
     const QString setup = Polish("Vexa::MainWindow", "Setup");
     ASSERT_NE(setup, QStringLiteral("Setup")) << "the tab selector reads in Polish";
+    EXPECT_EQ(setup, road.Take("Setup"));
     Press(setup.toUtf8().constData());
     ASSERT_EQ(m_modeDialogs, 1);
+    EXPECT_EQ(HandbookPages::Displayed(m_modeButtonText), road.Take("Manual segmentation"));
     ASSERT_EQ(StepText(), StepInPolish("Step 1: Select points on upper teeth"));
     ASSERT_NE(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
     KeepShot(QStringLiteral("polish-noisy-step1"));
@@ -2622,6 +2641,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
                 PickAroundCrownAt(GeneratedShape(jaw), upper, crown.fdi, GeneratedJaws::ClickPlaces(jaw, crown.fdi, clicking)));
         }
         KeepShot(upper ? QStringLiteral("polish-noisy-step1-picked") : QStringLiteral("polish-noisy-step2-picked"));
+        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
         if (upper) {
             ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish("Step 2: Select points on lower teeth"); });
@@ -2642,6 +2662,10 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         return QString();
     };
     for (std::size_t k = 0; k < std::size(steps) && failedBox().isEmpty(); ++k) {
+        // The page's Next after each jaw's contours, then after each jaw's cones.
+        if (k == 1 || k == 3) {
+            EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
+        }
         if (k > 0) {
             ASSERT_NO_FATAL_FAILURE(ClickNext());
         }
@@ -2728,11 +2752,13 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         }
     }
     ASSERT_EQ(NextButton()->text(), StepInPolish("Finish"));
+    EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Finish"));
     ClickNext();
     ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
     EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
     KeepShot(QStringLiteral("polish-noisy-setup"));
     const QString objectsButton = Polish("Vexa::MainWindow", "Object 3D");
+    EXPECT_EQ(objectsButton, road.Take("Object 3D"));
     const QImage setupOnScreen = ZelkTest::GrabFromScreen(m_window.get());
     Press(objectsButton.toUtf8().constData());
     QWidget* objects = m_window->GetTab(MainWindow::Objects3DTab);
@@ -2803,6 +2829,15 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     // 11 moved 4 mm along the panel's X about its pivot, then 4 more with the box unticked (the
     // pose typed): each time the crown goes 4 mm sideways along the arch, no deeper and no further
     // forward, and the readouts say so.
+    // The title of the group a box of the panel stands in.
+    const auto groupOf = [](const QWidget* box) {
+        for (const QWidget* up = box; up; up = up->parentWidget())
+            if (const auto* group = qobject_cast<const QGroupBox*>(up))
+                return HandbookPages::Displayed(group->title());
+        return QString();
+    };
+    EXPECT_EQ(groupOf(panel->GetPanningSpinBox(0)), road.Take("Object panning"));
+    EXPECT_EQ(groupOf(panel->GetRotationSpinBox(1)), road.Take("Object rotation"));
     ASSERT_NO_FATAL_FAILURE(chooseTooth(11));
     const Zelk::Geometry::GeometryObject* incisor = ItemsOf(Model()).GetGeometryObjectOfType(11u * 256u);
     const Zelk::Math::Point start = crownCentre(*incisor);
@@ -2865,6 +2900,10 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
 
     // Aligners made on the set-up page ("Utwórz" of its aligner group) and shown in their tab: the
     // upper jaw staged, the lower left as it is.
+    // And the aligners page's steps from here on.
+    HandbookPages::Road alignersRoad(QStringLiteral("pl"), QStringLiteral("tab-aligners.html"));
+    EXPECT_EQ(setup, road.Take("Setup"));
+    EXPECT_EQ(setup, alignersRoad.Take("Setup"));
     ASSERT_NO_FATAL_FAILURE(Press(setup.toUtf8().constData()));
     ZelkTest::WaitForEffect([&] { return Tab()->isVisible(); });
     auto* create = Tab()->findChild<QPushButton*>(QStringLiteral("CreateAlignersButton"));
@@ -2872,6 +2911,8 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     if (auto* scroll = ScrollAreaOf(create))
         scroll->ensureWidgetVisible(create);
     ASSERT_EQ(create->text(), Polish("Zelk::Components::ContourTabWidget", "Create"));
+    EXPECT_EQ(HandbookPages::Displayed(create->text()), road.Take("Create"));
+    EXPECT_EQ(HandbookPages::Displayed(create->text()), alignersRoad.Take("Create"));
     ASSERT_TRUE(create->isVisible() && create->isEnabled());
     KeepShot(QStringLiteral("polish-noisy-aligners-create"));
     QElapsedTimer staging;
@@ -2880,6 +2921,9 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     std::printf("[window] the aligners staged in %lld ms\n", static_cast<long long>(staging.elapsed()));
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     const QString alignersName = Polish("Vexa::MainWindow", "Aligners");
+    EXPECT_EQ(alignersName, road.Take("Aligners"));
+    EXPECT_TRUE(road.Finished());
+    EXPECT_EQ(alignersName, alignersRoad.Take("Aligners"));
     QAction* alignersButton = TabSelectorAction(alignersName);
     ASSERT_NE(alignersButton, nullptr);
     ZelkTest::WaitForEffect([&] { return alignersButton->isVisible() && alignersButton->isEnabled(); });
@@ -2904,6 +2948,19 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     EXPECT_EQ(lowerRows.size(), 2) << lowerRows.join(QStringLiteral(", ")).toStdString();
     KeepShot(QStringLiteral("polish-noisy-aligners"));
 
+    // The last stage chosen in its list and exported from the File menu ("Eksportuj").
+    QListWidgetItem* lastStage = upperStages->item(upperStages->count() - 1);
+    upperStages->scrollToItem(lastStage);
+    QTest::mouseClick(upperStages->viewport(), Qt::LeftButton, Qt::NoModifier, upperStages->visualItemRect(lastStage).center());
+    QAction* exportStage = m_window->GetAction(MainWindow::Action::Export);
+    EXPECT_EQ(HandbookPages::Displayed(exportStage->text()), alignersRoad.Take("Export"));
+    ASSERT_TRUE(exportStage->isEnabled());
+    const QString stageFile = m_dir.FilePath(QStringLiteral("etap.stl"));
+    m_dialogs.nextSaveFile = stageFile;
+    exportStage->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo(stageFile).size() > 0) << "the stage written";
+
     // The report printed to PDF ("Drukuj PDF") and read back: its table gives 11 the 8 mm it went
     // and no turn, 13 its 20 degrees and its crown's own travel.
     QPushButton* print = nullptr;
@@ -2913,6 +2970,8 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     if (auto* scroll = ScrollAreaOf(print))
         scroll->ensureWidgetVisible(print);
     ASSERT_EQ(print->text(), Polish("Zelk::Components::AlignersTabWidget", "Print PDF"));
+    EXPECT_EQ(HandbookPages::Displayed(print->text()), alignersRoad.Take("Print PDF"));
+    EXPECT_TRUE(alignersRoad.Finished());
     ASSERT_TRUE(print->isVisible() && print->isEnabled());
     const QString report = m_dir.FilePath(QStringLiteral("nakladki.pdf"));
     {
