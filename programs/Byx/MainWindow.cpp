@@ -194,6 +194,12 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
 
     m_viewer = new ViewerPanel(QCoreApplication::applicationDirPath(), records);
     recordGrid->addWidget(m_viewer, 0, 2);
+    // The lists keep a third of the room the viewer would take whole, so on a screen of 1024
+    // pixels their names still show.
+    for (QGridLayout* beside : {recordGrid, caseGrid}) {
+        beside->setColumnStretch(0, 1);
+        beside->setColumnStretch(2, 2);
+    }
     m_viewer->ShowToolbar();
     // The names of the models in the record's and the case's model file, beside the viewer.
     for (int i = 0; i < 2; ++i) {
