@@ -145,7 +145,7 @@ int main(int argc, char* argv[])
     QString components;
     window.ShowComponentState(Byx::GeneralHelpers::CheckComponents(programFolder, true, components), updatesChecked);
     window.ShowMainProgramState(Byx::GeneralHelpers::CheckMainProgramVersion(programFolder), updatesChecked,
-        Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"), QStringLiteral("PaginaDownloadVexaplan")));
+        Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"), QStringLiteral("PaginaDownloadVexaplan")), update.fromPackage);
     window.FillListPazienti(-1);
     const QStringList parts = commandLine.split(kSeparator);
     if (!commandLine.isEmpty() && parts.size() == 4)
