@@ -37,6 +37,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -371,6 +373,40 @@ TEST_F(WorkflowLauncherTest, UnsavedChangesAreAskedForAndTheCloseBoxAsksToo)
     m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
     workflow.Current()->close();
     EXPECT_EQ(Shown(workflow), QStringLiteral("none"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+// An unchanged case asks "Do you want to close this project?": Return, on its OK, closes the case
+// and shows the main window; Escape keeps the step open.
+TEST_F(WorkflowLauncherTest, TheCloseQuestionOfAnUnchangedCaseClosesOnReturn)
+{
+    SaveCase(0, QStringLiteral("Plan"));
+    auto window = OnTheCase();
+    Byx::WorkflowLauncher& workflow = *window->Workflow();
+    QTest::mouseDClick(window->Cases()->viewport(), Qt::LeftButton, Qt::NoModifier,
+        window->Cases()->visualItemRect(window->Cases()->item(0)).center());
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm01"));
+    m_record.modificato = false;
+    m_dialogs.realYesDefaultQuestions = true;
+    for (const auto& [key, closes] : {std::pair{Qt::Key_Escape, false}, std::pair{Qt::Key_Return, true}}) {
+        SCOPED_TRACE(closes ? "Return" : "Escape");
+        QString asked;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&, key = key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !ZelkTest::ShowActive(box))
+                return;
+            answer.stop();
+            asked = box->text();
+            QTest::keyClick(box, key);
+        });
+        answer.start();
+        workflow.Current()->close();
+        EXPECT_EQ(asked, QStringLiteral("Do you want to close this project?"));
+        EXPECT_EQ(Shown(workflow), closes ? QStringLiteral("none") : QStringLiteral("frm01"));
+    }
+    m_dialogs.realYesDefaultQuestions = false;
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -197,6 +197,12 @@ bool UserDialogs::AskOkCancel(QWidget* parent, const QString& title, const QStri
         == QMessageBox::Ok;
 }
 
+bool UserDialogs::AskOkCancelDefaultOk(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+        == QMessageBox::Ok;
+}
+
 bool UserDialogs::AskRetryCancel(QWidget* parent, const QString& title, const QString& text)
 {
     return QMessageBox::warning(
