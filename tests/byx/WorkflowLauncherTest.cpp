@@ -103,6 +103,16 @@ protected:
         return window;
     }
 
+    // A saved case's first step, as a double click on the case opens the step it has reached.
+    std::unique_ptr<Byx::MainWindow> OnTheFirstStep()
+    {
+        SaveCase(0, QStringLiteral("Plan"));
+        auto window = OnTheCase();
+        QTest::mouseDClick(window->Cases()->viewport(), Qt::LeftButton, Qt::NoModifier,
+            window->Cases()->visualItemRect(window->Cases()->item(0)).center());
+        return window;
+    }
+
     void Click(QListWidget* list, int row)
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
@@ -358,12 +368,8 @@ TEST_F(WorkflowLauncherTest, AWrongPasswordKeepsTheLockDialogOpen)
 
 TEST_F(WorkflowLauncherTest, UnsavedChangesAreAskedForAndTheCloseBoxAsksToo)
 {
-    SaveCase(0, QStringLiteral("Plan"));
-    auto window = OnTheCase();
+    auto window = OnTheFirstStep();
     Byx::WorkflowLauncher& workflow = *window->Workflow();
-    // A double click opens the step the case has reached.
-    QTest::mouseDClick(window->Cases()->viewport(), Qt::LeftButton, Qt::NoModifier,
-        window->Cases()->visualItemRect(window->Cases()->item(0)).center());
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm01"));
     m_record.modificato = true;
     m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Cancel;
@@ -380,11 +386,8 @@ TEST_F(WorkflowLauncherTest, UnsavedChangesAreAskedForAndTheCloseBoxAsksToo)
 // and shows the main window; Escape keeps the step open.
 TEST_F(WorkflowLauncherTest, TheCloseQuestionOfAnUnchangedCaseClosesOnReturn)
 {
-    SaveCase(0, QStringLiteral("Plan"));
-    auto window = OnTheCase();
+    auto window = OnTheFirstStep();
     Byx::WorkflowLauncher& workflow = *window->Workflow();
-    QTest::mouseDClick(window->Cases()->viewport(), Qt::LeftButton, Qt::NoModifier,
-        window->Cases()->visualItemRect(window->Cases()->item(0)).center());
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm01"));
     m_record.modificato = false;
     m_dialogs.realYesDefaultQuestions = true;

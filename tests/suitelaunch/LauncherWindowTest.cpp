@@ -250,6 +250,16 @@ TEST_F(LauncherFixture, TheShippedGuideLeadsToTheUpdatePage)
     }
 }
 
+// The help window F1 on the launcher opens, once it is active; null when none comes.
+static Zelk::Utils::HelpWindow* HelpByF1(Suite::LauncherWindow& window)
+{
+    if (!ZelkTest::ClickKey(&window, Qt::Key_F1))
+        return nullptr;
+    ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() && Zelk::Utils::HelpWindow::Current()->isVisible(); });
+    Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+    return help && ZelkTest::ShowActive(help) ? help : nullptr;
+}
+
 // A program folder holding the built guide's pages of one language, with the package's marker or without.
 // With no pages named, every page of the language's help folder.
 static bool CopyShippedPages(ZelkTest::TempDir& program, const char* language, QStringList pages, bool packaged)
@@ -315,11 +325,8 @@ TEST_F(LauncherFixture, F1OnAPackagedCopyShowsThePackageManagerOnly)
             m_context.language = QString::fromLatin1(language);
             Suite::LauncherWindow window(m_context);
             ASSERT_TRUE(ZelkTest::ShowActive(&window));
-            ASSERT_TRUE(ZelkTest::ClickKey(&window, Qt::Key_F1));
-            ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() && Zelk::Utils::HelpWindow::Current()->isVisible(); });
-            Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+            Zelk::Utils::HelpWindow* help = HelpByF1(window);
             ASSERT_NE(help, nullptr);
-            ASSERT_TRUE(ZelkTest::ShowActive(help));
 
             QListWidget* contents = help->Contents();
             QListWidgetItem* update = nullptr;
@@ -390,11 +397,8 @@ TEST_F(LauncherFixture, APackagedCopyOffersNoOtherUpdateRoad)
             }
 
             // Every page of the help's contents, as a click there shows it.
-            ASSERT_TRUE(ZelkTest::ClickKey(&window, Qt::Key_F1));
-            ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() && Zelk::Utils::HelpWindow::Current()->isVisible(); });
-            Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+            Zelk::Utils::HelpWindow* help = HelpByF1(window);
             ASSERT_NE(help, nullptr);
-            ASSERT_TRUE(ZelkTest::ShowActive(help));
             QListWidget* contents = help->Contents();
             ASSERT_GT(contents->count(), 20);
             for (int row = 0; row < contents->count(); ++row) {
