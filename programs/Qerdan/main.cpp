@@ -1,6 +1,7 @@
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanStartup.h"
 #include "programs/older/ProgramLog.h"
+#include "programs/older/ScreenFit.h"
 #include "zelk/utils/DesktopProgram.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     Older::ProgramLog::Start(QStringLiteral("Qerdan"), QStringLiteral("Qerdan"),
         QStringLiteral("%1.%2.%3").arg(Qerdan::QerdanVersion::kMajor).arg(Qerdan::QerdanVersion::kMinor).arg(Qerdan::QerdanVersion::kRevision));
     Zelk::Utils::DesktopProgram::Identify(kIdentity);
+    Older::ScreenFit::KeepWindowsOnScreen();
     Qerdan::QerdanStartup startup;
     if (!startup.Run(Zelk::Utils::DesktopProgram::Arguments().mid(1)))
         return startup.ExitCode();

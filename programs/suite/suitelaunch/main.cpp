@@ -2,6 +2,7 @@
 #include "programs/older/ProgramLog.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/older/QtTexts.h"
+#include "programs/older/ScreenFit.h"
 #include "programs/suite/LauncherStartup.h"
 #include "programs/suite/LauncherWindow.h"
 #include "zelk/components/UserDialogs.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     Older::ProgramLog::Start(QStringLiteral("suitelaunch"), QStringLiteral("Suitelaunch"));
     // Question boxes' standard buttons in the window's language.
     Older::QtTexts::Install();
+    Older::ScreenFit::KeepWindowsOnScreen();
     if (language == Suite::LauncherStartup::kNoLanguage)
         Zelk::Utils::DesktopProgram::Identify(kIdentity);
     Suite::LauncherContext context;

@@ -2,6 +2,7 @@
 #include "programs/older/ProgramLog.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/older/QtTexts.h"
+#include "programs/older/ScreenFit.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "zelk/components/UserDialogs.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     Older::ProgramLog::Start(QStringLiteral("suiteupdate"), QStringLiteral("Automatic Update"));
     // Question boxes' standard buttons in the window's language.
     Older::QtTexts::Install();
+    Older::ScreenFit::KeepWindowsOnScreen();
     Zelk::Utils::DesktopProgram::Identify(kIdentity);
     Suite::UpdaterContext context;
     QString error;
