@@ -1,0 +1,133 @@
+// A width the analysis page's way, in its order and words, from a fresh window on scanned jaws cut
+// into crowns: the tooth's field, the biting side with the other jaw hidden, its two contact points
+// right clicked where the crown shows against its neighbours. A pick that lands on the neighbour is
+// refused with a box naming the tooth, and the field keeps its width.
+#include "HandbookRoadFixture.h"
+
+#include "zelk/components/AnalisysTabWidget.h"
+#include "zelk/components/MeasurementEdit.h"
+
+#include <QLineEdit>
+
+#include <cstdio>
+
+using Vexa::MainWindow;
+using Zelk::Components::AnalisysTabWidget;
+
+namespace {
+
+class AnalysisHandbookRoadTest : public HandbookRoadFixture {
+protected:
+    void SetUp() override
+    {
+        HandbookRoadFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_page = HandbookSteps(GetParam().language, "tab-analysis.html");
+        ASSERT_TRUE(m_page.IsRead()) << m_page.Path().toStdString();
+    }
+    AnalisysTabWidget* Tab() const { return qobject_cast<AnalisysTabWidget*>(m_window->GetTab(MainWindow::AnalysisTab)); }
+    static double FieldValue(const QLineEdit* field) { return QLocale().toDouble(field->text()); }
+
+    // The page's step 2: the tooth's grid field clicked, as the user scrolls to it; the view it
+    // turned to, once it stands still.
+    void ChooseField(int fdi)
+    {
+        Zelk::Components::MeasurementEdit* field = Tab()->FindGridField(ScannedJawsSegmentation::ToothIndex(fdi));
+        ASSERT_TRUE(field) << fdi;
+        if (auto* area = Tab()->findChild<QScrollArea*>())
+            area->ensureWidgetVisible(field, 20, 20);
+        ZelkTest::WaitForEffect([field] { return field->visibleRegion().contains(field->rect().center()); });
+        ASSERT_TRUE(field->isVisible() && field->visibleRegion().contains(field->rect().center())) << fdi;
+        const auto started = [&] { return ParametersOf(Model()).GetParameters().toothMeasurementId == ScannedJawsSegmentation::ToothIndex(fdi); };
+        // A click the field did not take is clicked again, as the user does.
+        for (int attempt = 0; attempt < 2 && !started(); ++attempt) {
+            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+            ZelkTest::WaitForEffect(started);
+        }
+        ASSERT_TRUE(started()) << ParametersOf(Model()).GetParameters().toothMeasurementId;
+        WaitForStillView();
+        // Step 3: the biting side and the jaw, of two texts each the upper tooth's first.
+        const bool upper = fdi < 30;
+        m_page.Back(m_perTooth);
+        const auto pressOneOfTwo = [&] {
+            if (!upper)
+                m_page.Next();
+            Press(m_page);
+            if (upper)
+                m_page.Next();
+        };
+        ASSERT_NO_FATAL_FAILURE(pressOneOfTwo());
+        WaitForStillView();
+        if (upper ? ActiveView()->GetCameraState().lowerJawShown : ActiveView()->GetCameraState().upperJawShown) {
+            ASSERT_NO_FATAL_FAILURE(pressOneOfTwo());
+        } else {
+            m_page.Next();
+            m_page.Next();
+        }
+        WaitForStillView();
+    }
+    // Step 3: its two contact points, from its middle towards each neighbour's to where the
+    // neighbour shows, in the view the field turned to; the width the field then reads.
+    double PickWidth(int fdi)
+    {
+        Zelk::Components::GLWidget* view = ActiveView();
+        const QPoint centre = ZelkTest::PixelOf(*view, MiddleOf(*Crown(fdi)));
+        for (const int neighbour : { Neighbour(fdi, true), Neighbour(fdi, false) }) {
+            const QPoint towards = ZelkTest::PixelOf(*view, MiddleOf(*Crown(neighbour))) - centre;
+            RightClick(view, EdgeOnScreen(view, fdi, centre, towards.x(), towards.y()));
+        }
+        const QLineEdit* field = Tab()->FindGridField(ScannedJawsSegmentation::ToothIndex(fdi));
+        ZelkTest::WaitForEffect([field] { return FieldValue(field) > 0.0; });
+        return FieldValue(field);
+    }
+    // The tooth beside it along the arch, towards the midline or away from it.
+    static int Neighbour(int fdi, bool mesial)
+    {
+        const int quadrant = fdi / 10, place = fdi % 10;
+        if (mesial && place == 1)
+            return (quadrant % 2 == 1 ? quadrant + 1 : quadrant - 1) * 10 + 1;
+        return quadrant * 10 + place + (mesial ? -1 : 1);
+    }
+    HandbookSteps m_page;
+    int m_perTooth = 0;
+};
+
+} // namespace
+
+TEST_P(AnalysisHandbookRoadTest, AWidthPickOnTheNeighbourIsRefusedInABoxNamingTheTooth)
+{
+    ASSERT_NO_FATAL_FAILURE(Press(m_page));
+    m_perTooth = m_page.Mark();
+    ASSERT_TRUE(Tab() && Tab()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(ChooseField(41));
+    const double width = PickWidth(41);
+    ASSERT_GT(width, 1.0);
+    // The field again, and a right click on the middle of 42 instead of 41's contact.
+    ASSERT_NO_FATAL_FAILURE(ChooseField(41));
+    Zelk::Components::GLWidget* view = ActiveView();
+    const QPoint onNeighbour = ZelkTest::PixelOf(*view, MiddleOf(*Crown(42)));
+    ASSERT_EQ(ObjectAt(view, onNeighbour), int(Crown(42)->GetType())) << "42 shows there";
+    RightClick(view, onNeighbour);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1) << m_dialogs.warnings.join('\n').toStdString();
+    const QString box = m_dialogs.warnings.back();
+    const QString said = Tr("Geometry",
+        "The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not "
+        "taken. Right click its two contact points on the crown of %1 itself.")
+                             .arg(41);
+    EXPECT_TRUE(box.endsWith(said)) << box.toStdString();
+    if (QLatin1String(GetParam().language) != QLatin1String("en")) {
+        EXPECT_FALSE(box.contains(QStringLiteral("did not reach"))) << "in the program's language: " << box.toStdString();
+    }
+    EXPECT_NEAR(FieldValue(Tab()->FindGridField(ScannedJawsSegmentation::ToothIndex(41))), width, 0.05) << "the width as it was";
+    std::printf("[road %s %s] a pick on 42 for 41's width: %s\n", GetParam().language, GetParam().setting, qPrintable(box));
+    // The crown itself takes the next click.
+    const double again = PickWidth(41);
+    EXPECT_NEAR(again, width, 0.3);
+    EXPECT_EQ(m_dialogs.warnings.size(), 1) << m_dialogs.warnings.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AnalysisHandbookRoadTest,
+    ::testing::Values(HandbookRoad { "en", "bulging 0.6, even faces" }, HandbookRoad { "pl", "bulging 0.6, even faces" },
+        HandbookRoad { "pl", "noise 0.02 shuffled" }),
+    HandbookRoadName);
