@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 
+#include <array>
 #include <cstdio>
 
 using Vexa::MainWindow;
@@ -40,11 +41,8 @@ protected:
         ZelkTest::WaitForEffect([field] { return field->visibleRegion().contains(field->rect().center()); });
         ASSERT_TRUE(field->isVisible() && field->visibleRegion().contains(field->rect().center())) << fdi;
         const auto started = [&] { return ParametersOf(Model()).GetParameters().toothMeasurementId == ScannedJawsSegmentation::ToothIndex(fdi); };
-        // A click the field did not take is clicked again, as the user does.
-        for (int attempt = 0; attempt < 2 && !started(); ++attempt) {
-            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
-            ZelkTest::WaitForEffect(started);
-        }
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+        ZelkTest::WaitForEffect(started);
         ASSERT_TRUE(started()) << ParametersOf(Model()).GetParameters().toothMeasurementId;
         WaitForStillView();
         // Step 3: the biting side and the jaw, of two texts each the upper tooth's first.
@@ -75,7 +73,8 @@ protected:
         const QPoint centre = ZelkTest::PixelOf(*view, MiddleOf(*Crown(fdi)));
         for (const int neighbour : { Neighbour(fdi, true), Neighbour(fdi, false) }) {
             const QPoint towards = ZelkTest::PixelOf(*view, MiddleOf(*Crown(neighbour))) - centre;
-            RightClick(view, EdgeOnScreen(view, fdi, centre, towards.x(), towards.y()));
+            const QPoint at = EdgeOnScreen(view, fdi, centre, towards.x(), towards.y());
+            RightClick(view, at);
         }
         const QLineEdit* field = Tab()->FindGridField(ScannedJawsSegmentation::ToothIndex(fdi));
         ZelkTest::WaitForEffect([field] { return FieldValue(field) > 0.0; });
@@ -89,17 +88,88 @@ protected:
             return (quadrant % 2 == 1 ? quadrant + 1 : quadrant - 1) * 10 + 1;
         return quadrant * 10 + place + (mesial ? -1 : 1);
     }
+    // The twelve teeth of a jaw from first molar to first molar.
+    static std::vector<int> TwelveOf(bool upper)
+    {
+        std::vector<int> teeth;
+        for (const int quadrant : upper ? std::array<int, 2> { 1, 2 } : std::array<int, 2> { 4, 3 })
+            for (int place = 1; place <= 6; ++place)
+                teeth.push_back(quadrant * 10 + place);
+        return teeth;
+    }
+
     HandbookSteps m_page;
     int m_perTooth = 0;
 };
 
 } // namespace
 
+// The page's road over the twelve teeth of each jaw: every field reads its width, the Bolton page
+// shows the sums and indices of the widths as the fields read them, and the rest of the page's texts
+// are there.
+TEST_P(AnalysisHandbookRoadTest, WidthsPickedByThePagesStepsFillTheGridAndTheBoltonPageShowsTheirIndices)
+{
+    ASSERT_NO_FATAL_FAILURE(Press(m_page));
+    m_perTooth = m_page.Mark();
+    AnalisysTabWidget* tab = Tab();
+    ASSERT_TRUE(tab && tab->isVisible());
+    ASSERT_EQ(tab->GetAnalysisChooser()->currentText(), QStringLiteral("Bolton"));
+    // One large view, where a crown spans enough pixels to aim at its ends.
+    Trigger(MainWindow::Action::OneView);
+    double sums[2][2] = { { 0.0, 0.0 }, { 0.0, 0.0 } }; // [upper][front six]
+    QStringList shown;
+    for (const bool upper : { true, false })
+        for (const int fdi : TwelveOf(upper)) {
+            SCOPED_TRACE(fdi);
+            ASSERT_NO_FATAL_FAILURE(ChooseField(fdi));
+            const double width = PickWidth(fdi);
+            // Between where its neighbours show against it: short of its foot, which the papillae
+            // between the crowns hide, but most of it.
+            const double foot = GeneratedJaws::CrownWidth(fdi);
+            EXPECT_GT(width, foot - 2.0) << "of " << foot << " mm at the foot";
+            EXPECT_LT(width, foot + 0.3) << "of " << foot << " mm at the foot";
+            sums[upper ? 1 : 0][0] += width;
+            if (fdi % 10 <= 3)
+                sums[upper ? 1 : 0][1] += width;
+            shown << QStringLiteral("%1: %2").arg(fdi).arg(tab->FindGridField(ScannedJawsSegmentation::ToothIndex(fdi))->text());
+        }
+    EXPECT_EQ(m_dialogs.warnings.size(), 0) << m_dialogs.warnings.join('\n').toStdString();
+    // The Bolton page with the sums and the indices of the widths as the fields show them.
+    ZelkTest::WaitForEffect([&] { return tab->GetBoltonPage()->isVisible(); });
+    ASSERT_TRUE(tab->GetBoltonPage()->isVisible());
+    const auto boltonValues = tab->GetBoltonPage()->findChildren<QLineEdit*>();
+    QStringList boltonShown;
+    for (const QLineEdit* field : boltonValues)
+        boltonShown << field->text();
+    // The fields round the widths to a tenth: the sums and indices within what twelve roundings make.
+    const auto shows = [&](double value) {
+        for (const QLineEdit* field : boltonValues)
+            if (std::abs(QLocale().toDouble(field->text()) - value) <= 0.6)
+                return true;
+        return false;
+    };
+    const double entire = sums[0][0] * 100.0 / sums[1][0], front = sums[0][1] * 100.0 / sums[1][1];
+    EXPECT_TRUE(shows(entire)) << "entire index " << entire;
+    EXPECT_TRUE(shows(front)) << "front index " << front;
+    EXPECT_TRUE(shows(sums[1][0]) && shows(sums[0][0])) << "the sums";
+    std::printf("[road %s %s] widths %s; Bolton sums %.1f upper, %.1f lower; indices %.1f %% entire, %.1f %% front; the page "
+                "shows %s\n",
+        GetParam().language, GetParam().setting, qPrintable(shown.join(QStringLiteral(", "))), sums[1][0], sums[0][0], entire,
+        front, qPrintable(boltonShown.join(QStringLiteral(" | "))));
+    // The rest the page names is there.
+    m_page.Back(m_perTooth);
+    for (int k = 0; k < 4; ++k)
+        m_page.Next();
+    while (!m_page.Rest().isEmpty())
+        ExpectShown(m_page, tab);
+}
+
 TEST_P(AnalysisHandbookRoadTest, AWidthPickOnTheNeighbourIsRefusedInABoxNamingTheTooth)
 {
     ASSERT_NO_FATAL_FAILURE(Press(m_page));
     m_perTooth = m_page.Mark();
     ASSERT_TRUE(Tab() && Tab()->isVisible());
+    Trigger(MainWindow::Action::OneView);
     ASSERT_NO_FATAL_FAILURE(ChooseField(41));
     const double width = PickWidth(41);
     ASSERT_GT(width, 1.0);

@@ -15,6 +15,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/GroupBox.h"
+#include "zelk/components/ProgressDialog.h"
 #include "zelk/components/SharedProgressDialog.h"
 #include "zelk/geometry/GeometryObject.h"
 
@@ -119,7 +120,9 @@ protected:
         m_window->SetCurrentStudy(study, 1);
         History().Clear();
         m_window->RebuildModelsMenu();
-        // The cut ran outside the window's jobs, which close the shared progress when they end.
+        // The cut ran outside the window's jobs, which close the shared progress when they end:
+        // closed here, its timer too, which would bring it up later over the window.
+        Zelk::Components::GetSharedProgressDialog()->reset();
         Zelk::Components::GetSharedProgressDialog()->hide();
         ASSERT_TRUE(ShowWindow());
     }
