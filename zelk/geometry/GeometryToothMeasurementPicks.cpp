@@ -183,12 +183,15 @@ QString SideViewsOf(int tooth)
 QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
     const int tooth = scene.GetParameters().toothMeasurementId;
-    if (scene.GetPickTool() != PickTool::ToothMeasurement || IsOnOwnObject(scene, tooth, point))
+    if (IsOnOwnObject(scene, tooth, point))
         return QString();
     if (IsAligningBracket(scene, tooth))
         return QCoreApplication::translate("Geometry",
             "The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket's point.")
             .arg(Math::FdiOfToothIndex(tooth));
+    // A width is refused only while its tool takes the clicks.
+    if (scene.GetPickTool() != PickTool::ToothMeasurement)
+        return QString();
     return QCoreApplication::translate("Geometry",
         "The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not "
         "taken. Right click its two contact points on the crown of %1 itself.")
