@@ -45,48 +45,19 @@ protected:
         ZelkTest::WaitForEffect(started);
         ASSERT_TRUE(started()) << ParametersOf(Model()).GetParameters().toothMeasurementId;
         WaitForStillView();
-        // Step 3: the biting side and the jaw, of two texts each the upper tooth's first.
-        const bool upper = fdi < 30;
+        // Step 3: the biting side and the jaw.
         m_page.Back(m_perTooth);
-        const auto pressOneOfTwo = [&] {
-            if (!upper)
-                m_page.Next();
-            Press(m_page);
-            if (upper)
-                m_page.Next();
-        };
-        ASSERT_NO_FATAL_FAILURE(pressOneOfTwo());
-        WaitForStillView();
-        if (upper ? ActiveView()->GetCameraState().lowerJawShown : ActiveView()->GetCameraState().upperJawShown) {
-            ASSERT_NO_FATAL_FAILURE(pressOneOfTwo());
-        } else {
-            m_page.Next();
-            m_page.Next();
-        }
-        WaitForStillView();
+        ASSERT_NO_FATAL_FAILURE(TurnToBitingSide(m_page, fdi < 30));
     }
-    // Step 3: its two contact points, from its middle towards each neighbour's to where the
-    // neighbour shows, in the view the field turned to; the width the field then reads.
+    // Step 3: its two contact points right clicked from the biting side; the width the field then
+    // reads.
     double PickWidth(int fdi)
     {
-        Zelk::Components::GLWidget* view = ActiveView();
-        const QPoint centre = ZelkTest::PixelOf(*view, MiddleOf(*Crown(fdi)));
-        for (const int neighbour : { Neighbour(fdi, true), Neighbour(fdi, false) }) {
-            const QPoint towards = ZelkTest::PixelOf(*view, MiddleOf(*Crown(neighbour))) - centre;
-            const QPoint at = EdgeOnScreen(view, fdi, centre, towards.x(), towards.y());
-            RightClick(view, at);
-        }
+        for (const QPoint& contact : ContactPixels(fdi))
+            RightClick(ActiveView(), contact);
         const QLineEdit* field = Tab()->FindGridField(ScannedJawsSegmentation::ToothIndex(fdi));
         ZelkTest::WaitForEffect([field] { return FieldValue(field) > 0.0; });
         return FieldValue(field);
-    }
-    // The tooth beside it along the arch, towards the midline or away from it.
-    static int Neighbour(int fdi, bool mesial)
-    {
-        const int quadrant = fdi / 10, place = fdi % 10;
-        if (mesial && place == 1)
-            return (quadrant % 2 == 1 ? quadrant + 1 : quadrant - 1) * 10 + 1;
-        return quadrant * 10 + place + (mesial ? -1 : 1);
     }
     // The twelve teeth of a jaw from first molar to first molar.
     static std::vector<int> TwelveOf(bool upper)

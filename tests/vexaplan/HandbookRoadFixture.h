@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -208,6 +209,54 @@ protected:
         const QString text = page.Next();
         EXPECT_TRUE(TabSelectorAction(text) || ButtonOf(tab, text, false) || TitleOrEntryOf(tab, text) || CommandOf(text))
             << "the page names \"" << text.toStdString() << "\", which the window does not show";
+    }
+
+    // Of two texts the page names side by side, the upper tooth's first, the one for this tooth
+    // pressed; the reading goes past both.
+    void PressOneOfTwo(HandbookSteps& page, bool upper)
+    {
+        if (!upper)
+            page.Next();
+        Press(page);
+        if (upper)
+            page.Next();
+    }
+    // The page's biting side for a tooth: of its two views and then its two jaws, the tooth's; the
+    // jaw pressed only when the view shows the other jaw too. The view looks at the crowns' tips.
+    void TurnToBitingSide(HandbookSteps& page, bool upper)
+    {
+        ASSERT_NO_FATAL_FAILURE(PressOneOfTwo(page, upper));
+        WaitForStillView();
+        if (upper ? ActiveView()->GetCameraState().lowerJawShown : ActiveView()->GetCameraState().upperJawShown) {
+            ASSERT_NO_FATAL_FAILURE(PressOneOfTwo(page, upper));
+        } else {
+            page.Next();
+            page.Next();
+        }
+        WaitForStillView();
+        const Zelk::Math::Point eye = ZelkTest::Eyeward(*ActiveView());
+        EXPECT_GT(upper ? -eye.z : eye.z, 0.7f) << "the view looks at the crowns' biting side";
+    }
+    // The tooth beside it along the arch, towards the midline or away from it.
+    static int Neighbour(int fdi, bool mesial)
+    {
+        const int quadrant = fdi / 10, place = fdi % 10;
+        if (mesial && place == 1)
+            return (quadrant % 2 == 1 ? quadrant + 1 : quadrant - 1) * 10 + 1;
+        return quadrant * 10 + place + (mesial ? -1 : 1);
+    }
+    // Where a user aims at a crown's two contact points in the active view: from its middle
+    // towards each neighbour's, mesial first, to where the neighbour shows.
+    std::array<QPoint, 2> ContactPixels(int fdi) const
+    {
+        Zelk::Components::GLWidget* view = ActiveView();
+        const QPoint centre = ZelkTest::PixelOf(*view, MiddleOf(*Crown(fdi)));
+        std::array<QPoint, 2> aimed;
+        for (int k = 0; k < 2; ++k) {
+            const QPoint towards = ZelkTest::PixelOf(*view, MiddleOf(*Crown(Neighbour(fdi, k == 0)))) - centre;
+            aimed[std::size_t(k)] = EdgeOnScreen(view, fdi, centre, towards.x(), towards.y());
+        }
+        return aimed;
     }
 
     // What the view shows at a pixel: the type of the object the pick meets there, -1 for none, and

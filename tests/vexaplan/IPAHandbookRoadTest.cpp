@@ -82,32 +82,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Press(m_page, tab));
         }
         ASSERT_TRUE(box->isChecked());
-        // The biting side and the jaw shown: the page names the upper tooth's first.
+        // The biting side and the jaw shown.
         const int views = m_page.Mark();
-        // Of two texts the page gives side by side (the upper tooth's first), the one for this tooth.
-        const auto pressOneOfTwo = [&](bool second) {
-            if (second)
-                m_page.Next();
-            Press(m_page);
-            if (!second)
-                m_page.Next();
-        };
-        const auto bitingSide = [&] {
-            m_page.Back(views);
-            ASSERT_NO_FATAL_FAILURE(pressOneOfTwo(!upper));
-            WaitForStillView();
-            const bool otherShown = upper ? ActiveView()->GetCameraState().lowerJawShown : ActiveView()->GetCameraState().upperJawShown;
-            if (otherShown) {
-                ASSERT_NO_FATAL_FAILURE(pressOneOfTwo(!upper));
-            } else {
-                m_page.Next();
-                m_page.Next();
-            }
-            WaitForStillView();
-            const Zelk::Math::Point eye = ZelkTest::Eyeward(*ActiveView());
-            EXPECT_GT(upper ? -eye.z : eye.z, 0.7f) << "the view looks at the crowns' biting side";
-        };
-        ASSERT_NO_FATAL_FAILURE(bitingSide());
+        ASSERT_NO_FATAL_FAILURE(TurnToBitingSide(m_page, upper));
         const int sides = m_page.Mark();
         const Zelk::Geometry::GeometryObject* crown = Crown(fdi);
         ASSERT_NE(crown, nullptr) << fdi;
@@ -124,12 +101,10 @@ protected:
         };
         const auto pixelOf = [&](const Zelk::Math::Point& p) { return ZelkTest::PixelOf(*ActiveView(), p); };
         const Zelk::Math::Point middle = MiddleOf(*crown);
-        // Its width: from its middle towards each neighbour to where the neighbour shows.
+        // Its width.
         const QPoint centre = pixelOf(middle);
-        for (const int neighbour : { Neighbour(fdi, true), Neighbour(fdi, false) }) {
-            const QPoint towards = pixelOf(MiddleOf(*Crown(neighbour))) - centre;
-            ASSERT_NO_FATAL_FAILURE(click(EdgeOnScreen(ActiveView(), fdi, centre, towards.x(), towards.y()), "contact point"));
-        }
+        for (const QPoint& contact : ContactPixels(fdi))
+            ASSERT_NO_FATAL_FAILURE(click(contact, "contact point"));
         // Towards the gum, as the screen shows that way from the crown's middle.
         const Zelk::Math::Point gumward(0.0f, 0.0f, upper ? 3.0f : -3.0f);
         const auto gingivalEdge = [&](bool labial) {
@@ -154,7 +129,8 @@ protected:
         // The middle of its incisal edge, from the biting side again.
         if (gingival) {
             const int after = m_page.Mark();
-            ASSERT_NO_FATAL_FAILURE(bitingSide());
+            m_page.Back(views);
+            ASSERT_NO_FATAL_FAILURE(TurnToBitingSide(m_page, upper));
             m_page.Back(after);
         }
         ASSERT_NO_FATAL_FAILURE(click(pixelOf(middle), "incisal edge"));
@@ -166,15 +142,6 @@ protected:
         }
         EXPECT_TRUE(bracket->IsToothMeasured()) << fdi;
     }
-    // The tooth beside it along the arch, towards the midline or away from it.
-    static int Neighbour(int fdi, bool mesial)
-    {
-        const int quadrant = fdi / 10, place = fdi % 10;
-        if (mesial && place == 1)
-            return (quadrant % 2 == 1 ? quadrant + 1 : quadrant - 1) * 10 + 1;
-        return quadrant * 10 + place + (mesial ? -1 : 1);
-    }
-
     std::unique_ptr<PadBrackets::ScannedCrownLibrary> m_library;
     HandbookSteps m_page;
     int m_perTooth = 0;
