@@ -20,6 +20,7 @@
 #include "zelk/geometry/LabModelScene.h"
 #include "zelk/geometry/LabModelWriter.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/measurements/Measurement.h"
 
 #include "support/SceneParameters.h"
 #include "zelk/geometry/SelectionKeySteps.h"
@@ -408,6 +409,59 @@ TEST_F(GeometryBracketsTest, AlignmentClickOnTheGingivaGoesToTheChosenCrownAlong
     ASSERT_TRUE(scene.PickShownGeometryObjectPoint(0.35f, 0.0f, View(), hit, 0u, 0xFFFFFFFEu, true, true));
     EXPECT_EQ(hit.objectType, gingiva->GetType());
     EXPECT_TRUE(Zelk::Geometry::GeometryMeasurements::RefusedToothPointMessage(scene, hit).isEmpty());
+}
+
+// The analysis tab's width of 11, its crown cut: a pick on the crown is taken; one on 12's crown or on
+// the gum is refused with a message naming 11 and no undo step; with the pick tool elsewhere no
+// message is made. A tooth not cut has only its jaw to be picked on, which counts.
+TEST_F(GeometryBracketsTest, AWidthPickOffItsCutCrownIsRefusedNamingTheTooth)
+{
+    Geometry scene;
+    GeometryObject* crown11 = AddTooth(scene, 0, 5.0f);
+    GeometryObject* crown12 = AddObject(scene, ToothType(1));
+    FillSquare(*crown12, 2.0f, 8.0f, 0.0f, 5.0f);
+    GeometryObject* gum = AddObject(scene, 0x700);
+    FillSquare(*gum, 20.0f, 0.0f, 0.0f, 2.0f);
+    scene.SetTabShown(SceneTab::Analysis, true);
+    const auto on = [](const GeometryObject* object, float x) {
+        GeometryObjectPoint p(x, 0.0f, 5.0f);
+        p.objectType = static_cast<int>(object->GetType());
+        return p;
+    };
+    struct Row {
+        const char* name;
+        int tooth;
+        GeometryObjectPoint point;
+        bool refused;
+    };
+    const Row rows[] = {
+        { "on 11's crown", 0, on(crown11, -4.0f), false },
+        { "on 12's crown", 0, on(crown12, 7.0f), true },
+        { "on the gum", 0, on(gum, 12.0f), true },
+        { "on 11's crown again", 0, on(crown11, 4.0f), false },
+        { "13 not cut, on the gum", 2, on(gum, 15.0f), false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PickingOf(scene).StartToothMeasurement(static_cast<unsigned>(row.tooth), nullptr);
+        HistoryManager::Instance().Clear();
+        const bool taken = Zelk::Geometry::GeometryMeasurements::AddToothMeasurementPoint(scene, row.point);
+        EXPECT_EQ(taken, !row.refused);
+        EXPECT_EQ(UndoSteps(), row.refused ? 0 : 1);
+        const QString message = Zelk::Geometry::GeometryMeasurements::RefusedToothPointMessage(scene, row.point);
+        EXPECT_EQ(message.isEmpty(), !row.refused) << message.toStdString();
+        if (row.refused) {
+            EXPECT_TRUE(message.contains(QStringLiteral("tooth 11:"))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("width"))) << message.toStdString();
+        }
+    }
+    const auto* width = scene.GetToothMeasurements().at(0).get();
+    EXPECT_TRUE(width->GetPoints()[0].defined && width->GetPoints()[1].defined) << "both ends on 11's crown";
+    EXPECT_EQ(width->GetPoints()[1].point.objectType, static_cast<int>(crown11->GetType()));
+    // Another tool's refusal is not the width's.
+    PickingOf(scene).StartToothMeasurement(0u, nullptr);
+    PickingOf(scene).SetPickMode(Zelk::Geometry::PickTool::ToothContour, nullptr);
+    EXPECT_TRUE(Zelk::Geometry::GeometryMeasurements::RefusedToothPointMessage(scene, on(gum, 12.0f)).isEmpty());
 }
 
 TEST_F(GeometryBracketsTest, MotionPickSelectsItsToothAndDeselectsWithUndo)

@@ -868,12 +868,16 @@ Please check if points are picked correctly</source>
         <translation>تعذّر تثبيت حاصرة السن %1 على تاجه. خذ نقاطه مجددًا على التاج أو اختر حاصرة أخرى.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>لم تُثبَّت حاصرة السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم التي تطلبها الحاصرة. انقر نقطتيه الشفوية واللسانية على الحافة اللثوية للتاج، أو خفّض المسافة إلى الحافة.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>لم يُوضع MotionBar السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم المطلوبة. خذ نقاط السن مرة أخرى على الحافة اللثوية للتاج، أو خفّض المسافة إلى الحافة.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>لم تصل النقرة إلى تاج السن %1: وقعت على سن مجاورة أو على اللثة، ولم يُؤخذ عرضه. انقر بالزر الأيمن نقطتي تماسه على تاج السن %1 نفسه.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>لم تُثبَّت حاصرة السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم التي تطلبها الحاصرة. أدِر النموذج إلى جانب التاج (%4) وانقر نقطتيه الشفوية واللسانية على الحافة اللثوية للتاج حيث تلتقي باللثة، أو خفّض المسافة إلى الحافة.</translation>
     </message>
 </context>
 <context>

@@ -868,12 +868,16 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Zámek zubu %1 se nepodařilo usadit na jeho korunku. Zadejte jeho body znovu na korunce nebo zvolte jiný zámek.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Zámek zubu %1 nebyl usazen: řez jeho korunkou sahá jen %2 mm od okraje, méně než %3 mm, které zámek vyžaduje. Klikněte jeho labiální a linguální bod na gingiválním okraji korunky, nebo snižte Vzdálenost od okraje.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar zubu %1 nebyl umístěn: řez jeho korunkou sahá jen %2 mm od okraje, méně než požadovaných %3 mm. Zadejte body zubu znovu na gingiválním okraji korunky, nebo snižte Vzdálenost od okraje.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Kliknutí nezasáhlo korunku zubu %1: dopadlo na sousední zub nebo dáseň a jeho šířka nebyla převzata. Klikněte pravým tlačítkem jeho dva kontaktní body přímo na korunce zubu %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Zámek zubu %1 nebyl usazen: řez jeho korunkou sahá jen %2 mm od okraje, méně než %3 mm, které zámek vyžaduje. Otočte model ke straně korunky (%4) a klikněte jeho labiální a linguální bod na gingiválním okraji korunky, kde se stýká s dásní, nebo snižte Vzdálenost od okraje.</translation>
     </message>
 </context>
 <context>

@@ -868,12 +868,16 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <translation>Das Bracket von Zahn %1 konnte nicht auf seine Krone gesetzt werden. Setzen Sie seine Punkte erneut auf der Krone oder wählen Sie ein anderes Bracket.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Das Bracket von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die %3 mm, die das Bracket verlangt. Klicken Sie seine labialen und lingualen Punkte am gingivalen Rand der Krone, oder verringern Sie den Abstand zur Kante.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Der MotionBar von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die verlangten %3 mm. Nehmen Sie die Punkte des Zahns erneut am gingivalen Rand der Krone, oder verringern Sie den Abstand zur Kante.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Der Klick hat die Krone von Zahn %1 nicht erreicht: Er traf einen Nachbarzahn oder das Zahnfleisch, und seine Breite wurde nicht übernommen. Klicken Sie mit der rechten Maustaste seine beiden Kontaktpunkte auf der Krone von %1 selbst.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Das Bracket von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die %3 mm, die das Bracket verlangt. Drehen Sie das Modell zur Seite der Krone (%4) und klicken Sie seine labialen und lingualen Punkte am gingivalen Rand der Krone, wo sie auf das Zahnfleisch trifft, oder verringern Sie den Abstand zur Kante.</translation>
     </message>
 </context>
 <context>

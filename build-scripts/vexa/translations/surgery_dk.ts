@@ -868,12 +868,16 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <translation>Bracketten på tand %1 kunne ikke placeres på dens krone. Tag dens punkter igen på kronen, eller vælg en anden bracket.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Bracketten på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de %3 mm bracketten kræver. Klik dens labiale og linguale punkter på kronens gingivale rand, eller sænk Afstand til kant.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de ønskede %3 mm. Tag tandens punkter igen på kronens gingivale rand, eller sænk Afstand til kant.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Klikket ramte ikke kronen på tand %1: det landede på en nabotand eller tandkødet, og dens bredde blev ikke taget. Højreklik dens to kontaktpunkter på selve kronen af %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Bracketten på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de %3 mm bracketten kræver. Drej modellen til kronens side (%4) og klik dens labiale og linguale punkter på kronens gingivale rand, hvor den møder tandkødet, eller sænk Afstand til kant.</translation>
     </message>
 </context>
 <context>

@@ -868,12 +868,16 @@ Compruebe que los puntos estén bien elegidos</translation>
         <translation>No se pudo colocar el bracket del diente %1 en su corona. Vuelva a tomar sus puntos en la corona o elija otro bracket.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>El bracket del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm que pide el bracket. Haga clic en sus puntos labial y lingual en el borde gingival de la corona, o reduzca la Distancia al borde.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>El MotionBar del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm pedidos. Tome de nuevo los puntos del diente en el borde gingival de la corona, o reduzca la Distancia al borde.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>El clic no alcanzó la corona del diente %1: cayó en un diente vecino o en la encía, y no se tomó su anchura. Haga clic con el botón derecho en sus dos puntos de contacto sobre la propia corona de %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>El bracket del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm que pide el bracket. Gire el modelo hacia el lado de la corona (%4) y haga clic en sus puntos labial y lingual en el borde gingival de la corona, donde se une a la encía, o reduzca la Distancia al borde.</translation>
     </message>
 </context>
 <context>

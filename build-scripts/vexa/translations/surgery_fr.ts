@@ -868,12 +868,16 @@ Vérifiez que les points sont choisis correctement</translation>
         <translation>L&apos;attache de la dent %1 n&apos;a pas pu être posée sur sa couronne. Reprenez ses points sur la couronne ou choisissez une autre attache.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>L&apos;attache de la dent %1 n&apos;a pas été posée : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm que demande l&apos;attache. Cliquez ses points labial et lingual sur le bord gingival de la couronne, ou réduisez la Distance au bord.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Le MotionBar de la dent %1 n&apos;a pas été posé : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm demandés. Reprenez les points de la dent sur le bord gingival de la couronne, ou réduisez la Distance au bord.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Le clic n&apos;a pas atteint la couronne de la dent %1 : il est tombé sur une dent voisine ou sur la gencive, et sa largeur n&apos;a pas été prise. Cliquez avec le bouton droit ses deux points de contact sur la couronne de %1 elle-même.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>L&apos;attache de la dent %1 n&apos;a pas été posée : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm que demande l&apos;attache. Tournez le modèle vers le côté de la couronne (%4) et cliquez ses points labial et lingual sur le bord gingival de la couronne, là où elle rejoint la gencive, ou réduisez la Distance au bord.</translation>
     </message>
 </context>
 <context>

@@ -868,12 +868,16 @@ Verificare che i punti siano scelti correttamente</translation>
         <translation>Non è stato possibile posizionare l&apos;attacco del dente %1 sulla sua corona. Riprendere i suoi punti sulla corona o scegliere un altro attacco.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>L&apos;attacco del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti dall&apos;attacco. Fare clic sui suoi punti labiale e linguale sul margine gengivale della corona, o ridurre la Distanza dal bordo.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Il MotionBar del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti. Riprendere i punti del dente sul margine gengivale della corona, o ridurre la Distanza dal bordo.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Il clic non ha raggiunto la corona del dente %1: è caduto su un dente vicino o sulla gengiva, e la sua larghezza non è stata presa. Fare clic con il tasto destro sui suoi due punti di contatto sulla corona stessa di %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>L&apos;attacco del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti dall&apos;attacco. Ruotare il modello verso il lato della corona (%4) e fare clic sui suoi punti labiale e linguale sul margine gengivale della corona, dove incontra la gengiva, o ridurre la Distanza dal bordo.</translation>
     </message>
 </context>
 <context>

@@ -868,12 +868,16 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <translation>Nie udało się osadzić zamka zęba %1 na jego koronie. Wskaż ponownie jego punkty na koronie lub wybierz inny zamek.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Zamek zęba %1 nie został osadzony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż %3 mm, których wymaga zamek. Kliknij jego punkty wargowy i językowy na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar zęba %1 nie został umieszczony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż żądane %3 mm. Zaznacz ponownie punkty zęba na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Kliknięcie nie trafiło w koronę zęba %1: trafiło w sąsiedni ząb lub dziąsło i jego szerokość nie została pobrana. Kliknij prawym przyciskiem jego dwa punkty styczne na samej koronie zęba %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Zamek zęba %1 nie został osadzony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż %3 mm, których wymaga zamek. Obróć model do boku korony (%4) i kliknij jego punkty wargowy i językowy na brzegu dziąsłowym korony, tam gdzie styka się z dziąsłem, lub zmniejsz Odległość od brzegu.</translation>
     </message>
 </context>
 <context>

@@ -868,12 +868,16 @@ Please check if points are picked correctly</source>
         <translation>Не удалось установить брекет зуба %1 на его коронку. Укажите его точки на коронке заново или выберите другой брекет.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Брекет зуба %1 не установлен: сечение его коронки тянется лишь на %2 мм от края, меньше %3 мм, которые требует брекет. Укажите его вестибулярную и язычную точки на десневом крае коронки или уменьшите Расстояние до края.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar зуба %1 не размещён: сечение его коронки тянется лишь на %2 мм от края, меньше требуемых %3 мм. Укажите точки зуба заново на десневом крае коронки или уменьшите Расстояние до края.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Щелчок не попал в коронку зуба %1: он пришёлся на соседний зуб или десну, и его ширина не взята. Щёлкните правой кнопкой две его контактные точки на самой коронке зуба %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Брекет зуба %1 не установлен: сечение его коронки тянется лишь на %2 мм от края, меньше %3 мм, которые требует брекет. Поверните модель к стороне коронки (%4) и укажите его вестибулярную и язычную точки на десневом крае коронки, там, где она встречается с десной, или уменьшите Расстояние до края.</translation>
     </message>
 </context>
 <context>

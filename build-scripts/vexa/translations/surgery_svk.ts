@@ -868,12 +868,16 @@ Skontrolujte, či sú body vybrané správne</translation>
         <translation>Zámok zuba %1 sa nepodarilo osadiť na jeho korunku. Zadajte jeho body znova na korunke alebo zvoľte iný zámok.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Zámok zuba %1 nebol osadený: rez jeho korunkou siaha len %2 mm od okraja, menej ako %3 mm, ktoré zámok vyžaduje. Kliknite jeho labiálny a linguálny bod na gingiválnom okraji korunky alebo znížte Vzdialenosť od okraja.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar zuba %1 nebol umiestnený: rez jeho korunkou siaha len %2 mm od okraja, menej ako požadovaných %3 mm. Zadajte body zuba znova na gingiválnom okraji korunky alebo znížte Vzdialenosť od okraja.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Kliknutie nezasiahlo korunku zuba %1: dopadlo na susedný zub alebo ďasno a jeho šírka nebola prevzatá. Kliknite pravým tlačidlom jeho dva kontaktné body priamo na korunke zuba %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Zámok zuba %1 nebol osadený: rez jeho korunkou siaha len %2 mm od okraja, menej ako %3 mm, ktoré zámok vyžaduje. Otočte model k strane korunky (%4) a kliknite jeho labiálny a linguálny bod na gingiválnom okraji korunky, kde sa stretáva s ďasnom, alebo znížte Vzdialenosť od okraja.</translation>
     </message>
 </context>
 <context>

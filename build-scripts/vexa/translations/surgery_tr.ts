@@ -868,12 +868,16 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <translation>%1 numaralı dişin braketi kronuna yerleştirilemedi. Noktalarını kron üzerinde yeniden alın veya başka bir braket seçin.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>%1 numaralı dişin braketi yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, braketin istediği %3 mm&apos;den kısa. Labial ve lingual noktalarını kronun dişeti kenarında tıklayın veya Kenara mesafe değerini düşürün.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>%1 numaralı dişin MotionBar&apos;ı yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, istenen %3 mm&apos;den kısa. Dişin noktalarını kronun dişeti kenarında yeniden alın veya Kenara mesafe değerini düşürün.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Tıklama %1 numaralı dişin kronuna ulaşmadı: komşu dişe veya dişetine denk geldi ve genişliği alınmadı. İki temas noktasını %1 numaralı dişin kronunun kendisinde sağ tıklayın.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>%1 numaralı dişin braketi yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, braketin istediği %3 mm&apos;den kısa. Modeli kronun yanına çevirin (%4) ve labial ve lingual noktalarını kronun dişetiyle birleştiği dişeti kenarında tıklayın veya Kenara mesafe değerini düşürün.</translation>
     </message>
 </context>
 <context>

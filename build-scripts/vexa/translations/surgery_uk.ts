@@ -868,12 +868,16 @@ Please check if points are picked correctly</source>
         <translation>Не вдалося встановити брекет зуба %1 на його коронку. Вкажіть його точки на коронці знову або виберіть інший брекет.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Брекет зуба %1 не встановлено: переріз його коронки сягає лише %2 мм від краю, менше за %3 мм, яких потребує брекет. Вкажіть його вестибулярну та язикову точки на ясенному краї коронки або зменште Відстань до краю.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar зуба %1 не розміщено: переріз його коронки сягає лише %2 мм від краю, менше за потрібні %3 мм. Вкажіть точки зуба знову на ясенному краї коронки або зменште Відстань до краю.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Клацання не влучило в коронку зуба %1: воно припало на сусідній зуб або ясна, і його ширину не взято. Клацніть правою кнопкою дві його контактні точки на самій коронці зуба %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Брекет зуба %1 не встановлено: переріз його коронки сягає лише %2 мм від краю, менше за %3 мм, яких потребує брекет. Поверніть модель до боку коронки (%4) і вкажіть його вестибулярну та язикову точки на ясенному краї коронки, там, де вона сходиться з яснами, або зменште Відстань до краю.</translation>
     </message>
 </context>
 <context>

@@ -868,12 +868,16 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <translation>Không thể đặt mắc cài của răng %1 lên thân răng. Hãy lấy lại các điểm của nó trên thân răng hoặc chọn mắc cài khác.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Mắc cài của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm mà mắc cài yêu cầu. Hãy bấm các điểm phía môi và phía lưỡi của nó trên bờ nướu của thân răng, hoặc giảm Khoảng cách tới mép.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm được yêu cầu. Hãy lấy lại các điểm của răng trên bờ nướu của thân răng, hoặc giảm Khoảng cách tới mép.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Cú nhấp không chạm tới thân răng %1: nó rơi vào răng bên cạnh hoặc nướu, và chiều rộng của nó chưa được lấy. Hãy nhấp chuột phải vào hai điểm tiếp xúc của nó trên chính thân răng %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Mắc cài của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm mà mắc cài yêu cầu. Hãy xoay mô hình sang mặt bên của thân răng (%4) và bấm các điểm phía môi và phía lưỡi của nó trên bờ nướu của thân răng, nơi nó gặp nướu, hoặc giảm Khoảng cách tới mép.</translation>
     </message>
 </context>
 <context>
