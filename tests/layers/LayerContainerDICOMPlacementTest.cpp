@@ -191,15 +191,6 @@ std::vector<MadeCase> MadeCases()
                 Stack(origin, up, 5, drift), 0, 5, std::max(0.01, 4 * std::fabs(perSlice) + 1e-3), "" });
         }
     {
-        // Each slice 5 degrees off the normal: 0.219 mm along y per 2.5 mm; beyond half a pixel from
-        // the chosen slice the rest are named.
-        for (double sign : { 1.0, -1.0 }) {
-            const double step[3] = { 0, 0, 2.5 }, drift[3] = { 0, sign * 2.5 * std::tan(5 * kPi / 180), 0 };
-            cases.push_back({ sign > 0 ? "a 5-degree in-plane shift" : "a -5-degree in-plane shift", axial,
-                Stack(origin, step, 5, drift), 0, 2, 0.22, "do not lie along the chosen slice's normal" });
-        }
-    }
-    {
         const double tilt = 2 * kPi / 180;
         const std::vector<double> tilted { 1, 0, 0, 0, std::cos(tilt), std::sin(tilt) };
         const double step[3] = { 0, 0, 2.5 };

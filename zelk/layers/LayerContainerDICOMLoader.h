@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/layers/LayerContainerModifier.h"
+#include "zelk/layers/SeriesResampler.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
@@ -118,7 +119,9 @@ private:
     bool ReadHeaders(const std::vector<std::wstring>& names, const std::wstring& folder,
         std::vector<SeriesFile>& files);
     void OrderFiles(std::vector<SeriesFile>& files) const;
-    bool ChooseAxes(int axes[3]) const;
+    // The patient axes the columns, rows and slices run along (m_axes): of the ways to give each its
+    // own axis, the one nearest their directions. False when rows and columns are not at right angles.
+    bool ChooseAxes();
     // Gives each frame of the files its slice index along the normal, or leaves it out, and says so;
     // the number of slices. Where the positions give no order (m_slicePositions stays empty) each
     // frame is one slice in the files' order, and the notice says so.
@@ -133,7 +136,7 @@ private:
     bool CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath,
         const std::vector<int>& slices, SliceClaims* claims, SampleTable& table, std::string& reason) const;
     // Why a slice of the series is no slice of the chosen slice's stack.
-    enum class Misfit { None, Orientation, OffNormal, Spacing, FrameOfReference, ImageSize, Range, Count };
+    enum class Misfit { None, Orientation, Spacing, FrameOfReference, ImageSize, Range, Count };
     using LeftOut = QStringList[int(Misfit::Count)];
     // A slice's or frame's plane against the chosen slice's; position may be null (not given).
     Misfit FitsStack(
@@ -146,12 +149,20 @@ private:
     // Patient coordinates this far from the origin are no place in a scanner; nothing is worked out
     // from them.
     static bool PositionInRange(const Math::Point& position);
+    // The series' pixels where the files put them; false without positions to place them by.
+    bool MakeLattice(const std::vector<SeriesFile>& files, int slices, SeriesLattice& out) const;
+    // How far, in voxels of an axis, the stacked volume puts a slice corner from where its file says.
+    double StackedError(const SeriesLattice& lattice) const;
+    // Lays the decoded slices onto a grid along the patient's axes as the volume's layers, and says so.
+    bool Resample(LayerContainer* volume, const SeriesLattice& lattice, const std::vector<Layer*>& source);
     // The notices of the slices left out, by Misfit, out of inSeries; frames: of one multi-frame file.
     void TellLeftOut(const LeftOut& leftOut, int inSeries, bool frames);
     void TellZeroSlopes(const QStringList& names);
     // A folder's localizer chosen: the study's series of the most slices instead, if there is one.
     void ChooseSeriesOverLocalizer(const std::vector<std::wstring>& names, const std::wstring& folder);
     static QString FrameName(int frame, const QString& fileName);
+    // Why a volume of this many samples was not made.
+    static std::string NoMemory(std::uint64_t samples);
     void Fail(const std::wstring& filePath, const std::string& reason);
     static std::wstring FileName(const std::wstring& filePath);
     // Up to a few names of a list, and how many more there are.
@@ -163,6 +174,9 @@ private:
     static bool CopyImageToLayer(const Images::ImageBuffer& image, Layer& layer);
 
     int m_threadCount = 0;
+    int m_axes[3] = { 0, 1, 2 };
+    // The grid a tilted or turned series was laid onto; dimensions 0 when the slices are the layers.
+    PatientGrid m_grid;
     // Where the chosen slice lies, to which the other slices' positions are compared.
     Math::Point m_chosenPosition;
     bool m_chosenHasPosition = false;
