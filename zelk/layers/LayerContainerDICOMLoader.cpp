@@ -6,6 +6,7 @@
 #include "zelk/layers/DicomLog.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/utils/FileUtils.h"
 #include "zelk/utils/ProcessUtils.h"
 #include "zelk/utils/Progress.h"
 
@@ -661,13 +662,20 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     const QFileInfo chosen(QString::fromStdWString(path));
     const std::wstring folder = QDir::toNativeSeparators(chosen.absolutePath() + "/").toStdWString();
     std::vector<std::wstring> names;
+    QStringList notFiles;
     if (singleFile) {
         names.push_back(chosen.fileName().toStdWString());
         DicomLog("Loading DICOM file: %ls", path.c_str());
     } else {
-        // Sorted names, so that nothing depends on the order the file system lists them.
-        for (const QString& name : QDir(chosen.absolutePath()).entryList(QDir::Files, QDir::Name))
-            names.push_back(name.toStdWString());
+        // Sorted names, so that nothing depends on the order the file system lists them. Links are
+        // followed; a pipe, device or socket (or a link to one) would hold the reading for good.
+        for (const QString& name :
+            QDir(chosen.absolutePath()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (Utils::FileUtils::FileExists(folder + name.toStdWString()))
+                names.push_back(name.toStdWString());
+            else
+                notFiles << name;
+        }
         DicomLog("Loading DICOM files from path: %ls [files: %d]", folder.c_str(), int(names.size()));
     }
     const int count = int(std::min<std::size_t>(names.size(), INT_MAX / 2));
@@ -683,6 +691,10 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     std::fill(volumeVoxelSize, volumeVoxelSize + 3, 0.0f);
     if (!GetStudyInformation())
         return false;
+    if (!notFiles.isEmpty())
+        AddNotice(Translated("%1 of the folder's entries are not files and were left out: %2")
+                      .arg(notFiles.size())
+                      .arg(SomeNames(notFiles)));
     if (seriesKind == 2)
         return ExecutePlainImages(volume, names, folder);
     if (!singleFile && m_chosenIsLocalizer)
