@@ -4,6 +4,7 @@
 
 #include "zelk/layers/DicomLog.h"
 #include "zelk/layers/Layer.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -83,7 +84,7 @@ std::set<long> PassesOverChosen(const std::vector<Placed>& slices)
 }
 
 // The steepest gantry tilt taken; a stack leaning further is taken as one along its normal.
-constexpr double kSteepestTilt = 60.0 * 3.14159265358979323846 / 180.0;
+constexpr double kSteepestTilt = 60.0 * Math::kPi / 180.0;
 
 // The middle of some values.
 double Middle(std::vector<double> values)

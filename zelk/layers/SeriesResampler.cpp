@@ -1,6 +1,7 @@
 #include "zelk/layers/SeriesResampler.h"
 
 #include "zelk/layers/Layer.h"
+#include "zelk/math/MathConstants.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,11 +12,9 @@ namespace Zelk::Layers {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
-double Degrees(double cosine) { return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / kPi; }
+double Degrees(double cosine) { return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / Math::kPi; }
 
 } // namespace
 
