@@ -352,8 +352,10 @@ TEST(LayerContainerDICOMPlacement, PydicomFilesKeepEveryVoxelWhereTheySay)
         }
         // Frames that all give one place are stacked by the loader's own rule, not placed.
         const auto& frames = in.front()->frames;
+        // A turned file is resampled, its samples made anew: LayerContainerDICOMTurnedSeriesTest
+        // places MR700's planes by pixels that say where they came from.
         if (in.front()->oblique) {
-            passed << name + " (oblique)";
+            passed << name + " (turned, resampled)";
             return;
         }
         bool apart = true;

@@ -85,7 +85,7 @@ std::vector<Geometry> Geometries()
     std::vector<Geometry> out;
     for (const double sign : { 1.0, -1.0 }) {
         const std::string way = sign > 0 ? " rising" : " falling";
-        for (const double tilt : { 1.0, 2.0, 5.0, 25.0 }) {
+        for (const double tilt : { 1.0, 2.0, 5.0, 25.0, 30.0 }) {
             const std::array<Vec, 3> m = Turn(0, tilt);
             out.push_back({ "gantry tilt " + std::to_string(int(tilt)) + way, Apply(m, { 1, 0, 0 }),
                 Apply(m, { 0, 1, 0 }), { 0, 0, sign * kGap }, "tilted", tilt });
@@ -359,7 +359,7 @@ void CheckCases(const std::vector<Case>& cases)
 
 } // namespace
 
-// Gantry tilts of 1 to 25 degrees and turns of 2 to 49 degrees about each axis and all three, the
+// Gantry tilts of 1 to 30 degrees and turns of 2 to 49 degrees about each axis and all three, the
 // slices rising and falling, as single-frame files and as one enhanced file.
 TEST(LayerContainerDICOMTurnedSeries, EveryVoxelLiesWhereItsFileSays)
 {

@@ -25,7 +25,8 @@ class DicomLoader;
 class Layer;
 
 // Turns the DICOM series of a chosen file (its folder, or the file alone) into the volume: one slice
-// per image, the axes laid along the patient's axes, the voxel size and the study texts.
+// per image, the axes laid along the patient's axes, the voxel size and the study texts. A series
+// tilted or turned off those axes is resampled onto a grid along them (SeriesResampler).
 class LayerContainerDICOMLoader : public LayerContainerModifier {
 public:
     LayerContainerDICOMLoader();
@@ -50,7 +51,8 @@ public:
     const std::wstring& GetNotice() const { return m_notice; }
 
     // Where in the patient the slice of a layer lies, when every layer is one slice (frames across the
-    // patient's Z axis) and the slices gave their positions; false otherwise.
+    // patient's Z axis) and the slices gave their positions, or the centre of a resampled layer's
+    // first voxel; false otherwise.
     bool GetLayerPosition(std::size_t layer, Math::Point& out) const;
 
     const int* GetVolumeDimensions() const { return volumeDimensions; }
