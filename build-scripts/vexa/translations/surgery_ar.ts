@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>ليس ملفًا</translation>
+        <translation>إنه ليس ملفًا</translation>
     </message>
     <message>
         <source>its row and column directions are not at right angles</source>
@@ -3007,7 +3007,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>ليس ملفًا</translation>
+        <translation>إنه ليس ملفًا</translation>
     </message>
     <message>
         <source>no permission to read the file</source>
