@@ -1,10 +1,10 @@
 // What a series is read from: regular files only, links followed, and of each no more than the
 // header needs.
+#include "DicomSeriesLoad.h"
 #include "DicomTestSupport.h"
 
 #include "zelk/layers/DicomLoader.h"
 #include "zelk/layers/LayerContainer.h"
-#include "zelk/layers/LayerContainerDICOMLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@
 
 using Zelk::Layers::DicomLoader;
 using Zelk::Layers::LayerContainer;
-using Zelk::Layers::LayerContainerDICOMLoader;
 using namespace ZelkTest;
 
 namespace SourceFilesTest {
@@ -55,26 +54,13 @@ bool Make(const QJsonArray& list, const TempDir& scratch)
     return MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch);
 }
 
-struct Loaded {
-    bool ok = false;
-    std::size_t layers = 0;
-    std::wstring notice, failure;
-};
-
-Loaded Load(const QString& chosen, bool folder)
+// Loads the chosen file's series; the count of its layers in layers.
+SeriesLoad Load(const QString& chosen, bool folder, std::size_t& layers)
 {
     LayerContainer volume;
-    LayerContainerDICOMLoader loader;
-    if (folder)
-        loader.SetSourceFolder(ToWide(chosen), nullptr);
-    else
-        loader.SetSourceFile(ToWide(chosen), nullptr);
-    Loaded result;
-    result.ok = loader.Execute(&volume);
-    result.layers = volume.GetLayerCount();
-    result.notice = loader.GetNotice();
-    result.failure = loader.GetFailure();
-    return result;
+    const SeriesLoad loaded = LoadSeries(volume, chosen, folder);
+    layers = volume.GetLayerCount();
+    return loaded;
 }
 
 } // namespace
@@ -93,13 +79,14 @@ TEST(LayerContainerDICOMSourceFiles, LinksToAPipeAndADeviceAreLeftOutAndNamed)
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.FilePath("zero.dcm")));
     ASSERT_TRUE(QFile::link(elsewhere.FilePath("s3.dcm"), dir.FilePath("s3.dcm")));
 
-    const Loaded folder = Load(dir.FilePath("s0.dcm"), true);
+    std::size_t layers = 0;
+    const SeriesLoad folder = Load(dir.FilePath("s0.dcm"), true, layers);
     ASSERT_TRUE(folder.ok) << QString::fromStdWString(folder.failure).toStdString();
-    EXPECT_EQ(folder.layers, 4u);
+    EXPECT_EQ(layers, 4u);
     EXPECT_EQ(folder.notice, L"2 of the folder's entries are not files and were left out: link-to-pipe.dcm, zero.dcm");
 
     for (const bool asFolder : { false, true }) {
-        const Loaded chosen = Load(dir.FilePath("link-to-pipe.dcm"), asFolder);
+        const SeriesLoad chosen = Load(dir.FilePath("link-to-pipe.dcm"), asFolder, layers);
         EXPECT_FALSE(chosen.ok);
         EXPECT_EQ(chosen.failure, L"link-to-pipe.dcm: it is not a file");
     }
@@ -139,9 +126,10 @@ TEST(LayerContainerDICOMSourceFiles, NothingPastThePixelDataIsRead)
     EXPECT_LT(BytesRead() - before, 1u << 20);
 
     before = BytesRead();
-    const Loaded series = Load(dir.FilePath("s0.dcm"), true);
+    std::size_t layers = 0;
+    const SeriesLoad series = Load(dir.FilePath("s0.dcm"), true, layers);
     ASSERT_TRUE(series.ok) << QString::fromStdWString(series.failure).toStdString();
-    EXPECT_EQ(series.layers, 3u);
+    EXPECT_EQ(layers, 3u);
     EXPECT_NE(series.notice.find(L"s3.dcm (it is damaged at byte "), std::wstring::npos)
         << QString::fromStdWString(series.notice).toStdString();
     EXPECT_LT(BytesRead() - before, 4u << 20);

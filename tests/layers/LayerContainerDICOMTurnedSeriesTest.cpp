@@ -3,11 +3,11 @@
 // its own value in each), so that the three volumes together tell, voxel by voxel, which point of
 // which files the voxel was made from; pydicom's corners of each frame say where that point lies in
 // the patient. Every voxel must lie within half a voxel of it, along each axis.
+#include "DicomSeriesLoad.h"
 #include "DicomTestSupport.h"
 
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
-#include "zelk/layers/LayerContainerDICOMLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,6 @@
 #include <map>
 
 using Zelk::Layers::LayerContainer;
-using Zelk::Layers::LayerContainerDICOMLoader;
 using namespace ZelkTest;
 
 namespace TurnedSeriesTest {
@@ -265,27 +264,6 @@ Placement Check(const LayerContainer* volumes[3], const std::vector<Frame>& fram
     return result;
 }
 
-struct Loaded {
-    bool ok = false;
-    std::string notice, failure, log;
-};
-
-Loaded Load(LayerContainer& volume, const QString& chosen, bool folder)
-{
-    LogCapture log;
-    LayerContainerDICOMLoader loader;
-    if (folder)
-        loader.SetSourceFolder(ToWide(chosen), nullptr);
-    else
-        loader.SetSourceFile(ToWide(chosen), nullptr);
-    Loaded result;
-    result.ok = loader.Execute(&volume);
-    result.notice = QString::fromStdWString(loader.GetNotice()).toStdString();
-    result.failure = QString::fromStdWString(loader.GetFailure()).toStdString();
-    result.log = log.Read();
-    return result;
-}
-
 // The stacked layout's miss the loader logs before it resamples: what the volume was before.
 std::string StackedMiss(const std::string& log)
 {
@@ -322,12 +300,12 @@ void CheckCases(const std::vector<Case>& cases)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LayerContainer volumes[3];
-        Loaded loaded[3];
+        SeriesLoad loaded[3];
         for (int ch = 0; ch < 3; ++ch) {
-            loaded[ch] = Load(volumes[ch], c.chosen[ch], c.folder);
-            ASSERT_TRUE(loaded[ch].ok) << loaded[ch].failure;
+            loaded[ch] = LoadSeries(volumes[ch], c.chosen[ch], c.folder);
+            ASSERT_TRUE(loaded[ch].ok) << QString::fromStdWString(loaded[ch].failure).toStdString();
         }
-        const std::string& notice = loaded[0].notice;
+        const std::string notice = QString::fromStdWString(loaded[0].notice).toStdString();
         if (c.told) {
             EXPECT_NE(notice.find(c.told), std::string::npos) << notice;
             EXPECT_NE(notice.find("resampled"), std::string::npos) << notice;
