@@ -34,6 +34,7 @@
 #include "zelk/implants/ImplantsLibrary.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
 #include "translations/LanguageResources.h"
@@ -364,8 +365,9 @@ protected:
         ASSERT_TRUE(WritePhantom(m_dir, folder)) << "python3-pydicom from scripts/install-deps.sh";
         ImportFile(QDir(folder).filePath(QStringLiteral("ct012.dcm")));
     }
-    // File > "Import DICOM files" on the chosen file, its whole folder without the question.
-    void ImportFile(const QString& chosen)
+    // File > "Import DICOM files" on the chosen file, its whole folder without the question; a
+    // volume of layers layers (any count: -1) comes of it.
+    void ImportFile(const QString& chosen, int layers = kSlices)
     {
         QAction* import = ImportDicomEntry();
         ASSERT_NE(import, nullptr);
@@ -378,8 +380,10 @@ protected:
         Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
         QApplication::processEvents();
         ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-        ASSERT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), unsigned(kSlices))
-            << m_dialogs.questions.join(QLatin1Char('\n')).toStdString();
+        if (layers >= 0) {
+            ASSERT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), unsigned(layers))
+                << m_dialogs.questions.join(QLatin1Char('\n')).toStdString();
+        }
     }
     // File > "Print drill guide report", confirmed, printed into the PDF. aroundPaint, when given,
     // runs before the pages are drawn and returns the check to run after them.
@@ -509,6 +513,88 @@ TEST_F(DicomLayoutRoadTest, AnImportedSeriesShowsInEveryView)
         for (int x = drawn.width() * 2 / 5; x < drawn.width() * 3 / 5; x += 2, ++counted)
             changed += Grey(drawn.pixel(x, y)) > Grey(empty.pixel(x, y)) + 10;
     EXPECT_GT(changed, counted / 2) << "the volume covers the middle of the 3D view";
+}
+
+// A series taken with the gantry tilted 20 degrees and one turned 30 degrees about the patient's
+// long axis, imported from the menu: the warning names the tilt or the turn, and each slice view shows
+// the bone cube the files put, square with the patient's axes, in the middle of the volume: bone at
+// the middle and towards the cube's four corners (a sheared or turned stack shows tissue at two or
+// four of them), tissue beyond the cube.
+TEST_F(DicomLayoutRoadTest, TiltedAndTurnedSeriesShowTheirBoneWhereTheFilesPutIt)
+{
+    struct Case {
+        const char* name;
+        double row[3], column[3];
+        const char* warned;
+    };
+    const double c20 = std::cos(20 * Zelk::Math::kPi / 180), s20 = std::sin(20 * Zelk::Math::kPi / 180);
+    const double c30 = std::cos(30 * Zelk::Math::kPi / 180), s30 = std::sin(30 * Zelk::Math::kPi / 180);
+    const Case cases[] = {
+        { "gantry tilted 20 degrees", { 1, 0, 0 }, { 0, c20, s20 }, "the gantry tilted by 20.0 degrees" },
+        { "turned 30 degrees about Z", { c30, s30, 0 }, { -s30, c30, 0 }, "turned 30.0 degrees" },
+    };
+    constexpr double kHalfCube = 8.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Slices a millimetre apart up Z, pixels of a millimetre; the cube about the series' middle.
+        const double middle[3] = { 15.5 * (c.row[0] + c.column[0]), 15.5 * (c.row[1] + c.column[1]),
+            11.5 + 15.5 * (c.row[2] + c.column[2]) };
+        const QString folder = m_dir.FilePath(QString::fromLatin1(c.name).replace(' ', '-'));
+        QDir().mkpath(folder);
+        QJsonArray list;
+        for (int z = 0; z < kSlices; ++z) {
+            QJsonArray values;
+            for (int r = 0; r < kSize; ++r)
+                for (int col = 0; col < kSize; ++col) {
+                    bool inside = true;
+                    for (int a = 0; a < 3; ++a) {
+                        const double p = (a == 2 ? z : 0) + col * c.row[a] + r * c.column[a];
+                        inside = inside && std::fabs(p - middle[a]) < kHalfCube;
+                    }
+                    values.append(inside ? kBone : kTissue);
+                }
+            list.append(QJsonObject { { "path", QDir(folder).filePath(QStringLiteral("ct%1.dcm").arg(z, 3, 10, QLatin1Char('0'))) },
+                { "rows", kSize }, { "columns", kSize }, { "bits", 16 }, { "instance", z + 1 },
+                { "patient", QStringLiteral("Phantom,Tilted") }, { "position", QJsonArray { 0.0, 0.0, double(z) } },
+                { "orientation", QJsonArray { c.row[0], c.row[1], c.row[2], c.column[0], c.column[1], c.column[2] } },
+                { "spacing", QJsonArray { 1.0, 1.0 } }, { "thickness", 1.0 }, { "values", values } });
+        }
+        ASSERT_TRUE(ZelkTest::MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), m_dir));
+        m_dialogs.warnings.clear();
+        ImportFile(QDir(folder).filePath(QStringLiteral("ct012.dcm")), -1);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings.front().contains(QLatin1String(c.warned))) << m_dialogs.warnings.front().toStdString();
+        EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
+        QTest::qWait(50);
+
+        const std::uint16_t* window = m_window->GetStudy()->GetLayerContainer().viewState.imageRange;
+        ASSERT_LT(window[0], window[1]);
+        const auto grey = [&](int value) {
+            const double level = (value + 32768.0 - window[0]) * 255.0 / (double(window[1]) - window[0]);
+            return int(std::lround(std::clamp(level, 0.0, 255.0)));
+        };
+        const int boneGrey = grey(kBone), tissueGrey = grey(kTissue);
+        ASSERT_GT(boneGrey, tissueGrey + 40);
+        for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
+            SCOPED_TRACE(slice == Dicom()->GetCoronalView() ? "coronal" : slice == Dicom()->GetAxialView() ? "axial" : "sagittal");
+            const QImage picture = slice->grab().toImage();
+            const float scale = slice->GetViewState().scale; // mm per pixel
+            ASSERT_GT(scale, 0.0f);
+            const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
+            const auto at = [&](double right, double down) {
+                return Grey(picture.pixel(QPointF(centre.x() + right / scale, centre.y() + down / scale).toPoint()));
+            };
+            // The reference lines cross at the middle: the points lie off them.
+            const auto isBone = [&](int g) { return std::abs(g - boneGrey) < std::abs(g - tissueGrey); };
+            EXPECT_TRUE(isBone(at(0.5, 0.5))) << at(0.5, 0.5);
+            for (const double right : { -6.2, 6.2 })
+                for (const double down : { -6.2, 6.2 })
+                    EXPECT_TRUE(isBone(at(right, down))) << "towards the corner " << right << " " << down << ": " << at(right, down);
+            for (const double right : { -11.0, 11.0 })
+                EXPECT_FALSE(isBone(at(right, 2.0))) << "beyond the cube " << right << ": " << at(right, 2.0);
+        }
+    }
 }
 
 // Each slice view of a series shows, in its orientation cube, the patient's directions the files

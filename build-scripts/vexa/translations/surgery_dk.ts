@@ -538,10 +538,6 @@
         <translation>ingen fil i dens serie kunne læses</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>dens række- og kolonneretninger giver ikke tre forskellige patientakser</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>dens pixels kunne ikke læses</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>det er en DICOMDIR, en fortegnelse over andre filer: vælg et af de billeder, den nævner</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>det er ikke en fil</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>dens række- og kolonneretninger står ikke vinkelret på hinanden</translation>
     </message>
 </context>
 <context>
@@ -1281,10 +1285,6 @@ Tjek din postkasse inden for den næste time</translation>
         <translation>deres orientering afviger fra det valgte snits</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>de ligger ikke langs det valgte snits normal</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>deres pixelafstand afviger fra de %1 x %2 mm i filens øvrige billeder</translation>
     </message>
@@ -1411,6 +1411,26 @@ Tjek din postkasse inden for den næste time</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>den ligger uden for seriens afstand på %1 mm, så den hører ikke til noget volumen i serien</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 af mappens poster er ikke filer og blev udeladt: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>et volumen langs patientens akser, der rummer dens vippede eller drejede snit, ville kræve %1 millioner voxels, for mange til dens %2 millioner pixels</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>snittene blev taget med gantryen vippet %1 grader; serien blev omsamplet til patientens akser, hver voxel hvor dens fil angiver</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>snittene er drejet %1 grader fra patientens akser; serien blev omsamplet til dem, hver voxel hvor dens fil angiver</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>de ligger uden for den linje, de andre snit følger</translation>
     </message>
 </context>
 <context>
