@@ -1,5 +1,6 @@
 // Cephalometry the way a user does it: the tab from the tab selector, the commands that leave it.
 #include "HandbookPages.h"
+#include "PageLanguage.h"
 #include "MainWindowFileCommandsFixture.h"
 
 #include "support/ActiveWindow.h"
@@ -833,25 +834,10 @@ class CephalometryPageRoadTest : public CephalometryRoadTest, public ::testing::
 protected:
     void SetUp() override
     {
-        // Installed before the window is made, as a user's start does.
-        if (QLatin1String(GetParam()) != QLatin1String("en")) {
-            Vexa::RegisterLanguageResources();
-            ASSERT_TRUE(m_program.load(
-                ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(GetParam()))));
-            ASSERT_TRUE(m_qt.load(QStringLiteral(":/language/qtbase_%1.qm").arg(QLatin1String(GetParam()))));
-            QCoreApplication::installTranslator(&m_program);
-            QCoreApplication::installTranslator(&m_qt);
-        }
+        ASSERT_TRUE(m_language.Install(GetParam())) << GetParam();
         CephalometryRoadTest::SetUp();
     }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&m_qt);
-        QCoreApplication::removeTranslator(&m_program);
-        CephalometryRoadTest::TearDown();
-    }
-    QTranslator m_program;
-    QTranslator m_qt;
+    PageLanguage m_language;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The clinical card as the program reaches it: the "RUS" button of the tab selector, then the tab's
 // "Открыть медицинскую карту".
 #include "HandbookPages.h"
+#include "PageLanguage.h"
 #include "MainWindowFixture.h"
 
 #include "translations/LanguageResources.h"
@@ -127,20 +128,10 @@ class ClinicalCardPageRoadTest : public ClinicalCardRoadTest, public ::testing::
 protected:
     void SetUp() override
     {
-        if (QLatin1String(GetParam()) != QLatin1String("en")) {
-            Vexa::RegisterLanguageResources();
-            ASSERT_TRUE(m_program.load(
-                ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(GetParam()))));
-            QCoreApplication::installTranslator(&m_program);
-        }
+        ASSERT_TRUE(m_language.Install(GetParam())) << GetParam();
         ClinicalCardRoadTest::SetUp();
     }
-    void TearDown() override
-    {
-        ClinicalCardRoadTest::TearDown();
-        QCoreApplication::removeTranslator(&m_program);
-    }
-    QTranslator m_program;
+    PageLanguage m_language;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // A CT series and an X-ray picture reach the DICOM layout the way a user brings them in: the File
 // menu's imports, the View menu, the Views tool bar and the layout's shortcut.
 #include "HandbookPages.h"
+#include "PageLanguage.h"
 #include "MainWindowFileCommandsFixture.h"
 
 #include "layers/DicomTestSupport.h"
@@ -1731,24 +1732,10 @@ class ImplantPageRoadTest : public DicomLayoutRoadTest, public ::testing::WithPa
 protected:
     void SetUp() override
     {
-        if (QLatin1String(GetParam()) != QLatin1String("en")) {
-            Vexa::RegisterLanguageResources();
-            ASSERT_TRUE(m_program.load(
-                ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(GetParam()))));
-            ASSERT_TRUE(m_qt.load(QStringLiteral(":/language/qtbase_%1.qm").arg(QLatin1String(GetParam()))));
-            QCoreApplication::installTranslator(&m_program);
-            QCoreApplication::installTranslator(&m_qt);
-        }
+        ASSERT_TRUE(m_language.Install(GetParam())) << GetParam();
         DicomLayoutRoadTest::SetUp();
     }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&m_qt);
-        QCoreApplication::removeTranslator(&m_program);
-        DicomLayoutRoadTest::TearDown();
-    }
-    QTranslator m_program;
-    QTranslator m_qt;
+    PageLanguage m_language;
 };
 
 } // namespace
