@@ -18,6 +18,7 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelScene.h"
 #include "zelk/geometry/LabModelWriter.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 
 #include "support/SceneParameters.h"
@@ -921,15 +922,18 @@ TEST_F(GeometryBracketsTest, DistanceToPreviousOnTheWireRecomputesTheToothCollis
         SceneTest::EditParameters(scene, [](auto& p) { p.setupDistances.finalRows.clear(); });
         SceneTest::EditParameters(scene, [&](auto& p) { p.collisionDetection = row.checking; });
         EXPECT_EQ(asBracketScene.ChecksToothCollisions(), row.checking);
-        bracket->SetDistanceToPrevious(0.4f, false, row.putOnWire);
+        {
+            const Zelk::History::UnrecordedScope unrecorded;
+            bracket->SetDistanceToPrevious(0.4f, row.putOnWire);
+        }
         EXPECT_EQ(bracket->GetSettings().distanceToPrevious, 0.4f);
         // A measured tooth gets a row for the current stage, empty without neighbours.
         EXPECT_EQ(rows.size(), row.measured ? 1u : 0u);
     }
     // Recorded, one undo step restores the value.
     HistoryManager::Instance().Clear();
-    bracket->SetDistanceToPrevious(0.9f, true, true);
-    bracket->SetSlotPlay(0.2f, true, true);
+    bracket->SetDistanceToPrevious(0.9f, true);
+    bracket->SetSlotPlay(0.2f, true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
