@@ -733,7 +733,8 @@ TEST_F(GeometryBracketsTest, BracketsXmlNumbersFollowTheLocaleWithoutGroupSepara
     QLocale::setDefault(QLocale::system());
 }
 
-TEST_F(GeometryBracketsTest, BracketsXmlWorksOutEveryPositionAndReplacesTheFile)
+// The export reads the brackets as they are: their seats are kept current by what changes them.
+TEST_F(GeometryBracketsTest, BracketsXmlWritesTheSeatsAsTheyAreAndReplacesTheFile)
 {
     ZelkTest::TempDir dir;
     const QString path = dir.FilePath("brackets.xml");
@@ -747,9 +748,9 @@ TEST_F(GeometryBracketsTest, BracketsXmlWorksOutEveryPositionAndReplacesTheFile)
     ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
     const QStringList first = ReadText(path).split('\n');
     ASSERT_EQ(first.size(), 5) << "one bracket line";
-    EXPECT_TRUE(first[2].contains("Tooth=\"11\""));
-    EXPECT_NE(scene.GetToothBracket(8)->GetDistanceToEdge(), 99.0f) << "worked out although not written";
-    EXPECT_NE(scene.GetToothBracket(0)->GetDistanceToEdge(), 99.0f);
+    EXPECT_TRUE(first[2].contains("Tooth=\"11\"") && first[2].contains("DistanseToEdge=\"99")) << first[2].toStdString();
+    EXPECT_EQ(scene.GetToothBracket(8)->GetDistanceToEdge(), 99.0f) << "not worked out again";
+    EXPECT_EQ(scene.GetToothBracket(0)->GetDistanceToEdge(), 99.0f);
 
     scene.GetToothBracket(8)->GetSettings().use = true;
     ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -255,9 +256,12 @@ public:
     // pose is rebuilt from the fixed points with the user's angulation, turns and offsets.
     // dropOnly (handle drags): the bracket only drops onto the tooth; the fixed points stay.
     void CalculatePosition(const ToothSurface& tooth, bool dropOnly = false);
-    // After a study is read: the cut again from the settings read (slot point, edge points, distance
-    // to the edge, surface points), which the file does not keep; the seat stays as it was saved.
+    // After a study is read: the cut again from the settings read (edge points, surface points),
+    // which the file does not keep; the seat stays as it was saved, and so do the slot point and its
+    // distance to the edge where the file kept them (SetSavedSlot), else they come from the cut.
     void RestoreCut(const ToothSurface& tooth);
+    // The slot point and its distance to the edge as a study kept them, for RestoreCut to keep.
+    void SetSavedSlot(const Math::Point& slot, float distanceToEdge);
     // The arc the measured conversion keeps beside the offset, which the file does not keep either,
     // taken again from the last cut: where that walked as far as the offset, the arc to its slot is
     // the offset. Below the offset's lower limit the arc was shorter; that is not known again.
@@ -449,6 +453,8 @@ private:
     float m_reachFromEdge = 0.0f;
     float m_refusedDistance = 0.0f;
     float m_distanceToEdge = 0.0f;
+    // Read from a study, until RestoreCut takes them.
+    std::optional<std::pair<Math::Point, float>> m_savedSlot;
     float m_cutReach = 2.5f;
     float m_measuredCutReach = 2.5f;
     ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Bracket };

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <cmath>
 #include <list>
+#include <optional>
+#include <utility>
 
 namespace Zelk::Brackets {
 
@@ -490,8 +492,16 @@ bool ToothBracket::ApplyDistanceToEdge(
     return false;
 }
 
+void ToothBracket::SetSavedSlot(const Math::Point& slot, float distanceToEdge)
+{
+    m_slotPoint = slot;
+    m_distanceToEdge = distanceToEdge;
+    m_savedSlot.emplace(slot, distanceToEdge);
+}
+
 void ToothBracket::RestoreCut(const ToothSurface& tooth)
 {
+    const std::optional<std::pair<Math::Point, float>> savedSlot = std::exchange(m_savedSlot, std::nullopt);
     if (!HasAllReferencePoints() || !tooth.IsValid())
         return;
     // The cut rebuilds the pose it starts a seat from; the saved one is the seat.
@@ -504,6 +514,10 @@ void ToothBracket::RestoreCut(const ToothSurface& tooth)
     std::copy(std::begin(m_settings.pointTripleA), std::end(m_settings.pointTripleA), surface);
     m_settings = saved;
     std::copy(std::begin(surface), std::end(surface), m_settings.pointTripleA);
+    if (savedSlot) {
+        m_slotPoint = savedSlot->first;
+        m_distanceToEdge = savedSlot->second;
+    }
     // The distance a refused seat asked is not kept; the offset past the cut stands for it.
     m_refusedDistance = m_settings.bracketOffset;
     RestoreConversionArc();

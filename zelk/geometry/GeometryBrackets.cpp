@@ -211,7 +211,6 @@ void Geometry::NudgeSelectedBracket(int turn, int axial)
 
 bool Geometry::ProduceBracketsXml(std::wstring path)
 {
-    GeometryJobSaveBracketsXml::Prepare(*this);
     GeometryJobSaveBracketsXml job(this);
     job.SetFileName(std::move(path));
     job.Run(m_progress, QCoreApplication::translate("QLabel", "Generating XML...").toStdWString());
