@@ -19,6 +19,7 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelScene.h"
 #include "zelk/geometry/LabModelWriter.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/measurements/Measurement.h"
 
@@ -827,7 +828,8 @@ TEST_F(GeometryBracketsTest, BracketsXmlNumbersFollowTheSystemLocaleWithoutGroup
     }
 }
 
-TEST_F(GeometryBracketsTest, BracketsXmlWorksOutEveryPositionAndReplacesTheFile)
+// The export reads the brackets as they are: their seats are kept current by what changes them.
+TEST_F(GeometryBracketsTest, BracketsXmlWritesTheSeatsAsTheyAreAndReplacesTheFile)
 {
     ZelkTest::TempDir dir;
     const QString path = dir.FilePath("brackets.xml");
@@ -841,9 +843,9 @@ TEST_F(GeometryBracketsTest, BracketsXmlWorksOutEveryPositionAndReplacesTheFile)
     ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
     const QStringList first = ReadText(path).split('\n');
     ASSERT_EQ(first.size(), 5) << "one bracket line";
-    EXPECT_TRUE(first[2].contains("Tooth=\"11\""));
-    EXPECT_NE(scene.GetToothBracket(8)->GetDistanceToEdge(), 99.0f) << "worked out although not written";
-    EXPECT_NE(scene.GetToothBracket(0)->GetDistanceToEdge(), 99.0f);
+    EXPECT_TRUE(first[2].contains("Tooth=\"11\"") && first[2].contains("DistanseToEdge=\"99")) << first[2].toStdString();
+    EXPECT_EQ(scene.GetToothBracket(8)->GetDistanceToEdge(), 99.0f) << "not worked out again";
+    EXPECT_EQ(scene.GetToothBracket(0)->GetDistanceToEdge(), 99.0f);
 
     scene.GetToothBracket(8)->GetSettings().use = true;
     ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
@@ -1016,15 +1018,18 @@ TEST_F(GeometryBracketsTest, DistanceToPreviousOnTheWireRecomputesTheToothCollis
         SceneTest::EditParameters(scene, [](auto& p) { p.setupDistances.finalRows.clear(); });
         SceneTest::EditParameters(scene, [&](auto& p) { p.collisionDetection = row.checking; });
         EXPECT_EQ(asBracketScene.ChecksToothCollisions(), row.checking);
-        bracket->SetDistanceToPrevious(0.4f, false, row.putOnWire);
+        {
+            const Zelk::History::UnrecordedScope unrecorded;
+            bracket->SetDistanceToPrevious(0.4f, row.putOnWire);
+        }
         EXPECT_EQ(bracket->GetSettings().distanceToPrevious, 0.4f);
         // A measured tooth gets a row for the current stage, empty without neighbours.
         EXPECT_EQ(rows.size(), row.measured ? 1u : 0u);
     }
     // Recorded, one undo step restores the value.
     HistoryManager::Instance().Clear();
-    bracket->SetDistanceToPrevious(0.9f, true, true);
-    bracket->SetSlotPlay(0.2f, true, true);
+    bracket->SetDistanceToPrevious(0.9f, true);
+    bracket->SetSlotPlay(0.2f, true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();

@@ -103,43 +103,6 @@ void ForgetToothPoints(Brackets::BracketSettings& s)
     s.toothMeasured = 0;
 }
 
-// The round's last axis point gave the bracket all four points: it goes on its crown where its
-// catalogue puts the slot from the edge, in use.
-void SeatAlignedBracket(Geometry& scene, Brackets::ToothBracket& bracket, int tooth, History::HistorySet* set)
-{
-    const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(tooth));
-    if (!object || !bracket.HasAllReferencePoints())
-        return;
-    const Brackets::ToothSurface surface = GetToothSurface(*object);
-    bracket.EnsureLibrary(set);
-    // No library used yet in this run: the first one, which the IPA tab shows as its type.
-    const std::vector<int> libraries = Brackets::BracketCatalogue::GetLibraryNumbers();
-    if (bracket.GetLibraryNr() < 0 && !libraries.empty())
-        bracket.SetLibrary(libraries.front(), &surface, true, set);
-    const Brackets::BracketSettings& s = bracket.GetSettings();
-    if (s.library < 0) {
-        Utils::Log("Tooth %d is measured, but no bracket library is installed to seat its bracket",
-            Math::FdiOfToothIndex(tooth));
-        return;
-    }
-    bracket.SetUsed(true, set, false);
-    // A bracket never placed has no centre across the crown yet (a placed one keeps it in
-    // 0.01 .. 0.99): the middle, as a library applied to all teeth gives it.
-    if (s.mesialDistalCenter <= 0.0f)
-        bracket.ResetMesialDistalCenter();
-    bracket.PlaceOnTooth(surface,
-        Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), true, set);
-    if (bracket.IsUsedAndPositioned())
-        return;
-    if (bracket.IsOffsetBeyondCut())
-        Utils::Log("The bracket of tooth %d was not seated: the cut across its crown runs %.2f mm from the edge, "
-                   "short of the %.2f mm its pack asks",
-            Math::FdiOfToothIndex(tooth), double(bracket.GetReachFromEdge()),
-            double(Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork)));
-    else
-        Utils::Log("The bracket of tooth %d could not be seated on its crown", Math::FdiOfToothIndex(tooth));
-}
-
 bool IsAligningBracket(Geometry& scene, int tooth)
 {
     return IsToothWidth(tooth) && scene.GetToothMeasurementMode() != 0 && scene.IsTabShown(SceneTab::Brackets)
@@ -267,8 +230,9 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
         const AlignmentStep step = aligning ? NextAlignmentStep(*bracket) : AlignmentStep::Width;
         if (step == AlignmentStep::Axis) {
             bracket->AddMeasurementPoint(point, set.get());
-            if (bracket->GetNextMeasurementPoint() == 0)
-                SeatAlignedBracket(scene, *bracket, id, set.get());
+            const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(id));
+            if (bracket->GetNextMeasurementPoint() == 0 && object)
+                bracket->SeatMeasured(GetToothSurface(*object), set.get());
             History::HistoryManager::Instance().AddHistorySet(set.release());
             scene.NotifyModified();
             scene.NotifyComponentsChanged();
