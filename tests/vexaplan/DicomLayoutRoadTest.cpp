@@ -14,6 +14,7 @@
 #include "zelk/components/DrillGuideDialog.h"
 #include "zelk/components/FilterTabWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ImplantInserter.h"
 #include "zelk/components/ImplantViewWidget.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImplantsTabWidget.h"
@@ -58,6 +59,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrintPreviewDialog>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -138,6 +140,32 @@ bool WritePhantom(const ZelkTest::TempDir& scratch, const QString& folder, int u
 {
     return WriteSeries(scratch, folder, QStringLiteral("Phantom,Cube"),
         [](int x, int y, int z) { return IsBone(x, y, z) ? kBone : kTissue; }, {}, unplaced);
+}
+
+// A series of kSlices files of kSize x kSize pixels of a millimetre, each file's first pixel a
+// millimetre higher up Z, its rows along row and its columns along column (a gantry's tilt or a turned
+// series); the pixels whose patient position (mm, as the files give it) is bone hold bone.
+bool WriteTurnedSeries(const ZelkTest::TempDir& scratch, const QString& folder, const double row[3],
+    const double column[3], const std::function<bool(const double p[3])>& bone)
+{
+    QDir().mkpath(folder);
+    QJsonArray list;
+    for (int z = 0; z < kSlices; ++z) {
+        QJsonArray values;
+        for (int r = 0; r < kSize; ++r)
+            for (int col = 0; col < kSize; ++col) {
+                double p[3];
+                for (int a = 0; a < 3; ++a)
+                    p[a] = (a == 2 ? z : 0) + col * row[a] + r * column[a];
+                values.append(bone(p) ? kBone : kTissue);
+            }
+        list.append(QJsonObject { { "path", QDir(folder).filePath(QStringLiteral("ct%1.dcm").arg(z, 3, 10, QLatin1Char('0'))) },
+            { "rows", kSize }, { "columns", kSize }, { "bits", 16 }, { "instance", z + 1 },
+            { "patient", QStringLiteral("Phantom,Tilted") }, { "position", QJsonArray { 0.0, 0.0, double(z) } },
+            { "orientation", QJsonArray { row[0], row[1], row[2], column[0], column[1], column[2] } },
+            { "spacing", QJsonArray { 1.0, 1.0 } }, { "thickness", 1.0 }, { "values", values } });
+    }
+    return ZelkTest::MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch);
 }
 
 // A coronal scout of the phantom's study, in a series of its own.
@@ -336,6 +364,15 @@ QToolBar* ToolBarTitled(QWidget* window, const QString& title)
 
 int Grey(QRgb pixel) { return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3; }
 
+// The grey the slices draw a file's value in, through the volume's window (samples are stored
+// 32768 up).
+int WindowGrey(const Zelk::Layers::LayerContainer& volume, int value)
+{
+    const std::uint16_t* window = volume.viewState.imageRange;
+    const double level = (value + 32768.0 - window[0]) * 255.0 / (double(window[1]) - window[0]);
+    return int(std::lround(std::clamp(level, 0.0, 255.0)));
+}
+
 class DicomLayoutRoadTest : public MainWindowFileCommandsTest {
 protected:
     void SetUp() override
@@ -414,6 +451,15 @@ protected:
         ASSERT_TRUE(print->isEnabled());
         print->trigger();
         m_dialogs.beforeAccept = nullptr;
+    }
+    // The drill-guide report printed into the PDF and read back, word by word.
+    QStringList PrintedDrillGuideWords(const QString& pdf)
+    {
+        PrintDrillGuideReport(pdf);
+        QStringList words;
+        for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
+            words << word.text;
+        return words;
     }
 };
 
@@ -541,26 +587,12 @@ TEST_F(DicomLayoutRoadTest, TiltedAndTurnedSeriesShowTheirBoneWhereTheFilesPutIt
         const double middle[3] = { 15.5 * (c.row[0] + c.column[0]), 15.5 * (c.row[1] + c.column[1]),
             11.5 + 15.5 * (c.row[2] + c.column[2]) };
         const QString folder = m_dir.FilePath(QString::fromLatin1(c.name).replace(' ', '-'));
-        QDir().mkpath(folder);
-        QJsonArray list;
-        for (int z = 0; z < kSlices; ++z) {
-            QJsonArray values;
-            for (int r = 0; r < kSize; ++r)
-                for (int col = 0; col < kSize; ++col) {
-                    bool inside = true;
-                    for (int a = 0; a < 3; ++a) {
-                        const double p = (a == 2 ? z : 0) + col * c.row[a] + r * c.column[a];
-                        inside = inside && std::fabs(p - middle[a]) < kHalfCube;
-                    }
-                    values.append(inside ? kBone : kTissue);
-                }
-            list.append(QJsonObject { { "path", QDir(folder).filePath(QStringLiteral("ct%1.dcm").arg(z, 3, 10, QLatin1Char('0'))) },
-                { "rows", kSize }, { "columns", kSize }, { "bits", 16 }, { "instance", z + 1 },
-                { "patient", QStringLiteral("Phantom,Tilted") }, { "position", QJsonArray { 0.0, 0.0, double(z) } },
-                { "orientation", QJsonArray { c.row[0], c.row[1], c.row[2], c.column[0], c.column[1], c.column[2] } },
-                { "spacing", QJsonArray { 1.0, 1.0 } }, { "thickness", 1.0 }, { "values", values } });
-        }
-        ASSERT_TRUE(ZelkTest::MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), m_dir));
+        ASSERT_TRUE(WriteTurnedSeries(m_dir, folder, c.row, c.column, [&](const double p[3]) {
+            bool inside = true;
+            for (int a = 0; a < 3; ++a)
+                inside = inside && std::fabs(p[a] - middle[a]) < kHalfCube;
+            return inside;
+        }));
         m_dialogs.warnings.clear();
         ImportFile(QDir(folder).filePath(QStringLiteral("ct012.dcm")), -1);
         ASSERT_FALSE(HasFatalFailure());
@@ -569,13 +601,9 @@ TEST_F(DicomLayoutRoadTest, TiltedAndTurnedSeriesShowTheirBoneWhereTheFilesPutIt
         EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
         QTest::qWait(50);
 
-        const std::uint16_t* window = m_window->GetStudy()->GetLayerContainer().viewState.imageRange;
-        ASSERT_LT(window[0], window[1]);
-        const auto grey = [&](int value) {
-            const double level = (value + 32768.0 - window[0]) * 255.0 / (double(window[1]) - window[0]);
-            return int(std::lround(std::clamp(level, 0.0, 255.0)));
-        };
-        const int boneGrey = grey(kBone), tissueGrey = grey(kTissue);
+        const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+        ASSERT_LT(volume.viewState.imageRange[0], volume.viewState.imageRange[1]);
+        const int boneGrey = WindowGrey(volume, kBone), tissueGrey = WindowGrey(volume, kTissue);
         ASSERT_GT(boneGrey, tissueGrey + 40);
         for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
             SCOPED_TRACE(slice == Dicom()->GetCoronalView() ? "coronal" : slice == Dicom()->GetAxialView() ? "axial" : "sagittal");
@@ -1269,11 +1297,8 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
 
     // The drill-guide report, printed to a file and read back.
     const QString pdf = m_dir.FilePath(QStringLiteral("guide.pdf"));
-    PrintDrillGuideReport(pdf);
+    const QStringList words = PrintedDrillGuideWords(pdf);
     ASSERT_FALSE(HasFatalFailure());
-    QStringList words;
-    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
-        words << word.text;
     // The implant page names the library model (producer, line, model) and gives its body's size.
     const QString text = words.join(' ');
     const Zelk::Implants::ImplantDefinition* model = ImplantsLibrary::Instance()->GetDefinition(0);
@@ -1357,24 +1382,25 @@ TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
     const int criticalsBefore = m_dialogs.criticals.size();
     const int undosBefore = History().GetUndoCount();
 
-    // What the progress dialog shows while the work runs.
+    // What the progress dialog shows while the work runs: each step it is given moves its bar, in
+    // the window's thread, however slowly the work goes.
     QStringList labels;
     int highest = 0, maximum = 0;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-        for (auto* dialog : QApplication::topLevelWidgets())
-            if (auto* progress = qobject_cast<QProgressDialog*>(dialog); progress && progress->isVisible()) {
-                if (!labels.contains(progress->labelText()))
-                    labels << progress->labelText();
-                highest = std::max(highest, progress->value());
-                maximum = std::max(maximum, progress->maximum());
-            }
+    QProgressDialog* progress = m_window->GetProgressDialog();
+    auto* bar = progress->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QMetaObject::Connection watch = QObject::connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
+        if (!progress->isVisible())
+            return;
+        if (!labels.contains(progress->labelText()))
+            labels << progress->labelText();
+        highest = std::max(highest, value);
+        maximum = std::max(maximum, progress->maximum());
     });
-    watch.start(1);
     QTest::mouseClick(create, Qt::LeftButton, Qt::NoModifier, create->rect().center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return ItemsOf(scene).GetObjects().size() == before + 1; }, 20000))
         << ItemsOf(scene).GetObjects().size() << " objects; " << m_dialogs.criticals.join('\n').toStdString();
-    watch.stop();
+    QObject::disconnect(watch);
     EXPECT_EQ(m_dialogs.criticals.size(), criticalsBefore);
     EXPECT_TRUE(labels.contains(QStringLiteral("Creating 3D object"))) << labels.join(", ").toStdString();
     EXPECT_GT(maximum, 1) << "steps, not only a busy bar";
@@ -1910,3 +1936,144 @@ TEST_P(ImplantPageRoadTest, AnImplantIsPlannedOnTheCurveAndItsDrillGuidePrintedA
 }
 
 INSTANTIATE_TEST_SUITE_P(Handbook, ImplantPageRoadTest, ::testing::Values("en", "pl"));
+
+namespace {
+
+// The centre of the pixels a view draws in the grey of bone, each among four of that grey (no
+// letter's edge); false when it draws none.
+bool BoneCentre(const QImage& picture, int boneGrey, int tissueGrey, QPointF& centre)
+{
+    const auto isBone = [&](int x, int y) {
+        const QRgb pixel = picture.pixel(x, y);
+        const int g = Grey(pixel);
+        return qRed(pixel) == qBlue(pixel) && qGreen(pixel) == qBlue(pixel) && std::abs(g - boneGrey) < std::abs(g - tissueGrey)
+            && std::abs(g - boneGrey) < 25;
+    };
+    double sx = 0, sy = 0;
+    int count = 0;
+    for (int y = 1; y + 1 < picture.height(); ++y)
+        for (int x = 1; x + 1 < picture.width(); ++x)
+            if (isBone(x, y) && isBone(x - 1, y) && isBone(x + 1, y) && isBone(x, y - 1) && isBone(x, y + 1)) {
+                sx += x;
+                sy += y;
+                ++count;
+            }
+    if (count < 20)
+        return false;
+    centre = QPointF(sx / count, sy / count);
+    return true;
+}
+
+} // namespace
+
+// A series taken with the gantry tilted 20 degrees holds a bone marker off its middle. The curve is
+// clicked through the marker where the panoramic layout's slice shows it, an implant is added on the
+// marker where the panoramic view shows it and the drill-guide report is printed: the implant stands
+// where the files put the marker, within half a voxel and the clicks' slack.
+TEST_F(DicomLayoutRoadTest, AnImplantOnATiltedSeriesStandsOnTheBoneWhereTheFilesPutIt)
+{
+    const TestLibrary testLibrary(m_dir.FilePath(QStringLiteral("Implants.il")), m_dir.FilePath(QStringLiteral("Idle.il")));
+    ASSERT_TRUE(Zelk::Implants::ImplantsLibrary::Instance()->AddDefinition(LibraryImplant(10.0)));
+    const double c20 = std::cos(20 * Zelk::Math::kPi / 180), s20 = std::sin(20 * Zelk::Math::kPi / 180);
+    const double row[3] = { 1, 0, 0 }, column[3] = { 0, c20, s20 };
+    // The marker's centre in the patient (mm): off the middle across, at about the middle's height.
+    const double marker[3] = { 10.0, 20.0, 17.0 };
+    constexpr double kHalfMarker = 3.0;
+    const QString folder = m_dir.FilePath(QStringLiteral("tilted-marker"));
+    ASSERT_TRUE(WriteTurnedSeries(m_dir, folder, row, column, [&](const double p[3]) {
+        return std::fabs(p[0] - marker[0]) < kHalfMarker && std::fabs(p[1] - marker[1]) < kHalfMarker
+            && std::fabs(p[2] - marker[2]) < kHalfMarker;
+    })) << "python3-pydicom from scripts/install-deps.sh";
+    m_dialogs.warnings.clear();
+    ImportFile(QDir(folder).filePath(QStringLiteral("ct012.dcm")), -1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.front().contains(QLatin1String("the gantry tilted by 20.0 degrees")))
+        << m_dialogs.warnings.front().toStdString();
+    ASSERT_NE(ShowTabFromSelector<Zelk::Components::ImplantsTabWidget>(QStringLiteral("Implants"), MainWindow::ImplantsTab), nullptr);
+
+    // The panoramic layout from the Views tool bar; its slice's curve text answered "Maxilla", the
+    // default curve removed and the pick tool's three clicks across the marker.
+    QToolButton* panoramicButton = ToolButtonFor(m_window.get(), m_window->GetAction(MainWindow::Action::PanoramicView));
+    ASSERT_NE(panoramicButton, nullptr);
+    ASSERT_TRUE(panoramicButton->isEnabled());
+    QTest::mouseClick(panoramicButton, Qt::LeftButton);
+    auto* layout = qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    DICOMWidget* slice = layout->GetSliceView();
+    ZelkTest::WaitForEffect([&] { return layout->isVisible() && !slice->GetPanoramicCurveTextRect().isEmpty(); });
+    ASSERT_FALSE(slice->GetPanoramicCurveTextRect().isEmpty());
+    AnswerItemChoice(QStringLiteral("Maxilla"));
+    QTest::mouseClick(slice, Qt::LeftButton, Qt::NoModifier, slice->GetPanoramicCurveTextRect().center());
+    ZelkTest::WaitForEffect([&] { return slice->GetPanoramicCurveText() == QStringLiteral("Panoramic curve: Maxilla"); });
+    const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+    const auto& curve = volume.viewState.panoramicCurves.GetCurve(0);
+    ZelkTest::RightClickMenu(slice, { QStringLiteral("Remove all points") }, QPoint(slice->width() / 2, slice->height() - 10));
+    ASSERT_TRUE(curve.controlPoints.empty());
+    QToolButton* pick = ToolButtonFor(m_window.get(), m_window->GetAction(MainWindow::Action::PickPoint));
+    ASSERT_NE(pick, nullptr);
+    QTest::mouseClick(pick, Qt::LeftButton);
+    // The greys of bone and tissue through the volume's window.
+    ASSERT_LT(volume.viewState.imageRange[0], volume.viewState.imageRange[1]);
+    const int boneGrey = WindowGrey(volume, kBone), tissueGrey = WindowGrey(volume, kTissue);
+    ASSERT_GT(boneGrey, tissueGrey + 40);
+    QPointF onSlice;
+    ZelkTest::WaitForEffect([&] { return BoneCentre(slice->grab().toImage(), boneGrey, tissueGrey, onSlice); });
+    ASSERT_TRUE(BoneCentre(slice->grab().toImage(), boneGrey, tissueGrey, onSlice)) << "the marker in the slice";
+    const int across = slice->width() / 4;
+    for (const int dx : { -across, 0, across })
+        QTest::mouseClick(slice, Qt::LeftButton, Qt::NoModifier, onSlice.toPoint() + QPoint(dx, 0));
+    ASSERT_EQ(curve.controlPoints.size(), 3u);
+
+    // A right click on the marker in the panoramic view, "Add maxilla implant", the model, "Use implant".
+    Zelk::Components::PanoramicWidget* view = layout->GetPanoramicView();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QPointF onSection;
+    ZelkTest::WaitForEffect([&] { return BoneCentre(view->grab().toImage(), boneGrey, tissueGrey, onSection); });
+    ASSERT_TRUE(BoneCentre(view->grab().toImage(), boneGrey, tissueGrey, onSection)) << "the marker in the panoramic view";
+    bool chosen = false;
+    auto* poll = new QTimer(view);
+    QObject::connect(poll, &QTimer::timeout, poll, [&chosen, poll] {
+        auto* dialog = qobject_cast<Zelk::Components::ImplantsLibraryDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        UseLibraryRow(dialog, QStringLiteral("P10"));
+        chosen = true;
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll->start(20);
+    const QStringList offered = ZelkTest::RightClickMenu(view, { QStringLiteral("Add maxilla implant") }, onSection.toPoint());
+    delete poll;
+    ASSERT_TRUE(chosen) << offered.join(", ").toStdString() << " at " << onSection.x() << " " << onSection.y();
+    Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+
+    // File > "Print drill guide report", read back with the implant's model on its page.
+    const QString pdf = m_dir.FilePath(QStringLiteral("guide.pdf"));
+    const QStringList words = PrintedDrillGuideWords(pdf);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* name : { "One", "P10" })
+        EXPECT_TRUE(words.contains(QLatin1String(name))) << name << " in " << words.join(' ').toStdString();
+
+    // The implant's axis starts at the clicked point, lifted along the axis by the body's offset
+    // and a little more; that point in the volume's voxels, then in the patient: the volume holds
+    // the series' pixels from the least X and Y and the greatest Z of them, its layers falling.
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    const auto* implant = static_cast<Zelk::Implants::Implant*>(ItemsOf(scene).GetImplants().front());
+    const Zelk::Math::Matrix m = implant->Zelk::Geometry::Moveable::GetMatrix();
+    const double lift = implant->GetDefinition()->GetBodyOffset() + Zelk::Implants::ImplantInserter::kLift;
+    const Zelk::Math::Point clicked(float(m[12] - m[8] * lift), float(m[13] - m[9] * lift), float(m[14] - m[10] * lift));
+    const Zelk::Math::Point voxel = volume.VolumePointToVoxel(Zelk::Layers::LayerContainer::SceneToVolume(clicked));
+    float size[3];
+    volume.GetVoxelSize(0, size[0], size[1], size[2]);
+    const double top = (kSlices - 1) + (kSize - 1) * s20;
+    const double patient[3] = { voxel.x * size[0], voxel.y * size[1], top - voxel.z * size[2] };
+    // Each click lands within a pixel of the marker's centre as the view draws it (the centre of its
+    // bright patch, the pane's rows taken whole): a pixel and a half of the coarser view.
+    const double slack = 1.5 * std::max(slice->GetViewState().scale, view->GetViewState().scale);
+    for (int a = 0; a < 3; ++a)
+        EXPECT_NEAR(patient[a], marker[a], 0.5 * size[a] + slack) << "axis " << a << ", voxel " << voxel.x << " " << voxel.y
+                                                                  << " " << voxel.z;
+}
