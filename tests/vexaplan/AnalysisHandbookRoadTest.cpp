@@ -53,10 +53,16 @@ protected:
     // reads.
     double PickWidth(int fdi)
     {
-        for (const QPoint& contact : ContactPixels(fdi))
+        // What each click met, and what the user was told, for a width that does not come.
+        m_picked.clear();
+        for (const QPoint& contact : ContactPixels(fdi)) {
+            m_picked += QStringLiteral("(%1, %2) on %3 of %4x%5; ").arg(contact.x()).arg(contact.y())
+                            .arg(ObjectAt(ActiveView(), contact)).arg(ActiveView()->width()).arg(ActiveView()->height());
             RightClick(ActiveView(), contact);
+        }
         const QLineEdit* field = Tab()->FindGridField(ScannedJawsSegmentation::ToothIndex(fdi));
         ZelkTest::WaitForEffect([field] { return FieldValue(field) > 0.0; });
+        m_picked += QStringLiteral("crown %1; told: %2").arg(int(Crown(fdi)->GetType())).arg(m_dialogs.warnings.join(QLatin1Char('\n')));
         return FieldValue(field);
     }
     // The twelve teeth of a jaw from first molar to first molar.
@@ -71,6 +77,7 @@ protected:
 
     HandbookSteps m_page;
     int m_perTooth = 0;
+    QString m_picked;
 };
 
 } // namespace
@@ -97,7 +104,7 @@ TEST_P(AnalysisHandbookRoadTest, WidthsPickedByThePagesStepsFillTheGridAndTheBol
             // Between where its neighbours show against it: short of its foot, which the papillae
             // between the crowns hide, but most of it.
             const double foot = GeneratedJaws::CrownWidth(fdi);
-            EXPECT_GT(width, foot - 2.0) << "of " << foot << " mm at the foot";
+            EXPECT_GT(width, foot - 2.0) << "of " << foot << " mm at the foot; clicks " << m_picked.toStdString();
             EXPECT_LT(width, foot + 0.3) << "of " << foot << " mm at the foot";
             sums[upper ? 1 : 0][0] += width;
             if (fdi % 10 <= 3)
@@ -143,7 +150,7 @@ TEST_P(AnalysisHandbookRoadTest, AWidthPickOnTheNeighbourIsRefusedInABoxNamingTh
     Trigger(MainWindow::Action::OneView);
     ASSERT_NO_FATAL_FAILURE(ChooseField(41));
     const double width = PickWidth(41);
-    ASSERT_GT(width, 1.0);
+    ASSERT_GT(width, 1.0) << m_picked.toStdString();
     // The field again, and a right click on the middle of 42 instead of 41's contact.
     ASSERT_NO_FATAL_FAILURE(ChooseField(41));
     Zelk::Components::GLWidget* view = ActiveView();
