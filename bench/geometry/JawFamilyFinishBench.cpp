@@ -7,8 +7,8 @@
 //
 // Seconds a jaw, 1 January 2027, on a shared 15-core machine, the better of two runs,
 // before and after the crown steps stopped rebuilding their edges and every contour of a jaw was
-// cut in one pass (the plane clip on a copy of the whole jaw for each tooth gone). Nothing runs on
-// a second core yet. Peak memory: the highest high-water mark seen while that size ran.
+// cut in one pass (the plane clip on a copy of the whole jaw for each tooth gone). Nothing ran on
+// a second core then. Peak memory: the highest high-water mark seen while that size ran.
 //               1 core        2 cores       peak memory
 //   120k faces  1.58 -> 0.45  1.57 -> 0.46  134 -> 118 MB
 //   400k faces  3.71 -> 1.41  3.72 -> 1.39  349 -> 296 MB
@@ -26,6 +26,14 @@
 // alternating runs, 1 core: a side's fill leaving open a corner whose mouth is already an edge,
 // 120k faces 0.345 -> 0.348, 400k faces 0.928 -> 0.940; one edge table for the border's split, the
 // boolean and the volume surface, 120k faces 0.355 -> 0.353, 400k faces 0.853 -> 0.850.
+// 3 January 2027, the two jaws cut and closed side by side (a worker each, from the affinity), with
+// the border's clean-up reaching a distance instead of splitting the tall faces (not yet on main),
+// under a load of 25 to 45 from other work on the machine, 5 repetitions, median (best) s a jaw:
+//               1 core          2 cores         2 / 1           peak memory 1 / 2 cores
+//   120k faces  0.345 (0.342)   0.283 (0.202)   0.82 (0.59)     126 / 158 MB
+//   400k faces  0.901 (0.866)   0.558 (0.489)   0.62 (0.56)     357 / 401 MB
+// The spread on two cores is the other work taking the second core; alone, the cut of the jaws
+// takes 0.39 s on one core and 0.21 s on two at 120k, their trims and cones 0.22 and 0.12.
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.

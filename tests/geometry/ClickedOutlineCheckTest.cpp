@@ -148,6 +148,38 @@ TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursCli
     }
 }
 
+TEST(ClickedOutlineCheckTest, ACrownIsNamedForLeavingMoreThanTwoPercentOfItsClickedOutline)
+{
+    // A notch 2 mm deep into the crown's side left on the jaw, by its share of the clicked outline
+    // (36 mm²) well inside the clicks: up to 2% stays unnamed.
+    const struct {
+        const char* name;
+        Box notch;
+        Defect defect;
+    } rows[] = {
+        { "0.5 mm² left", { 8.0, 5.5, 10.0, 5.9 }, Defect::None },
+        { "1.25 mm² left", { 8.0, 5.5, 10.0, 6.5 }, Defect::LeavesOwnClicked },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Jaw jaw(kOwn);
+        for (WorkingFace& face : jaw.faces) {
+            const PointD& a = jaw.vertices[face.face.indices[0]].vertex.position;
+            const PointD& b = jaw.vertices[face.face.indices[1]].vertex.position;
+            const PointD& c = jaw.vertices[face.face.indices[2]].vertex.position;
+            if (row.notch.Holds((a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0))
+                face.mark = 0;
+        }
+        const std::vector<ClickedOutlineCheck::Clicked> clicked { { 6, ClicksRound(kOwn) } };
+        const ClickedOutlineCheck::Result result = ClickedOutlineCheck::Check(kCrown, jaw.faces, jaw.vertices, kUp, clicked);
+        EXPECT_EQ(result.defect, row.defect);
+        if (row.defect == Defect::LeavesOwnClicked) {
+            EXPECT_GT(result.share, ClickedOutlineCheck::kLeftShare);
+            EXPECT_TRUE(row.notch.Holds(result.at.x, result.at.y)) << result.at.x << ", " << result.at.y;
+        }
+    }
+}
+
 TEST(ClickedOutlineCheckTest, TheScanBelowTheClicksAndTheRemovedFacesAreNotLookedAt)
 {
     // A base under the crown lies inside its clicks in plan, but far below them.

@@ -287,7 +287,9 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         // By eye round crowded incisors the ellipse round a turned incisor reaches over its
         // neighbour's side: the two part at the foot of that side, not halfway up it.
         Case { "crowded incisors", { 10, 0.0, false, false, false, true, 0.35 } },
-        Case { "crowded incisors", { 10, 0.2, false, false, false, true } },
+        // 31, turned over 41, holds 0.87% of 41 by the scan's points, its faces on 1.07% of it: the
+        // faces across the overlap of the two feet.
+        Case { "crowded incisors", { 10, 0.2, false, false, false, true }, Expect::Whole, Wall::AtTheFoot, { 31 }, 0.012 },
         Case { "crowded incisors", { 10, 0.35, false, false, false, true } },
         // By eye round crowns that bulge 0.3 mm: behind the ellipse's corners 37's wall stood up as a
         // fin of the jaw where the line climbed to a click up it. Each ellipse reaches onto its

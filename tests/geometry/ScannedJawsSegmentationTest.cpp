@@ -15,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 
 using namespace ScannedJawsSegmentation;
@@ -63,6 +66,56 @@ void ForEachClickSetting(Check check)
             HistoryManager::Instance().Clear();
             check(scene, SegmentTeeth(scene));
         }
+}
+
+// The process's first cores, as many as asked for, for the span of the object; the cores it had
+// come back after. The work on them counts its workers from this affinity, as it does under taskset.
+class CoresAllowed {
+public:
+    explicit CoresAllowed(int count)
+    {
+        CPU_ZERO(&m_saved);
+        sched_getaffinity(0, sizeof m_saved, &m_saved);
+        cpu_set_t narrowed;
+        CPU_ZERO(&narrowed);
+        for (int cpu = 0; cpu < CPU_SETSIZE && m_count < count; ++cpu)
+            if (CPU_ISSET(cpu, &m_saved)) {
+                CPU_SET(cpu, &narrowed);
+                ++m_count;
+            }
+        sched_setaffinity(0, sizeof narrowed, &narrowed);
+    }
+    ~CoresAllowed() { sched_setaffinity(0, sizeof m_saved, &m_saved); }
+    CoresAllowed(const CoresAllowed&) = delete;
+    CoresAllowed& operator=(const CoresAllowed&) = delete;
+    int Count() const { return m_count; }
+
+private:
+    cpu_set_t m_saved;
+    int m_count = 0;
+};
+
+// Every object of the scene by its type: its corners' positions and its faces' corners.
+struct SceneMeshes {
+    std::map<int, std::vector<float>> positions;
+    std::map<int, std::vector<std::uint32_t>> corners;
+};
+SceneMeshes MeshesOf(const Geometry& scene)
+{
+    SceneMeshes meshes;
+    for (const Zelk::Geometry::Moveable* item : scene.GetObjects())
+        if (const auto* object = dynamic_cast<const GeometryObject*>(item)) {
+            const int type = static_cast<int>(object->GetType());
+            for (unsigned v = 0; v < object->GetVertexCount(); ++v) {
+                const Point& p = object->GetVertices()[v].position;
+                meshes.positions[type].insert(meshes.positions[type].end(), { p.x, p.y, p.z });
+            }
+            for (unsigned f = 0; f < object->GetFaceCount(); ++f) {
+                const auto& c = object->GetFaces()[f].indices;
+                meshes.corners[type].insert(meshes.corners[type].end(), { c[0], c[1], c[2] });
+            }
+        }
+    return meshes;
 }
 
 class ScannedJawsSegmentationTest : public ::testing::Test {
@@ -414,3 +467,47 @@ TEST_F(ScannedJawsSegmentationTest, TheSemiautomaticSetupStoppedByTwoContoursGiv
 }
 
 } // namespace
+
+// The two jaws are cut side by side, a worker each where the process may use two cores: the teeth,
+// the gingivae and what the Finish reports are those the jaws cut one after the other give, and the
+// run is one undo step that brings the jaws back.
+TEST_F(ScannedJawsSegmentationTest, TheJawsCutSideBySideGiveWhatTheyGiveOneAfterTheOtherInOneUndoStep)
+{
+    std::map<int, SceneMeshes> cut;
+    std::map<int, Outcome> outcomes;
+    SceneMeshes before;
+    for (const int cores : { 1, 2 }) {
+        SCOPED_TRACE(testing::Message() << cores << " core(s)");
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        AddJaws(scene);
+        ASSERT_TRUE(ContourAllTeeth(scene, { 12, 0.3 }).empty()) << "every contour traces";
+        HistoryManager::Instance().Clear();
+        before = MeshesOf(scene);
+        {
+            const CoresAllowed allowed(cores);
+            if (allowed.Count() < cores)
+                GTEST_SKIP() << "the process may use only " << allowed.Count() << " core(s)";
+            outcomes[cores] = SegmentTeeth(scene);
+        }
+        EXPECT_TRUE(outcomes[cores].result);
+        EXPECT_EQ(outcomes[cores].cutTeeth, AllTeeth());
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        cut[cores] = MeshesOf(scene);
+        HistoryManager::Instance().Undo();
+        const SceneMeshes undone = MeshesOf(scene);
+        EXPECT_EQ(undone.positions, before.positions) << "the undo brings the jaws back as they were";
+        EXPECT_EQ(undone.corners, before.corners);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    }
+    EXPECT_GT(cut[1].positions.size(), 28u);
+    EXPECT_TRUE(cut[1].positions == cut[2].positions) << "the same teeth and gingivae, to the bit";
+    EXPECT_TRUE(cut[1].corners == cut[2].corners);
+    EXPECT_EQ(outcomes[1].failedNames, outcomes[2].failedNames);
+    EXPECT_EQ(outcomes[1].crownStepFailures, outcomes[2].crownStepFailures);
+    ASSERT_EQ(outcomes[1].crownDefects.size(), outcomes[2].crownDefects.size());
+    for (std::size_t k = 0; k < outcomes[1].crownDefects.size(); ++k) {
+        EXPECT_EQ(outcomes[1].crownDefects[k].tooth, outcomes[2].crownDefects[k].tooth);
+        EXPECT_EQ(outcomes[1].crownDefects[k].reason, outcomes[2].crownDefects[k].reason);
+    }
+}

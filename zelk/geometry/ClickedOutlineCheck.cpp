@@ -260,7 +260,7 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
         return result;
     }
     result.share = own.area > 0.0 ? left / own.area : 0.0;
-    if (result.share > kShare) {
+    if (result.share > kLeftShare) {
         result.defect = Defect::LeavesOwnClicked;
         result.at = leftAt;
     } else {

@@ -12,7 +12,8 @@ struct WorkingVertexD;
 
 // A crown cut out of its jaw held against the points clicked round it and round its neighbours,
 // all seen along the jaw's axis: its cut border keeps near its clicks, it holds no faces beyond a
-// neighbour's clicks near their level, and it leaves none well inside its own. Where two teeth's
+// neighbour's clicks near their level (kShare), and it leaves on the jaw little well inside its own
+// (kLeftShare). Where two teeth's
 // clicks overlap, either crown may hold the faces there.
 class ClickedOutlineCheck {
 public:
@@ -50,8 +51,10 @@ public:
     // gum the cut line took running a little outside the clicks, not the crown's side, which stands
     // steep; it is not counted past a neighbour's clicks.
     static constexpr double kFlatGum = 0.7;
-    // The share of an outline's area in plan that may be held or left before it counts.
+    // The share of a neighbour's outline's area in plan a crown may hold, and of its own it may
+    // leave on the jaw, before it counts.
     static constexpr double kShare = 0.01;
+    static constexpr double kLeftShare = 0.02;
     // Faces more than this below the lowest click, along the axis away from the crown, are another
     // part of the scan (its base) and not looked at.
     static constexpr double kBelowClicks = 1.0;

@@ -5,6 +5,7 @@
 #include "zelk/math/VectorD.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,35 +58,52 @@ protected:
 private:
     bool CreateToothContour(int toothIndex);
     // Replaces each jaw model that its teeth's contours cut by a gingiva and one object per tooth.
+    // The two jaws are cut side by side, a worker each where the process may use two cores.
     bool SegmentJaws();
-    // One jaw's working mesh cut along the contours of its teeth that have a bracket record: the new
-    // teeth in ascending tooth index and the gingiva (null when no face is left), observed by the
-    // scene and not yet listed. False, with the tooth in the failure lists, when a cut fails.
-    bool SegmentJaw(bool upper, GeometryObject*& gingiva, std::vector<GeometryObject*>& teeth);
+    // What one jaw's cut made and found, kept apart from the other jaw's while both are cut.
+    struct JawSegment {
+        GeometryObject* gingiva = nullptr;
+        std::vector<GeometryObject*> teeth;
+        bool cut = true;
+        std::vector<std::wstring> failedToothNames;
+        std::vector<unsigned> failedTeeth;
+        std::vector<ToothCutFailure> cutFailures;
+        std::vector<ToothCutFailure> crownDefects;
+    };
+    // One jaw's working mesh cut along the contours of its teeth that have a bracket record, its
+    // changes to the contours recorded into set: the new teeth in ascending tooth index and the
+    // gingiva (null when no face is left), observed by the scene and not yet listed. cut false,
+    // with the tooth in the failure lists, when a cut fails. Touches the scene's objects and the
+    // other jaw's contours only to read them.
+    void SegmentJaw(bool upper, JawSegment& jaw, History::HistorySet& set);
+    // The job's progress stepped from either jaw's worker, one at a time.
+    void StepProgressShared();
     // Before the cut: each contour of the jaw oriented and freed of small loops where it crosses
     // itself, and contours that run onto each other settled along the line between them (recorded
     // into the set), all seen along the jaw's axis, the teeth's mean, which goes to axis. The teeth
     // whose contour cannot be settled so come back with the reason.
     std::vector<ToothCutFailure> SettleJawContours(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
-        std::vector<WorkingVertexD>& vertices, Math::VectorD& axis);
+        std::vector<WorkingVertexD>& vertices, Math::VectorD& axis, History::HistorySet& set);
     // Every tooth's contour cut into the jaw in one pass and each crown labelled as the region its
     // loop bounds; the teeth cut come back, the others go to failures with the reason. A tooth
     // that does not cut leaves its part to the gum.
     std::vector<int> CutJawCrowns(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
-        std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, std::vector<ToothCutFailure>& failures);
+        std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, std::vector<ToothCutFailure>& failures,
+        History::HistorySet& set);
     // The crowns of a jaw as cut so far: tooth index and faces over the jaw's vertices.
     using CutCrowns = std::vector<std::pair<int, std::vector<WorkingFace>>>;
     // The crown just cut out of its jaw, before it becomes a tooth: one piece, one closed border and
     // lying on none of the crowns cut before it. A crown that is not is kept, and goes on the list of
     // crown defects with why and where.
     void CheckCutCrown(int tooth, const std::vector<WorkingFace>& crown, const std::vector<WorkingVertexD>& vertices,
-        const CutCrowns& before);
+        const CutCrowns& before, JawSegment& jaw);
     // The crown just cut held against the clicks round it and round the jaw's other contoured teeth:
     // one that reaches past a neighbour's clicks names, as running onto the other, the tooth whose
     // crown the place is for their sizes; one whose border strays from its clicks names itself. One
     // entry a tooth on the list of crown defects.
     void CheckCrownAgainstClicks(int tooth, const std::vector<WorkingFace>& faces,
-        const std::vector<WorkingVertexD>& vertices, const std::vector<int>& contoured, const Math::VectorD& axis);
+        const std::vector<WorkingVertexD>& vertices, const std::vector<int>& contoured, const Math::VectorD& axis,
+        JawSegment& jaw);
     // A tooth whose contour could not be cut where it lies on a crown cut before it, inside that
     // tooth's contour and nearer its axis for their sizes, is named as running onto that tooth.
     void NameCrownUnderFailure(ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before);
@@ -97,7 +115,22 @@ private:
     // Closes every cut crown that has its contour and bracket record with a cone stump; the
     // crowns as they were stay hidden, merged per jaw; the contours leave the scene.
     bool AddCones();
-    bool AddConesToJaw(bool upper);
+    // A jaw's cut teeth and, once closed, each with the tooth built to take its place.
+    struct JawCones {
+        struct Closed {
+            GeometryObject* tooth = nullptr;
+            GeometryObject* closed = nullptr;
+        };
+        std::vector<GeometryObject*> teeth;
+        std::vector<Closed> closed;
+        std::vector<std::wstring> failedNames;
+        std::vector<unsigned> failedTeeth;
+    };
+    // The jaw's teeth trimmed and closed with their cones into new objects, not yet in the scene:
+    // touches only this jaw's contours and teeth, and reads the scene.
+    void CloseJawCrowns(bool upper, JawCones& jaw);
+    // The closed teeth put in their crowns' places and the crowns as they were kept, merged; recorded.
+    void AdoptJawCones(bool upper, JawCones& jaw);
     bool CreateMergedCrownsObject(bool upper, const std::vector<GeometryObject*>& teeth);
     bool AnalyseModel();
     void SearchContours();
@@ -113,6 +146,7 @@ private:
     std::vector<std::wstring> m_crownStepFailedNames;
     std::vector<unsigned> m_crownStepFailedTeeth;
     std::vector<std::wstring> m_traceFailedNames;
+    std::mutex m_progressMutex;
     bool m_handOverHistory = false;
     bool m_cutTeeth = false;
     bool m_addCones = false;

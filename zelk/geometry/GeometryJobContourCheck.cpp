@@ -116,7 +116,8 @@ void GeometryJobContour::NameCrownUnderFailure(
 }
 
 void GeometryJobContour::CheckCutCrown(
-    int t, const std::vector<WorkingFace>& crown, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before)
+    int t, const std::vector<WorkingFace>& crown, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before,
+    JawSegment& jaw)
 {
     Geometry* scene = GetScene();
     const Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
@@ -143,17 +144,18 @@ void GeometryJobContour::CheckCutCrown(
         failure.reason = ToothCutFailure::Reason::CrownHoled;
         break;
     }
-    m_crownDefects.push_back(failure);
+    jaw.crownDefects.push_back(failure);
 }
 
 void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<WorkingFace>& faces,
-    const std::vector<WorkingVertexD>& vertices, const std::vector<int>& contoured, const Math::VectorD& axis)
+    const std::vector<WorkingVertexD>& vertices, const std::vector<int>& contoured, const Math::VectorD& axis,
+    JawSegment& jaw)
 {
     Geometry* scene = GetScene();
-    const auto named = [this](int tooth) {
+    const auto named = [&jaw](int tooth) {
         const auto same = [tooth](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(tooth); };
-        return std::any_of(m_crownDefects.begin(), m_crownDefects.end(), same)
-            || std::any_of(m_cutFailures.begin(), m_cutFailures.end(), same);
+        return std::any_of(jaw.crownDefects.begin(), jaw.crownDefects.end(), same)
+            || std::any_of(jaw.cutFailures.begin(), jaw.cutFailures.end(), same);
     };
     const Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
     if (!contour || contour->GetClicks().size() < 3 || named(t))
@@ -188,7 +190,7 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
         failure.at = OnContour(*contour, result.at);
     else
         failure.at = Math::Point(result.at);
-    m_crownDefects.push_back(failure);
+    jaw.crownDefects.push_back(failure);
 }
 
 } // namespace Zelk::Geometry

@@ -10,6 +10,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
+#include "zelk/geometry/PerToothWorkers.h"
 #include "zelk/geometry/ToothCrownCheck.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Color.h"
@@ -20,6 +21,7 @@
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <QCoreApplication>
 
@@ -75,17 +77,10 @@ bool GeometryJobContour::CreateMergedCrownsObject(bool upper, const std::vector<
     return true;
 }
 
-bool GeometryJobContour::AddConesToJaw(bool upper)
+void GeometryJobContour::CloseJawCrowns(bool upper, JawCones& jaw)
 {
     Geometry* scene = GetScene();
-    std::vector<GeometryObject*> teeth;
-    for (Moveable* item : scene->GetObjects())
-        if (auto* object = dynamic_cast<GeometryObject*>(item); object && IsToothOfJaw(object->GetType(), upper))
-            teeth.push_back(object);
-    if (!teeth.empty() && !CreateMergedCrownsObject(upper, teeth))
-        Utils::Log(upper ? "GeometryJobContour::CreateUpperSubObjectCliped() failed"
-                         : "GeometryJobContour::CreateLowerSubObjectCliped() failed");
-
+    const std::vector<GeometryObject*>& teeth = jaw.teeth;
     // The trimmed crowns, kept as working meshes until their cones are merged in.
     struct Crown {
         GeometryObject* tooth;
@@ -108,7 +103,7 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
     const Math::VectorD view = Contours::GetMeanAxis(toothAxes);
     std::vector<Crown> crowns;
     for (GeometryObject* tooth : teeth) {
-        StepProgress();
+        StepProgressShared();
         const int index = Geometry::GetToothIndexOfExactType(static_cast<unsigned>(tooth->GetType()));
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(index);
         if (!contour)
@@ -132,16 +127,16 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         crown.contour->UpdateLeftSideLoop(crown.faces, crown.vertices);
         crown.contour->UpdateRightSideLoop(crown.faces, crown.vertices);
     }
-    StepProgress();
+    StepProgressShared();
     for (Crown& crown : crowns) {
         const int left = crown.contour->GetLeftNeighbourIndex();
         for (const Crown& other : crowns)
             if (other.index == left)
                 crown.contour->CalculateSidePlanes(other.vertices, crown.vertices, upper);
     }
-    StepProgress();
+    StepProgressShared();
     for (Crown& crown : crowns) {
-        StepProgress();
+        StepProgressShared();
         const Brackets::ToothBracket* bracket = scene->GetToothBracket(crown.index);
         Math::Point axis[2];
         if (!bracket || !scene->GetToothAxis(crown.index, axis))
@@ -181,28 +176,40 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         // Every failure only logs: the tooth is built from what the working mesh holds.
         GeometryObject* closed = GeometryObject::CreateObjectFromWorkingFaces(
             crown.faces, crown.vertices, 0, crown.tooth->GetObjectParameters(), {}, scene);
-        StepProgress();
+        StepProgressShared();
         if (!closed)
             continue;
         closed->SetType(static_cast<unsigned>(crown.tooth->GetType()));
         closed->SetScene(scene);
-        auto* removal = new HistoryCommandRemovedItem(m_set, scene, crown.tooth, HistoryCommandRemovedItem::Objects);
-        removal->SetRelease(scene->RemoveItem(crown.tooth));
-        crown.tooth->ClearObservers();
-        m_set->AddCommand(removal);
-        scene->AdoptObject(closed);
-        m_set->AddCommand(new HistoryCommandAddedItem(m_set, scene, closed, HistoryCommandAddedItem::Objects));
+        jaw.closed.push_back({ crown.tooth, closed });
     }
     // The steps have logged their failures; the teeth whose sides toward a neighbour could not be
     // filled, and those left open or in pieces, also go on the job's list for the user, whose
     // warning says just that (the other steps' failures leave a closed tooth and stay in the log).
     for (const Crown& crown : crowns)
         if (crown.failures.leftSide || crown.failures.rightSide || crown.notWhole) {
-            m_crownStepFailedNames.push_back(Contours::ToothContour::GetToothName(static_cast<unsigned>(crown.index)));
-            m_crownStepFailedTeeth.push_back(static_cast<unsigned>(crown.index));
+            jaw.failedNames.push_back(Contours::ToothContour::GetToothName(static_cast<unsigned>(crown.index)));
+            jaw.failedTeeth.push_back(static_cast<unsigned>(crown.index));
         }
+}
+
+void GeometryJobContour::AdoptJawCones(bool upper, JawCones& jaw)
+{
+    Geometry* scene = GetScene();
+    if (!jaw.teeth.empty() && !CreateMergedCrownsObject(upper, jaw.teeth))
+        Utils::Log(upper ? "GeometryJobContour::CreateUpperSubObjectCliped() failed"
+                         : "GeometryJobContour::CreateLowerSubObjectCliped() failed");
+    for (const JawCones::Closed& crown : jaw.closed) {
+        auto* removal = new HistoryCommandRemovedItem(m_set, scene, crown.tooth, HistoryCommandRemovedItem::Objects);
+        removal->SetRelease(scene->RemoveItem(crown.tooth));
+        crown.tooth->ClearObservers();
+        m_set->AddCommand(removal);
+        scene->AdoptObject(crown.closed);
+        m_set->AddCommand(new HistoryCommandAddedItem(m_set, scene, crown.closed, HistoryCommandAddedItem::Objects));
+    }
+    m_crownStepFailedNames.insert(m_crownStepFailedNames.end(), jaw.failedNames.begin(), jaw.failedNames.end());
+    m_crownStepFailedTeeth.insert(m_crownStepFailedTeeth.end(), jaw.failedTeeth.begin(), jaw.failedTeeth.end());
     StepProgress();
-    return true;
 }
 
 bool GeometryJobContour::AddCones()
@@ -210,16 +217,26 @@ bool GeometryJobContour::AddCones()
     if (!m_set)
         return false;
     Geometry* scene = GetScene();
-    const bool upper = AddConesToJaw(true);
-    const bool lower = AddConesToJaw(false);
+    // Each jaw's crowns are trimmed and closed on a worker of their own, side by side, and the
+    // closed teeth take their crowns' places in the scene after, upper jaw first, as when the jaws
+    // were closed one after the other.
+    JawCones jaws[2];
+    for (Moveable* item : scene->GetObjects())
+        if (auto* object = dynamic_cast<GeometryObject*>(item))
+            for (int j = 0; j < 2; ++j)
+                if (IsToothOfJaw(object->GetType(), j == 0))
+                    jaws[j].teeth.push_back(object);
+    const int workers = static_cast<int>(std::min(2u, Utils::GetUsableCoreCount()));
+    RunPerToothWorkers(
+        { 0, 1 }, workers, [this, &jaws](int jaw, ToothWorkResult&) { CloseJawCrowns(jaw == 0, jaws[jaw]); }, {}, *m_set);
+    for (int j = 0; j < 2; ++j)
+        AdoptJawCones(j == 0, jaws[j]);
     // The contour work of the model is done; undo brings every contour back.
     Geometry::ToothContourMap taken;
     taken.swap(scene->GetToothContourMap());
     for (auto& [tooth, contour] : taken)
         if (contour)
             m_set->AddCommand(new History::Contours::HistoryCommandToothContour(m_set, 0, scene, contour, tooth));
-    if (!upper || !lower)
-        return false;
     scene->SetModelState(kSeparateTeethState, m_set);
     scene->SortGeometryObjectsByType();
     return true;

@@ -15,14 +15,15 @@
 namespace Zelk::Geometry {
 
 std::vector<int> GeometryJobContour::CutJawCrowns(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
-    std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, std::vector<ToothCutFailure>& failures)
+    std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, std::vector<ToothCutFailure>& failures,
+    History::HistorySet& set)
 {
     Geometry* scene = GetScene();
     Contours::JawContours cutting;
     for (int t : teeth) {
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         contour->FindNeighbourContours(t);
-        contour->AnchorPointsToFaces(faces, vertices, m_set);
+        contour->AnchorPointsToFaces(faces, vertices, &set);
         if (contour->GetPoints().size() < 3) {
             failures.push_back({ static_cast<unsigned>(t), ToothCutFailure::Reason::CutFailed, ToothCutFailure::Side::None, -1,
                 contour->GetPoints().empty() ? Math::Point() : contour->GetPoints().front().position });

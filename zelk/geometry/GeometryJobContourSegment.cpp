@@ -16,6 +16,7 @@
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
+#include "zelk/geometry/PerToothWorkers.h"
 #include "zelk/geometry/SmoothOpenBorders.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/WorkingFace.h"
@@ -23,6 +24,7 @@
 #include "zelk/measurements/MacroPrograms.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <algorithm>
 #include <set>
@@ -85,14 +87,25 @@ bool GeometryJobContour::SegmentJaws()
     Geometry* scene = GetScene();
     if (!m_set)
         return false;
-    GeometryObject* upperGingiva = nullptr;
-    GeometryObject* lowerGingiva = nullptr;
-    std::vector<GeometryObject*> upperTeeth, lowerTeeth;
-    // Both jaws are tried whatever the first one gives, so that every tooth that does not cut is
-    // named at once.
-    const bool upperCut = SegmentJaw(true, upperGingiva, upperTeeth);
-    const bool lowerCut = SegmentJaw(false, lowerGingiva, lowerTeeth);
-    if (!upperCut || !lowerCut) {
+    // Both jaws are cut whatever the other gives, so that every tooth that does not cut is named at
+    // once: side by side, each on its own face arrays, recording into its own buffer. The buffers
+    // and the lists go to the job upper jaw first, as when the jaws were cut one after the other.
+    JawSegment jaws[2];
+    const int workers = static_cast<int>(std::min(2u, Utils::GetUsableCoreCount()));
+    RunPerToothWorkers(
+        { 0, 1 }, workers, [this, &jaws](int jaw, ToothWorkResult& result) { SegmentJaw(jaw == 0, jaws[jaw], result.commands); },
+        {}, *m_set);
+    for (JawSegment& jaw : jaws) {
+        m_failedToothNames.insert(m_failedToothNames.end(), jaw.failedToothNames.begin(), jaw.failedToothNames.end());
+        m_failedTeeth.insert(m_failedTeeth.end(), jaw.failedTeeth.begin(), jaw.failedTeeth.end());
+        m_cutFailures.insert(m_cutFailures.end(), jaw.cutFailures.begin(), jaw.cutFailures.end());
+        m_crownDefects.insert(m_crownDefects.end(), jaw.crownDefects.begin(), jaw.crownDefects.end());
+    }
+    GeometryObject* upperGingiva = jaws[0].gingiva;
+    GeometryObject* lowerGingiva = jaws[1].gingiva;
+    const std::vector<GeometryObject*>& upperTeeth = jaws[0].teeth;
+    const std::vector<GeometryObject*>& lowerTeeth = jaws[1].teeth;
+    if (!jaws[0].cut || !jaws[1].cut) {
         for (GeometryObject* made : upperTeeth)
             Drop(made);
         for (GeometryObject* made : lowerTeeth)
@@ -138,24 +151,33 @@ bool GeometryJobContour::SegmentJaws()
     return true;
 }
 
-bool GeometryJobContour::SegmentJaw(bool upper, GeometryObject*& gingiva, std::vector<GeometryObject*>& teeth)
+void GeometryJobContour::StepProgressShared()
 {
+    const std::lock_guard<std::mutex> lock(m_progressMutex);
+    StepProgress();
+}
+
+void GeometryJobContour::SegmentJaw(bool upper, JawSegment& jaw, History::HistorySet& set)
+{
+    GeometryObject*& gingiva = jaw.gingiva;
+    std::vector<GeometryObject*>& teeth = jaw.teeth;
     gingiva = nullptr;
     teeth.clear();
+    jaw.cut = true;
     Geometry* scene = GetScene();
     std::vector<WorkingFace> faces;
     std::vector<WorkingVertexD> vertices;
     GeometrySegmentationSteps::CollectJawMesh(*scene, upper ? 1 : 0, faces, vertices);
-    const GeometryObject* jaw = nullptr;
+    const GeometryObject* model = nullptr;
     for (const Moveable* item : scene->GetObjects())
         if (const auto* object = dynamic_cast<const GeometryObject*>(item); object && IsJawModel(object->GetType(), upper)) {
-            jaw = object;
+            model = object;
             break;
         }
-    StepProgress();
-    if (!jaw || faces.empty())
-        return true;
-    const GeometryObjectParameters jawParameters = jaw->GetObjectParameters();
+    StepProgressShared();
+    if (!model || faces.empty())
+        return;
+    const GeometryObjectParameters jawParameters = model->GetObjectParameters();
     for (WorkingFace& face : faces)
         face.removed = false;
 
@@ -169,12 +191,12 @@ bool GeometryJobContour::SegmentJaw(bool upper, GeometryObject*& gingiva, std::v
             contoured.push_back(t);
     }
     Math::VectorD axis;
-    std::vector<ToothCutFailure> failures = SettleJawContours(contoured, faces, vertices, axis);
+    std::vector<ToothCutFailure> failures = SettleJawContours(contoured, faces, vertices, axis, set);
     std::vector<int> cutting;
     for (int t : contoured)
         if (std::none_of(failures.begin(), failures.end(), [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); }))
             cutting.push_back(t);
-    const std::vector<int> taking = CutJawCrowns(cutting, faces, vertices, axis, failures);
+    const std::vector<int> taking = CutJawCrowns(cutting, faces, vertices, axis, failures, set);
     std::sort(failures.begin(), failures.end(), [](const ToothCutFailure& a, const ToothCutFailure& b) { return a.tooth < b.tooth; });
     // A contour that cannot be cut where it lies on another's crown has run onto that tooth.
     CutCrowns allCrowns;
@@ -183,27 +205,26 @@ bool GeometryJobContour::SegmentJaw(bool upper, GeometryObject*& gingiva, std::v
     for (ToothCutFailure& failure : failures)
         NameCrownUnderFailure(failure, vertices, allCrowns);
     CutCrowns cutCrowns;
-    bool allCut = true;
     // A tooth that does not cut leaves its part of the jaw to the gum; the others are cut all the same.
     // The user reads the teeth named in the language spoken now, which may not be their contours'.
     for (const ToothCutFailure& failure : failures) {
         Utils::Log("GeometryJobContour: tooth %d not cut (reason %d)", Math::FdiOfToothIndex(static_cast<int>(failure.tooth)),
             static_cast<int>(failure.reason));
-        m_failedToothNames.push_back(Contours::ToothContour::GetToothName(failure.tooth));
-        m_failedTeeth.push_back(failure.tooth);
-        m_cutFailures.push_back(failure);
-        allCut = false;
+        jaw.failedToothNames.push_back(Contours::ToothContour::GetToothName(failure.tooth));
+        jaw.failedTeeth.push_back(failure.tooth);
+        jaw.cutFailures.push_back(failure);
+        jaw.cut = false;
     }
     for (int t = first; t < first + kJawTeeth; ++t) {
-        StepProgress();
-        StepProgress();
+        StepProgressShared();
+        StepProgressShared();
         if (std::find(taking.begin(), taking.end(), t) == taking.end())
             continue;
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         Brackets::ToothBracket* bracket = scene->GetToothBracket(t);
         const std::vector<WorkingFace> crown = FacesMarked(faces, t + Contours::kCrownLabelOffset);
-        CheckCutCrown(t, crown, vertices, cutCrowns);
-        CheckCrownAgainstClicks(t, faces, vertices, contoured, axis);
+        CheckCutCrown(t, crown, vertices, cutCrowns, jaw);
+        CheckCrownAgainstClicks(t, faces, vertices, contoured, axis, jaw);
         cutCrowns.emplace_back(t, crown);
         GeometryObjectParameters parameters = jawParameters;
         parameters.name = contour->GetName();
@@ -221,28 +242,28 @@ bool GeometryJobContour::SegmentJaw(bool upper, GeometryObject*& gingiva, std::v
     Contours::JawClosingTeeth closing;
     for (int t : taking)
         closing.emplace_back(t, scene->GetToothContourOfIndex(t));
-    const auto step = [this] { StepProgress(); };
+    const auto step = [this] { StepProgressShared(); };
     Contours::CutContactStrips(faces, vertices, closing, step);
     const unsigned firstFill = Contours::CloseContactGaps(faces, vertices, closing, upper, step);
     Contours::FillJawHoles(faces, vertices, firstFill);
     for (WorkingFace& face : faces)
         face.mark = face.partNumber != 0 ? 1 : 0;
-    StepProgress();
+    StepProgressShared();
     if (faces.empty())
-        return true;
+        return;
     gingiva = GeometryObject::CreateObjectFromWorkingFaces(faces, vertices, 0, jawParameters, {}, scene);
     if (!gingiva) {
         for (GeometryObject* made : teeth)
             Drop(made);
         teeth.clear();
-        return false;
+        jaw.cut = false;
+        return;
     }
     gingiva->SetType(static_cast<unsigned>(upper ? kUpperGingiva : kLowerGingiva));
     gingiva->SetScene(scene);
     gingiva->AddObserver(scene);
     gingiva->GetObjectParameters().color
         = ApplicationSettings::ApplicationSettings::Instance().GetColor(kGingivaColour);
-    return allCut;
 }
 
 void GeometryJobContour::ReassignJawMeasurements(int lowerType, int upperType)

@@ -147,7 +147,7 @@ void RemoveFoldBacksOfContours(
 } // namespace
 
 std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::vector<int>& teeth,
-    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, Math::VectorD& axis)
+    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, Math::VectorD& axis, History::HistorySet& set)
 {
     Geometry* scene = GetScene();
     std::vector<ToothCutFailure> failures;
@@ -158,7 +158,7 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
         // A contour edited by hand is held against its points as the user left them, taken before
         // the settling moves any.
         contour->ClicksFollowEditedPoints();
-        contour->OrientByToothAxis(static_cast<unsigned>(t), m_set);
+        contour->OrientByToothAxis(static_cast<unsigned>(t), &set);
         if (Math::VectorD axis; contour->GetToothAxisVector(t, axis))
             axes[t] = axis;
     }
@@ -188,7 +188,7 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
             byHand[k] = contour->IsPlacedByHand(points[k].position);
         Contours::RemoveNarrowSpikes(points, axes[t], kNarrowestPart, byHand);
         if (points.size() != contour->GetPoints().size())
-            contour->ReplacePoints(points, m_set);
+            contour->ReplacePoints(points, &set);
         contour->SelectFacesNearTooth(faces, vertices, near[t], t, false);
     }
     const auto failed = [&failures](int t) {
@@ -211,8 +211,8 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
             const Contours::OverlapResult result
                 = Contours::SettleOverlap(pa, pb, intoJaw, [&surface](Math::GeometryObjectPoint& p) { return surface.Put(p); });
             if (result == Contours::OverlapResult::Settled) {
-                a->ReplacePoints(pa, m_set);
-                b->ReplacePoints(pb, m_set);
+                a->ReplacePoints(pa, &set);
+                b->ReplacePoints(pb, &set);
             } else if (result == Contours::OverlapResult::TooDeep) {
                 // The one that reaches nearer the other's axis ran onto it: an axis stays where
                 // the contour was traced, however its points were dragged since.
@@ -245,7 +245,7 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
     for (int t : teeth)
         if (axes.count(t) && !failed(t))
             settled.push_back(t);
-    RemoveFoldBacksOfContours(*scene, settled, intoJaw, m_set);
+    RemoveFoldBacksOfContours(*scene, settled, intoJaw, &set);
     return failures;
 }
 
