@@ -153,35 +153,32 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         }
     }
     std::vector<GeometryObjectPoint> path;
-    // The line leaves each click from the corner the path to it reached, and closes on the corner it
-    // left the first one from.
-    std::vector<std::uint32_t> from = anchored ? std::vector<std::uint32_t>() : means.front();
-    std::uint32_t first = 0;
-    for (std::size_t i = 0; i < picked.size(); ++i) {
-        const std::size_t next = (i + 1) % picked.size();
-        GeometryObjectHelperData* data = GetSearchData(picked[i].objectType);
-        if (!data->ClearShortestPathVertexData(region))
-            return Failed(tooth, "the reset of the search data");
-        if (anchored) {
+    if (anchored) {
+        for (std::size_t i = 0; i < picked.size(); ++i) {
+            const std::size_t next = (i + 1) % picked.size();
+            GeometryObjectHelperData* data = GetSearchData(picked[i].objectType);
+            if (!data->ClearShortestPathVertexData(region))
+                return Failed(tooth, "the reset of the search data");
             data->ExcludeBelowSegmentPlane(axisA, axisB, picked[i].position, picked[next].position);
             data->ExcludeMeasurementZone(axisA, axisB, references[0].position, references[1].position,
                 references[2].position, references[3].position);
             if (!work.FindPathBetweenPoints(region, path, data, picked[i], picked[next]))
                 return Failed(tooth, "the path between two reference points");
-            continue;
         }
-        if (corridors)
-            data->KeepToTube(tubes[i]);
-        const std::vector<std::uint32_t> targets = next == 0 ? std::vector<std::uint32_t> { first } : means[next];
-        std::uint32_t taken = 0, reached = 0;
-        if (!work.FindPathOnRegion(path, data, from, targets, corridors ? &tubes[i] : nullptr, &taken, &reached)) {
+    } else {
+        // The line is the cheapest closed way through every click's corners, each way between two
+        // clicks inside their tube: one search, so that where one way ends does not bind the next.
+        if (!corridors)
+            return Failed(tooth, "the side the clicks are seen from");
+        GeometryObjectHelperData* data = GetSearchData(picked.front().objectType);
+        if (!data->ClearShortestPathVertexData(region))
+            return Failed(tooth, "the reset of the search data");
+        std::size_t stuck = 0;
+        if (!work.FindLoopOnRegion(path, data, means, tubes, &stuck)) {
             Utils::Log("ContourCreationRun: tooth %d has no path from click %d to click %d inside the tube between them",
-                Math::FdiOfToothIndex(tooth), static_cast<int>(i + 1), static_cast<int>(next + 1));
+                Math::FdiOfToothIndex(tooth), static_cast<int>(stuck + 1), static_cast<int>((stuck + 1) % picked.size() + 1));
             return Failed(tooth, "the path search inside the clicks' tubes");
         }
-        if (i == 0)
-            first = taken;
-        from = { reached };
     }
     if (path.empty())
         return Failed(tooth, "the path search");

@@ -184,6 +184,16 @@ public:
     bool FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
         const std::vector<std::uint32_t>& starts, const std::vector<std::uint32_t>& targets, const ClickTube* tube = nullptr,
         std::uint32_t* startTaken = nullptr, std::uint32_t* targetReached = nullptr) const;
+    // The cheapest closed line through a tooth's clicks: from a corner the first click means, within
+    // the tube from each click to the next (tubes[i] from click i), onto any corner the next click
+    // means, and so round back to the corner it left the first one from; each step costs as in
+    // FindPathOnRegion under the tube of the way it is on. One search, so that no way between two
+    // clicks is settled before the ways after it. Appends the line's corners, the closing one last.
+    // False, and nothing appended, without data, object or concavity, or where no closed line runs
+    // inside the region and the tubes; stuck then names the click from which no way went on.
+    bool FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
+        const std::vector<std::vector<std::uint32_t>>& means, const std::vector<ClickTube>& tubes,
+        std::size_t* stuck = nullptr) const;
     // The same from one corner to another.
     bool FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data, int start,
         int target) const;

@@ -143,6 +143,18 @@ void WalkRoundTheLineOfSight(const ContourMesh& mesh, const MeshLib::VertexNeigh
     }
 }
 
+// The cost of the step u -> v over an edge of the given length onto a corner of the given path
+// weight, kept to the tube between two clicks when one is given.
+double StepCost(double weight, double length, const ClickTube* tube, const Math::PointD& u, const Math::PointD& v)
+{
+    double w = std::max(weight, kLeastWeight);
+    if (tube) {
+        const double off = tube->OffChord(v);
+        w += kOffChordCost * off * off + kTurnCost * 0.5 * (1.0 - tube->Heading(u, v)) + kOverFootCost * tube->OverBottom(v);
+    }
+    return w * length;
+}
+
 } // namespace
 
 bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
@@ -189,15 +201,7 @@ bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path
     };
     const auto place = [vertices](std::uint32_t v) { return Math::PointD(vertices[v].position); };
     const auto cost = [&](std::uint32_t u, std::uint32_t v, std::uint32_t k) {
-        if (k == drop)
-            return 0.0;
-        double w = std::max(weight[v], kLeastWeight);
-        if (tube) {
-            const double off = tube->OffChord(place(v));
-            w += kOffChordCost * off * off + kTurnCost * 0.5 * (1.0 - tube->Heading(place(u), place(v)))
-                + kOverFootCost * tube->OverBottom(place(v));
-        }
-        return w * length[k];
+        return k == drop ? 0.0 : StepCost(weight[v], length[k], tube, place(u), place(v));
     };
     records[from].inRegion = 1;
     if (!isTarget(from)
@@ -224,6 +228,140 @@ bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path
         *startTaken = static_cast<std::uint32_t>(v);
     if (targetReached)
         *targetReached = reached;
+    const int type = m_points.empty() ? data->GetTypeCode() : m_points.front().objectType;
+    path.reserve(path.size() + reversed.size());
+    for (auto it = reversed.rbegin(); it != reversed.rend(); ++it) {
+        Math::GeometryObjectPoint point;
+        point.position = vertices[*it].position;
+        point.objectType = type;
+        point.elementIndex = 0;
+        path.push_back(point);
+    }
+    return true;
+}
+
+bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
+    const std::vector<std::vector<std::uint32_t>>& means, const std::vector<ClickTube>& tubes, std::size_t* stuck) const
+{
+    if (stuck)
+        *stuck = 0;
+    const std::size_t layers = means.size();
+    if (!data || layers < 2 || tubes.size() != layers)
+        return false;
+    ContourMesh mesh;
+    if (!data->GetMesh(mesh, true) || !mesh.concavity)
+        return false;
+    const std::vector<GeometryObjectHelperData::VertexRecord>& region = data->GetRecords();
+    const MeshLib::VertexNeighbours& graph = data->GetNeighbours();
+    if (region.size() != mesh.vertexCount || graph.start.size() != static_cast<std::size_t>(mesh.vertexCount) + 1
+        || data->GetNeighbourDistances().size() != graph.neighbours.size())
+        return false;
+    for (const std::vector<std::uint32_t>& corners : means)
+        if (corners.empty() || std::any_of(corners.begin(), corners.end(), [&mesh](std::uint32_t v) { return v >= mesh.vertexCount; }))
+            return false;
+
+    // The region's corners numbered apart, and a state for each corner on each click's way: the
+    // way from click i to the next within its tube.
+    std::vector<std::int32_t> local(mesh.vertexCount, -1);
+    std::vector<std::uint32_t> corner;
+    for (std::uint32_t v = 0; v < mesh.vertexCount; ++v)
+        if (region[v].inRegion) {
+            local[v] = static_cast<std::int32_t>(corner.size());
+            corner.push_back(v);
+        }
+    const auto count = static_cast<std::uint32_t>(corner.size());
+    if (static_cast<double>(count) * static_cast<double>(layers) + 2.0 > 4.0e9)
+        return false;
+    const Geometry::RenderableVertex* vertices = mesh.vertices;
+    const auto place = [vertices](std::uint32_t v) { return Math::PointD(vertices[v].position); };
+    struct State {
+        double distance = 1e300;
+        std::int32_t previous = -1;
+        std::uint8_t inRegion = 0;
+        std::uint8_t settled = 0;
+    };
+    const auto states = static_cast<std::uint32_t>(count * layers);
+    const std::uint32_t source = states, target = states + 1;
+    std::vector<State> records(states + 2);
+    for (std::size_t i = 0; i < layers; ++i)
+        for (std::uint32_t l = 0; l < count; ++l)
+            records[i * count + l].inRegion = tubes[i].Excess(place(corner[l])) <= 0.0 ? 1 : 0;
+    records[target].inRegion = 1;
+    std::vector<std::vector<std::uint32_t>> sorted = means;
+    for (std::vector<std::uint32_t>& corners : sorted)
+        std::sort(corners.begin(), corners.end());
+    const auto means_ = [&sorted](std::size_t i, std::uint32_t v) {
+        return std::binary_search(sorted[i].begin(), sorted[i].end(), v);
+    };
+    const double* weight = data->GetPathWeights(mesh).data();
+    const double* length = data->GetNeighbourDistances().data();
+    // Steps past the edges' own: from one click's way onto the next's at a corner the next click
+    // means, from the source onto the first way, from the last way onto the target; all free.
+    const auto free = static_cast<std::uint32_t>(graph.neighbours.size());
+    std::vector<std::uint32_t> ends;
+    const auto search = [&](const std::vector<std::uint32_t>& starts, const std::vector<std::uint32_t>& finishes) {
+        for (State& r : records) {
+            r.distance = 1e300;
+            r.previous = -1;
+            r.settled = 0;
+        }
+        ends = finishes;
+        std::sort(ends.begin(), ends.end());
+        const auto neighbours = [&](std::uint32_t s, auto&& visit) {
+            if (s == source) {
+                for (std::uint32_t v : starts)
+                    if (local[v] >= 0)
+                        visit(static_cast<std::uint32_t>(local[v]), free);
+                return;
+            }
+            if (s == target)
+                return;
+            const std::size_t i = s / count;
+            const std::uint32_t v = corner[s % count];
+            for (std::uint32_t k = graph.start[v]; k < graph.start[v + 1]; ++k)
+                if (const std::int32_t n = local[graph.neighbours[k]]; n >= 0)
+                    visit(static_cast<std::uint32_t>(i * count + static_cast<std::size_t>(n)), k);
+            if (i + 1 < layers && means_(i + 1, v))
+                visit(s + count, free);
+            if (i + 1 == layers && std::binary_search(ends.begin(), ends.end(), v))
+                visit(target, free);
+        };
+        const auto cost = [&](std::uint32_t s, std::uint32_t t, std::uint32_t k) {
+            if (k == free)
+                return 0.0;
+            const std::uint32_t u = corner[s % count], v = corner[t % count];
+            return StepCost(weight[v], length[k], &tubes[s / count], place(u), place(v));
+        };
+        return MeshLib::SearchCheapestPathOver(neighbours, records, source, target, cost, [](std::uint32_t) { return 0.0; }, 1e299);
+    };
+    // The cheapest way round from any corner the first click means back to any it means, then round
+    // again from the corner that way closed on, so that the line closes where it began.
+    if (!search(means.front(), means.front())) {
+        if (stuck) {
+            std::size_t reached = 0;
+            for (std::uint32_t s = 0; s < states; ++s)
+                if (records[s].settled)
+                    reached = std::max<std::size_t>(reached, s / count);
+            *stuck = reached;
+        }
+        return false;
+    }
+    const std::uint32_t closing = corner[static_cast<std::uint32_t>(records[target].previous) % count];
+    if (!search({ closing }, { closing }))
+        return false;
+    std::vector<std::uint32_t> reversed;
+    for (std::int32_t s = records[target].previous; s >= 0 && static_cast<std::uint32_t>(s) != source;
+         s = records[static_cast<std::size_t>(s)].previous) {
+        const std::uint32_t v = corner[static_cast<std::uint32_t>(s) % count];
+        if (reversed.empty() || reversed.back() != v)
+            reversed.push_back(v);
+        if (reversed.size() > states)
+            return false;
+    }
+    // The first corner is the closing one again: the loop holds it once, at its end.
+    if (reversed.size() < 2)
+        return false;
+    reversed.pop_back();
     const int type = m_points.empty() ? data->GetTypeCode() : m_points.front().objectType;
     path.reserve(path.size() + reversed.size());
     for (auto it = reversed.rbegin(); it != reversed.rend(); ++it) {
