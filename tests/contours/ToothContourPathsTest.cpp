@@ -190,8 +190,8 @@ TEST(ToothContourPathsTest, APathKeepsToACreaseAndOffARidge)
 }
 
 // The tube between two clicks in three dimensions: 0.7 of their chord across the view (at least the
-// floor) round the band from one click to the other, from the higher click down as deep as either
-// reaches. Points straight under a click past the deepest reach, or over the higher click, lie outside.
+// floor) round the band from one click to the other, open above the clicks and down as deep as either
+// reaches. Points straight under a click past the deepest reach lie outside.
 TEST(ToothContourPathsTest, TheTubeBetweenTwoClicksReachesAsDeepAsTheClicksMean)
 {
     using Zelk::Math::PointD;
@@ -208,7 +208,7 @@ TEST(ToothContourPathsTest, TheTubeBetweenTwoClicksReachesAsDeepAsTheClicksMean)
         { { 0, 0, -6 }, 0.2 }, // straight under the start, 3 mm past the deepest reach
         { { 4, 0, -5.8 }, 0.0 }, // under the end, 2.8 mm past it
         { { 2, 0, -2.5 }, -2.8 }, // halfway, near the band's bottom
-        { { 2, 0, 3.5 }, -0.3 }, // 2.5 mm over the higher click
+        { { 2, 0, 3.5 }, -2.8 }, // 2.5 mm over the higher click: open above
         { { -1, 0, 0 }, -1.8 }, // before the start
         { { 2, 3, -4.5 }, std::hypot(3.0, 1.5) - 2.8 },
     };
@@ -280,6 +280,67 @@ TEST(ToothContourPathsTest, APathBetweenTwoClicksKeepsToTheirTube)
     EXPECT_EQ(Zelk::Contours::RemovePointsPastTubes(traced, tubes), 2u) << "(3, 4) across, (3, 0, -3) under the chord";
     ASSERT_EQ(traced.size(), 5u);
     EXPECT_EQ(traced[2].position, Zelk::Math::Point(4, 2, 0));
+}
+
+// A tooth's line is one search round all its clicks: on a flat grid with a square crease round
+// (5, 5), four clicks on its sides, the line runs round the crease through every click's corner,
+// closes where it began and keeps inside the tubes between the clicks. With the region cut across
+// between the first click and the second, no line is found, nothing is taken outside the region and
+// the way that was cut off is named.
+TEST(ToothContourPathsTest, ALineRoundItsClicksIsOneClosedSearchInsideTheirTubes)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(20, 0.5);
+    auto& mesh = scene.meshes.at(kJaw);
+    mesh.concavity.assign(mesh.vertices.size(), 0.5);
+    const Zelk::Math::Point at[] = { { 5, 2, 0 }, { 8, 5, 0 }, { 5, 8, 0 }, { 2, 5, 0 } };
+    std::vector<std::vector<std::uint32_t>> means(4);
+    for (unsigned v = 0; v < mesh.vertices.size(); ++v) {
+        const auto& p = mesh.vertices[v].position;
+        const bool onSide = std::abs(p.x - 2.0f) < 0.1f || std::abs(p.x - 8.0f) < 0.1f || std::abs(p.y - 2.0f) < 0.1f
+            || std::abs(p.y - 8.0f) < 0.1f;
+        if (onSide && p.x > 1.9f && p.x < 8.1f && p.y > 1.9f && p.y < 8.1f)
+            mesh.concavity[v] = 6.0;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (p == at[i])
+                means[i] = { v };
+    }
+    std::vector<Zelk::Contours::ClickTube> tubes;
+    for (std::size_t i = 0; i < 4; ++i)
+        tubes.emplace_back(Zelk::Math::PointD(at[i]), Zelk::Math::PointD(at[(i + 1) % 4]), Zelk::Math::VectorD(0, 0, 1), 0.5);
+    ToothContour contour(&scene);
+    GeometryObjectHelperData data(&scene, kJaw);
+    ASSERT_TRUE(data.ClearShortestPathVertexData(AllFaces(mesh)));
+    std::vector<GeometryObjectPoint> path;
+    ASSERT_TRUE(contour.FindLoopOnRegion(path, &data, means, tubes));
+    ASSERT_GE(path.size(), 40u);
+    EXPECT_EQ(path.back().position, at[0]) << "closed on the first click's corner";
+    for (const Zelk::Math::Point& click : at)
+        EXPECT_EQ(std::count_if(path.begin(), path.end(), [&click](const GeometryObjectPoint& p) { return p.position == click; }), 1)
+            << click.x << " " << click.y;
+    for (const GeometryObjectPoint& p : path) {
+        const float x = p.position.x, y = p.position.y;
+        EXPECT_TRUE(std::min(std::abs(x - 2.0f), std::abs(x - 8.0f)) < 0.01f || std::min(std::abs(y - 2.0f), std::abs(y - 8.0f)) < 0.01f)
+            << "off the crease at " << x << " " << y;
+        EXPECT_TRUE(std::any_of(tubes.begin(), tubes.end(),
+            [&p](const Zelk::Contours::ClickTube& tube) { return tube.Excess(Zelk::Math::PointD(p.position)) <= 0.0; }));
+    }
+
+    // Cut across at x = 6 to 6.5: no face with a corner there.
+    std::vector<unsigned> cut;
+    for (unsigned f = 0; f < mesh.faces.size(); ++f) {
+        bool across = false;
+        for (std::uint32_t c : mesh.faces[f].indices)
+            across = across || (mesh.vertices[c].position.x > 5.9f && mesh.vertices[c].position.x < 6.6f);
+        if (!across)
+            cut.push_back(f);
+    }
+    ASSERT_TRUE(data.ClearShortestPathVertexData(cut));
+    path.clear();
+    std::size_t stuck = 99;
+    EXPECT_FALSE(contour.FindLoopOnRegion(path, &data, means, tubes, &stuck));
+    EXPECT_TRUE(path.empty());
+    EXPECT_EQ(stuck, 0u) << "from the first click to the second";
 }
 
 // No path is taken outside the region: a target past it is not reached, by corners or by points,

@@ -47,8 +47,9 @@ double ClickTube::Excess(const Math::PointD& p) const
 {
     double across = 0.0, t = 0.0, height = 0.0;
     Place(p, across, t, height);
-    const double top = m_top, bottom = m_bottom;
-    const double out = height > top ? height - top : (height < bottom ? bottom - height : 0.0);
+    // Over the clicks the tube is open: between two clicks either side of a contact the line climbs
+    // over it, as high as the crowns meet. Under them it reaches as deep as either click means.
+    const double out = height < m_bottom ? m_bottom - height : 0.0;
     return std::hypot(across, out) - m_radius;
 }
 

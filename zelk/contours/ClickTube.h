@@ -10,9 +10,11 @@ namespace Zelk::Contours {
 
 // The tube a traced line keeps to between two clicks one after the other, in three dimensions: the
 // points within its radius of the band from one click to the other across the view, which reaches
-// in height from the highest to the deepest of the corners either click can mean (the corners of
-// its face, the foot under a bulge it was clicked on). The radius is 0.7 of the clicks' distance across the
-// view (a foot round a crown's corner bows out more than half of it), or floor where that is more. Points straight under the clicks, deeper than they reach, lie outside.
+// down to the deepest of the corners either click can mean (the foot under a bulge it was clicked
+// on) and is open above the clicks (a line between two clicks either side of a contact climbs over
+// it). The radius is 0.7 of the clicks' distance across the view (a foot round a crown's corner
+// bows out more than half of it), or floor where that is more. Points straight under the clicks,
+// deeper than they reach, lie outside.
 class ClickTube {
 public:
     // Each click reaches so deep under it along the view and so high over it.

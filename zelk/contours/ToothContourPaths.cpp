@@ -48,6 +48,8 @@ constexpr double kHiddenDeepest = 6.0;
 // How far across its line of sight a click can mean a corner: as near as a user aims, about eight
 // pixels at the step's zoom; and how far above the click, mm.
 constexpr double kClickReach = 1.0;
+// A path weight under this is a crease (a flat surface weighs 0.5).
+constexpr double kCrease = 0.3;
 constexpr double kClickAbove = 0.3;
 // The cost per mm of a path step beyond its crease's weight (0.5 flat): the step's distance from the
 // clicks' chord across the view, as a share of the tube's radius, squared; and its turn away from
@@ -456,10 +458,17 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
                 if (v < mesh.vertexCount)
                     inRegion[v] = 1;
     const Math::PointD at(click.position);
+    // Round its line of sight the click means the creases deeper than it, down to the foot: not the
+    // surface beside it at its own level, which a line through it would cut across.
+    ContourMesh weighed;
+    const std::vector<double>* weights = data->GetMesh(weighed, true) && weighed.concavity ? &data->GetPathWeights(weighed) : nullptr;
     const std::size_t own = corners.size();
-    for (std::size_t k = 0; k < own; ++k)
+    for (std::size_t k = 0; k < own && weights; ++k)
         WalkRoundTheLineOfSight(mesh, data->GetNeighbours(), inRegion, corners[k], at, axis, kClickReach, kClickAbove,
-            kHiddenDeepest, [&](std::uint32_t n, const Math::PointD&, double, double) { corners.push_back(n); });
+            kHiddenDeepest, [&](std::uint32_t n, const Math::PointD&, double depth, double) {
+                if (depth > kHiddenDepth && (*weights)[n] < kCrease)
+                    corners.push_back(n);
+            });
     const std::vector<std::uint32_t> hidden = CornersHiddenUnder(regionFaces, data, click, view);
     corners.insert(corners.end(), hidden.begin(), hidden.end());
     // The click's own corner first: a search starts there.
