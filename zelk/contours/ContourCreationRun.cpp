@@ -117,7 +117,7 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     const bool corridors = view.SquaredLength() > 0.0;
     // Every corner each click can mean (on a crown's side that bulges over its foot, the foot under
     // it too) and how deep under the click the deepest lies: the tube between two clicks reaches as
-    // deep, and the cheapest path from any corner of one to any corner of the next is the line.
+    // deep, and the cheapest closed way through a corner of every click is the line.
     std::vector<std::vector<std::uint32_t>> means(picked.size());
     std::vector<double> depths(picked.size(), 0.0), heights(picked.size(), 0.0);
     std::vector<ClickTube> tubes;

@@ -208,9 +208,10 @@ public:
         const Math::GeometryObjectPoint& click, const Math::VectorD& view) const;
     // Every corner of the region a click seen along view can mean: first the corner of its face
     // nearest to it, then ascending the other corners of its face (the view's ray crosses it), the
-    // corners within a millimetre of its line of sight reached over the surface from those, from
-    // 0.3 mm above the click down to 6 mm below (down the click's own side, round a bulge to the
-    // foot under it), and the corners hidden under it (CornersHiddenUnder). How far below the click
+    // creases (path weight under 0.3) within a millimetre of its line of sight reached over the
+    // surface from those, over 0.3 mm and at most 6 mm deeper than the click (down the click's own
+    // side, round a bulge to the foot under it; not the surface beside it at its level), and the
+    // corners hidden under it (CornersHiddenUnder). How far below the click
     // along the view the deepest lies goes to depth, how far above it the highest to height. Empty
     // when the click lies on no face; its face's corners alone without a view.
     std::vector<std::uint32_t> CornersAClickMeans(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,

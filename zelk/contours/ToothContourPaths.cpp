@@ -157,6 +157,20 @@ double StepCost(double weight, double length, const ClickTube* tube, const Math:
     return w * length;
 }
 
+// Appends the corners, last first, as points of the path (triangle index 0, the given type code).
+void AppendCorners(std::vector<Math::GeometryObjectPoint>& path, const Geometry::RenderableVertex* vertices,
+    const std::vector<std::uint32_t>& reversed, int type)
+{
+    path.reserve(path.size() + reversed.size());
+    for (auto it = reversed.rbegin(); it != reversed.rend(); ++it) {
+        Math::GeometryObjectPoint point;
+        point.position = vertices[*it].position;
+        point.objectType = type;
+        point.elementIndex = 0;
+        path.push_back(point);
+    }
+}
+
 } // namespace
 
 bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
@@ -230,15 +244,7 @@ bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path
         *startTaken = static_cast<std::uint32_t>(v);
     if (targetReached)
         *targetReached = reached;
-    const int type = m_points.empty() ? data->GetTypeCode() : m_points.front().objectType;
-    path.reserve(path.size() + reversed.size());
-    for (auto it = reversed.rbegin(); it != reversed.rend(); ++it) {
-        Math::GeometryObjectPoint point;
-        point.position = vertices[*it].position;
-        point.objectType = type;
-        point.elementIndex = 0;
-        path.push_back(point);
-    }
+    AppendCorners(path, vertices, reversed, m_points.empty() ? data->GetTypeCode() : m_points.front().objectType);
     return true;
 }
 
@@ -292,14 +298,14 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     std::vector<std::vector<std::uint32_t>> sorted = means;
     for (std::vector<std::uint32_t>& corners : sorted)
         std::sort(corners.begin(), corners.end());
-    const auto means_ = [&sorted](std::size_t i, std::uint32_t v) {
+    const auto meant = [&sorted](std::size_t i, std::uint32_t v) {
         return std::binary_search(sorted[i].begin(), sorted[i].end(), v);
     };
     const double* weight = data->GetPathWeights(mesh).data();
     const double* length = data->GetNeighbourDistances().data();
     // Steps past the edges' own: from one click's way onto the next's at a corner the next click
     // means, from the source onto the first way, from the last way onto the target; all free.
-    const auto free = static_cast<std::uint32_t>(graph.neighbours.size());
+    const auto between = static_cast<std::uint32_t>(graph.neighbours.size());
     std::vector<std::uint32_t> ends;
     const auto search = [&](const std::vector<std::uint32_t>& starts, const std::vector<std::uint32_t>& finishes) {
         for (State& r : records) {
@@ -313,7 +319,7 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
             if (s == source) {
                 for (std::uint32_t v : starts)
                     if (local[v] >= 0)
-                        visit(static_cast<std::uint32_t>(local[v]), free);
+                        visit(static_cast<std::uint32_t>(local[v]), between);
                 return;
             }
             if (s == target)
@@ -323,13 +329,13 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
             for (std::uint32_t k = graph.start[v]; k < graph.start[v + 1]; ++k)
                 if (const std::int32_t n = local[graph.neighbours[k]]; n >= 0)
                     visit(static_cast<std::uint32_t>(i * count + static_cast<std::size_t>(n)), k);
-            if (i + 1 < layers && means_(i + 1, v))
-                visit(s + count, free);
+            if (i + 1 < layers && meant(i + 1, v))
+                visit(s + count, between);
             if (i + 1 == layers && std::binary_search(ends.begin(), ends.end(), v))
-                visit(target, free);
+                visit(target, between);
         };
         const auto cost = [&](std::uint32_t s, std::uint32_t t, std::uint32_t k) {
-            if (k == free)
+            if (k == between)
                 return 0.0;
             const std::uint32_t u = corner[s % count], v = corner[t % count];
             return StepCost(weight[v], length[k], &tubes[s / count], place(u), place(v));
@@ -364,15 +370,7 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     if (reversed.size() < 2)
         return false;
     reversed.pop_back();
-    const int type = m_points.empty() ? data->GetTypeCode() : m_points.front().objectType;
-    path.reserve(path.size() + reversed.size());
-    for (auto it = reversed.rbegin(); it != reversed.rend(); ++it) {
-        Math::GeometryObjectPoint point;
-        point.position = vertices[*it].position;
-        point.objectType = type;
-        point.elementIndex = 0;
-        path.push_back(point);
-    }
+    AppendCorners(path, vertices, reversed, m_points.empty() ? data->GetTypeCode() : m_points.front().objectType);
     return true;
 }
 
