@@ -2,6 +2,7 @@
 
 #include "zelk/contours/GrowingMeshEdges.h"
 #include "zelk/contours/ToothContour.h"
+#include "zelk/math/ArchOrder.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 
@@ -22,19 +23,6 @@ void Step(const ClosingStep& step)
 {
     if (step)
         step();
-}
-
-// The jaw's tooth indices along the arch from one end to the other.
-std::vector<int> ArchWalk(bool upper)
-{
-    std::vector<int> walk;
-    const int back = upper ? 15 : 23;
-    const int front = upper ? 0 : 24;
-    for (int t = back; t >= back - 7; --t)
-        walk.push_back(t);
-    for (int t = front; t <= front + 7; ++t)
-        walk.push_back(t);
-    return walk;
 }
 
 } // namespace
@@ -67,7 +55,10 @@ unsigned CloseContactGaps(std::vector<Geometry::WorkingFace>& faces, std::vector
 {
     const auto firstFill = static_cast<unsigned>(faces.size());
     GrowingMeshEdges jawEdges(GrowingMeshEdges::Kept::Border);
-    for (int t : ArchWalk(upper)) {
+    // Along the arch from the patient's left end to the right.
+    const std::array<int, 16> arch = Math::ArchOrder(upper);
+    for (auto walk = arch.rbegin(); walk != arch.rend(); ++walk) {
+        const int t = *walk;
         Step(step);
         const auto found = std::find_if(teeth.begin(), teeth.end(), [t](const auto& entry) { return entry.first == t; });
         if (found != teeth.end() && found->second->GetContactVertexPair())
