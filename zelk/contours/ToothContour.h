@@ -355,8 +355,12 @@ public:
 
     // ---- Cutting the contour into the mesh along its surface path (ToothContourSurfaceCut.cpp)
 
-    // The tooth's axis vector from its bracket record (into the jaw); false without one.
-    bool GetToothAxisVector(int toothIndex, Math::VectorD& axis) const;
+    // How long GetToothAxisVector's axis is: of unit length, or as long as the record's ends lie
+    // apart, which the cone under a crown and its merge were sized with.
+    enum class AxisLength { Unit, Recorded };
+    // The tooth's axis from its bracket record (into the jaw); false without one or, of unit length,
+    // with both ends on one point. The one reading of a tooth's axis.
+    bool GetToothAxisVector(int toothIndex, Math::VectorD& axis, AxisLength length = AxisLength::Unit) const;
     // Whether every corner of the faces labelled as the crown lies, seen across the contour's plane
     // or along the axis the loop was cut along, inside the contour or at most 1.5 past it: a cut
     // that leaked past the contour takes more of the jaw.

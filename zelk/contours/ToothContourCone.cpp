@@ -35,16 +35,6 @@ std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const PointD& 
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }
 
-// The tooth's axis vector (not normalised); false without one.
-bool GetAxisVector(const ContourScene* scene, int toothIndex, VectorD& axis)
-{
-    Math::Point ends[2];
-    if (!scene || !scene->GetToothAxis(toothIndex, ends))
-        return false;
-    axis = Between(PointD(ends[0]), PointD(ends[1]));
-    return true;
-}
-
 double LoopLength(const std::vector<WorkingVertexD>& vertices, const std::vector<Edge>& loop)
 {
     float length = 0.0f;
@@ -141,7 +131,8 @@ bool ToothContour::GenerateCone(
     std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<Edge>& loop, int toothIndex) const
 {
     VectorD axis;
-    if (!FindBorderLoop(faces, vertices, loop) || loop.empty() || !GetAxisVector(m_owner, toothIndex, axis)) {
+    if (!FindBorderLoop(faces, vertices, loop) || loop.empty()
+        || !GetToothAxisVector(toothIndex, axis, AxisLength::Recorded)) {
         loop.clear();
         return false;
     }
@@ -211,7 +202,7 @@ bool ToothContour::MergeToothAndCone(std::vector<WorkingFace>& faces, std::vecto
         return false;
     // Taken before the stump is added, as the stump takes it.
     VectorD axis;
-    if (GetAxisVector(m_owner, toothIndex, axis))
+    if (GetToothAxisVector(toothIndex, axis, AxisLength::Recorded))
         axis = AxisOutOfCrown(faces, vertices, crown, axis);
     if (!GenerateCone(faces, vertices, stump, toothIndex))
         return giveUp();
