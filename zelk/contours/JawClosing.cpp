@@ -1,6 +1,9 @@
 #include "zelk/contours/JawClosing.h"
 
+#include "zelk/contours/FaceRemoval.h"
 #include "zelk/contours/GrowingMeshEdges.h"
+#include "zelk/contours/MeshHoleFilling.h"
+#include "zelk/contours/ShortEdgeCollapse.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/ArchOrder.h"
 #include "zelk/math/WorkingFace.h"
@@ -30,7 +33,7 @@ void Step(const ClosingStep& step)
 void CutContactStrips(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
     const JawClosingTeeth& teeth, const ClosingStep& step)
 {
-    ToothContour::RemoveLabelledFaces(faces);
+    RemoveLabelledFaces(faces);
     for (Geometry::WorkingFace& face : faces)
         face.removed = false;
     std::vector<unsigned> near;
@@ -38,10 +41,10 @@ void CutContactStrips(std::vector<Geometry::WorkingFace>& faces, std::vector<Geo
         contour->SelectFacesNearTooth(faces, vertices, near, t, false);
         contour->FindContactPoints();
         contour->CutContactStrip(faces, vertices, near, static_cast<unsigned>(t), false);
-        ToothContour::RemoveDeletedFaces(faces);
+        RemoveDeletedFaces(faces);
         Step(step);
     }
-    ToothContour::RemoveSmallPieces(faces, vertices, kSmallPieceFaces);
+    RemoveSmallPieces(faces, vertices, kSmallPieceFaces);
     Step(step);
     for (const auto& [t, contour] : teeth) {
         contour->SelectFacesNearTooth(faces, vertices, near, t, false);
@@ -69,11 +72,11 @@ unsigned CloseContactGaps(std::vector<Geometry::WorkingFace>& faces, std::vector
 
 void FillJawHoles(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, unsigned firstFill)
 {
-    ToothContour::FillAllHoles(faces, vertices);
-    ToothContour::CollapseShortEdges(faces, vertices, kShortFillEdge, kCollapsePasses);
-    ToothContour::SmoothFill(
+    FillAllHoles(faces, vertices);
+    CollapseShortEdges(faces, vertices, kShortFillEdge, kCollapsePasses);
+    SmoothFill(
         faces, vertices, firstFill, kSmoothRings, kSmoothLimit, kSmoothLimit, kSmoothLimit, kSmoothIterations);
-    ToothContour::RemoveDeletedFaces(faces);
+    RemoveDeletedFaces(faces);
 }
 
 } // namespace Zelk::Contours

@@ -1,9 +1,12 @@
 // The cone stump under a crown and the skirt that closes the crown's root side onto it.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/BorderLayers.h"
+#include "zelk/contours/BorderLoops.h"
 #include "zelk/contours/ConeGeometry.h"
 #include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/contours/ContourScene.h"
+#include "zelk/contours/MeshFaces.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
@@ -18,13 +21,19 @@ namespace Zelk::Contours {
 namespace {
 
 using Geometry::Edge;
+
 using Geometry::WorkingFace;
+
 using Geometry::WorkingVertexD;
+
 using Math::PointD;
+
 using Math::VectorD;
 
 constexpr int kSides = 36;
+
 constexpr int kRings = 4;
+
 constexpr double kRingStep = 0.2;
 
 using Math::Between;
@@ -96,36 +105,6 @@ void MatchLoops(std::vector<WorkingVertexD>& vertices, const std::vector<Edge>& 
 }
 
 } // namespace
-
-VectorD ToothContour::AxisOutOfCrown(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
-    const std::vector<Edge>& border, const VectorD& axis)
-{
-    if (border.empty())
-        return axis;
-    PointD foot;
-    for (const Edge& e : border)
-        foot += vertices[Start(e)].vertex.position;
-    foot *= 1.0 / static_cast<double>(border.size());
-    // The crown's surface by area, so that a finely cut foot does not outweigh the crown.
-    PointD middle;
-    double area = 0.0;
-    for (unsigned f = 0; f < faces.size(); ++f) {
-        if (faces[f].removed)
-            continue;
-        const double a = GetFaceArea(faces, vertices, f);
-        const auto& c = faces[f].face.indices;
-        for (int k = 0; k < 3; ++k) {
-            PointD corner = vertices[c[k]].vertex.position;
-            corner *= a / 3.0;
-            middle += corner;
-        }
-        area += a;
-    }
-    if (area <= 0.0)
-        return axis;
-    middle *= 1.0 / area;
-    return Between(foot, middle).Dot(axis) < 0.0 ? -axis : axis;
-}
 
 bool ToothContour::GenerateCone(
     std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<Edge>& loop, int toothIndex) const

@@ -112,11 +112,4 @@ void ToothContour::ReplacePoints(const std::vector<Math::GeometryObjectPoint>& p
     }
 }
 
-bool ToothContour::PutOntoSurface(const std::vector<Geometry::WorkingFace>& faces,
-    const std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& faceList,
-    const Math::VectorD& axis, Math::GeometryObjectPoint& point)
-{
-    return PutOntoNearestFace(faces, vertices, faceList, axis, point);
-}
-
 } // namespace Zelk::Contours
