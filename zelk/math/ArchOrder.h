@@ -37,4 +37,14 @@ constexpr int ArchPlace(int index)
     return -1;
 }
 
+// The tooth step places along ArchOrder from the one of index (toward the patient's left for a
+// positive step); -1 past either end of the arch or for an index that names no tooth.
+constexpr int ArchNeighbour(int index, int step)
+{
+    const int place = ArchPlace(index);
+    if (place < 0 || place + step < 0 || place + step > 15)
+        return -1;
+    return ArchOrder(index < 16)[static_cast<std::size_t>(place + step)];
+}
+
 } // namespace Zelk::Math
