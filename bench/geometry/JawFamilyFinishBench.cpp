@@ -40,14 +40,17 @@
 #include "JawFamilySegmentation.h"
 
 #include "bench/support/ProcessMemory.h"
+#include "bench/support/ThreadSeconds.h"
 
 #include "zelk/history/HistoryManager.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,35 @@ const GeneratedJaws::Settings& Setting(int which)
     return family.front();
 }
 
+// What one Finish took: on the clock, and of the processor on the calling thread, the part of the
+// Finish outside the jaws' workers.
+struct FinishTime {
+    double seconds = 0.0;
+    double serial = 0.0;
+};
+
+// One Finish and the undo that brings the accepted contours back, as the user runs and takes it back.
+FinishTime TimedFinish(Geometry& scene, double& cut)
+{
+    const double serialStart = BenchSupport::ThreadSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+    FinishTime took;
+    took.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    took.serial = BenchSupport::ThreadSeconds() - serialStart;
+    cut = static_cast<double>(outcome.cutTeeth.size());
+    if (outcome.result)
+        HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Clear();
+    return took;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void BM_SegmentationFinish(benchmark::State& state)
 {
     const JawFamilySegmentation::Jaws jaws(Setting(static_cast<int>(state.range(0))));
@@ -72,24 +104,30 @@ void BM_SegmentationFinish(benchmark::State& state)
     JawFamilySegmentation::ContourAllTeeth(*scene, jaws, { 12, 0.3 });
     HistoryManager::Instance().Clear();
     BenchSupport::ResetPeakBytes();
-    double cut = 0.0, seconds = 0.0;
+    double cut = 0.0;
+    // A Finish the user has run before: the worker threads' heaps and the caches are warm, so the
+    // spread is that of the Finish and not of the first calls.
+    TimedFinish(*scene, cut);
+    std::vector<double> seconds, serial;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(*scene);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        cut = static_cast<double>(outcome.cutTeeth.size());
-        // Back to the accepted contours for the next round.
-        if (outcome.result)
-            HistoryManager::Instance().Undo();
-        HistoryManager::Instance().Clear();
-        state.ResumeTiming();
+        const FinishTime took = TimedFinish(*scene, cut);
+        seconds.push_back(took.seconds);
+        serial.push_back(took.serial);
+        state.SetIterationTime(took.seconds);
     }
-    state.counters["s_per_jaw"] = seconds / static_cast<double>(state.iterations()) / 2.0;
+    state.counters["s_per_jaw"] = Median(seconds) / 2.0;
+    state.counters["best_s_per_jaw"] = *std::min_element(seconds.begin(), seconds.end()) / 2.0;
+    state.counters["serial_s_per_jaw"] = Median(serial) / 2.0;
     state.counters["cores"] = Zelk::Utils::GetUsableCoreCount();
     state.counters["teeth"] = cut;
     state.counters["peak_MB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / 1e6;
 }
-BENCHMARK(BM_SegmentationFinish)->Name("jaw_family_finish")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SegmentationFinish)
+    ->Name("jaw_family_finish")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7)
+    ->UseManualTime();
 
 } // namespace
