@@ -1,8 +1,11 @@
 // jaw_family_finish: the manual segmentation's Finish (SegmentTeethAndAddCones) on both generated
 // jaws of the family (tests/support/GeneratedJaws.h), every crown clicked 12 times 0.3 mm outside
 // its foot: the cut of both jaws and the cones, as the button runs it. Arg 0 is the plain jaws
-// (about 120,000 faces each), 1 the fine ones (about 400,000). Counters: the time a jaw, the cores
-// the process may use (its affinity), the teeth cut and the peak memory. One and two cores:
+// (about 120,000 faces each), 1 the fine ones (about 400,000). One Finish runs untimed first, as the
+// user's second Finish finds the heaps and caches; each timed one is undone before the next.
+// Counters: the median and the best time a jaw, the calling thread's processor time a jaw (what runs
+// outside the jaws' workers), the cores the process may use (its affinity), the teeth cut and the
+// peak memory. One and two cores:
 // taskset -c 0 bench-bin/zelk_jaw_family_finish_bench; taskset -c 0,1 ...
 //
 // Seconds a jaw, 1 January 2027, on a shared 15-core machine, the better of two runs,
@@ -34,6 +37,18 @@
 //   400k faces  0.901 (0.866)   0.558 (0.489)   0.62 (0.56)     357 / 401 MB
 // The spread on two cores is the other work taking the second core; alone, the cut of the jaws
 // takes 0.39 s on one core and 0.21 s on two at 120k, their trims and cones 0.22 and 0.12.
+// Later that day, each jaw's worker smoothing its own teeth's borders (they were smoothed on the
+// calling thread after both workers), one untimed Finish before 7 timed ones, median (best) s a jaw
+// and the calling thread's processor time a jaw (the part outside the workers), before -> after in
+// the same run, under a load of 25 to 38 from other work, cores 7 and 7,13:
+//               1 core                        2 cores                       serial ms   peak MB 1 / 2
+//   120k faces  0.381 (0.366) -> 0.402 (0.361)  0.311 (0.282) -> 0.307 (0.229)  8.0 -> 1.6   129 / 154-164
+//   400k faces  1.084 (1.034) -> 0.933 (0.906)  0.698 (0.607) -> 0.586 (0.519)  20.1 -> 4.8  344 / 412
+// The processor time of each worker at 120k is 205 ms a jaw for the cut and 155 for the trims and
+// cones on one core, the jaws within 5% of each other; on two the cut takes 210-235 (the process 2%
+// more in all), and a profile shows no wait on a lock and no page-fault storm. So on an idle pair of
+// cores the Finish takes about (225 + 155 + 3) / 740 = 0.52 of one core's time; the medians above
+// are what the load left of the second core.
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.
