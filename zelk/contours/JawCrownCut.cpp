@@ -5,7 +5,51 @@
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace Zelk::Contours {
+
+namespace {
+
+constexpr std::uint32_t kManyPieces = kNoPiece - 1;
+
+// The one piece each piece borders across its edges, kManyPieces where it borders more than one
+// (or the mesh's open border), kNoPiece where it borders none.
+std::vector<std::uint32_t> OnlyNeighbourPieces(const std::vector<Geometry::WorkingFace>& faces, const CrownRegions& regions)
+{
+    std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> sides;
+    sides.reserve(faces.size() * 2);
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        const std::uint32_t piece = regions.pieceOf[f];
+        if (piece >= regions.sizes.size())
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const std::uint64_t a = faces[f].face.indices[k], b = faces[f].face.indices[(k + 1) % 3];
+            auto [at, added] = sides.try_emplace(std::min(a, b) << 32 | std::max(a, b), piece, kNoPiece);
+            if (!added)
+                at->second.second = piece;
+        }
+    }
+    std::vector<std::uint32_t> only(regions.sizes.size(), kNoPiece);
+    const auto meet = [&only](std::uint32_t piece, std::uint32_t other) {
+        if (other == piece)
+            return;
+        only[piece] = only[piece] == kNoPiece || only[piece] == other ? other : kManyPieces;
+    };
+    for (const auto& [edge, pair] : sides) {
+        const auto [one, two] = pair;
+        if (two == kNoPiece) {
+            only[one] = kManyPieces; // on the scan's open border: not enclosed
+            continue;
+        }
+        meet(one, two);
+        meet(two, one);
+    }
+    return only;
+}
+
+} // namespace
 
 void CutContoursIntoJaw(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
     const JawContours& contours, const Math::VectorD& axis, JawCrownCut& cut)
@@ -46,11 +90,19 @@ bool LabelJawCrowns(std::vector<Geometry::WorkingFace>& faces, const std::vector
     for (std::size_t k = 0; k < contours.size(); ++k)
         if (regions.crownOf[k] != kNoPiece)
             labelOf[regions.crownOf[k]] = contours[k].first + kCrownLabelOffset;
+    // A piece that is no crown and lies all within one crown (a curl of its loop cut a patch off
+    // inside it) is that crown's surface: left on the jaw it would be a hole in the crown.
+    const std::vector<std::uint32_t> only = OnlyNeighbourPieces(faces, regions);
+    std::vector<int> enclosedBy(labelOf.size(), 0);
+    for (std::size_t piece = 0; piece < labelOf.size(); ++piece)
+        if (piece != regions.gum && labelOf[piece] == 0 && only[piece] < labelOf.size() && only[piece] != regions.gum)
+            enclosedBy[piece] = labelOf[only[piece]];
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const std::uint32_t piece = regions.pieceOf[f];
         if (piece >= regions.sizes.size())
             continue;
-        const int label = piece == regions.gum ? 0 : labelOf[piece] != 0 ? labelOf[piece] : kLeftoverPart;
+        const int own = labelOf[piece] != 0 ? labelOf[piece] : enclosedBy[piece];
+        const int label = piece == regions.gum ? 0 : own != 0 ? own : kLeftoverPart;
         faces[f].mark = label == kLeftoverPart ? 0 : label;
         faces[f].partNumber = static_cast<std::uint8_t>(label);
     }
@@ -63,7 +115,8 @@ bool LabelJawCrowns(std::vector<Geometry::WorkingFace>& faces, const std::vector
             continue;
         }
         for (std::size_t f = 0; f < faces.size(); ++f)
-            if (regions.pieceOf[f] == regions.crownOf[k])
+            if (const std::uint32_t piece = regions.pieceOf[f]; piece < regions.sizes.size()
+                && (piece == regions.crownOf[k] || (enclosedBy[piece] != 0 && only[piece] == regions.crownOf[k])))
                 faces[f].mark = faces[f].partNumber = 0;
         cut.outsideContour.push_back(tooth);
     }

@@ -123,6 +123,83 @@ Math::PointD MiddleOfHeld(const std::vector<Held>& held, bool pastOwn)
     return best;
 }
 
+// Beyond an outline's reach by this much (mm) a place lies outside it deeper than any line the count
+// draws, and its depth is not measured.
+constexpr double kFar = 1.0;
+// The depths inside an outline at which the count of a place changes.
+constexpr double kDepthLines[] = { 0.0, -ClickedOutlineCheck::kOwnBulge, ClickedOutlineCheck::kInsideOwn,
+    ClickedOutlineCheck::kPastNeighbour };
+// A face straddling one of them is counted in pieces no wider than this (mm).
+constexpr double kPiece = 0.1;
+constexpr int kMostPieces = 24;
+
+Math::PointD Corner(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, int k)
+{
+    return vertices[face.face.indices[k]].vertex.position;
+}
+
+// Whether every place of the face counts as its middle does: the middle's depth in each outline
+// lies farther from each line than the face reaches from its middle across the axis (a depth
+// changes no faster than the place), and its corners' heights lie on one side of each height.
+bool Uniform(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, const Seen& seen,
+    const std::vector<Outline>& outlines, double floor, const std::vector<double>& top, double up, bool ours)
+{
+    double radius = 0.0;
+    for (int k = 0; k < 3; ++k)
+        radius = std::max(radius, Across(Corner(face, vertices, k), seen.centre, axis).Length());
+    // The jaw's faces count only well inside the crown's own outline: most lie far from it.
+    if (const double inOwn = Depth(outlines.front(), seen.centre, axis, kFar + radius);
+        !ours && (inOwn == -1e300 || inOwn + radius < ClickedOutlineCheck::kInsideOwn))
+        return true;
+    double low = 1e300, high = -1e300;
+    for (int k = 0; k < 3; ++k) {
+        const Math::PointD p = Corner(face, vertices, k);
+        const double h = up * Math::VectorD(p.x, p.y, p.z).Dot(axis);
+        low = std::min(low, h);
+        high = std::max(high, h);
+    }
+    const auto oneSide = [low, high](double line) { return high < line || low >= line; };
+    if (!oneSide(floor))
+        return false;
+    for (std::size_t n = 0; n < outlines.size(); ++n) {
+        if (n > 0 && !oneSide(top[n] + ClickedOutlineCheck::kAboveClicks))
+            return false;
+        const double depth = Depth(outlines[n], seen.centre, axis, kFar + radius);
+        if (depth == -1e300)
+            continue;
+        for (const double line : kDepthLines)
+            if (std::abs(depth - line) <= radius)
+                return false;
+    }
+    return true;
+}
+
+// The face in equal pieces, each given with its middle, its height along the axis and its area in plan.
+template <typename Visit>
+void ForEachPiece(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis,
+    double area, Visit visit)
+{
+    const Math::PointD a = Corner(face, vertices, 0), b = Corner(face, vertices, 1), c = Corner(face, vertices, 2);
+    const double longest = std::max({ Across(a, b, axis).Length(), Across(b, c, axis).Length(), Across(c, a, axis).Length() });
+    const int m = std::clamp(static_cast<int>(std::ceil(longest / kPiece)), 1, kMostPieces);
+    const double piece = area / (static_cast<double>(m) * m);
+    const auto at = [&](double u, double v) {
+        const double w = 1.0 - u - v;
+        return Math::PointD(w * a.x + u * b.x + v * c.x, w * a.y + u * b.y + v * c.y, w * a.z + u * b.z + v * c.z);
+    };
+    // m * m small triangles: in each row i the upright ones and the ones upside down between them.
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; i + j < m; ++j) {
+            for (const bool upright : { true, false }) {
+                if (!upright && i + j + 1 >= m)
+                    continue;
+                const double third = upright ? 1.0 / 3.0 : 2.0 / 3.0;
+                const Math::PointD p = at((i + third) / m, (j + third) / m);
+                visit(p, Math::VectorD(p.x, p.y, p.z).Dot(axis), piece);
+            }
+        }
+}
+
 bool Fits(const WorkingFace& face, std::size_t count)
 {
     return face.face.indices[0] < count && face.face.indices[1] < count && face.face.indices[2] < count;
@@ -172,6 +249,36 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
     std::vector<std::vector<Held>> held(outlines.size());
     double left = 0.0, leftDepth = 0.0;
     Math::PointD leftAt;
+    // One place of a face, of the given area in plan, counted where it lies: past a neighbour's
+    // clicks (the crown's), or left well inside its own (the jaw's).
+    const auto count = [&](const Math::PointD& centre, double height, double area, bool ours, bool flat) {
+        if (up * height < floor)
+            return;
+        const double inOwn = Depth(own, centre, axis, kFar);
+        if (ours) {
+            if (inOwn > 0.0)
+                return;
+            for (std::size_t n = 1; n < outlines.size(); ++n) {
+                if (up * height > top[n] + kAboveClicks)
+                    continue;
+                if (Depth(outlines[n], centre, axis, kFar) <= kPastNeighbour)
+                    continue;
+                const bool pastOwn = -inOwn > kOwnBulge;
+                if (!pastOwn && flat)
+                    continue;
+                held[n].push_back({ centre, area, pastOwn });
+            }
+        } else if (inOwn > kInsideOwn) {
+            for (std::size_t n = 1; n < outlines.size(); ++n)
+                if (Depth(outlines[n], centre, axis, kFar) > 0.0)
+                    return; // disputed
+            left += area;
+            if (inOwn > leftDepth) {
+                leftDepth = inOwn;
+                leftAt = centre;
+            }
+        }
+    };
     std::unordered_map<std::uint64_t, int> edgeUses;
     for (const WorkingFace& face : faces) {
         if (face.removed || !Fits(face, vertices.size()))
@@ -183,35 +290,15 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
                 ++edgeUses[std::min(a, b) << 32 | std::max(a, b)];
             }
         const Seen seen = SeeFace(face, vertices, axis);
-        if (up * seen.height < floor)
-            continue;
-        const double inOwn = Depth(own, seen.centre, axis, 0.0);
-        if (ours) {
-            if (inOwn > 0.0)
-                continue;
-            for (std::size_t n = 1; n < outlines.size(); ++n) {
-                if (up * seen.height > top[n] + kAboveClicks)
-                    continue;
-                const double depth = Depth(outlines[n], seen.centre, axis, 0.0);
-                if (depth <= kPastNeighbour)
-                    continue;
-                const bool pastOwn = -inOwn > kOwnBulge;
-                if (!pastOwn && Flatness(face, vertices, axis) > kFlatGum)
-                    continue;
-                held[n].push_back({ seen.centre, seen.area, pastOwn });
-            }
-        } else if (inOwn > kInsideOwn) {
-            bool disputed = false;
-            for (std::size_t n = 1; n < outlines.size() && !disputed; ++n)
-                disputed = Depth(outlines[n], seen.centre, axis, 0.0) > 0.0;
-            if (disputed)
-                continue;
-            left += seen.area;
-            if (inOwn > leftDepth) {
-                leftDepth = inOwn;
-                leftAt = seen.centre;
-            }
-        }
+        const bool flat = ours && Flatness(face, vertices, axis) > kFlatGum;
+        // A face that straddles a line the count draws (an outline's depths, the heights) is
+        // counted by its pieces, each where it lies; one that does not, whole at its middle.
+        if (Uniform(face, vertices, axis, seen, outlines, floor, top, up, ours))
+            count(seen.centre, seen.height, seen.area, ours, flat);
+        else
+            ForEachPiece(face, vertices, axis, seen.area, [&](const Math::PointD& centre, double height, double area) {
+                count(centre, height, area, ours, flat);
+            });
     }
 
     // Past a neighbour's clicks first: that names the tooth the crown runs onto.

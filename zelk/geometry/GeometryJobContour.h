@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/GeometryJob.h"
+#include "zelk/geometry/ScanHoles.h"
 #include "zelk/geometry/ToothCutFailure.h"
 #include "zelk/math/VectorD.h"
 
@@ -107,6 +108,10 @@ private:
     // A tooth whose contour could not be cut where it lies on a crown cut before it, inside that
     // tooth's contour and nearer its axis for their sizes, is named as running onto that tooth.
     void NameCrownUnderFailure(ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before);
+    // A tooth whose contour could not be cut, or parted no crown, with a hole of the jaw's scan
+    // (its loops of open edges, as ScanHoles finds them) beside its points or clicks is named for
+    // the hole, its size and place.
+    void NameHoleUnderFailure(ToothCutFailure& failure, const std::vector<ScanHoles::Hole>& holes);
     // Smooths the band of five edge rings along the open borders of every tooth object; closed
     // teeth stay as they are. Without undo: it runs only on teeth the same run has just cut.
     void SmoothToothBorders();

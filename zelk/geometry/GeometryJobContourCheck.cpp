@@ -20,6 +20,9 @@ namespace {
 // A contour point less deep than this inside another's contour lies on the line the two were
 // settled along (both hold its points) or beside it, not on the other's crown.
 constexpr double kOntoDepth = 0.25;
+// A hole in the scan this near a contour's point or click (mm) lies under its line or beside it,
+// where the cut runs.
+constexpr double kHoleReach = 1.0;
 
 // The contour's point nearest the place, where the view marks it.
 Math::Point OnContour(const Contours::ToothContour& contour, const Math::PointD& place)
@@ -115,6 +118,29 @@ void GeometryJobContour::NameCrownUnderFailure(
     }
 }
 
+void GeometryJobContour::NameHoleUnderFailure(ToothCutFailure& failure, const std::vector<ScanHoles::Hole>& holes)
+{
+    if ((failure.reason != ToothCutFailure::Reason::CutFailed && failure.reason != ToothCutFailure::Reason::NoCrown)
+        || holes.empty())
+        return;
+    const Contours::ToothContour* contour = GetScene()->GetToothContourOfIndex(static_cast<int>(failure.tooth));
+    if (!contour)
+        return;
+    std::vector<Math::PointD> points;
+    for (const Math::GeometryObjectPoint& p : contour->GetPoints())
+        points.emplace_back(p.position);
+    const std::vector<Math::PointD>& clicks = contour->GetClicks();
+    points.insert(points.end(), clicks.begin(), clicks.end());
+    const ScanHoles::Hole* hole = ScanHoles::Near(holes, points, kHoleReach);
+    if (!hole)
+        return;
+    Utils::Log("GeometryJobContour: tooth %d not cut beside a hole in the scan %.2f mm across at (%.2f, %.2f, %.2f)",
+        Math::FdiOfToothIndex(static_cast<int>(failure.tooth)), hole->across, hole->middle.x, hole->middle.y, hole->middle.z);
+    failure.reason = ToothCutFailure::Reason::HoleInScan;
+    failure.amount = hole->across;
+    failure.at = OnContour(*contour, hole->middle);
+}
+
 void GeometryJobContour::CheckCutCrown(
     int t, const std::vector<WorkingFace>& crown, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before,
     JawSegment& jaw)
@@ -169,7 +195,9 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
     if (result.defect == ClickedOutlineCheck::Defect::None)
         return;
     ToothCutFailure failure { static_cast<unsigned>(t), ToothCutFailure::Reason::StraysFromClicks,
-        ToothCutFailure::Side::None, -1, {} };
+        ToothCutFailure::Side::None, -1, {}, result.share };
+    if (result.defect == ClickedOutlineCheck::Defect::LeavesOwnClicked)
+        failure.reason = ToothCutFailure::Reason::LeavesSurface;
     if (result.defect == ClickedOutlineCheck::Defect::BeyondNeighbourClicks) {
         // The place lies past the neighbour's clicks and outside this tooth's: where this crown
         // keeps to its own clicks, the neighbour's clicks reach over it and took it.
