@@ -65,6 +65,16 @@ double Reach(const Geometry& scene, int tooth, const Math::PointD& place)
     return mean > 0.0 ? FromAxis(scene, tooth, place) / mean : 1e300;
 }
 
+// Whether the contour's line lies deeper inside the clicked outline than the line two settled
+// contours share, seen along the axis.
+bool LineReachesInto(const Contours::ToothContour& contour, const std::vector<Math::PointD>& clicks, const Math::VectorD& axis)
+{
+    for (const Math::GeometryObjectPoint& p : contour.GetPoints())
+        if (ToothCrownCheck::DepthInsideOutline(Math::PointD(p.position), clicks, axis) > kOntoDepth)
+            return true;
+    return false;
+}
+
 std::vector<ToothCrownCheck::Neighbour> Neighbours(
     const std::vector<std::pair<int, std::vector<WorkingFace>>>& crowns, const std::vector<WorkingVertexD>& vertices)
 {
@@ -208,6 +218,13 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
         failure.otherTooth = theirs ? t : other;
         if (named(static_cast<int>(failure.tooth)))
             return;
+        // The neighbour is named for its contour running onto this crown: its clicks alone reaching
+        // over a crown cut at its own, its line kept off it, are no fault of either crown.
+        if (theirs && !LineReachesInto(*scene->GetToothContourOfIndex(other), contour->GetClicks(), axis)) {
+            Utils::Log("GeometryJobContour: the clicks of tooth %d reach over %.1f%% of tooth %d's crown, its line does not",
+                Math::FdiOfToothIndex(other), result.share * 100.0, Math::FdiOfToothIndex(t));
+            return;
+        }
     }
     Utils::Log("GeometryJobContour: the crown of tooth %d strays from the clicks (defect %d, %.1f%% of tooth %d's clicked "
                "outline, border %.2f mm past its corridors)",
