@@ -443,8 +443,9 @@ TEST(GeometryJobContourHoleTest, AHoleInTheScanOnAContourIsCutRoundOrNamed)
     }
     for (const Zelk::Geometry::ToothCutFailure& d : job.GetCrownDefects())
         ADD_FAILURE() << "tooth " << d.tooth << " named (reason " << static_cast<int>(d.reason) << ")";
-    if (job.GetCutFailures().empty())
+    if (job.GetCutFailures().empty()) {
         for (int c = 0; c < 3; ++c)
             EXPECT_NE(scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(kTeeth[c])), nullptr) << kTeeth[c];
+    }
     HistoryManager::Instance().Clear();
 }

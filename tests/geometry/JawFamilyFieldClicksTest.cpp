@@ -165,9 +165,10 @@ TEST_P(JawFamilyFieldTest, EveryCrownIsCutWithItsOwnSurfaceAndNoNeighbours)
         ++cut;
         // No crown is named for a fault it does not have.
         for (const Zelk::Geometry::ToothCutFailure& d : outcome.crownDefects)
-            if (Zelk::Math::FdiOfToothIndex(static_cast<int>(d.tooth)) == fdi)
+            if (Zelk::Math::FdiOfToothIndex(static_cast<int>(d.tooth)) == fdi) {
                 EXPECT_TRUE(HasTheNamedFault(d.reason, check)) << "named (reason " << static_cast<int>(d.reason)
                                                                << ") for a fault it does not have: " << check.Describe();
+            }
         if (namedTeeth.count(fdi) == 0) {
             EXPECT_LE(check.missedInside, kMissedInside) << check.Describe();
             if (check.missedInside > worstMissed) {

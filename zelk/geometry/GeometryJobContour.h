@@ -100,8 +100,9 @@ private:
         const CutCrowns& before, JawSegment& jaw);
     // The crown just cut held against the clicks round it and round the jaw's other contoured teeth:
     // one that reaches past a neighbour's clicks names, as running onto the other, the tooth whose
-    // crown the place is for their sizes; one whose border strays from its clicks names itself. One
-    // entry a tooth on the list of crown defects.
+    // crown the place is for their sizes, the neighbour only where its line runs onto this crown;
+    // one whose border strays from its clicks, or that leaves on the jaw more of what they hold than
+    // it may, names itself (with the share). One entry a tooth on the list of crown defects.
     void CheckCrownAgainstClicks(int tooth, const std::vector<WorkingFace>& faces,
         const std::vector<WorkingVertexD>& vertices, const std::vector<int>& contoured, const Math::VectorD& axis,
         JawSegment& jaw);
