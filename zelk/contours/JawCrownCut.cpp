@@ -14,33 +14,47 @@ namespace {
 
 constexpr std::uint32_t kManyPieces = kNoPiece - 1;
 
-// The one piece each piece borders across its edges, kManyPieces where it borders more than one
-// (or the mesh's open border), kNoPiece where it borders none.
-std::vector<std::uint32_t> OnlyNeighbourPieces(const std::vector<Geometry::WorkingFace>& faces, const CrownRegions& regions)
+// The one piece each piece that is no crown and not the gum (isLeftover) borders across its edges,
+// kManyPieces where it borders more than one (or the mesh's open border); kNoPiece for the others
+// and where it borders none. Only the edges round such pieces are looked at.
+std::vector<std::uint32_t> OnlyNeighbourPieces(
+    const std::vector<Geometry::WorkingFace>& faces, const CrownRegions& regions, const std::vector<char>& isLeftover)
 {
+    std::vector<std::uint32_t> leftoverAt;
+    for (std::size_t f = 0; f < faces.size(); ++f)
+        if (const std::uint32_t piece = regions.pieceOf[f]; piece < regions.sizes.size() && isLeftover[piece])
+            for (const std::uint32_t v : faces[f].face.indices) {
+                if (v >= leftoverAt.size())
+                    leftoverAt.resize(v + 1, kNoPiece);
+                leftoverAt[v] = piece;
+            }
+    const auto at = [&leftoverAt](std::uint32_t v) { return v < leftoverAt.size() ? leftoverAt[v] : kNoPiece; };
     std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> sides;
-    sides.reserve(faces.size() * 2);
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const std::uint32_t piece = regions.pieceOf[f];
         if (piece >= regions.sizes.size())
             continue;
         for (int k = 0; k < 3; ++k) {
             const std::uint64_t a = faces[f].face.indices[k], b = faces[f].face.indices[(k + 1) % 3];
-            auto [at, added] = sides.try_emplace(std::min(a, b) << 32 | std::max(a, b), piece, kNoPiece);
+            const std::uint32_t left = at(static_cast<std::uint32_t>(a));
+            if (left == kNoPiece || left != at(static_cast<std::uint32_t>(b)))
+                continue;
+            auto [entry, added] = sides.try_emplace(std::min(a, b) << 32 | std::max(a, b), piece, kNoPiece);
             if (!added)
-                at->second.second = piece;
+                entry->second.second = piece;
         }
     }
     std::vector<std::uint32_t> only(regions.sizes.size(), kNoPiece);
-    const auto meet = [&only](std::uint32_t piece, std::uint32_t other) {
-        if (other == piece)
+    const auto meet = [&only, &isLeftover](std::uint32_t piece, std::uint32_t other) {
+        if (other == piece || !isLeftover[piece])
             return;
         only[piece] = only[piece] == kNoPiece || only[piece] == other ? other : kManyPieces;
     };
     for (const auto& [edge, pair] : sides) {
         const auto [one, two] = pair;
         if (two == kNoPiece) {
-            only[one] = kManyPieces; // on the scan's open border: not enclosed
+            if (isLeftover[one])
+                only[one] = kManyPieces; // on the scan's open border: not enclosed
             continue;
         }
         meet(one, two);
@@ -92,7 +106,10 @@ bool LabelJawCrowns(std::vector<Geometry::WorkingFace>& faces, const std::vector
             labelOf[regions.crownOf[k]] = contours[k].first + kCrownLabelOffset;
     // A piece that is no crown and lies all within one crown (a curl of its loop cut a patch off
     // inside it) is that crown's surface: left on the jaw it would be a hole in the crown.
-    const std::vector<std::uint32_t> only = OnlyNeighbourPieces(faces, regions);
+    std::vector<char> isLeftover(labelOf.size(), 0);
+    for (std::size_t piece = 0; piece < labelOf.size(); ++piece)
+        isLeftover[piece] = piece != regions.gum && labelOf[piece] == 0;
+    const std::vector<std::uint32_t> only = OnlyNeighbourPieces(faces, regions, isLeftover);
     std::vector<int> enclosedBy(labelOf.size(), 0);
     for (std::size_t piece = 0; piece < labelOf.size(); ++piece)
         if (piece != regions.gum && labelOf[piece] == 0 && only[piece] < labelOf.size() && only[piece] != regions.gum)

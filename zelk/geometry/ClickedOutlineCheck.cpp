@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 namespace Zelk::Geometry {
@@ -18,6 +19,7 @@ namespace {
 // and its area.
 struct Outline {
     const std::vector<Math::PointD>* clicks = nullptr;
+    std::shared_ptr<const ToothCrownCheck::PlanOutline> plan;
     Math::PointD centre;
     double reach = 0.0;
     double area = 0.0;
@@ -33,6 +35,7 @@ Outline Measure(const std::vector<Math::PointD>& clicks, const Math::VectorD& ax
 {
     Outline outline;
     outline.clicks = &clicks;
+    outline.plan = std::make_shared<const ToothCrownCheck::PlanOutline>(clicks, axis);
     if (clicks.empty())
         return outline;
     for (const Math::PointD& p : clicks) {
@@ -56,7 +59,7 @@ double Depth(const Outline& outline, const Math::PointD& p, const Math::VectorD&
 {
     if (outline.clicks->size() < 3 || Across(p, outline.centre, axis).Length() > outline.reach + margin)
         return -1e300;
-    return ToothCrownCheck::DepthInsideOutline(p, *outline.clicks, axis);
+    return outline.plan->Depth(p);
 }
 
 struct Seen {
@@ -138,19 +141,22 @@ Math::PointD Corner(const WorkingFace& face, const std::vector<WorkingVertexD>& 
     return vertices[face.face.indices[k]].vertex.position;
 }
 
-// Whether every place of the face counts as its middle does: the middle's depth in each outline
-// lies farther from each line than the face reaches from its middle across the axis (a depth
-// changes no faster than the place), and its corners' heights lie on one side of each height.
-bool Uniform(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, const Seen& seen,
-    const std::vector<Outline>& outlines, double floor, const std::vector<double>& top, double up, bool ours)
+// How far the face reaches from its middle across the axis.
+double PlanRadius(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, const Math::PointD& centre)
 {
     double radius = 0.0;
     for (int k = 0; k < 3; ++k)
-        radius = std::max(radius, Across(Corner(face, vertices, k), seen.centre, axis).Length());
-    // The jaw's faces count only well inside the crown's own outline: most lie far from it.
-    if (const double inOwn = Depth(outlines.front(), seen.centre, axis, kFar + radius);
-        !ours && (inOwn == -1e300 || inOwn + radius < ClickedOutlineCheck::kInsideOwn))
-        return true;
+        radius = std::max(radius, Across(Corner(face, vertices, k), centre, axis).Length());
+    return radius;
+}
+
+// Whether every place of the face counts as its middle does: the middle's depth in each outline
+// (depths, measured out to kFar past its reach and the face's radius) lies farther from each line
+// than the face reaches from its middle (a depth changes no faster than the place), and its
+// corners' heights lie on one side of each height.
+bool Uniform(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis,
+    const std::vector<double>& depths, double radius, double floor, const std::vector<double>& top, double up)
+{
     double low = 1e300, high = -1e300;
     for (int k = 0; k < 3; ++k) {
         const Math::PointD p = Corner(face, vertices, k);
@@ -161,14 +167,14 @@ bool Uniform(const WorkingFace& face, const std::vector<WorkingVertexD>& vertice
     const auto oneSide = [low, high](double line) { return high < line || low >= line; };
     if (!oneSide(floor))
         return false;
-    for (std::size_t n = 0; n < outlines.size(); ++n) {
+    for (std::size_t n = 0; n < depths.size(); ++n) {
+        // Far outside an outline, nothing of the face counts against it at any height.
+        if (depths[n] == -1e300)
+            continue;
         if (n > 0 && !oneSide(top[n] + ClickedOutlineCheck::kAboveClicks))
             return false;
-        const double depth = Depth(outlines[n], seen.centre, axis, kFar + radius);
-        if (depth == -1e300)
-            continue;
         for (const double line : kDepthLines)
-            if (std::abs(depth - line) <= radius)
+            if (std::abs(depths[n] - line) <= radius)
                 return false;
     }
     return true;
@@ -251,17 +257,18 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
     Math::PointD leftAt;
     // One place of a face, of the given area in plan, counted where it lies: past a neighbour's
     // clicks (the crown's), or left well inside its own (the jaw's).
-    const auto count = [&](const Math::PointD& centre, double height, double area, bool ours, bool flat) {
+    // depthOf(n): the place's depth inside outline n, the crown's own first.
+    const auto count = [&](const Math::PointD& centre, double height, double area, bool ours, bool flat, const auto& depthOf) {
         if (up * height < floor)
             return;
-        const double inOwn = Depth(own, centre, axis, kFar);
+        const double inOwn = depthOf(0);
         if (ours) {
             if (inOwn > 0.0)
                 return;
             for (std::size_t n = 1; n < outlines.size(); ++n) {
                 if (up * height > top[n] + kAboveClicks)
                     continue;
-                if (Depth(outlines[n], centre, axis, kFar) <= kPastNeighbour)
+                if (depthOf(n) <= kPastNeighbour)
                     continue;
                 const bool pastOwn = -inOwn > kOwnBulge;
                 if (!pastOwn && flat)
@@ -270,7 +277,7 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
             }
         } else if (inOwn > kInsideOwn) {
             for (std::size_t n = 1; n < outlines.size(); ++n)
-                if (Depth(outlines[n], centre, axis, kFar) > 0.0)
+                if (depthOf(n) > 0.0)
                     return; // disputed
             left += area;
             if (inOwn > leftDepth) {
@@ -280,6 +287,7 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
         }
     };
     std::unordered_map<std::uint64_t, int> edgeUses;
+    std::vector<double> depths(outlines.size());
     for (const WorkingFace& face : faces) {
         if (face.removed || !Fits(face, vertices.size()))
             continue;
@@ -290,15 +298,25 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
                 ++edgeUses[std::min(a, b) << 32 | std::max(a, b)];
             }
         const Seen seen = SeeFace(face, vertices, axis);
+        const double radius = PlanRadius(face, vertices, axis, seen.centre);
+        depths[0] = Depth(own, seen.centre, axis, kFar + radius);
+        // The jaw's faces count only well inside the crown's own outline, most lie far from it; the
+        // crown's only outside it.
+        if (ours ? depths[0] - radius > 0.0 : depths[0] == -1e300 || depths[0] + radius <= kInsideOwn)
+            continue;
+        for (std::size_t n = 1; n < outlines.size(); ++n)
+            depths[n] = Depth(outlines[n], seen.centre, axis, kFar + radius);
         const bool flat = ours && Flatness(face, vertices, axis) > kFlatGum;
         // A face that straddles a line the count draws (an outline's depths, the heights) is
         // counted by its pieces, each where it lies; one that does not, whole at its middle.
-        if (Uniform(face, vertices, axis, seen, outlines, floor, top, up, ours))
-            count(seen.centre, seen.height, seen.area, ours, flat);
-        else
+        if (Uniform(face, vertices, axis, depths, radius, floor, top, up)) {
+            count(seen.centre, seen.height, seen.area, ours, flat, [&depths](std::size_t n) { return depths[n]; });
+        } else {
             ForEachPiece(face, vertices, axis, seen.area, [&](const Math::PointD& centre, double height, double area) {
-                count(centre, height, area, ours, flat);
+                count(centre, height, area, ours, flat,
+                    [&](std::size_t n) { return depths[n] == -1e300 ? -1e300 : Depth(outlines[n], centre, axis, kFar); });
             });
+        }
     }
 
     // Past a neighbour's clicks first: that names the tooth the crown runs onto.
