@@ -1350,6 +1350,7 @@ private:
         bool recorded = false;
         bool recordedAtOpening = false;
         bool callerNotifies = false;
+        bool intoSetOnly = false;
         unsigned marks = 0;
     } m_change;
     std::array<std::unique_ptr<OpenGL::BigImage>, 3> m_xrayImages;

@@ -5,7 +5,6 @@
 #include "zelk/geometry/ExtendLineToSceneBox.h"
 #include "zelk/geometry/ParameterChange.h"
 
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -109,7 +108,7 @@ void Geometry::SetCurrentAnalyse(unsigned index)
         StartToothMeasurement(static_cast<unsigned>(chosen->GetStartToothMeasurement()), set.get());
     {
         // Recorded with the tool's start; notified below.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         Store<&GeometryParameters::currentAnalysis>(chosen);
     }
     History::HistoryManager::Instance().AddHistorySet(set.release());
