@@ -2174,7 +2174,7 @@ private:
 public:
     void SetCurrentAnalyse(unsigned index) override;
     void StartToothMeasurement(unsigned id, History::HistorySet* set) override;
-    void StartSymmetryPoints(History::HistorySet* set, bool ownStep) override;
+    void StartSymmetryPoints(History::HistorySet* set) override;
     // MeasurementScene: world positions and visibility of picked points, lines out to the scene's box.
     bool GetGeometryObjectPointWorldPosition(const Math::GeometryObjectPoint& point, Math::Point& out) const override;
     bool IsGeometryObjectPointVisible(const Math::GeometryObjectPoint& point) const override;

@@ -103,7 +103,7 @@ void Geometry::SetCurrentAnalyse(unsigned index)
     Measurements::Analyse* chosen = m_analyses[index];
     auto set = std::make_unique<History::HistorySet>();
     if (dynamic_cast<Measurements::SymetryAnalyse*>(chosen))
-        StartSymmetryPoints(set.get(), false);
+        StartSymmetryPoints(set.get());
     else
         StartToothMeasurement(static_cast<unsigned>(chosen->GetStartToothMeasurement()), set.get());
     {
@@ -132,9 +132,9 @@ void Geometry::StartToothMeasurement(unsigned id, History::HistorySet* set)
     }
 }
 
-void Geometry::StartSymmetryPoints(History::HistorySet* set, bool ownStep)
+void Geometry::StartSymmetryPoints(History::HistorySet* set)
 {
-    auto own = !set && ownStep ? std::make_unique<History::HistorySet>() : nullptr;
+    auto own = set ? nullptr : std::make_unique<History::HistorySet>();
     History::HistorySet* target = set ? set : own.get();
     {
         // The notifications follow below, for an own step only.

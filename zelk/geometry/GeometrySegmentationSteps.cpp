@@ -85,7 +85,7 @@ void BindSegmentMeasurementsToTeeth(Geometry& scene, History::HistorySet* given)
             || found->second->GetMeasurementType() != Measurements::Measurement::Type::PointToPoint)
             continue;
         const std::shared_ptr<Measurements::Measurement>& m = found->second;
-        set->AddCommand(new History::Measurements::HistoryCommandPointToPointMeasurement(set, 0, &scene, m, nullptr));
+        set->AddCommand(new History::Measurements::HistoryCommandPointToPointMeasurement(set, History::kState, &scene, m, nullptr));
         BindPoint(scene, m->GetPoints()[0], s.first);
         BindPoint(scene, m->GetPoints()[1], s.second);
     }

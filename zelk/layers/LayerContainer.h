@@ -241,8 +241,9 @@ public:
     // snapshot of the whole block before it changes anything; range drags and scroll bursts merge.
     void SetImageRange(std::uint16_t start, std::uint16_t end);
     void SetVolumeRange(std::uint16_t start, std::uint16_t end);
-    // Brightness and contrast drag of the 2D views.
-    void ShiftImageRange(int widthDelta, int offset, bool newUndoStep);
+    // Brightness and contrast drag of the 2D views: a new undo step, not merged into the last range
+    // change.
+    void ShiftImageRange(int widthDelta, int offset);
     void SetSection(const Math::Vector& angles, History::HistorySet* set, bool usePanoramicSection);
     // Into set (whose observers are told), or as a step of its own.
     void SetSectionCenter(const Math::Point& p, History::HistorySet* set, bool usePanoramicSection);

@@ -83,7 +83,7 @@ void LayerContainer::SetVolumeRange(std::uint16_t start, std::uint16_t end)
     NotifyVolumeModified();
 }
 
-void LayerContainer::ShiftImageRange(int widthDelta, int offset, bool newUndoStep)
+void LayerContainer::ShiftImageRange(int widthDelta, int offset)
 {
     const int start = viewState.imageRange[0], end = viewState.imageRange[1];
     int newStart = 0, newEnd = 0;
@@ -99,8 +99,7 @@ void LayerContainer::ShiftImageRange(int widthDelta, int offset, bool newUndoSte
         newEnd = 0xFFFF;
     }
     newEnd = std::clamp(newEnd + widthDelta, newStart + 1, newStart + 0xFFFF);
-    if (newUndoStep)
-        m_lastImageRangeCommand = 0;
+    m_lastImageRangeCommand = 0;
     SetImageRange(std::uint16_t(newStart), std::uint16_t(newEnd));
 }
 
