@@ -107,7 +107,7 @@ private:
     // A tooth whose contour could not be cut where it lies on a crown cut before it, inside that
     // tooth's contour and nearer its axis for their sizes, is named as running onto that tooth.
     void NameCrownUnderFailure(ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before);
-    // Smooths the band of five edge rings along the open borders of every tooth object; closed
+    // Smooths the band 1 mm wide along the open borders of every tooth object; closed
     // teeth stay as they are. Without undo: it runs only on teeth the same run has just cut.
     void SmoothToothBorders();
     // Measurements on the replaced jaws move to the new teeth, or to the gingiva types given.
