@@ -381,8 +381,10 @@ endfunction()
 # zelk_desktop_language_tests(<name> <target> [GL])
 # The test <name>.OnTheDesktopOfThisRun of <target> on desktops of 1280 x 1024 and 1024 x 768, each
 # on an X server of its own, with the desktop in Italian, English and German (the older programs
-# start in English there). The test reads nothing but the desktop it runs on. With GL the windows
-# draw with Mesa's software renderer, as a user's desktop does; without it, with no OpenGL at all.
+# start in English there). The test reads nothing but the desktop it runs on, at the unrounded scale
+# the programs take from the screen (Xvfb's 100 dots an inch: 1024 pixels are 983 of the windows').
+# With GL the windows draw with Mesa's software renderer, as a user's desktop does; without it, with
+# no OpenGL at all.
 function(zelk_desktop_language_tests name target)
   cmake_parse_arguments(ARG "GL" "" "" ${ARGN})
   if(ARG_GL)
@@ -400,7 +402,7 @@ function(zelk_desktop_language_tests name target)
         COMMAND xvfb-run -a -s "-screen 0 ${screen}x24" $<TARGET_FILE:${target}>
           --gtest_filter=${name}.OnTheDesktopOfThisRun)
       set_tests_properties(${name}.OnDesktop${screen}.${language} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=xcb;${gl}LC_ALL=${locale}.UTF-8;LANG=${locale}.UTF-8;LANGUAGE=${language};ZELK_DESKTOP_RUN=1"
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_ENABLE_HIGHDPI_SCALING=1;QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough;${gl}LC_ALL=${locale}.UTF-8;LANG=${locale}.UTF-8;LANGUAGE=${language};ZELK_DESKTOP_RUN=1"
         LABELS ${labels} TIMEOUT 300)
       zelk_expect_one_test_run(${name}.OnDesktop${screen}.${language})
     endforeach()

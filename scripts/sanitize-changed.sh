@@ -5,6 +5,8 @@
 # Usage: scripts/sanitize-changed.sh [base]   (base: a commit, by default the merge base with main)
 # ZELK_JOBS caps the parallel build jobs. An area is a folder of zelk/, programs/ or build-scripts/
 # (the planning program), or of tests/; tests/support, cmake/ and scripts/ name no area of their own.
+# A test program runs when its own folder changed or when it links, through any library, one built
+# from a changed folder (CMake's link graph, scripts/tests-using.py).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="$ROOT/build-asan"
@@ -17,8 +19,11 @@ folders=()
 for path in "${changed[@]}"; do
   IFS=/ read -r top area _ <<<"$path"
   case "$top" in
-    zelk) folders+=("tests/$area") ;;
+    zelk | build-scripts | related_projects | plugins | programs) [ -d "$ROOT/$top/$area" ] && folders+=("$top/$area") ;;
     tests) [ "$area" != support ] && [ -d "$ROOT/tests/$area" ] && folders+=("tests/$area") ;;
+  esac
+  # Programs and plug-ins the tests start or load rather than link.
+  case "$top" in
     build-scripts) folders+=(tests/vexaplan) ;;
     related_projects | plugins) folders+=(tests/hubs) ;;
     programs)
@@ -30,12 +35,24 @@ for path in "${changed[@]}"; do
       esac ;;
   esac
 done
+if [ "${#folders[@]}" -eq 0 ]; then
+  echo "sanitize-changed: no area with tests changed since $BASE"
+  exit 0
+fi
 
-targets=()
-for folder in $(printf '%s\n' "${folders[@]+"${folders[@]}"}" | sort -u); do
-  [ -f "$ROOT/$folder/CMakeLists.txt" ] || continue
-  mapfile -t -O "${#targets[@]}" targets < <(sed -n 's/^ *zelk_add_test(\([A-Za-z0-9_]*\).*/\1/p' "$ROOT/$folder/CMakeLists.txt")
-done
+# The link graph comes from the configure's file-API reply.
+mkdir -p "$BUILD_DIR/.cmake/api/v1/query"
+touch "$BUILD_DIR/.cmake/api/v1/query/codemodel-v2"
+export CCACHE_BASEDIR="$ROOT"
+# shellcheck source=scripts/ccache-env.sh
+source "$ROOT/scripts/ccache-env.sh"
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELK_USE_LLD=ON -DZELK_SANITIZE=ON \
+  -DZELK_BUILD_BENCH=OFF >/dev/null
+
+# Only the programs registered as tests (zelk_add_test), not fuzzers or helpers beside them.
+registered="$(cat "$ROOT"/tests/*/CMakeLists.txt | sed -n 's/^ *zelk_add_test(\([A-Za-z0-9_]*\).*/\1/p' | sort -u)"
+mapfile -t targets < <(python3 "$ROOT/scripts/tests-using.py" "$BUILD_DIR" $(printf '%s\n' "${folders[@]}" | sort -u) \
+  | sort -u | comm -12 - <(printf '%s\n' "$registered"))
 if [ "${#targets[@]}" -eq 0 ]; then
   echo "sanitize-changed: no area with tests changed since $BASE"
   exit 0

@@ -29,6 +29,8 @@ python3 "$ROOT/scripts/check-layers.py" "$BUILD_DIR"
 python3 "$ROOT/scripts/check-helpers.py"
 # A class searched for with findChild or qobject_cast declares Q_OBJECT, or the search returns its base's objects too.
 python3 "$ROOT/scripts/check-qobject-casts.py"
+# The scene's and the edited items' setters take no bool that says whether to record.
+python3 "$ROOT/scripts/check-record-flags.py"
 # Every text the planning program passes through the translator has a finished entry in each
 # finished language (scripts/translations.py lists them).
 python3 "$ROOT/scripts/translations.py" check

@@ -60,7 +60,7 @@ void Place(const Tooth& tooth, ToothBracket& bracket)
 {
     GeneratedCrown::PickPoints(bracket, tooth.shape);
     bracket.GetSettings().SetLibraryNr(kPack);
-    bracket.PlaceOnTooth(tooth.surface, bracket.GetDistanceToEdgeOfPack(), false, nullptr);
+    bracket.PlaceOnTooth(tooth.surface, bracket.GetDistanceToEdgeOfPack());
 }
 
 void BM_SeatOneBracket20kFaces(benchmark::State& state)

@@ -1049,7 +1049,8 @@ void Arch3DStepWindow::LayoutFrame()
     if (measuring)
         m_measures->setGeometry(area.width() - panel, 0, panel, area.height());
     const int right = std::max(0, area.width() - panel - (measuring ? 1 : 0));
-    const int steps = std::min(kStepsWidth, right);
+    // On a narrow window the step list gives up room, so the views keep two thirds of it.
+    const int steps = std::min(kStepsWidth, right / 3);
     const int barHeight = LayoutToolbar(right);
     const int below = std::max(0, area.height() - barHeight - 1);
     m_toolbar->setGeometry(0, 0, right, barHeight);

@@ -170,6 +170,14 @@ bool GeneralHelpers::ShowHelpTopic(const QString& programFolder, const QString& 
         HelpTopicPage(windowName), owner);
 }
 
+bool GeneralHelpers::ShowGuideTopic(const QString& programFolder, const QString& key, QWidget* owner)
+{
+    const QString page = GuidePage(key);
+    if (page.isEmpty() || page == QLatin1String("about:blank"))
+        return ShowHelpTopic(programFolder, QString(), owner);
+    return Older::HelpViewer::Show(Older::HelpViewer::Folder(programFolder, HelpLanguage()), page, owner);
+}
+
 bool GeneralHelpers::CallGuida(const QString& key, QTextBrowser* browser, const QString& programFolder)
 {
     const QString page = GuidePage(key);

@@ -32,6 +32,8 @@ public:
     static QString GuidePage(const QString& key);
     // Opens the help window at the window's start page, in the current language.
     static bool ShowHelpTopic(const QString& programFolder, const QString& windowName, QWidget* owner = nullptr);
+    // Opens the help window at a step's topic page; the start page for a key without one.
+    static bool ShowGuideTopic(const QString& programFolder, const QString& key, QWidget* owner = nullptr);
     // Points the step's embedded browser at the topic's page; other keys leave it as it is.
     static bool CallGuida(const QString& key, QTextBrowser* browser, const QString& programFolder);
 

@@ -10,6 +10,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
 #include "programs/Byx/ZoomedPicture.h"
+#include "programs/older/ChosenFile.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ImageEdit.h"
 #include "programs/older/ImageHistory.h"
@@ -454,7 +455,7 @@ void ImageCanvas::LoadFromFile()
     const QString file = Zelk::Components::UserDialogs::Current().GetOpenFileName(this, Title(), folder,
         Older::LanguageTable::Pick("Immagini", "Images")
             + QStringLiteral(" (*.jpg *.jpeg *.gif *.bmp *.png);;JPG (*.jpg *.jpeg);;GIF (*.gif);;PNG (*.png);;BMP (*.bmp)"));
-    if (file.isEmpty() || !QFileInfo(file).isFile() || !m_picture)
+    if (file.isEmpty() || !m_picture || !Older::ChosenFile::Readable(this, Title(), file))
         return;
     QImageReader reader(file);
     reader.setAutoTransform(false);

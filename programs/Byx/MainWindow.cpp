@@ -194,6 +194,12 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
 
     m_viewer = new ViewerPanel(QCoreApplication::applicationDirPath(), records);
     recordGrid->addWidget(m_viewer, 0, 2);
+    // The lists keep a third of the room the viewer would take whole, so on a screen of 1024
+    // pixels their names still show.
+    for (QGridLayout* beside : {recordGrid, caseGrid}) {
+        beside->setColumnStretch(0, 1);
+        beside->setColumnStretch(2, 2);
+    }
     m_viewer->ShowToolbar();
     // The names of the models in the record's and the case's model file, beside the viewer.
     for (int i = 0; i < 2; ++i) {
@@ -805,21 +811,25 @@ void MainWindow::ShowComponentState(bool updated, bool updatesChecked)
     label->setPalette(palette);
 }
 
-void MainWindow::ShowMainProgramState(bool updated, bool updatesChecked, const QString& downloadPage)
+void MainWindow::ShowMainProgramState(bool updated, bool updatesChecked, const QString& downloadPage, bool fromPackage)
 {
     m_mainProgramUpdated = updated;
-    m_downloadPage = downloadPage;
+    // A packaged copy's planning program comes from the package manager, never from a page.
+    const bool packaged = fromPackage;
+    m_downloadPage = packaged ? QString() : downloadPage;
     QLabel* label = InfoLabel("lbl_info_vexa_version");
-    label->setText(updated && !updatesChecked
-            ? QString()
-            : Messages::Get(updated ? Msg::VexaplanUpdated : Msg::VexaplanNotUpdated));
+    label->setText(updated && !updatesChecked ? QString()
+            : updated                         ? Messages::Get(Msg::VexaplanUpdated)
+            : packaged                        ? Messages::Get(Msg::VexaplanFromPackageManager)
+                                              : Messages::Get(Msg::VexaplanNotUpdated));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, updated ? QColor(0, 128, 0) : QColor(255, 0, 0));
     label->setPalette(palette);
     QFont font = label->font();
-    font.setUnderline(!updated);
+    const bool link = !updated && !packaged;
+    font.setUnderline(link);
     label->setFont(font);
-    label->setCursor(updated ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    label->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
     label->installEventFilter(this);
 }
 

@@ -59,8 +59,9 @@ public:
     // check ran and found nothing newer (updatesChecked); else the line stays empty.
     void ShowComponentState(bool updated, bool updatesChecked);
     // The state of the planning program beside this one, "up to date" as above; when it is not up
-    // to date a click on the label opens the download page (a setting; empty: nothing opens).
-    void ShowMainProgramState(bool updated, bool updatesChecked, const QString& downloadPage);
+    // to date a click on the label opens the download page (a setting; empty: nothing opens). A copy
+    // from the package names the package manager instead, and the label opens nothing.
+    void ShowMainProgramState(bool updated, bool updatesChecked, const QString& downloadPage, bool fromPackage = false);
 
     QTabWidget* Tabs() const { return m_tabs; }
     QLabel* Status() const { return m_status; }

@@ -117,6 +117,7 @@ BYX_MESSAGE(UpdatesThroughPackageManager, "Gli aggiornamenti arrivano tramite il
 BYX_MESSAGE(UpdateFromPackageManager, "La versione %1 è disponibile tramite il gestore dei pacchetti del sistema", "Version %1 is available through the system's package manager")
 BYX_MESSAGE(VexaplanNotUpdated, "Il programma Vexaplan non è aggiornato. Clicca qui per scaricarlo e installarlo", "Vexaplan program is not updated. Click here to dowload and install")
 BYX_MESSAGE(VexaplanUpdated, "Il programma Vexaplan è aggiornato", "Vexaplan program is updated")
+BYX_MESSAGE(VexaplanFromPackageManager, "Il programma Vexaplan non è aggiornato: si aggiorna tramite il gestore dei pacchetti del sistema", "Vexaplan program is not updated: it is updated through the system's package manager")
 BYX_MESSAGE(ViewBrylanImage, "Visualizza l'immagine complessiva del Brylan", "View Brylan overall image")
 
 // Options window

@@ -2,6 +2,7 @@
 
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/PatientArchive.h"
+#include "programs/older/ChosenFile.h"
 #include "programs/older/HttpDownload.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/ftp/Uploader.h"
@@ -398,8 +399,11 @@ bool PatientTransferWindow::ImportFromFile()
     // The archives are named by their code alone, without an extension.
     const QString chosen = UserDialogs::Current().GetOpenFileName(this, windowTitle(),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), Messages::Get(Msg::FilesWithoutExtension));
-    if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
+    if (chosen.isEmpty())
         return true;
+    // A file that cannot be read leaves the window open for another.
+    if (!Older::ChosenFile::Readable(this, windowTitle(), chosen))
+        return false;
     // The chosen file is only read: the window's own archive path stays, so an export after a
     // failed import writes into the work folder, never over the chosen file.
     m_chosenArchive = chosen;

@@ -4,6 +4,7 @@
 #include "programs/Byx/GeneralHelpers.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/PatientArchive.h"
+#include "programs/older/ChosenFile.h"
 #include "programs/older/DateText.h"
 #include "programs/older/IniFile.h"
 #include "zelk/components/UserDialogs.h"
@@ -187,13 +188,9 @@ void RecordWindow::LoadClicked()
     const QString chosen = Zelk::Components::UserDialogs::Current().GetOpenFileName(this, Messages::Get(Msg::LoadModels),
         start,
         QStringLiteral("Vexaplan (*.VEXA *.QVR *.vexa *.qvr);;STL (STereo Lithography interface format) (*.STL *.stl)"));
-    if (chosen.isEmpty() || !QFileInfo::exists(chosen))
-        return;
     // A pipe, a device or a socket would hold the copy at the save for good.
-    if (!QFileInfo(chosen).isFile()) {
-        Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), Messages::Get(Msg::NotAFile) + chosen);
+    if (chosen.isEmpty() || !Older::ChosenFile::Readable(this, windowTitle(), chosen))
         return;
-    }
     m_modelFile = chosen;
     DatiCompleti();
 }

@@ -49,13 +49,13 @@ void SetAsideUnreadableSettings()
         Messages::Get(Msg::SettingsSetAside).arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(aside)));
 }
 
-QSize ScreenTwips()
+} // namespace
+
+QSize Startup::ScreenTwips()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() * 15 : QSize(19200, 14400);
 }
-
-} // namespace
 
 QString Startup::TemplatePath() { return QDir(Older::SettingsFolder::Path()).filePath(QStringLiteral("Byx.new")); }
 

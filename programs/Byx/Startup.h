@@ -2,6 +2,7 @@
 
 #include "programs/Byx/Options.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ public:
     // made or the template is in neither folder: the program must end.
     static bool Run(const QString& programFolder, OptionsRecord& options);
     static QString TemplatePath();
+    // The primary screen's size in twips, which the options' default places are taken from.
+    static QSize ScreenTwips();
 
     // What the archive cannot run without and does not have, one line each ("Folder - " or "File - "
     // and the path) in the order database folder, projects folder, "Data.MDW", "Data.mdb"; empty when

@@ -56,7 +56,8 @@ StepWindowFrame::StepWindowFrame(ProjectRecord& record, const QString& iniPath, 
     , m_iniPath(iniPath)
     , m_programFolder(programFolder)
 {
-    Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] { GeneralHelpers::ShowHelpTopic(m_programFolder, QString(), this); });
+    // F1 asks for help on what the step is at: its hints' page; the bar's help key opens the start page.
+    Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] { GeneralHelpers::ShowGuideTopic(m_programFolder, m_hintTopic, this); });
     m_bar = new QWidget(this);
     m_bar->setObjectName(QStringLiteral("picButton"));
     m_tools = new QWidget(this);
@@ -187,7 +188,11 @@ QString StepWindowFrame::StepTitle(const ProjectRecord& record, const QString& s
     return title;
 }
 
-void StepWindowFrame::ShowHint(const QString& topic) { GeneralHelpers::CallGuida(topic, m_browser, m_programFolder); }
+void StepWindowFrame::ShowHint(const QString& topic)
+{
+    m_hintTopic = topic;
+    GeneralHelpers::CallGuida(topic, m_browser, m_programFolder);
+}
 
 int StepWindowFrame::HintTwips() const
 {

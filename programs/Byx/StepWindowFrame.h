@@ -106,6 +106,7 @@ private:
     QWidget* m_help = nullptr;
     QWidget* m_grip = nullptr;
     QTextBrowser* m_browser = nullptr;
+    QString m_hintTopic; // the topic the hints show, which F1 opens in the help
     DebugToolsWindow* m_debugTools = nullptr;
     std::vector<Older::IconToolButton*> m_buttons;
     std::vector<Older::IconToolButton*> m_toolButtons;

@@ -6,6 +6,7 @@
 #include "programs/Byx/StandInIcon.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/NumberText.h"
+#include "programs/older/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -239,6 +240,9 @@ void ToothWidthTableWindow::Arrange()
     for (int q = 0; q < 4; ++q)
         m_quadrants[q]->move(a.frames[q][0] / kTwipsPerPixel, a.frames[q][1] / kTwipsPerPixel);
     resize(a.width / kTwipsPerPixel, a.height / kTwipsPerPixel);
+    // Turned where it stands, the column or the row may reach past the screen's edge.
+    if (isVisible())
+        Older::ScreenFit::Keep(this);
 }
 
 void ToothWidthTableWindow::SavePosition()

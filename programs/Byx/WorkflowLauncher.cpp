@@ -176,7 +176,7 @@ bool WorkflowLauncher::UnloadAll()
             if (answer == Zelk::Components::UserDialogs::Answer::Yes
                 && !ProjectFile::Save(m_record, Startup::TemplatePath(), true))
                 return true;
-        } else if (!dialogs.AskOkCancel(owner, title, Messages::Get(Msg::AskCloseProject))) {
+        } else if (!dialogs.AskOkCancelDefaultOk(owner, title, Messages::Get(Msg::AskCloseProject))) {
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include "programs/Qerdan/QerdanPopUp.h"
 #include "programs/Qerdan/UTool.h"
 #include "programs/Qerdan/WorkFrame.h"
+#include "programs/older/ChosenFile.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ImageEdit.h"
 #include "programs/older/ImageHistory.h"
@@ -217,7 +218,7 @@ void PaintPage::Open()
         QStringLiteral("Open an image"), desktop,
         QStringLiteral("Images (*.jpg *.jpeg *.gif *.bmp *.png *.JPG *.JPEG *.GIF *.BMP *.PNG);;JPG (*.jpg *.jpeg);;"
                        "GIF (*.gif);;PNG (*.png);;BMP (*.bmp)"));
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    if (file.isEmpty() || !Older::ChosenFile::Readable(&m_frame, kTitle, file))
         return;
     // The reader goes by the file's content, so a name in capitals or a wrong extension still reads.
     QImageReader reader(file);

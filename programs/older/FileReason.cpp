@@ -4,7 +4,12 @@
 
 #include "zelk/utils/Log.h"
 
+#include <QFile>
 #include <QFileDevice>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -46,6 +51,8 @@ QString FileReason::OfSystem(int code)
         return LanguageTable::Pick("al suo posto c'è una cartella", "a folder stands in its place");
     case ENOSPC:
         return LanguageTable::Pick("il disco è pieno", "the disk is full");
+    case EIO:
+        return LanguageTable::Pick("il disco non si può leggere", "the disk cannot be read");
     case EROFS:
         return LanguageTable::Pick("il disco è di sola lettura", "the disk is read-only");
     case EXDEV:
@@ -53,6 +60,30 @@ QString FileReason::OfSystem(int code)
     default:
         return LanguageTable::Pick("errore di sistema (codice %1)", "system error (code %1)").arg(code);
     }
+}
+
+QString FileReason::ForReading(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return OfSystem(errno);
+    struct stat status {};
+    QString reason;
+    if (::fstat(fd, &status) != 0) {
+        reason = OfSystem(errno);
+    } else if (S_ISDIR(status.st_mode)) {
+        reason = LanguageTable::Pick("è una cartella", "it is a folder");
+    } else if (!S_ISREG(status.st_mode)) {
+        Zelk::Utils::Log("FileReason: %s is no regular file", qPrintable(path));
+        reason = LanguageTable::Pick("non è un file ma una pipe, un dispositivo o un socket",
+            "it is no file but a pipe, a device or a socket");
+    } else {
+        char first = 0;
+        if (::read(fd, &first, 1) < 0)
+            reason = OfSystem(errno);
+    }
+    ::close(fd);
+    return reason;
 }
 
 } // namespace Older

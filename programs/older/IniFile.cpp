@@ -6,6 +6,7 @@
 #include "zelk/utils/StringUtils.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <vector>
@@ -79,14 +80,33 @@ bool KeyOf(const QByteArray& line, QString& key, QString& value)
 
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// Opens a settings file that is there for reading; false when it is missing or no plain file.
+bool OpenToRead(QFile& file)
+{
+    return IniFile::IsPlainFile(file.fileName()) && file.open(QIODevice::ReadOnly);
+}
+
 } // namespace
+
+bool IniFile::IsPlainFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    // A pipe or a device named for a settings file would hold the program in open() or read() for good.
+    if (!info.isFile()) {
+        Zelk::Utils::Log("IniFile: %s is not a file; it is left alone", qPrintable(path));
+        return false;
+    }
+    return true;
+}
 
 QString IniFile::Read(const QString& path, const QString& section, const QString& key,
     const QString& defaultValue, int maxLength)
 {
     QString value;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (OpenToRead(file)) {
         bool inSection = false;
         bool found = false;
         for (const Line& line : SplitLines(file.readAll())) {
@@ -116,7 +136,7 @@ QStringList IniFile::Sections(const QString& path)
 {
     QStringList sections;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenToRead(file))
         return sections;
     for (const Line& line : SplitLines(file.readAll())) {
         const QString name = SectionOf(line.text);
@@ -138,7 +158,7 @@ std::vector<IniFile::Section> IniFile::ReadSections(const QString& path)
 {
     std::vector<Section> sections;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenToRead(file))
         return sections;
     for (const Line& line : SplitLines(file.readAll())) {
         const QString name = SectionOf(line.text);
@@ -233,6 +253,10 @@ bool IniFile::Write(const QString& path, const QString& section, const std::vect
     QByteArray old;
     {
         QFile file(path);
+        if (file.exists() && !IsPlainFile(path)) {
+            Zelk::Utils::Log("IniFile: [%s] %s not written to %s", qPrintable(section), qPrintable(first), qPrintable(path));
+            return false;
+        }
         if (file.exists() && !file.open(QIODevice::ReadOnly)) {
             Zelk::Utils::Log("IniFile: cannot read %s to write [%s] %s: %s", qPrintable(path), qPrintable(section),
                 qPrintable(first), qPrintable(file.errorString()));
@@ -272,8 +296,10 @@ float IniFile::ReadSingle(const QString& path, const QString& section, const QSt
 
 QString IniFile::Unreadable(const QString& path)
 {
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
+        return LanguageTable::Pick("non è un file", "it is not a file");
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!OpenToRead(file))
         return QString();
     // A settings file is a few kilobytes: the first megabyte tells.
     const QByteArray bytes = file.read(1 << 20);

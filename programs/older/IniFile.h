@@ -46,6 +46,10 @@ public:
     // program's language; empty for a readable file or none.
     static QString Unreadable(const QString& path);
 
+    // Whether the file is there and a plain file; a pipe, device or socket there is logged and
+    // treated as missing by every reader and refused by every writer.
+    static bool IsPlainFile(const QString& path);
+
     // Numbers other machines read back: written with a point, read with a point or a comma.
     static QString FormatNumber(double value);
     static bool ParseNumber(const QString& text, double& value);

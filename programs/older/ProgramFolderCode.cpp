@@ -33,13 +33,24 @@ QStringList ProgramFolderCode::FileNames()
 
 QStringList ProgramFolderCode::FolderNames()
 {
-    // The folders Qt looks in, whether or not this system has plug-ins of that kind installed.
-    QStringList names { QStringLiteral("platforms"), QStringLiteral("platformthemes"), QStringLiteral("platforminputcontexts"),
-        QStringLiteral("xcbglintegrations"), QStringLiteral("egldeviceintegrations"), QStringLiteral("imageformats"),
-        QStringLiteral("iconengines"), QStringLiteral("styles"), QStringLiteral("generic"), QStringLiteral("sqldrivers"),
-        QStringLiteral("printsupport"), QStringLiteral("bearer"), QStringLiteral("accessible"),
-        QStringLiteral("wayland-shell-integration"), QStringLiteral("wayland-decoration-client"),
-        QStringLiteral("wayland-graphics-integration-client") };
+    // Every folder a module of Qt 5.15 looks in for plug-ins, whether or not this system has that
+    // module or plug-ins of that kind: a program loads such a module later, or a helper does.
+    static const char* const kQtFolders[] = {
+        // Qt GUI, Widgets, Network, SQL and Print Support
+        "accessible", "accessiblebridge", "bearer", "egldeviceintegrations", "generic", "iconengines", "imageformats",
+        "platforminputcontexts", "platforms", "platformthemes", "printsupport", "sqldrivers", "styles", "xcbglintegrations",
+        // QML and Quick, Quick 3D, Qt 3D
+        "qmltooling", "scenegraph", "assetimporters", "geometryloaders", "renderers", "renderplugins", "sceneparsers",
+        // Multimedia, Positioning and Location, Sensors, Speech, Gamepad, Serial Bus, Web View, OPC UA, Designer
+        "audio", "mediaservice", "playlistformats", "resourcepolicy", "video", "position", "geoservices", "sensors",
+        "sensorgestures", "texttospeech", "gamepads", "canbus", "webview", "opcua", "designer", "script",
+        // Wayland client and compositor
+        "wayland-decoration-client", "wayland-graphics-integration-client", "wayland-graphics-integration-server",
+        "wayland-hardware-layer-integration", "wayland-inputdevice-integration", "wayland-shell-integration",
+    };
+    QStringList names;
+    for (const char* folder : kQtFolders)
+        names << QLatin1String(folder);
     for (const QString& folder : QDir(QLibraryInfo::location(QLibraryInfo::PluginsPath)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (!names.contains(folder))
             names << folder;

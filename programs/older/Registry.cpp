@@ -170,7 +170,7 @@ void ListEntries(uint32_t classKey, const QString& sectionKey, QStringList& name
     count = 0;
     std::set<QString> seen;
     for (const QString& file : Files(classKey)) {
-        if (!QFileInfo::exists(file))
+        if (!IniFile::IsPlainFile(file))
             continue;
         QSettings settings(file, QSettings::IniFormat);
         const QString group = Group(sectionKey);
@@ -201,7 +201,7 @@ bool Registry::Fail(int32_t number, const QString& description)
 QVariant Registry::Value()
 {
     for (const QString& file : Files(classKey)) {
-        if (!QFileInfo::exists(file))
+        if (!IniFile::IsPlainFile(file))
             continue;
         QSettings settings(file, QSettings::IniFormat);
         const QString path = KeyPath(sectionKey, ValueName(valueKey));
@@ -252,6 +252,8 @@ bool Registry::WriteRaw(uint32_t root, const QString& section, const QString& na
 {
     const QString file = UserFile(root);
     if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
+        return false;
+    if (QFileInfo::exists(file) && !IniFile::IsPlainFile(file))
         return false;
     QSettings settings(file, QSettings::IniFormat);
     settings.setValue(KeyPath(section, kKeyMark), 1);
@@ -307,7 +309,7 @@ bool Registry::KeyExists() const
 {
     const QString group = Group(sectionKey);
     for (const QString& file : Files(classKey)) {
-        if (!QFileInfo::exists(file))
+        if (!IniFile::IsPlainFile(file))
             continue;
         QSettings settings(file, QSettings::IniFormat);
         if (group.isEmpty())
@@ -333,7 +335,7 @@ bool Registry::DeleteKey()
                                 .arg(sectionKey);
     const QString file = UserFile(classKey);
     const QString group = Group(sectionKey);
-    if (file.isEmpty() || group.isEmpty() || !QFileInfo::exists(file))
+    if (file.isEmpty() || group.isEmpty() || !IniFile::IsPlainFile(file))
         return Fail(26001, failure);
     QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(group);
@@ -352,7 +354,7 @@ bool Registry::DeleteValue()
 {
     const QString file = UserFile(classKey);
     const QString where = QStringLiteral("%1',Section: '%2").arg(static_cast<int32_t>(classKey)).arg(sectionKey);
-    if (file.isEmpty() || !QFileInfo::exists(file) || !KeyExists())
+    if (file.isEmpty() || !IniFile::IsPlainFile(file) || !KeyExists())
         return Fail(26001, QStringLiteral("Failed to open key '") + where + QStringLiteral("' for delete access"));
     QSettings settings(file, QSettings::IniFormat);
     const QString path = KeyPath(sectionKey, ValueName(valueKey));

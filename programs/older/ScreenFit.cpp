@@ -1,6 +1,8 @@
 #include "programs/older/ScreenFit.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,7 +22,45 @@ const QScreen* ScreenOf(const QWidget* window)
     return QGuiApplication::primaryScreen();
 }
 
+// Fits each window as it opens, before the window system maps it.
+class OpeningWindows : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A spontaneous show is a window given back from the task bar, where it was.
+        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow())
+            return false;
+        switch (window->windowType()) {
+        case Qt::Popup:
+        case Qt::ToolTip:
+        case Qt::Desktop:
+            return false;
+        default:
+            break;
+        }
+        if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            ScreenFit::Keep(window);
+        return false;
+    }
+};
+
 } // namespace
+
+void ScreenFit::KeepWindowsOnScreen()
+{
+    static QPointer<OpeningWindows> installed;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && !installed) {
+        installed = new OpeningWindows(application);
+        application->installEventFilter(installed);
+    }
+}
 
 void ScreenFit::Resize(QWidget* window, const QSize& wanted)
 {

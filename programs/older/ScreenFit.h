@@ -17,6 +17,10 @@ public:
     // The room the window manager's frame and title bar take beside the window's own size: the
     // real one once the window is framed, a title bar's room before.
     static QSize Frame(const QWidget* window);
+    // From now on every window of the application that opens is kept so as it opens: a place or
+    // size kept from another screen, or a default past the screen's edge, is pulled onto the screen
+    // it opens on. Maximised and full-screen windows, menus and tool tips are left as they are.
+    static void KeepWindowsOnScreen();
 };
 
 } // namespace Older

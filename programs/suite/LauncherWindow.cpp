@@ -248,15 +248,23 @@ QWidget* LauncherWindow::BuildOptionsPage()
     loginRow->addWidget(m_login);
     loginRow->addStretch(1);
     layout->addLayout(loginRow);
-    layout->addWidget(Label(LauncherText::RedistributableLocation, page, 8, true));
+    // The folder of the redistributable files is no road for a packaged copy: the package manager
+    // updates it.
+    auto* redist = new QWidget(page);
+    redist->setObjectName(QStringLiteral("picRedistFolder"));
+    auto* redistLayout = new QVBoxLayout(redist);
+    redistLayout->setContentsMargins(0, 0, 0, 0);
+    redistLayout->addWidget(Label(LauncherText::RedistributableLocation, redist, 8, true));
     auto* folderRow = new QHBoxLayout;
-    folderRow->addWidget(Label(LauncherText::Path, page, 8, false));
-    m_redistFolder = new QLineEdit(page);
+    folderRow->addWidget(Label(LauncherText::Path, redist, 8, false));
+    m_redistFolder = new QLineEdit(redist);
     m_redistFolder->setObjectName(QStringLiteral("txtRedistFolder"));
     folderRow->addWidget(m_redistFolder, 1);
-    QPushButton* choose = Button("cmdAction4", LauncherText::DefineFolder, page);
+    QPushButton* choose = Button("cmdAction4", LauncherText::DefineFolder, redist);
     folderRow->addWidget(choose);
-    layout->addLayout(folderRow);
+    redistLayout->addLayout(folderRow);
+    redist->setVisible(!Zelk::Utils::PackagedInstall::In(m_context.programFolder));
+    layout->addWidget(redist);
     layout->addStretch(1);
     connect(choose, &QPushButton::clicked, this, [this] { OnArchiveAction(4); });
     return page;

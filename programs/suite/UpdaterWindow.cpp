@@ -106,6 +106,8 @@ void UpdaterWindow::BuildButtons(QWidget* column)
     });
     for (Older::IconToolButton* button : m_buttons)
         connect(button, &Older::IconToolButton::ClickSignal, this, &UpdaterWindow::OnButton);
+    // The redistributable files are no road for a packaged copy: the package manager updates it.
+    m_buttons.value(RedistPage)->setVisible(!m_context.fromPackage);
     static_cast<QVBoxLayout*>(column->layout())->addStretch(1);
 }
 
@@ -135,6 +137,8 @@ QWidget* UpdaterWindow::BuildWebPage()
     connect(m_apply, &QPushButton::clicked, this, &UpdaterWindow::ApplyWebUpdates);
     row->addWidget(m_verify);
     row->addWidget(m_apply);
+    // A packaged copy's check only tells: its updates come through the package manager.
+    m_apply->setVisible(!m_context.fromPackage);
     row->addStretch(1);
     layout->addLayout(row);
     m_monitorReport = MonitorBox(page, false);

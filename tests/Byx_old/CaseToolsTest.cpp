@@ -8,10 +8,12 @@
 #include "programs/Byx_old/windows/SaveAsDialog.h"
 #include "programs/Byx_old/windows/TemplateEditor.h"
 #include "programs/older/CaseNumbering.h"
+#include "programs/older/FileReason.h"
 #include "programs/older/LanguageTable.h"
 
 #include "support/ActiveWindow.h"
 #include "support/LockedFolder.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QLineEdit>
@@ -208,27 +210,47 @@ TEST_F(ByxOldCaseToolsTest, TheNotesShowTheClassBelowAndSaveOnlyTheNotes)
     EXPECT_EQ(file(), QByteArray("abc\r\n\r\n\r\n\r\nClasse 1\r\n!\r\n"));
 }
 
-// A background that is no picture is refused in the program's language, naming the file.
+// A background that is no picture, a pipe or a file that cannot be read is refused in the program's
+// language, naming the file; the editor stays open.
 TEST_F(ByxOldCaseToolsTest, TheTemplateEditorRefusesABackgroundThatIsNoPicture)
 {
     const QString broken = m_dir.WriteFile(QStringLiteral("broken.bmp"), "not a picture");
-    for (const auto& [language, reason] : {std::pair<const char*, const char*>{"IT", ": non è un'immagine"}, {"EN", ": not a picture"}}) {
-        SCOPED_TRACE(language);
-        Older::LanguageTable::SetCode(QString::fromLatin1(language));
-        m_dialogs.warnings.clear();
-        m_dialogs.beforeAccept = [&](QDialog* dialog) {
-            auto* editor = dynamic_cast<TemplateEditor*>(dialog);
-            ASSERT_TRUE(editor);
-            ASSERT_TRUE(ZelkTest::ShowActive(editor));
-            m_dialogs.nextFile = broken;
-            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
-        };
-        QTest::mouseClick(&Window(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, QPoint(Window().width() - 3, Window().height() - 30));
-        m_dialogs.beforeAccept = nullptr;
-        ASSERT_EQ(m_dialogs.warnings.size(), 1);
-        EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("broken.bmp"))) << qPrintable(m_dialogs.warnings.first());
-        EXPECT_TRUE(m_dialogs.warnings.first().endsWith(QString::fromUtf8(reason))) << qPrintable(m_dialogs.warnings.first());
-    }
+    const QString pipe = m_dir.FilePath(QStringLiteral("pipe.bmp"));
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    const QString unreadable = ZelkTest::UnreadableFile(m_dir.Path());
+    ASSERT_FALSE(unreadable.isEmpty());
+    const struct {
+        const char* what;
+        QString path;
+        const char* italian; // null: the reason the file cannot be read
+        const char* english;
+    } cases[] = {{"no picture", broken, ": non è un'immagine", ": not a picture"}, {"a pipe", pipe, nullptr, nullptr},
+        {"an unreadable file", unreadable, nullptr, nullptr}};
+    for (const auto& c : cases)
+        for (const char* language : {"IT", "EN"}) {
+            SCOPED_TRACE(std::string(c.what) + " in " + language);
+            Older::LanguageTable::SetCode(QString::fromLatin1(language));
+            m_dialogs.warnings.clear();
+            bool stayedOpen = false;
+            m_dialogs.beforeAccept = [&](QDialog* dialog) {
+                auto* editor = dynamic_cast<TemplateEditor*>(dialog);
+                ASSERT_TRUE(editor);
+                ASSERT_TRUE(ZelkTest::ShowActive(editor));
+                m_dialogs.nextFile = c.path;
+                QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+                stayedOpen = editor->isVisible();
+            };
+            QTest::mouseClick(&Window(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, QPoint(Window().width() - 3, Window().height() - 30));
+            m_dialogs.beforeAccept = nullptr;
+            EXPECT_TRUE(stayedOpen);
+            ASSERT_EQ(m_dialogs.warnings.size(), 1);
+            const QString shown = m_dialogs.warnings.first();
+            EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(c.path))) << qPrintable(shown);
+            const bool italian = QLatin1String(language) == QLatin1String("IT");
+            const QString reason = c.italian ? QString::fromUtf8(italian ? c.italian : c.english)
+                                             : QStringLiteral(": ") + Older::FileReason::ForReading(c.path);
+            EXPECT_TRUE(shown.endsWith(reason)) << qPrintable(shown);
+        }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 

@@ -5,6 +5,7 @@
 #include "programs/Byx_old/case/CaseIni.h"
 #include "programs/Byx_old/stages/Stage310.h"
 
+#include <QLocale>
 #include <QStatusBar>
 
 using namespace ByxOld;
@@ -80,12 +81,17 @@ TEST(ByxOldOutlineMeasureTest, APointIsMeasuredAgainstTheSidesItCanSelect)
 
 TEST_F(ByxOldDisplacementTest, TraslazioneShowsTheBiteOfTheDrawnIncisors)
 {
+    // The millimetres in the desktop's number form: a decimal comma on an Italian desktop.
     struct Case {
         double overbite, overjet;
+        QLocale::Language desktop;
         const char* text;
-    } cases[] = { { 2, 3, "Overbite 2.00 mm          Overjet 3.00 mm" }, { -2, 3, "Overbite -2.00 mm          Overjet 3.00 mm" } };
+    } cases[] = { { 2, 3, QLocale::English, "Overbite 2.00 mm          Overjet 3.00 mm" },
+        { -2, 3, QLocale::English, "Overbite -2.00 mm          Overjet 3.00 mm" },
+        { -2.5, 3, QLocale::Italian, "Overbite -2,50 mm          Overjet 3,00 mm" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        QLocale::setDefault(QLocale(c.desktop));
         QFile::remove(QDir(m_case).filePath(QStringLiteral("Project.IN3")));
         Start();
         // S2 against I1: the lower mark is 200 to the right and 100 down of S2's place.
@@ -94,6 +100,7 @@ TEST_F(ByxOldDisplacementTest, TraslazioneShowsTheBiteOfTheDrawnIncisors)
         Press("Toolbar310", "Traslazione");
         EXPECT_EQ(Status(), QString::fromLatin1(c.text));
     }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(ByxOldDisplacementTest, ABoneBaseCarriesItsIncisorMolarsAndPicture)

@@ -1,7 +1,8 @@
 // A case taken through the stages on the desktop of the run (its size and language chosen by the
 // desktop tests, the language stored as the suite's installer does): the main window at each stage,
 // the stage dialog, the Bolton, class and superimposed windows and the print settings fit the screen's
-// free area and show their texts whole as the user reaches them.
+// free area and show their texts whole as the user reaches them; no window opens past an edge of the
+// screen.
 #include "StageFixture.h"
 
 #include "programs/Byx_old/windows/SuperimposedWindow.h"
@@ -10,6 +11,7 @@
 #include "support/WholeWindow.h"
 
 #include <cstdlib>
+#include <memory>
 
 using namespace ByxOld;
 
@@ -22,11 +24,13 @@ protected:
         if (!std::getenv("ZELK_DESKTOP_RUN"))
             GTEST_SKIP() << "run by the desktop tests only";
         m_italian = StoreDesktopLanguage(m_config);
+        m_onScreen = std::make_unique<ZelkTest::WindowsOnScreenWatch>();
         ByxOldTeethFixture::SetUp();
     }
     void TearDown() override
     {
         ByxOldTeethFixture::TearDown();
+        m_onScreen.reset();
         TextTable::SetOffset(0);
     }
 
@@ -39,6 +43,7 @@ protected:
 
     ZelkTest::TempDir m_config;
     bool m_italian = true;
+    std::unique_ptr<ZelkTest::WindowsOnScreenWatch> m_onScreen;
 };
 
 } // namespace

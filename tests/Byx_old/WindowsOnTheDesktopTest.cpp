@@ -1,5 +1,6 @@
 // The main window on a case, on the desktop of the run (its size and language chosen by the desktop
-// tests): it fits the screen's free area and shows its texts whole.
+// tests): it fits the screen's free area and shows its texts whole, and no window opens past an edge
+// of the screen.
 #include "CaseFixture.h"
 
 #include "programs/Byx_old/case/Startup.h"
@@ -29,6 +30,7 @@ TEST_F(ByxOldWindowsOnTheDesktop, OnTheDesktopOfThisRun)
 {
     if (!std::getenv("ZELK_DESKTOP_RUN"))
         GTEST_SKIP() << "run by the desktop tests only";
+    ZelkTest::WindowsOnScreenWatch onScreen;
     ZelkTest::TempDir config;
     const bool italian = StoreDesktopLanguage(config);
     FakeUserDialogs dialogs;

@@ -6,6 +6,7 @@
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/BracketVectors.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ValueForms.h"
 
@@ -37,7 +38,7 @@ Seated Seat(const GeneratedCrown::Shape& shape, int toothIndex, int rings = 48)
     Seated seated { GeneratedCrown::Make(shape, rings, rings), ToothBracket(nullptr, toothIndex, 0) };
     GeneratedCrown::PickPoints(seated.bracket, shape);
     seated.bracket.GetSettings().SetLibraryNr(kPack);
-    seated.bracket.PlaceOnTooth(seated.tooth, seated.bracket.GetDistanceToEdgeOfPack(), false, nullptr);
+    seated.bracket.PlaceOnTooth(seated.tooth, seated.bracket.GetDistanceToEdgeOfPack());
     return seated;
 }
 
@@ -132,19 +133,20 @@ TEST(BracketPackSeatingTest, RockingRanges)
 
 TEST(BracketPackSeatingTest, AfterPositioningRefusesAValueThatBringsThePackNearerThanTheClearance)
 {
+    const Zelk::History::UnrecordedScope unrecorded; // the edits here are no undo steps
     Seated seated = Seat(GeneratedCrown::Incisor(), 1);
     ToothBracket& bracket = seated.bracket;
-    bracket.SetAfterPositioningMode(true, &seated.tooth, false);
+    bracket.SetAfterPositioningMode(true, &seated.tooth);
     ASSERT_TRUE(bracket.IsAfterPositioningMode());
     // Half a millimetre out is fine; 0.3 mm in from the seat brings a critical point within 0.01 mm.
-    EXPECT_TRUE(bracket.SetOffsetAfterPositioning(seated.tooth, 0.5f, false, false));
+    EXPECT_TRUE(bracket.SetOffsetAfterPositioning(seated.tooth, 0.5f, false));
     EXPECT_FLOAT_EQ(bracket.GetOffsetAfterPositioning(), 0.5f);
     const auto before = bracket.GetSettings().positionPoints[1].position;
-    EXPECT_FALSE(bracket.SetOffsetAfterPositioning(seated.tooth, -0.3f, false, false));
+    EXPECT_FALSE(bracket.SetOffsetAfterPositioning(seated.tooth, -0.3f, false));
     EXPECT_FLOAT_EQ(bracket.GetOffsetAfterPositioning(), 0.5f);
     EXPECT_EQ(bracket.GetSettings().positionPoints[1].position, before);
     // Forced, it is kept.
-    EXPECT_TRUE(bracket.SetOffsetAfterPositioning(seated.tooth, -0.3f, true, false));
+    EXPECT_TRUE(bracket.SetOffsetAfterPositioning(seated.tooth, -0.3f, true));
     EXPECT_FLOAT_EQ(bracket.GetOffsetAfterPositioning(), -0.3f);
 }
 
@@ -171,7 +173,7 @@ TEST(BracketPackSeatingTest, PosesDoNotDependOnTheWorkerCount)
                 for (std::size_t i = w; i < seated.size(); i += workers) {
                     seated[i].bracket.GetSettings().SetLibraryNr(kPack);
                     seated[i].bracket.PlaceOnTooth(
-                        seated[i].tooth, seated[i].bracket.GetDistanceToEdgeOfPack(), false, nullptr);
+                        seated[i].tooth, seated[i].bracket.GetDistanceToEdgeOfPack());
                 }
             });
         for (std::thread& t : threads)

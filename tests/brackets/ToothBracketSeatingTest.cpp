@@ -4,6 +4,7 @@
 #include "zelk/brackets/BracketGizmo.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
@@ -215,38 +216,41 @@ TEST_F(ToothBracketSeatingTest, RefinedPoseKeepsClearOfTheTooth)
     ASSERT_TRUE(s.onWire);
     EXPECT_FALSE(bracket.TryAfterPositioningPose(Crown())) << "outside the mode";
     const ToothSurface tooth = Crown();
-    bracket.SetAfterPositioningMode(true, &tooth, false);
+    bracket.SetAfterPositioningMode(true, &tooth);
     ASSERT_TRUE(bracket.IsAfterPositioningMode());
 
     // Seated, the base touches: turning it is refused and the value stays.
-    EXPECT_FALSE(bracket.SetAngulation(Crown(), 5.0f, false));
+    EXPECT_FALSE(bracket.SetAngulation(Crown(), 5.0f));
     EXPECT_FLOAT_EQ(bracket.GetAngulation(), 0.0f);
 
     // One sense of the offset lifts the bracket off the tooth, the other pushes it in.
     HistoryManager& history = HistoryManager::Instance();
     history.Clear();
-    const bool outwards = bracket.SetOffsetAfterPositioning(Crown(), 1.0f, false, true);
+    const bool outwards = bracket.SetOffsetAfterPositioning(Crown(), 1.0f, false);
     if (!outwards) {
-        EXPECT_TRUE(bracket.SetOffsetAfterPositioning(Crown(), -1.0f, false, true));
+        EXPECT_TRUE(bracket.SetOffsetAfterPositioning(Crown(), -1.0f, false));
     }
     EXPECT_EQ(history.GetUndoCount(), 1) << "only the accepted value is a step";
     const float lifted = s.offsetAfterPositioning;
     EXPECT_FLOAT_EQ(std::abs(lifted), 1.0f);
-    EXPECT_FALSE(bracket.SetOffsetAfterPositioning(Crown(), -lifted, false, true)) << "into the tooth";
+    EXPECT_FALSE(bracket.SetOffsetAfterPositioning(Crown(), -lifted, false)) << "into the tooth";
     EXPECT_FLOAT_EQ(s.offsetAfterPositioning, lifted);
     for (const Point& p : CriticalOnTooth(bracket))
         EXPECT_GT(OutsideOuterFace(p), 0.5f);
 
     // Lifted, the same turn is accepted; a forced offset into the tooth is kept.
-    EXPECT_TRUE(bracket.SetAngulation(Crown(), 5.0f, false));
-    EXPECT_FLOAT_EQ(bracket.GetAngulation(), 5.0f);
-    EXPECT_FALSE(bracket.SetAroundAxial(190.0f, Crown(), false)) << "turned over into the tooth";
-    EXPECT_FLOAT_EQ(s.aroundAxial, 0.0f);
-    EXPECT_TRUE(bracket.SetAroundAxial(370.0f, Crown(), false));
-    EXPECT_FLOAT_EQ(s.aroundAxial, 10.0f) << "wrapped";
-    EXPECT_TRUE(bracket.SetAroundAxial(0.0f, Crown(), false));
-    bracket.SetOffsetAfterPositioning(Crown(), -lifted, true, false);
-    EXPECT_FLOAT_EQ(s.offsetAfterPositioning, -lifted);
+    {
+        const Zelk::History::UnrecordedScope unrecorded;
+        EXPECT_TRUE(bracket.SetAngulation(Crown(), 5.0f));
+        EXPECT_FLOAT_EQ(bracket.GetAngulation(), 5.0f);
+        EXPECT_FALSE(bracket.SetAroundAxial(190.0f, Crown(), false)) << "turned over into the tooth";
+        EXPECT_FLOAT_EQ(s.aroundAxial, 0.0f);
+        EXPECT_TRUE(bracket.SetAroundAxial(370.0f, Crown(), false));
+        EXPECT_FLOAT_EQ(s.aroundAxial, 10.0f) << "wrapped";
+        EXPECT_TRUE(bracket.SetAroundAxial(0.0f, Crown(), false));
+        bracket.SetOffsetAfterPositioning(Crown(), -lifted, true);
+        EXPECT_FLOAT_EQ(s.offsetAfterPositioning, -lifted);
+    }
 
     history.Undo();
     EXPECT_FLOAT_EQ(s.offsetAfterPositioning, 0.0f) << "the step holds the value before the accepted change";
@@ -255,33 +259,35 @@ TEST_F(ToothBracketSeatingTest, RefinedPoseKeepsClearOfTheTooth)
 
 TEST_F(ToothBracketSeatingTest, OffsetsOutsideTheRefineModeNeedForce)
 {
+    const Zelk::History::UnrecordedScope unrecorded; // the edits here are no undo steps
     g_critical = CurvedBase(FrameTowardsTooth());
     ToothBracket bracket = MakeBracket(false);
     bracket.CalculateCrossSection(Crown(), true, false);
     bracket.CalculatePosition(Crown(), false);
     const Point seated = bracket.GetSettings().positionPoints[1].position;
-    EXPECT_FALSE(bracket.SetOffsetLeftRightAfterPositioning(Crown(), 2.0f, false, false));
+    EXPECT_FALSE(bracket.SetOffsetLeftRightAfterPositioning(Crown(), 2.0f, false));
     EXPECT_FLOAT_EQ(bracket.GetSettings().offsetLeftRightAfterPositioning, 0.0f);
     EXPECT_TRUE(bracket.GetSettings().positioned) << "placed again";
     EXPECT_EQ(bracket.GetSettings().positionPoints[1].position, seated);
-    EXPECT_TRUE(bracket.SetOffsetUpDownAfterPositioning(Crown(), 2.0f, true, false));
+    EXPECT_TRUE(bracket.SetOffsetUpDownAfterPositioning(Crown(), 2.0f, true));
     EXPECT_FLOAT_EQ(bracket.GetSettings().offsetUpDownAfterPositioning, 2.0f);
 }
 
 TEST_F(ToothBracketSeatingTest, RefineDragIsTakenBackWhileTheBracketTouches)
 {
+    const Zelk::History::UnrecordedScope unrecorded; // the edits here are no undo steps
     g_critical = CurvedBase(FrameTowardsTooth());
     const ToothSurface tooth = Crown();
     ToothBracket bracket = MakeBracket(false);
     bracket.CalculateCrossSection(tooth, true, false);
     bracket.CalculatePosition(tooth, false);
-    bracket.SetAfterPositioningMode(true, &tooth, false);
+    bracket.SetAfterPositioningMode(true, &tooth);
     const auto& s = bracket.GetSettings();
     bracket.SetActiveHandle(Zelk::Brackets::BracketGizmo::kMoveMesialDistal);
     EXPECT_TRUE(bracket.DragHandle(tooth, Zelk::Math::Matrix(), Point(0.1f, 0, 0), Point(0.3f, 0, 0), true, false));
     EXPECT_FLOAT_EQ(s.offsetLeftRightAfterPositioning, 0.0f) << "sliding on the surface touches it";
-    if (!bracket.SetOffsetAfterPositioning(tooth, 1.0f, false, false))
-        bracket.SetOffsetAfterPositioning(tooth, -1.0f, false, false);
+    if (!bracket.SetOffsetAfterPositioning(tooth, 1.0f, false))
+        bracket.SetOffsetAfterPositioning(tooth, -1.0f, false);
     EXPECT_TRUE(bracket.DragHandle(tooth, Zelk::Math::Matrix(), Point(0.1f, 0, 0), Point(0.3f, 0, 0), false, false));
     EXPECT_NE(s.offsetLeftRightAfterPositioning, 0.0f) << "lifted off, the bracket slides";
     EXPECT_TRUE(s.positioned);
@@ -306,7 +312,7 @@ TEST_F(ToothBracketSeatingTest, MeasuresFromTheCrownsEdge)
         auto& s = bracket.GetSettings();
         s.longAxisPoints[0] = row.axis0;
         s.longAxisPoints[1] = row.axis1;
-        ASSERT_TRUE(bracket.PlaceOnTooth(Crown(), 0.0f, false, nullptr));
+        ASSERT_TRUE(bracket.PlaceOnTooth(Crown(), 0.0f));
         ASSERT_TRUE(s.onWire);
         const ToothBracket::Measures& m = bracket.GetMeasures();
         // The edge is the wedge's tip at z 0 and the long axis is vertical: the edge plane is z = 0.
@@ -338,9 +344,12 @@ TEST_F(ToothBracketSeatingTest, ResetIsOneStepBackToThePlacement)
         history.Clear();
         ToothBracket bracket = MakeBracket(false);
         auto& s = bracket.GetSettings();
-        bracket.PlaceOnTooth(tooth, 0.0f, false, nullptr);
+        bracket.PlaceOnTooth(tooth, 0.0f);
         if (afterMode) {
-            bracket.SetAfterPositioningMode(true, &tooth, false);
+            {
+                const Zelk::History::UnrecordedScope unrecorded;
+                bracket.SetAfterPositioningMode(true, &tooth);
+            }
             s.offsetLeftRightAfterPositioning = 0.5f;
             s.aroundAxial = 4.0f;
         } else {
@@ -392,7 +401,7 @@ TEST_F(ToothBracketSeatingTest, ADistanceFartherThanTheCutRunsIsNotSeated)
         ToothBracket bracket = MakeBracket(false);
         auto& s = bracket.GetSettings();
         s.bracketOffset = row.offsetBefore;
-        ASSERT_TRUE(bracket.PlaceOnTooth(tooth, row.distance, false, nullptr));
+        ASSERT_TRUE(bracket.PlaceOnTooth(tooth, row.distance));
         EXPECT_EQ(s.positioned, row.seated);
         EXPECT_EQ(bracket.IsOffsetBeyondCut(), !row.seated);
         if (row.seated) {
@@ -413,7 +422,7 @@ TEST_F(ToothBracketSeatingTest, ADistanceFartherThanTheCutRunsIsNotSeated)
         EXPECT_TRUE(bracket.IsOffsetBeyondCut());
         EXPECT_EQ(bracket.GetDistanceToEdge(), row.distance);
         // Its points taken again on a tall crown seat it at the distance asked.
-        ASSERT_TRUE(bracket.PlaceOnTooth(Crown(), row.distance, false, nullptr));
+        ASSERT_TRUE(bracket.PlaceOnTooth(Crown(), row.distance));
         EXPECT_TRUE(s.positioned);
         EXPECT_FALSE(bracket.IsOffsetBeyondCut());
         EXPECT_NEAR(bracket.GetDistanceToEdge(), row.distance, 1e-3);

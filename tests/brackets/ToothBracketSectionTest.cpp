@@ -1,6 +1,7 @@
 #include "WedgeCrown.h"
 
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/history/Gesture.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST(ToothBracketSection, PlacingOnTheToothSeatsTheHandles)
     ToothBracket bracket = MakeBracket(3.0f);
     bracket.GetSettings().use = true;
     bracket.GetSettings().positioned = true;
-    ASSERT_TRUE(bracket.PlaceOnTooth(Crown(), 2.0f, false, nullptr));
+    ASSERT_TRUE(bracket.PlaceOnTooth(Crown(), 2.0f));
     EXPECT_TRUE(bracket.HasCrossSection());
     EXPECT_NEAR(bracket.GetSettings().bracketOffset, 2.0f, 1e-4);
     EXPECT_FALSE(bracket.GetSettings().positioned) << "no critical points to seat on";
@@ -177,7 +178,7 @@ TEST(ToothBracketSection, ACutRedoneAfterReadingGivesBackTheConversionsArc)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ToothBracket placed = row.measured ? MeasuredIncisor(row.lingual) : MakeBracket(1.5f);
-        ASSERT_TRUE(placed.PlaceOnTooth(Crown(), row.distance, false, nullptr));
+        ASSERT_TRUE(placed.PlaceOnTooth(Crown(), row.distance));
         ASSERT_NEAR(placed.GetSettings().GetBracketOffsetDistanceToEdge(), row.arc, 1e-4);
 
         ToothBracket reopened(nullptr, placed.GetSettings().GetToothIndex(), 0);
@@ -235,16 +236,17 @@ TEST(ToothBracketSection, AfterPositioningRebuildsThePoseFromTheFixedPoints)
 
 TEST(ToothBracketSection, EnteringAfterPositioningFixesThePose)
 {
+    const Zelk::History::UnrecordedScope unrecorded; // the edits here are no undo steps
     ToothBracket bracket(nullptr, 3, 0);
     auto& s = bracket.GetSettings();
     const Point pose[4] = { Point(1, 0, 0), Point(0, 0, 0), Point(-1, 0, 0), Point(0, 1, 0) };
     for (int i = 0; i < 4; ++i)
         s.positionPoints[i].position = pose[i];
-    bracket.SetAfterPositioningMode(true, nullptr, false);
+    bracket.SetAfterPositioningMode(true, nullptr);
     EXPECT_TRUE(bracket.IsAfterPositioningMode());
     EXPECT_TRUE(s.showAfterPositioningAxis1 && s.showAfterPositioningAxis2) << "the rings show";
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(s.afterPositioningPoints[i].position, pose[i]) << "no catalogue torque";
-    bracket.SetAfterPositioningMode(false, nullptr, false);
+    bracket.SetAfterPositioningMode(false, nullptr);
     EXPECT_FALSE(s.showAfterPositioningAxis1 || s.showAfterPositioningAxis2);
 }

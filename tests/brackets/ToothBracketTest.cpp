@@ -3,6 +3,7 @@
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
@@ -121,16 +122,16 @@ TEST_F(ToothBracketTest, EverySetterIsOneStepThatRestoresTheRecord)
     const Row rows[] = {
         { "SetUsed", [](ToothBracket& b) { b.SetUsed(false, nullptr, true); } },
         { "SetAccepted", [](ToothBracket& b) { b.SetAccepted(true); } },
-        { "SetAfterPositioningMode", [&](ToothBracket& b) { b.SetAfterPositioningMode(true, &tooth, true); } },
-        { "SetLibrary", [&](ToothBracket& b) { b.SetLibrary(108, &tooth, true, nullptr); } },
-        { "SetBracketNr", [&](ToothBracket& b) { b.SetBracketNr(2, &tooth, true); } },
-        { "SetTork", [&](ToothBracket& b) { b.SetTork(1, &tooth, true); } },
-        { "SetMesialDistalCenter", [&](ToothBracket& b) { b.SetMesialDistalCenter(&tooth, 0.3f, true); } },
-        { "SetBracketOffset", [&](ToothBracket& b) { b.SetBracketOffset(&tooth, 3.5f, true); } },
-        { "SetAngulation", [&](ToothBracket& b) { b.SetAngulation(tooth, 12.0f, true); } },
-        { "SetOffsetAfterPositioning", [&](ToothBracket& b) { b.SetOffsetAfterPositioning(tooth, 0.5f, true, true); } },
-        { "SetDistanceToPrevious", [](ToothBracket& b) { b.SetDistanceToPrevious(0.7f, true, false); } },
-        { "SetSlotPlay", [](ToothBracket& b) { b.SetSlotPlay(0.2f, true, false); } },
+        { "SetAfterPositioningMode", [&](ToothBracket& b) { b.SetAfterPositioningMode(true, &tooth); } },
+        { "SetLibrary", [&](ToothBracket& b) { b.SetLibrary(108, &tooth, nullptr); } },
+        { "SetBracketNr", [&](ToothBracket& b) { b.SetBracketNr(2, &tooth); } },
+        { "SetTork", [&](ToothBracket& b) { b.SetTork(1, &tooth); } },
+        { "SetMesialDistalCenter", [&](ToothBracket& b) { b.SetMesialDistalCenter(&tooth, 0.3f); } },
+        { "SetBracketOffset", [&](ToothBracket& b) { b.SetBracketOffset(&tooth, 3.5f); } },
+        { "SetAngulation", [&](ToothBracket& b) { b.SetAngulation(tooth, 12.0f); } },
+        { "SetOffsetAfterPositioning", [&](ToothBracket& b) { b.SetOffsetAfterPositioning(tooth, 0.5f, true); } },
+        { "SetDistanceToPrevious", [](ToothBracket& b) { b.SetDistanceToPrevious(0.7f, false); } },
+        { "SetSlotPlay", [](ToothBracket& b) { b.SetSlotPlay(0.2f, false); } },
         { "SetXAxisShown", [](ToothBracket& b) { b.SetXAxisShown(false); } },
         { "SetYAxisShown", [](ToothBracket& b) { b.SetYAxisShown(false); } },
         { "SetZAxisShown", [](ToothBracket& b) { b.SetZAxisShown(false); } },
@@ -178,7 +179,10 @@ TEST_F(ToothBracketTest, SetLibraryPicksTheBracketNumber)
         ToothBracket bracket(nullptr, row.current, 2);
         bracket.GetSettings().accept = 1;
         bracket.GetSettings().showXAxis = false;
-        bracket.SetLibrary(108, nullptr, false, nullptr);
+        {
+            const Zelk::History::UnrecordedScope unrecorded;
+            bracket.SetLibrary(108, nullptr, nullptr);
+        }
         EXPECT_EQ(bracket.GetBracketNr(), row.expected) << "from " << row.current;
         EXPECT_EQ(bracket.GetLibraryNr(), 108);
         EXPECT_EQ(bracket.GetTorkIndex(), 0);
@@ -257,10 +261,9 @@ TEST_F(ToothBracketTest, MeasurementPointUnderTheCursor)
     s.measurementPoints[2] = Point(0.51f, 0.5f, -2);
     s.measurementPoints[3] = Point(0.5f, 0.5f, 0);
     const Matrix identity;
-    EXPECT_EQ(bracket.CheckMoveGeometryObjectPoint(0.5f, 0.5f, identity, identity, true), 1);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    EXPECT_EQ(bracket.CheckMoveGeometryObjectPoint(0.9f, 0.9f, identity, identity, true), -1);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(bracket.PickMeasurementPoint(0.5f, 0.5f, identity, identity), 1);
+    EXPECT_EQ(bracket.PickMeasurementPoint(0.9f, 0.9f, identity, identity), -1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "a pick records nothing";
 }
 
 TEST_F(ToothBracketTest, LingualComesFromTheFlagOrThePack)

@@ -247,5 +247,12 @@ TEST_F(ByxStartTest, AnOutdatedPlanningProgramOffersItsDownload)
     QTest::mouseClick(label, Qt::LeftButton);
     ASSERT_EQ(recorder.opened.size(), 1);
     EXPECT_EQ(recorder.opened[0].host(), QStringLiteral("download.example.org"));
+
+    // A copy from the package names the package manager and opens no page.
+    m_window->ShowMainProgramState(false, true, QStringLiteral("https://download.example.org/vexaplan"), true);
+    EXPECT_EQ(label->text(), QStringLiteral("Vexaplan program is not updated: it is updated through the system's package manager"));
+    EXPECT_FALSE(label->font().underline());
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(recorder.opened.size(), 1);
 }
 

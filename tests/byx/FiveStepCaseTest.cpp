@@ -18,11 +18,14 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/Startup.h"
 #include "programs/Byx/StepWindowFrame.h"
+#include "programs/Byx/ToothMeasureStepWindow.h"
+#include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/Byx/ViewerPanel.h"
 #include "programs/Byx/WorkflowLauncher.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
+#include "programs/older/ScreenFit.h"
 #include "programs/older/SettingsFolder.h"
 
 #include "studies/ArchModelStudy.h"
@@ -38,6 +41,7 @@
 #include <QOpenGLWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -409,20 +413,46 @@ TEST_F(FiveStepCaseTest, TheModelsTabShowsTheChosenModelInItsViewer)
 
 namespace {
 
-class ByxStepWindowsOnTheDesktop : public FiveStepCaseTest {};
+class ByxStepWindowsOnTheDesktop : public FiveStepCaseTest {
+protected:
+    // The tooth table as its tool opens it, and in each arrangement a click on its corner turns it to.
+    static void ExpectTableWhole(Byx::ToothWidthTableWindow* table)
+    {
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(table, ZelkTest::kEffectWaitMs));
+        for (int turn = 0; turn < 3; ++turn) {
+            SCOPED_TRACE(testing::Message() << "the tooth table, turned " << turn << " times");
+            QApplication::processEvents();
+            ZelkTest::ExpectWhole(table);
+            QWidget* corner = table->RotatePicture();
+            QTest::mouseClick(corner, Qt::LeftButton, Qt::NoModifier, corner->rect().center());
+        }
+        table->close();
+    }
+};
 
 } // namespace
 
 // The step windows of a new case on a 3D-model record, on the desktop of the run (its size and
-// language chosen by the desktop tests): each step window, from the acquisition to the 3D arch, fits
-// the screen's free area and shows its texts whole as the user reaches it and uses its tools.
+// language chosen by the desktop tests) and on a fresh home: each step window, from the acquisition
+// to the 3D arch, fits the screen's free area and shows its texts whole as the user reaches it and
+// uses its tools; so do the tooth table and the help; no window opens past an edge of the screen.
 TEST_F(ByxStepWindowsOnTheDesktop, OnTheDesktopOfThisRun)
 {
     if (!std::getenv("ZELK_DESKTOP_RUN"))
         GTEST_SKIP() << "run by the desktop tests only";
+    ZelkTest::WindowsOnScreenWatch onScreen;
+    Older::ScreenFit::KeepWindowsOnScreen(); // as the program does as it starts
+    m_options = Byx::Options::Load(m_dir.FilePath(QStringLiteral("Byx.ini")), QCoreApplication::applicationDirPath(),
+        Byx::Startup::ScreenTwips());
     m_options.lingua = Older::LanguageTable::StartCode(QString());
     Older::LanguageTable::SetCode(m_options.lingua);
     auto window = OnTheRecord();
+    // The program's window maximised; with no window manager to do it, the window takes the free area
+    // as one would, under a title bar as tall as openbox's. The step windows open where it was.
+    const QRect maximised = window->screen()->availableGeometry().adjusted(0, 20, 0, 0);
+    window->setGeometry(maximised);
+    ZelkTest::WaitForEffect([&] { return window->geometry() == maximised; });
     Byx::WorkflowLauncher& workflow = *window->Workflow();
     NewCase(*window);
     ASSERT_EQ(window->Cases()->count(), 1);
@@ -431,7 +461,12 @@ TEST_F(ByxStepWindowsOnTheDesktop, OnTheDesktopOfThisRun)
         SCOPED_TRACE("main window on the case");
         QApplication::processEvents();
         ZelkTest::ExpectWhole(window.get());
+        // The case list shows its case's name whole.
+        QListWidget* cases = window->Cases();
+        EXPECT_GE(cases->viewport()->width(), cases->fontMetrics().horizontalAdvance(cases->item(0)->text()) + 8)
+            << "the case list is " << cases->width() << " pixels wide";
     }
+    ZelkTest::ExpectHelpWhole(window.get());
     m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
     const auto whole = [&](const char* step) {
         SCOPED_TRACE(step);
@@ -459,6 +494,9 @@ TEST_F(ByxStepWindowsOnTheDesktop, OnTheDesktopOfThisRun)
     Press(workflow.Current(), 1);
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm02"));
     whole("tooth measurement");
+    ZelkTest::ExpectHelpWhole(workflow.Current());
+    Press(workflow.Current(), Byx::ToothMeasureStepWindow::ButtonTable);
+    ExpectTableWhole(static_cast<Byx::ToothMeasureStepWindow*>(workflow.Current())->Table());
 
     // The user presses what shows: a tool in sight on the shown step, where the pointer lands.
     const auto press = [&](int index) {
@@ -502,12 +540,25 @@ TEST_F(ByxStepWindowsOnTheDesktop, OnTheDesktopOfThisRun)
         press(tool.first);
         whole(tool.second);
     }
+    press(Byx::ArchDiagramStepWindow::ButtonToothTable);
+    ExpectTableWhole(static_cast<Byx::ArchDiagramStepWindow*>(workflow.Current())->Table());
 
     // The 3D arch, through its steps by right clicks up to the construction.
     press(1);
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm05"));
     whole("3D arch");
     auto* arch = static_cast<Byx::Arch3DStepWindow*>(workflow.Current());
+    {
+        // The arch's view takes the room the window leaves it, at least a third of it each way.
+        QWidget* view = arch->findChild<QScrollArea*>(QStringLiteral("frmContenitore"))->viewport();
+        EXPECT_GE(view->width() * 3, arch->width()) << "the view is " << view->width() << " pixels wide";
+        EXPECT_GE(view->height() * 3, arch->height()) << "the view is " << view->height() << " pixels high";
+    }
+    Older::IconToolButton* chart = arch->PictureTool(Byx::Arch3DStepWindow::ToolTeethChart);
+    ASSERT_TRUE(chart && chart->isVisible() && chart->isEnabled());
+    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, chart->rect().center());
+    ExpectTableWhole(arch->TeethChart());
+    ZelkTest::ExpectHelpWhole(arch);
     while (arch->AzioneCorrente() != QLatin1String("costruzione_arco") && arch->RigaCorrente() < 20) {
         const int row = arch->RigaCorrente();
         QTest::mousePress(arch->Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));

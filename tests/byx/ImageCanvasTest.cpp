@@ -5,6 +5,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectPopUp.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/FileReason.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ImageHistory.h"
 #include "programs/older/ImageEdit.h"
@@ -19,6 +20,7 @@
 #include "support/ObjectPickerSteps.h"
 #include "support/ReadFile.h"
 #include "support/SaneTestDevice.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -459,23 +461,40 @@ TEST_F(ImageCanvasTest, ThePictureDialogSpeaksTheProgramsLanguage)
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
+// A cancel changes nothing; a file that cannot be used (missing, no picture, a pipe, one that cannot
+// be read) is refused with its name and why, and the view keeps its picture.
 TEST_F(ImageCanvasTest, LoadingKeepsThePictureWhenNothingUsableIsChosen)
 {
     const QImage original = Pattern(50, 40);
-    const QString broken = m_dir.FilePath(QStringLiteral("broken.png"));
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
-    for (const QString& chosen : {QString(), m_dir.FilePath(QStringLiteral("missing.png")), broken}) {
+    const QString broken = m_dir.WriteFile(QStringLiteral("broken.png"), "not a picture");
+    const QString pipe = m_dir.FilePath(QStringLiteral("pipe.png"));
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    const QString unreadable = ZelkTest::UnreadableFile(m_dir.Path());
+    ASSERT_FALSE(unreadable.isEmpty());
+    const struct {
+        const char* what;
+        QString chosen;
+    } cases[] = {{"a cancel", QString()}, {"a missing file", m_dir.FilePath(QStringLiteral("missing.png"))},
+        {"no picture", broken}, {"a pipe", pipe}, {"an unreadable file", unreadable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Show(original);
-        m_dialogs.nextFile = chosen;
+        m_dialogs.nextFile = c.chosen;
         m_dialogs.warnings.clear();
         Click(ImageCanvas::ToolLoadFile);
-        EXPECT_EQ(m_picture, original) << chosen.toStdString();
-        EXPECT_EQ(m_dialogs.warnings.size(), chosen == broken ? 1 : 0);
+        EXPECT_EQ(m_picture, original);
+        if (c.chosen.isEmpty()) {
+            EXPECT_TRUE(m_dialogs.warnings.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        const QString shown = m_dialogs.warnings.first();
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(c.chosen))) << shown.toStdString();
+        const QString reason = Older::FileReason::ForReading(c.chosen);
+        if (!reason.isEmpty()) {
+            EXPECT_TRUE(shown.endsWith(QStringLiteral(": ") + reason)) << shown.toStdString();
+        }
     }
-    EXPECT_TRUE(m_dialogs.warnings.first().contains(QLatin1String("broken.png")));
     Click(ImageCanvas::ToolUndo);
     EXPECT_EQ(m_picture, original);
 }

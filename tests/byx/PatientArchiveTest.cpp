@@ -11,6 +11,7 @@
 #include "programs/Byx/Uctxt.h"
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
+#include "programs/older/FileReason.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
 
@@ -302,6 +303,42 @@ TEST_F(PatientArchiveTest, RecordWindowFilesTheModelAndItsData)
     ASSERT_EQ(m_dialogs.warnings.size(), 2);
     EXPECT_TRUE(m_dialogs.warnings[1].endsWith(QStringLiteral("Error! It is not a file: ") + pipe)) << qPrintable(m_dialogs.warnings[1]);
     EXPECT_EQ(dropped.ModelFile(), vexa);
+}
+
+// A pipe or a file that cannot be read, chosen with "Load models", is refused with its name and why;
+// the form stays open without a model, and the model chosen next is taken.
+TEST_F(PatientArchiveTest, RecordWindowRefusesAChosenModelThatCannotBeRead)
+{
+    const QString pipe = m_dir.FilePath(QStringLiteral("Pipe.vexa"));
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    const QString unreadable = ZelkTest::UnreadableFile(m_dir.Path());
+    ASSERT_FALSE(unreadable.isEmpty());
+    const QString model = m_dir.WriteFile(QStringLiteral("jaw.stl"), "solid jaw\nendsolid jaw\n");
+    const QStringList refused { pipe, unreadable };
+    m_dialogs.fileQueue = QStringList { pipe, unreadable, model };
+    Byx::RecordWindow window(m_patient, QDate(2000, 12, 31));
+    m_dialogs.beforeAccept = [&](QDialog*) {
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        window.Description()->setText(QStringLiteral("Scan"));
+        window.DateField()->setText(QStringLiteral("1/1/2001"));
+        QTest::mouseClick(window.DigitalOption(), Qt::LeftButton);
+        for (const QString& chosen : refused) {
+            SCOPED_TRACE(chosen.toStdString());
+            m_dialogs.warnings.clear();
+            QTest::mouseClick(window.LoadButton(), Qt::LeftButton);
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_TRUE(window.ModelFile().isEmpty());
+            EXPECT_FALSE(window.SaveButton()->isEnabled());
+            ASSERT_EQ(m_dialogs.warnings.size(), 1);
+            const QString shown = m_dialogs.warnings.first();
+            EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(chosen))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(QStringLiteral(": ") + Older::FileReason::ForReading(chosen))) << shown.toStdString();
+        }
+        QTest::mouseClick(window.LoadButton(), Qt::LeftButton);
+        EXPECT_EQ(window.ModelFile(), model);
+        window.CancelButton()->click();
+    };
+    window.Display(QString());
 }
 
 // "Load models" opens the dialog in the desktop folder with an empty name box and both of the form's

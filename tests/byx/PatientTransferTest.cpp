@@ -11,6 +11,7 @@
 #include "programs/Byx/PatientTransferWindow.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/FileReason.h"
 #include "programs/older/LanguageTable.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/utils/Log.h"
@@ -19,6 +20,7 @@
 #include "support/ActiveWindow.h"
 #include "support/FileDialogSteps.h"
 #include "support/ReadFile.h"
+#include "support/SpecialFiles.h"
 #include "utils/net/PythonServer.h"
 
 #include <QDirIterator>
@@ -35,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <random>
 
 using Byx::PatientTransfer;
@@ -360,6 +363,59 @@ TEST_F(PatientTransferTest, AFailedImportLeavesTheWindowOpenForAnotherFile)
     QFile refused(notZip);
     ASSERT_TRUE(refused.open(QIODevice::ReadOnly));
     EXPECT_EQ(refused.readAll(), QByteArray("plain text"));
+}
+
+// A pipe or a file that cannot be read, chosen for the import, is refused with its name and why in
+// the program's language; the window stays open and no patient is made. The pipe's name typed in the
+// dialog's name box leaves Open to be pressed, for the program to say why.
+TEST_F(PatientTransferTest, AChosenFileThatCannotBeReadIsRefusedAndTheWindowStaysOpen)
+{
+    const QString pipe = m_dir.FilePath(QStringLiteral("RXK3P"));
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    const QString unreadable = ZelkTest::UnreadableFile(m_dir.Path());
+    ASSERT_FALSE(unreadable.isEmpty());
+    ReceivingArchive other;
+    auto window = Window(other.archive, other.db);
+    const struct {
+        const char* what;
+        QString path;
+        bool typedInTheDialog;
+    } cases[] = {{"a pipe typed in the dialog", pipe, true}, {"a pipe", pipe, false}, {"an unreadable file", unreadable, false}};
+    for (const char* language : {"IT", "EN"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " in " + language);
+            Older::LanguageTable::SetCode(QString::fromLatin1(language));
+            m_dialogs.warnings.clear();
+            m_dialogs.realOpenFileDialogs = c.typedInTheDialog;
+            m_dialogs.nextFile = c.path;
+            bool openEnabled = false;
+            std::optional<ZelkTest::FileDialogStep> step;
+            if (c.typedInTheDialog)
+                step.emplace([&](QFileDialog& dialog) {
+                    ASSERT_TRUE(ZelkTest::TypeFileName(dialog, c.path));
+                    auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+                    QPushButton* open = box ? box->button(QDialogButtonBox::Open) : nullptr;
+                    openEnabled = open && open->isEnabled();
+                    if (openEnabled)
+                        QTest::mouseClick(open, Qt::LeftButton);
+                });
+            bool stayedOpen = false;
+            RunTransferWindow(*window, false, [&](PatientTransferWindow& w) {
+                Press(w, PatientTransferWindow::ButtonImportFromFile);
+                stayedOpen = w.isVisible();
+            });
+            if (c.typedInTheDialog) {
+                EXPECT_TRUE(openEnabled) << "Open is greyed out";
+            }
+            EXPECT_TRUE(stayedOpen);
+            ASSERT_EQ(m_dialogs.warnings.size(), 1);
+            const QString shown = m_dialogs.warnings.first();
+            EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(c.path))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(QStringLiteral(": ") + Older::FileReason::ForReading(c.path))) << shown.toStdString();
+            EXPECT_TRUE(TransferredRows(other.db).empty());
+        }
+    m_dialogs.realOpenFileDialogs = false;
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
 // "Import from file" opens the dialog in the user's documents folder with an empty name box, lists

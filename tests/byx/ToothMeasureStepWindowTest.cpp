@@ -12,6 +12,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
+#include "zelk/utils/HelpWindow.h"
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +107,32 @@ protected:
 // window taken during the drag, the pale yellow label stands 32 pixels below the pointer and holds
 // the length, also for a tooth at the picture's lower edge (kept inside the view there); after the
 // release it is gone.
+// F1 on the step asks for help on what it is at: the help opens at the page of its hints; the bar's
+// help key opens the help's start page.
+TEST_F(ToothMeasureStepWindowTest, F1OpensTheHelpAtTheStepsPage)
+{
+    ToothMeasureStepWindow window(m_record, m_options, m_ini, ZelkTest::ProgramDir());
+    window.resize(1100, 760);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    const auto shownPage = [] {
+        Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+        return help && help->isVisible() ? QFileInfo(help->Browser()->source().toLocalFile()).fileName() : QString();
+    };
+    ASSERT_TRUE(ZelkTest::ClickKey(&window, Qt::Key_F1));
+    ZelkTest::WaitForEffect([&] { return !shownPage().isEmpty(); });
+    EXPECT_EQ(shownPage(), QStringLiteral("5100_MisureDenti.htm"));
+    Zelk::Utils::HelpWindow::Current()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    Older::IconToolButton* help = window.Button(98);
+    ASSERT_TRUE(help && help->isVisible() && help->isEnabled());
+    QTest::mouseClick(help, Qt::LeftButton, Qt::NoModifier, help->rect().center());
+    ZelkTest::WaitForEffect([&] { return !shownPage().isEmpty(); });
+    EXPECT_EQ(shownPage(), QStringLiteral("0.htm"));
+    Zelk::Utils::HelpWindow::Current()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(ToothMeasureStepWindowTest, TheLengthShowsBesideThePointerWhileDragging)
 {
     QWidget* surface = m_window->Canvas()->Surface();

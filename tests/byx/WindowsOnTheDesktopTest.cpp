@@ -1,11 +1,13 @@
 // The windows a new user opens first, on the desktop of the run (its size and language chosen by
-// the desktop tests): each fits the screen's free area and shows its texts whole.
+// the desktop tests): each fits the screen's free area and shows its texts whole, and no window
+// opens past an edge of the screen.
 #include "programs/Byx/MainWindow.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/OptionsWindow.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
+#include "programs/older/ScreenFit.h"
 #include "programs/older/SettingsFolder.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
 
@@ -37,6 +39,8 @@ TEST_F(ByxWindowsOnTheDesktop, OnTheDesktopOfThisRun)
 {
     if (!std::getenv("ZELK_DESKTOP_RUN"))
         GTEST_SKIP() << "run by the desktop tests only";
+    ZelkTest::WindowsOnScreenWatch onScreen;
+    Older::ScreenFit::KeepWindowsOnScreen(); // as the program does as it starts
     ZelkTest::TempDir config;
     qputenv("XDG_CONFIG_HOME", config.Path().toLocal8Bit());
     ASSERT_TRUE(Older::SettingsFolder::Ensure());

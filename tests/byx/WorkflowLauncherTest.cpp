@@ -37,6 +37,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,16 @@ protected:
         Click(window->Records(), 0);
         window->Tabs()->setCurrentIndex(2);
         Click(window->Cases(), 0);
+        return window;
+    }
+
+    // A saved case's first step, as a double click on the case opens the step it has reached.
+    std::unique_ptr<Byx::MainWindow> OnTheFirstStep()
+    {
+        SaveCase(0, QStringLiteral("Plan"));
+        auto window = OnTheCase();
+        QTest::mouseDClick(window->Cases()->viewport(), Qt::LeftButton, Qt::NoModifier,
+            window->Cases()->visualItemRect(window->Cases()->item(0)).center());
         return window;
     }
 
@@ -356,12 +368,8 @@ TEST_F(WorkflowLauncherTest, AWrongPasswordKeepsTheLockDialogOpen)
 
 TEST_F(WorkflowLauncherTest, UnsavedChangesAreAskedForAndTheCloseBoxAsksToo)
 {
-    SaveCase(0, QStringLiteral("Plan"));
-    auto window = OnTheCase();
+    auto window = OnTheFirstStep();
     Byx::WorkflowLauncher& workflow = *window->Workflow();
-    // A double click opens the step the case has reached.
-    QTest::mouseDClick(window->Cases()->viewport(), Qt::LeftButton, Qt::NoModifier,
-        window->Cases()->visualItemRect(window->Cases()->item(0)).center());
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm01"));
     m_record.modificato = true;
     m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Cancel;
@@ -371,6 +379,37 @@ TEST_F(WorkflowLauncherTest, UnsavedChangesAreAskedForAndTheCloseBoxAsksToo)
     m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
     workflow.Current()->close();
     EXPECT_EQ(Shown(workflow), QStringLiteral("none"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+// An unchanged case asks "Do you want to close this project?": Return, on its OK, closes the case
+// and shows the main window; Escape keeps the step open.
+TEST_F(WorkflowLauncherTest, TheCloseQuestionOfAnUnchangedCaseClosesOnReturn)
+{
+    auto window = OnTheFirstStep();
+    Byx::WorkflowLauncher& workflow = *window->Workflow();
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm01"));
+    m_record.modificato = false;
+    m_dialogs.realYesDefaultQuestions = true;
+    for (const auto& [key, closes] : {std::pair{Qt::Key_Escape, false}, std::pair{Qt::Key_Return, true}}) {
+        SCOPED_TRACE(closes ? "Return" : "Escape");
+        QString asked;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&, key = key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !ZelkTest::ShowActive(box))
+                return;
+            answer.stop();
+            asked = box->text();
+            QTest::keyClick(box, key);
+        });
+        answer.start();
+        workflow.Current()->close();
+        EXPECT_EQ(asked, QStringLiteral("Do you want to close this project?"));
+        EXPECT_EQ(Shown(workflow), closes ? QStringLiteral("none") : QStringLiteral("frm01"));
+    }
+    m_dialogs.realYesDefaultQuestions = false;
     EXPECT_TRUE(window->isVisible());
 }
 

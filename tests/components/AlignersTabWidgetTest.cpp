@@ -21,11 +21,14 @@
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/studies/Study.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QGridLayout>
 #include <QLabel>
@@ -50,6 +53,23 @@ Matrix Shifted(float x)
     Matrix m;
     m.Translate(x, 0.0f, 0.0f);
     return m;
+}
+
+// Waits until the report's thread has finished and its objects are gone.
+void WaitForReport(QPointer<QThread> thread)
+{
+    ASSERT_NE(thread, nullptr) << "no report was started";
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!thread || thread->isFinished())
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 class AlignersTab : public ::testing::Test {
@@ -290,23 +310,39 @@ TEST_F(AlignersTab, PrintPdfAsksForTheFileThenTheCaseAndWritesTheReport)
         EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
     };
     QTest::mouseClick(print, Qt::LeftButton);
-    QPointer<QThread> thread = m_tab->GetReportThread();
-    ASSERT_NE(thread, nullptr);
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!thread || thread->isFinished())
-            loop.quit();
-    });
-    poll.start(20);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(m_tab->GetReportThread()));
     QFile written(folder.FilePath(QStringLiteral("report.pdf")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5).startsWith("%PDF"));
     EXPECT_TRUE(dialogs.criticals.isEmpty()) << dialogs.criticals.join(',').toStdString();
+    Zelk::Components::UserDialogs::SetCurrent(nullptr);
+}
+
+// Enter in the case's name box writes the report as Ok does, although Cancel comes first.
+TEST_F(AlignersTab, EnterInTheCaseNameWritesTheReport)
+{
+    FakeUserDialogs dialogs;
+    Zelk::Components::UserDialogs::SetCurrent(&dialogs);
+    UrlRecorder opened(QStringLiteral("file"));
+    ZelkTest::TempDir folder;
+    dialogs.nextSaveFile = folder.FilePath(QStringLiteral("entered"));
+    dialogs.execDialogs = true;
+    bool accepted = false;
+    dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("CaseNameEdit"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(ZelkTest::ShowActive(dialog));
+        QTest::mouseClick(name, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == name; }, ZelkTest::kEffectWaitMs));
+        QTest::keyClicks(name, QStringLiteral("Case Gamma"));
+        ASSERT_TRUE(ZelkTest::ClickKey(name, Qt::Key_Return));
+        accepted = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+    };
+    QTest::mouseClick(Find<QPushButton>("PrintPdfButton"), Qt::LeftButton);
+    EXPECT_TRUE(accepted) << "Enter did not close the box as Ok";
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(m_tab->GetReportThread()));
+    QFile written(folder.FilePath(QStringLiteral("entered.pdf")));
+    EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << "no report written";
     Zelk::Components::UserDialogs::SetCurrent(nullptr);
 }
 

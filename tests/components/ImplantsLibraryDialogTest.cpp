@@ -330,6 +330,36 @@ TEST_F(LibraryDialog, InserterPlacesTheChosenImplant)
     EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
 }
 
+// A model made in the library after the chooser was first shown, as the implant tab's library
+// makes one, is offered the next time; one taken away is no longer offered.
+TEST_F(LibraryDialog, InserterOffersTheLibraryAsItIsNow)
+{
+    Zelk::Studies::Study study(true);
+    PanoramicSlicesFixture::FillStudy(study);
+    ImplantInserter inserter(nullptr);
+    QStringList offered;
+    const auto look = [&offered](QWidget* chooser) {
+        auto* dialog = static_cast<ImplantsLibraryDialog*>(chooser);
+        offered.clear();
+        for (int row = 0; row < dialog->GetProxy()->rowCount(); ++row)
+            offered << dialog->GetProxy()->index(row, ImplantsLibraryDialog::ModelColumn).data().toString();
+        dialog->reject();
+    };
+    WhenModal(look);
+    EXPECT_FALSE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(2, 3, 4), true, nullptr));
+    EXPECT_FALSE(offered.contains(QStringLiteral("Made")));
+
+    ASSERT_TRUE(library().AddDefinition(Make(L"Made", L"R", L"Line", 10.0, 2.0)));
+    WhenModal(look);
+    EXPECT_FALSE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(2, 3, 4), true, nullptr));
+    EXPECT_TRUE(offered.contains(QStringLiteral("Made"))) << offered.join(',').toStdString();
+
+    ASSERT_TRUE(library().RemoveDefinition(library().FindDefinition(L"P", L"One", L"Alpha")));
+    WhenModal(look);
+    EXPECT_FALSE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(2, 3, 4), false, nullptr));
+    EXPECT_FALSE(offered.contains(QStringLiteral("Alpha"))) << offered.join(',').toStdString();
+}
+
 // On selected tooth positions: one implant per tooth; an implant already on a tooth is replaced
 // only when the user says so.
 TEST_F(LibraryDialog, InserterFillsSelectedToothPositions)

@@ -123,7 +123,7 @@ protected:
         const ToothSurface surface = CrownSurface();
         m_bracket->CalculateCrossSection(surface, true, false);
         m_bracket->CalculatePosition(surface);
-        m_bracket->SetAfterPositioningMode(true, &surface, false);
+        m_bracket->SetAfterPositioningMode(true, &surface);
         ASSERT_TRUE(m_bracket->IsAfterPositioningMode());
         HistoryManager::Instance().Clear();
     }
@@ -190,7 +190,10 @@ TEST_F(GeometryBracketRefineTest, ArrowKeyTurnsAreRefusedWhileTheBracketTouchesI
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        m_bracket->SetAfterPositioningMode(false, nullptr, false);
+        {
+            const Zelk::History::UnrecordedScope unrecorded;
+            m_bracket->SetAfterPositioningMode(false, nullptr);
+        }
         m_bracket->GetSettings().offsetAfterPositioning = 0.0f;
         SeatForRefining();
         BracketSettings& s = m_bracket->GetSettings();

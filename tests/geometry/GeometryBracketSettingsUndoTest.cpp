@@ -47,7 +47,7 @@ TEST_F(GeometryBracketSettingsUndoTest, UndoAndRedoFollowTheBracketOfTheTooth)
 {
     Geometry scene;
     ToothBracket* bracket = PutBracket(scene, 3, 1.0f);
-    bracket->SetAngulation(7.0f, true);
+    bracket->SetAngulation(7.0f);
     HistoryManager::Instance().Undo();
     EXPECT_FLOAT_EQ(scene.GetToothBracket(3)->GetSettings().angulation, 1.0f);
     HistoryManager::Instance().Redo();
@@ -59,7 +59,7 @@ TEST_F(GeometryBracketSettingsUndoTest, RestoredSettingsAreReportedToTheViews)
     Geometry scene;
     SceneTest::EventLog log;
     scene.AddObserver(&log);
-    PutBracket(scene, 3, 1.0f)->SetAngulation(7.0f, true);
+    PutBracket(scene, 3, 1.0f)->SetAngulation(7.0f);
     log.events.clear();
     HistoryManager::Instance().Undo();
     const auto has = [&log](const char* event) {
@@ -90,9 +90,9 @@ TEST_F(GeometryBracketSettingsUndoTest, StepsOutliveTheirAppliance)
         HistoryManager::Instance().Clear();
         Geometry scene;
         if (row.motion)
-            PutMotion(scene, 5, 2.0f)->SetAngulation(9.0f, true);
+            PutMotion(scene, 5, 2.0f)->SetAngulation(9.0f);
         else
-            PutBracket(scene, 5, 2.0f)->SetAngulation(9.0f, true);
+            PutBracket(scene, 5, 2.0f)->SetAngulation(9.0f);
         ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
         if (row.change == 0) {
             scene.ClearBrackets();

@@ -7,6 +7,7 @@
 #include "support/LockedFolder.h"
 #include "support/TempDir.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/Motion.h"
@@ -18,13 +19,18 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelScene.h"
 #include "zelk/geometry/LabModelWriter.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/measurements/Measurement.h"
 
 #include "support/SceneParameters.h"
 #include "zelk/geometry/SelectionKeySteps.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -39,6 +45,7 @@ using Zelk::Geometry::WorkMode;
 
 using namespace BracketFixtures;
 using namespace SceneFixtures;
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Zelk::Brackets::BracketMesh;
 using Zelk::Brackets::BracketMeshSource;
 using Zelk::Brackets::BracketSettings;
@@ -57,8 +64,17 @@ constexpr int kNone = Geometry::kNoTooth;
 
 class GeometryBracketsTest : public ::testing::Test {
 protected:
-    void SetUp() override { HistoryManager::Instance().Clear(); }
-    void TearDown() override { HistoryManager::Instance().Clear(); }
+    // The files' numbers with a dot, whatever the system's locale.
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        Settings::Instance().SetDecimalSeparator(true);
+    }
+    void TearDown() override
+    {
+        HistoryManager::Instance().Clear();
+        Settings::Instance().SetDecimalSeparator(false);
+    }
     int UndoSteps() const { return HistoryManager::Instance().GetUndoCount(); }
 };
 
@@ -396,6 +412,59 @@ TEST_F(GeometryBracketsTest, AlignmentClickOnTheGingivaGoesToTheChosenCrownAlong
     EXPECT_TRUE(Zelk::Geometry::GeometryMeasurements::RefusedToothPointMessage(scene, hit).isEmpty());
 }
 
+// The analysis tab's width of 11, its crown cut: a pick on the crown is taken; one on 12's crown or on
+// the gum is refused with a message naming 11 and no undo step; with the pick tool elsewhere no
+// message is made. A tooth not cut has only its jaw to be picked on, which counts.
+TEST_F(GeometryBracketsTest, AWidthPickOffItsCutCrownIsRefusedNamingTheTooth)
+{
+    Geometry scene;
+    GeometryObject* crown11 = AddTooth(scene, 0, 5.0f);
+    GeometryObject* crown12 = AddObject(scene, ToothType(1));
+    FillSquare(*crown12, 2.0f, 8.0f, 0.0f, 5.0f);
+    GeometryObject* gum = AddObject(scene, 0x700);
+    FillSquare(*gum, 20.0f, 0.0f, 0.0f, 2.0f);
+    scene.SetTabShown(SceneTab::Analysis, true);
+    const auto on = [](const GeometryObject* object, float x) {
+        GeometryObjectPoint p(x, 0.0f, 5.0f);
+        p.objectType = static_cast<int>(object->GetType());
+        return p;
+    };
+    struct Row {
+        const char* name;
+        int tooth;
+        GeometryObjectPoint point;
+        bool refused;
+    };
+    const Row rows[] = {
+        { "on 11's crown", 0, on(crown11, -4.0f), false },
+        { "on 12's crown", 0, on(crown12, 7.0f), true },
+        { "on the gum", 0, on(gum, 12.0f), true },
+        { "on 11's crown again", 0, on(crown11, 4.0f), false },
+        { "13 not cut, on the gum", 2, on(gum, 15.0f), false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PickingOf(scene).StartToothMeasurement(static_cast<unsigned>(row.tooth), nullptr);
+        HistoryManager::Instance().Clear();
+        const bool taken = Zelk::Geometry::GeometryMeasurements::AddToothMeasurementPoint(scene, row.point);
+        EXPECT_EQ(taken, !row.refused);
+        EXPECT_EQ(UndoSteps(), row.refused ? 0 : 1);
+        const QString message = Zelk::Geometry::GeometryMeasurements::RefusedToothPointMessage(scene, row.point);
+        EXPECT_EQ(message.isEmpty(), !row.refused) << message.toStdString();
+        if (row.refused) {
+            EXPECT_TRUE(message.contains(QStringLiteral("tooth 11:"))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("width"))) << message.toStdString();
+        }
+    }
+    const auto* width = scene.GetToothMeasurements().at(0).get();
+    EXPECT_TRUE(width->GetPoints()[0].defined && width->GetPoints()[1].defined) << "both ends on 11's crown";
+    EXPECT_EQ(width->GetPoints()[1].point.objectType, static_cast<int>(crown11->GetType()));
+    // Another tool's refusal is not the width's.
+    PickingOf(scene).StartToothMeasurement(0u, nullptr);
+    PickingOf(scene).SetPickMode(Zelk::Geometry::PickTool::ToothContour, nullptr);
+    EXPECT_TRUE(Zelk::Geometry::GeometryMeasurements::RefusedToothPointMessage(scene, on(gum, 12.0f)).isEmpty());
+}
+
 TEST_F(GeometryBracketsTest, MotionPickSelectsItsToothAndDeselectsWithUndo)
 {
     ShapeGuard shapes;
@@ -701,38 +770,66 @@ TEST_F(GeometryBracketsTest, BracketsXmlListsUsedBracketsInToothOrderWithEscaped
     EXPECT_EQ(Zelk::Geometry::GeometryJobSaveBracketsXml::GetToothName(32), "none");
 }
 
-TEST_F(GeometryBracketsTest, BracketsXmlNumbersFollowTheLocaleWithoutGroupSeparators)
+// The lab's file takes the system's decimal separator, or a dot where the settings ask for one, never
+// the window's: a program in Polish on a system with the C locale writes its dates the Polish way but
+// the file with a dot. The system's locale is the process's own, so each row writes the file in a copy
+// of this test program started with that locale, left with the locale the window installs.
+TEST_F(GeometryBracketsTest, BracketsXmlNumbersFollowTheSystemLocaleWithoutGroupSeparators)
 {
-    ZelkTest::TempDir dir;
-    const QString path = dir.FilePath("brackets.xml");
-    Geometry scene;
-    ToothBracket* bracket = AddBracket(scene, 8);
-    bracket->GetSettings().library = 2;
-    bracket->GetSettings().angulation = -3.5f;
-    bracket->GetSettings().slotPlay = 5123.456f;
+    const QString written = QString::fromLocal8Bit(qgetenv("ZELK_TEST_BRACKETS_XML"));
+    if (!written.isEmpty()) {
+        Settings& settings = Settings::Instance();
+        settings.SetLanguage(2); // Polish
+        settings.SetDecimalSeparator(qgetenv("ZELK_TEST_DECIMAL_DOT") == "1");
+        QLocale::setDefault(settings.GetInterfaceLocale());
+        Geometry scene;
+        ToothBracket* bracket = AddBracket(scene, 8);
+        bracket->GetSettings().library = 2;
+        bracket->GetSettings().angulation = -3.5f;
+        bracket->GetSettings().slotPlay = 5123.456f;
+        ASSERT_TRUE(scene.ProduceBracketsXml(written.toStdWString()));
+        return;
+    }
     struct Row {
-        const char* name;
-        QLocale locale;
+        const char* locale;
+        bool dot;
         const char* angulation;
         const char* slotPlay;
     };
     const Row rows[] = {
-        { "point", QLocale::c(), "-3.50", "5123.46" },
-        { "en_US", QLocale(QLocale::English, QLocale::UnitedStates), "-3.50", "5123.46" },
-        { "de_DE", QLocale(QLocale::German, QLocale::Germany), "-3,50", "5123,46" },
+        { "C", false, "-3.50", "5123.46" },
+        { "POSIX", false, "-3.50", "5123.46" },
+        { "en_US.UTF-8", false, "-3.50", "5123.46" },
+        { "de_DE.UTF-8", false, "-3,50", "5123,46" },
+        { "pl_PL.UTF-8", false, "-3,50", "5123,46" },
+        { "de_DE.UTF-8", true, "-3.50", "5123.46" },
     };
+    ZelkTest::TempDir dir;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+    int index = 0;
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QLocale::setDefault(row.locale);
-        ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(QLatin1String(row.locale), row.dot ? QStringLiteral(", a dot chosen") : QString()).toStdString());
+        const QString path = dir.FilePath(QStringLiteral("brackets%1.xml").arg(++index));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "LC_ALL", "LC_NUMERIC", "LANG" })
+            environment.insert(QLatin1String(name), QLatin1String(row.locale));
+        environment.insert(QStringLiteral("ZELK_TEST_BRACKETS_XML"), path);
+        environment.insert(QStringLiteral("ZELK_TEST_DECIMAL_DOT"), row.dot ? QStringLiteral("1") : QStringLiteral("0"));
+        QProcess copy;
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(), { filter });
+        ASSERT_TRUE(copy.waitForFinished(-1));
+        ASSERT_EQ(copy.exitCode(), 0) << copy.readAll().toStdString();
         const QString text = ReadText(path);
-        EXPECT_TRUE(text.contains(QStringLiteral("Angulation=\"%1\"").arg(row.angulation))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("SlotPlay=\"%1\"").arg(row.slotPlay))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Angulation=\"%1\"").arg(QLatin1String(row.angulation)))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("SlotPlay=\"%1\"").arg(QLatin1String(row.slotPlay)))) << text.toStdString();
     }
-    QLocale::setDefault(QLocale::system());
 }
 
-TEST_F(GeometryBracketsTest, BracketsXmlWorksOutEveryPositionAndReplacesTheFile)
+// The export reads the brackets as they are: their seats are kept current by what changes them.
+TEST_F(GeometryBracketsTest, BracketsXmlWritesTheSeatsAsTheyAreAndReplacesTheFile)
 {
     ZelkTest::TempDir dir;
     const QString path = dir.FilePath("brackets.xml");
@@ -746,9 +843,9 @@ TEST_F(GeometryBracketsTest, BracketsXmlWorksOutEveryPositionAndReplacesTheFile)
     ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
     const QStringList first = ReadText(path).split('\n');
     ASSERT_EQ(first.size(), 5) << "one bracket line";
-    EXPECT_TRUE(first[2].contains("Tooth=\"11\""));
-    EXPECT_NE(scene.GetToothBracket(8)->GetDistanceToEdge(), 99.0f) << "worked out although not written";
-    EXPECT_NE(scene.GetToothBracket(0)->GetDistanceToEdge(), 99.0f);
+    EXPECT_TRUE(first[2].contains("Tooth=\"11\"") && first[2].contains("DistanseToEdge=\"99")) << first[2].toStdString();
+    EXPECT_EQ(scene.GetToothBracket(8)->GetDistanceToEdge(), 99.0f) << "not worked out again";
+    EXPECT_EQ(scene.GetToothBracket(0)->GetDistanceToEdge(), 99.0f);
 
     scene.GetToothBracket(8)->GetSettings().use = true;
     ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
@@ -921,15 +1018,18 @@ TEST_F(GeometryBracketsTest, DistanceToPreviousOnTheWireRecomputesTheToothCollis
         SceneTest::EditParameters(scene, [](auto& p) { p.setupDistances.finalRows.clear(); });
         SceneTest::EditParameters(scene, [&](auto& p) { p.collisionDetection = row.checking; });
         EXPECT_EQ(asBracketScene.ChecksToothCollisions(), row.checking);
-        bracket->SetDistanceToPrevious(0.4f, false, row.putOnWire);
+        {
+            const Zelk::History::UnrecordedScope unrecorded;
+            bracket->SetDistanceToPrevious(0.4f, row.putOnWire);
+        }
         EXPECT_EQ(bracket->GetSettings().distanceToPrevious, 0.4f);
         // A measured tooth gets a row for the current stage, empty without neighbours.
         EXPECT_EQ(rows.size(), row.measured ? 1u : 0u);
     }
     // Recorded, one undo step restores the value.
     HistoryManager::Instance().Clear();
-    bracket->SetDistanceToPrevious(0.9f, true, true);
-    bracket->SetSlotPlay(0.2f, true, true);
+    bracket->SetDistanceToPrevious(0.9f, true);
+    bracket->SetSlotPlay(0.2f, true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();

@@ -2,6 +2,7 @@
 #include "SceneFixtures.h"
 
 #include "support/SceneParameters.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/ClipPlane.h"
@@ -122,7 +123,10 @@ TEST_F(GeometryCuttingPlanesTest, RedoAfterTheHistoryOutlivesTheHalves)
     EXPECT_EQ(Listed(0), half);
     // The history lets go; the half keeps its whole object alive for the reset.
     HistoryManager::Instance().Clear();
-    m_scene.RestoreUncutObjects(nullptr, false);
+    {
+        const Zelk::History::UnrecordedScope unrecorded;
+        m_scene.RestoreUncutObjects(nullptr);
+    }
     EXPECT_EQ(Listed(0), m_jaw);
     EXPECT_EQ(Top(Listed(0)), 1.0f);
 }
@@ -138,7 +142,7 @@ TEST_F(GeometryCuttingPlanesTest, SecondSectionKeepsTheFirstWholeObject)
     EXPECT_NEAR(Top(half), -0.501f, 1e-4);
 
     const int steps = HistoryManager::Instance().GetUndoCount();
-    m_scene.RestoreUncutObjects(nullptr, true);
+    m_scene.RestoreUncutObjects(nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
     EXPECT_EQ(Listed(0), m_jaw);
     EXPECT_EQ(Listed(1), m_gingiva);
@@ -160,7 +164,7 @@ TEST_F(GeometryCuttingPlanesTest, ToolsThatNeedWholeModelsRestoreThemInTheirStep
 
 TEST_F(GeometryCuttingPlanesTest, RestoreWithNothingCutRecordsNothing)
 {
-    m_scene.RestoreUncutObjects(nullptr, true);
+    m_scene.RestoreUncutObjects(nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 
@@ -206,7 +210,7 @@ TEST_F(GeometryCuttingPlanesTest, ClearForgetsTheSectionsButNotTheCuts)
     AddHorizontalPlane(0.0f);
     m_scene.SectionByActivePlane();
     GeometryObject* half = Listed(0);
-    m_scene.ClearCuttingPlanes(nullptr, true);
+    m_scene.ClearCuttingPlanes(nullptr);
     EXPECT_TRUE(m_scene.GetParameters().cuttingPlanes.empty());
     EXPECT_TRUE(m_scene.GetParameters().appliedClipPlanes.empty());
     EXPECT_EQ(Listed(0), half);

@@ -289,7 +289,7 @@ TEST(GeometryGroupsTest, LocksHoldBackGrouping)
         EXPECT_EQ(s.scene.IsItemMovementBlocked(group), row.groupLocked);
         // A drag of the group goes through the group's own lock test.
         const Zelk::Math::Matrix before = a->GetMatrix();
-        group->MoveInLocalSpace(Zelk::Math::Vector(1.0f, 0.0f, 0.0f), false, nullptr, false);
+        group->MoveInLocalSpace(Zelk::Math::Vector(1.0f, 0.0f, 0.0f), nullptr, false);
         EXPECT_EQ(a->GetMatrix() == before, row.groupLocked);
     }
     GroupScene s;

@@ -15,6 +15,7 @@
 #include "zelk/geometry/GeometryJobXmlExport.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/XmlNumberText.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/measurements/MacroPrograms.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
@@ -141,10 +142,11 @@ CephalometryFunction Function(const wchar_t* name, int task, int a1, int a2, int
 
 class GeometryJobXmlExportTest : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    // The file's numbers with a dot, whatever the system's locale.
+    void SetUp() override { Zelk::ApplicationSettings::ApplicationSettings::Instance().SetDecimalSeparator(true); }
     void TearDown() override
     {
-        QLocale::setDefault(QLocale::system());
+        Zelk::ApplicationSettings::ApplicationSettings::Instance().SetDecimalSeparator(false);
         Zelk::Brackets::BracketCatalogue::SetProvider({});
     }
     Node Export(const QString& fileName = QStringLiteral("case.xml"))
@@ -461,17 +463,21 @@ TEST(XmlNumberTextTest, DecimalsFollowTheLocaleWithoutGroupSeparators)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        QLocale::setDefault(row.locale);
-        EXPECT_EQ(Zelk::Geometry::XmlDecimalText(row.value), QLatin1String(row.text));
-        EXPECT_EQ(Zelk::Geometry::XmlLocaleIntegerText(12345), QStringLiteral("12345"));
+        EXPECT_EQ(Zelk::Geometry::XmlDecimalText(row.value, row.locale), QLatin1String(row.text));
     }
+    // The window's locale is not the file's; a dot chosen in the settings is.
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    settings.SetDecimalSeparator(true);
+    EXPECT_EQ(Zelk::Geometry::XmlDecimalText(5123.456f), QStringLiteral("5123.46"));
+    EXPECT_EQ(Zelk::Geometry::XmlLocaleIntegerText(12345), QStringLiteral("12345"));
+    settings.SetDecimalSeparator(false);
     QLocale::setDefault(QLocale::system());
 }
 
 // Names that are no XML names used to give files no parser reads.
 TEST_F(GeometryJobXmlExportTest, EveryFileIsReadByXmllint)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const float areas[9] = { 5123.456f, 0, 0, 0, 0, 0, 0, 0, 0 };
     const unsigned counts[9] = { 3, 0, 0, 0, 0, 0, 0, 0, 0 };
     AddObject(L"Zahn <oben> & \u00e4", 0x100)->SetOcclusionStatistics(counts, areas);
@@ -496,7 +502,7 @@ TEST_F(GeometryJobXmlExportTest, EveryFileIsReadByXmllint)
         ASSERT_TRUE(parsed.ok) << parsed.error.toStdString();
         EXPECT_EQ(parsed.doctype, QString::fromUtf8(row.doctype));
         EXPECT_EQ(parsed.root.Child("Model").At("File"), QString::fromUtf8(row.file));
-        EXPECT_TRUE(text.contains(QStringLiteral("Area=\"5123,46\""))) << "de_DE, no group separator";
+        EXPECT_TRUE(text.contains(QStringLiteral("Area=\"5123.46\""))) << "no group separator";
     }
 }
 

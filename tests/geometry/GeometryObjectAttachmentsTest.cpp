@@ -110,7 +110,7 @@ TEST(SoftTissue, MovementOffsetsTheVerticesWithUndo)
     ObjectPtr gum = MakeObject(0x0700);
     SetMesh(*gum, { Point(0, 0, 0), Point(10, 0, 0), Point(0, 10, 0) }, { { 0, 1, 2 } });
     gum->BuildToothInfluence({ { 0x0B00u, { Point(0, 0, 0), 5.0f } } });
-    gum->SetSoftTissueMovement({ { 0x0B00u, Vector(2, 0, 0) } }, {}, nullptr, true);
+    gum->SetSoftTissueMovement({ { 0x0B00u, Vector(2, 0, 0) } }, {}, nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(gum->GetSoftTissueOffset(0), Vector(2, 0, 0));
     EXPECT_EQ(gum->GetSoftTissueOffset(1), Vector(0, 0, 0));

@@ -55,8 +55,8 @@ TEST(PropertyChanges, UndoStepsAndNotificationOrder)
         const char* notifications;
     };
     const Row rows[] = {
-        { "SetName", false, [](GeometryObject& o) { o.SetName(L"A", true); },
-            [](GeometryObject& o) { o.SetName(L"B", true); }, "SM" },
+        { "SetName", false, [](GeometryObject& o) { o.SetName(L"A"); },
+            [](GeometryObject& o) { o.SetName(L"B"); }, "SM" },
         { "ChangeColor", false,
             [](GeometryObject& o) { o.ChangeColor(Color(0.2f, 0.4f, 0.6f, 0.1f), nullptr); },
             [](GeometryObject& o) { o.ChangeColor(Color(1, 0, 0, 1), nullptr); }, "MSV" },
@@ -73,10 +73,10 @@ TEST(PropertyChanges, UndoStepsAndNotificationOrder)
         { "SetNerveDiameter", true, nullptr, [](GeometryObject& o) { o.SetNerveDiameter(2.0f); }, "MGOS" },
         { "AddNervePoint", true, nullptr, [](GeometryObject& o) { o.AddNervePoint(Point(6, 0, 0)); }, "MVS" },
         { "EditNervePoint", true, nullptr, [](GeometryObject& o) { o.EditNervePoint(0, 2); }, "MGOS" },
-        { "SetNervePoint", true, nullptr, [](GeometryObject& o) { o.SetNervePoint(1, Point(4, 0, 0), true); },
+        { "SetNervePoint", true, nullptr, [](GeometryObject& o) { o.SetNervePoint(1, Point(4, 0, 0)); },
             "MGOS" },
         { "MoveCurrentPoint", false, nullptr,
-            [](GeometryObject& o) { o.MoveCurrentPoint(Vector(1, 0, 0), true); }, "SVM" },
+            [](GeometryObject& o) { o.MoveCurrentPoint(Vector(1, 0, 0)); }, "SVM" },
         { "SwapHoleRimPoints", false, nullptr, [](GeometryObject& o) { o.SwapHoleRimPoints(); }, "MVS" },
         { "AddHoleRimPoint", false, nullptr,
             [](GeometryObject& o) { o.AddHoleRimPoint(GeometryObjectPoint(3, 0, 0)); }, "MVS" },
@@ -161,12 +161,12 @@ TEST(PropertyChanges, NerveEditsOnOtherObjectsDoNothing)
 {
     HistoryManager::Instance().Clear();
     Fixture f(false);
-    f.object->SetNervePoint(0, Point(9, 9, 9), true);
+    f.object->SetNervePoint(0, Point(9, 9, 9));
     f.object->AddNervePoint(Point(9, 9, 9));
     f.object->EditNervePoint(0, 0);
     f.object->SetNerveDiameter(3.0f);
     Fixture nerve(true);
-    nerve.object->SetNervePoint(2, Point(9, 9, 9), true);
+    nerve.object->SetNervePoint(2, Point(9, 9, 9));
     nerve.object->EditNervePoint(2, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(f.observer.sent + nerve.observer.sent, "");

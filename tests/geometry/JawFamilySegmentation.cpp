@@ -50,15 +50,75 @@ std::vector<int> Teeth(const Jaws& jaws)
     return teeth;
 }
 
+namespace {
+
+// Where the ray from origin along direction first meets the body's surface (its faces off the
+// walls and the bottom), and that face; -1 for none.
+int FirstHit(const GeneratedJaws::Body& body, const Zelk::Math::PointD& origin, const Zelk::Math::VectorD& direction, Point& at)
+{
+    using Zelk::Math::VectorD;
+    int best = -1;
+    double nearest = 1e300;
+    for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3) {
+        const std::uint32_t ia = body.triangles[k], ib = body.triangles[k + 1], ic = body.triangles[k + 2];
+        if (body.crownOf[ia] < 0 || body.crownOf[ib] < 0 || body.crownOf[ic] < 0)
+            continue;
+        const Zelk::Math::PointD a(body.points[ia]), b(body.points[ib]), c(body.points[ic]);
+        // Möller-Trumbore.
+        const VectorD e1(b.x - a.x, b.y - a.y, b.z - a.z), e2(c.x - a.x, c.y - a.y, c.z - a.z);
+        const VectorD h = direction.Cross(e2);
+        const double det = e1.Dot(h);
+        if (std::abs(det) < 1e-12)
+            continue;
+        const VectorD s(origin.x - a.x, origin.y - a.y, origin.z - a.z);
+        const double u = s.Dot(h) / det;
+        if (u < 0.0 || u > 1.0)
+            continue;
+        const VectorD q = s.Cross(e1);
+        const double v = direction.Dot(q) / det, t = e2.Dot(q) / det;
+        if (v < 0.0 || u + v > 1.0 || t <= 0.0 || t >= nearest)
+            continue;
+        nearest = t;
+        best = static_cast<int>(k / 3);
+    }
+    if (best >= 0)
+        at = Point(float(origin.x + direction.x * nearest), float(origin.y + direction.y * nearest), float(origin.z + direction.z * nearest));
+    return best;
+}
+
+} // namespace
+
 std::vector<GeometryObjectPoint> FootClicks(
     const Jaws& jaws, const GeneratedJaws::FaceLocator& locator, bool upper, int fdi, const GeneratedJaws::Clicking& clicking)
 {
     const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
+    const GeneratedJaws::Crown* crown = jaw.FindCrown(fdi);
     std::vector<GeometryObjectPoint> clicks;
     for (const GeneratedJaws::ClickPlace& place : GeneratedJaws::ClickPlaces(jaw, fdi, clicking)) {
-        const Point at = jaw.FootInPlane(fdi, place.direction, place.out);
+        Point at = jaw.FootInPlane(fdi, place.direction, place.out);
         float z = 0.0f;
-        const int face = locator.FaceUnder(at.x, at.y, z);
+        int face = -1;
+        if (clicking.viewTurn != 0.0 && crown) {
+            // The ray into the model through the place on the gum, tilted from the occlusal view
+            // across the arch towards the crown's middle, so that it comes from above the side the
+            // place lies on (buccal or lingual; at a contact, hardly tilted at all).
+            double cx = 0.0, cy = 0.0, ox = 0.0, oy = 0.0;
+            GeneratedJaws::FromArch(upper, crown->arc, crown->out, cx, cy);
+            GeneratedJaws::FromArch(upper, crown->arc, crown->out + 1.0, ox, oy);
+            Zelk::Math::VectorD across(ox - cx, oy - cy, 0.0), from(at.x - cx, at.y - cy, 0.0);
+            across.Normalize();
+            from.Normalize();
+            const double a = clicking.viewTurn * GeneratedJaws::kPi / 180.0;
+            const Zelk::Math::VectorD down(0.0, 0.0, upper ? 1.0 : -1.0);
+            Zelk::Math::VectorD direction = down + across * (-from.Dot(across) * std::tan(a));
+            direction.Normalize();
+            const Zelk::Math::PointD target(at.x, at.y, jaw.GumZ(at.x, at.y));
+            const Zelk::Math::PointD origin = target - direction * 30.0;
+            face = FirstHit(jaws.BodyOf(upper), origin, direction, at);
+            z = at.z;
+        } else {
+            face = locator.FaceUnder(at.x, at.y, z);
+        }
         if (face < 0)
             continue;
         GeometryObjectPoint point(jaw.GetSettings().imported ? -at.x : at.x, at.y, z);
@@ -238,6 +298,26 @@ double TriangleArea(const Zelk::Math::Point& a, const Zelk::Math::Point& b, cons
     const double x = double(u.y) * v.z - double(u.z) * v.y, y = double(u.z) * v.x - double(u.x) * v.z,
                  z = double(u.x) * v.y - double(u.y) * v.x;
     return 0.5 * std::sqrt(x * x + y * y + z * z);
+}
+
+std::map<int, double> PiecesOnCrowns(const GeneratedJaws::Jaw& jaw, const Point& a, const Point& b, const Point& c, double within)
+{
+    // The face cut into kSplit by kSplit pieces along its sides, each by its middle.
+    constexpr int kSplit = 6;
+    std::map<int, double> on;
+    const double piece = TriangleArea(a, b, c) / (kSplit * kSplit);
+    const Point u = (b - a) / float(kSplit), v = (c - a) / float(kSplit);
+    for (int i = 0; i < kSplit; ++i)
+        for (int j = 0; i + j < kSplit; ++j)
+            for (int turned = 0; turned < (i + j + 1 < kSplit ? 2 : 1); ++turned) {
+                // The piece with corners (i, j), (i + 1, j), (i, j + 1), or turned (i + 1, j + 1) for (i, j).
+                const Point m = turned ? a + u * (float(i) + 2.0f / 3.0f) + v * (float(j) + 2.0f / 3.0f)
+                                       : a + u * (float(i) + 1.0f / 3.0f) + v * (float(j) + 1.0f / 3.0f);
+                const int crown = jaw.CrownAt(m.x, m.y);
+                if (crown > 0 && std::abs(m.z - jaw.SurfaceZ(m.x, m.y)) < within)
+                    on[crown] += piece;
+            }
+    return on;
 }
 
 CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Point>* clicks, double footBand)
@@ -442,11 +522,18 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         }
         double outside = 0.0;
         const bool pastClicks = clicks && clicks->size() >= 3 && !InsidePolygon((a + b + c) / 3.0f, *clicks, outside);
-        if (crown > 0 && crown != fdi) {
-            lying[crown] += TriangleArea(a, b, c);
-            if (pastClicks)
-                check.neighbourPastClicks = std::max(check.neighbourPastClicks, outside);
+        if (bulging) {
+            if (crown > 0 && crown != fdi)
+                lying[crown] += TriangleArea(a, b, c);
+        } else {
+            // By the face's own pieces: a face across a neighbour's foot counts by the part of it on
+            // that crown, not whole by its middle.
+            for (const auto& [on, area] : PiecesOnCrowns(jaw, a, b, c, 0.25 + 2.0 * noise))
+                if (on != fdi)
+                    lying[on] += area;
         }
+        if (crown > 0 && crown != fdi && pastClicks)
+            check.neighbourPastClicks = std::max(check.neighbourPastClicks, outside);
         if (onGum && pastClicks)
             check.gumPastClicks = std::max(check.gumPastClicks, outside);
     }

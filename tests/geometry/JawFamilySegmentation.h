@@ -99,7 +99,8 @@ struct CrownCheck {
     int worstNeighbour = 0;
     double neighbourShare = 0.0; // the largest fraction of a neighbour's crown in the cut tooth
     // The same counted by the tooth's own faces: the area of those lying on a neighbour's true crown
-    // (its surface there, as the generator made it) over that crown's area in the scan.
+    // (its surface there, as the generator made it) over that crown's area in the scan; each face
+    // by the area of its own pieces on it (PiecesOnCrowns), where the crowns do not bulge.
     int worstFaceNeighbour = 0;
     double neighbourFaceShare = 0.0;
     double NeighbourShare() const { return std::max(neighbourShare, neighbourFaceShare); }
@@ -114,6 +115,10 @@ struct CrownCheck {
 // The area of the triangle a-b-c (mm²).
 double TriangleArea(const Zelk::Math::Point& a, const Zelk::Math::Point& b, const Zelk::Math::Point& c);
 
+// The area of the face a-b-c on each crown (mm²), by its own pieces, each on the crown its middle
+// lies on where it lies on the scan's surface (within that much in height); none on the gum.
+std::map<int, double> PiecesOnCrowns(const GeneratedJaws::Jaw& jaw, const Zelk::Math::Point& a, const Zelk::Math::Point& b,
+    const Zelk::Math::Point& c, double within);
 CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Zelk::Math::Point>* clicks = nullptr,
     double footBand = kFootBand);
 

@@ -85,7 +85,7 @@ TEST_F(MoveableEditTest, PivotOnlyMovesLeaveTheTransformation)
             item.MoveInLocalSpace(
                 ObliqueView(), OnScreen(Point(5, 0, 0)), Vector(2, 0, 0), true, nullptr, true);
         else
-            item.MoveInLocalSpace(Vector(2, 0, 0), true, nullptr, true);
+            item.MoveInLocalSpace(Vector(2, 0, 0), nullptr, true);
         const auto& p = item.GetMoveableParameters();
         EXPECT_EQ(p.transformation, Matrix());
         ExpectNear(p.points[0], Point(2, 0, 0));
@@ -240,7 +240,7 @@ TEST_F(MoveableEditTest, PivotOnlyRotationsTurnOnlyThePivotFrame)
     byDrag.RotateInLocalSpace(ObliqueView(), OnRing(16, 140.5f), Vector(), Vector(), false, nullptr, true);
     byAngle.SetSelectedAxis(Moveable::RingSagittal);
     byAngle.RotateInLocalSpaceByAngle(20.0f, nullptr, true);
-    global.RotateInGlobalSpace(Vector(10, 0, 5), true, nullptr, true);
+    global.RotateInGlobalSpace(Vector(10, 0, 5), nullptr, true);
     for (TestItem* item : { &byDrag, &byAngle, &global }) {
         const auto& p = item->GetMoveableParameters();
         EXPECT_EQ(p.transformation, Matrix());
@@ -256,7 +256,7 @@ TEST_F(MoveableEditTest, GlobalRotationTurnsAboutThePivot)
     TestItem item;
     item.GetMoveableParameters().points[0] = Point(1, 0, 0);
     item.GetMoveableParameters().points[1] = Point(2, 0, 0);
-    item.RotateInGlobalSpace(Vector(0, 0, 90), true, nullptr, false);
+    item.RotateInGlobalSpace(Vector(0, 0, 90), nullptr, false);
     ExpectNear(item.GetMoveableParameters().points[0], Point(1, 0, 0));
     ExpectNear(item.GetMoveableParameters().points[1], Point(1, 1, 0));
     HistoryManager::Instance().Undo();
@@ -313,12 +313,12 @@ TEST_F(MoveableEditTest, ScreenSpaceScaleFollowsTheHeldArrowAndKeepsTheScale)
     doubled.Scale(2, 1, 1);
     item.SetScaleMatrix(doubled);
 
-    item.AddScaleInScreenSpace(Vector(0.5f, 0.5f, -0.5f), true, nullptr);
+    item.AddScaleInScreenSpace(Vector(0.5f, 0.5f, -0.5f), nullptr);
     EXPECT_EQ(item.GetScaleMatrix(), doubled) << "no arrow held: nothing to scale";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     item.SetSelectedAxis(Moveable::ArrowSagittal);
-    item.AddScaleInScreenSpace(Vector(0.5f, 0.5f, -0.5f), true, nullptr);
+    item.AddScaleInScreenSpace(Vector(0.5f, 0.5f, -0.5f), nullptr);
     float sx, sy, sz;
     item.GetScaleMatrix().GetScale(&sx, &sy, &sz);
     EXPECT_NEAR(sx, 2.05f, 1e-5f);

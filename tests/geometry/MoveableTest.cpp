@@ -136,7 +136,7 @@ TEST_F(MoveableTest, SetScaleMatrixCheckedRejectsColumnsOutsideLimits)
         TestItem item;
         Matrix m;
         m.Scale(row.sx, row.sy, row.sz);
-        EXPECT_EQ(item.SetScaleMatrixChecked(m, true), row.taken);
+        EXPECT_EQ(item.SetScaleMatrixChecked(m), row.taken);
         EXPECT_EQ(item.GetScaleMatrix() == m, row.taken);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.taken ? 1 : 0);
     }

@@ -41,7 +41,7 @@ const Gesture kGestures[] = {
             t.MoveInLocalSpace(view, OnScreen(Point(8, 0, 0)), Vector(0.5f, 0, 1), false, nullptr, false);
             t.MovementFinished();
         } },
-    { "move by vector", [](Moveable& t) { t.MoveInLocalSpace(Vector(1, 2, 3), true, nullptr, false); } },
+    { "move by vector", [](Moveable& t) { t.MoveInLocalSpace(Vector(1, 2, 3), nullptr, false); } },
     { "rotate local ring drag",
         [](Moveable& t) {
             const Matrix view = ObliqueView();
@@ -66,7 +66,7 @@ const Gesture kGestures[] = {
                 view, OnScreen(Point(5, 0, 0)), Vector(), Vector(3, 0, 0), false, nullptr, false);
             t.RotationFinished();
         } },
-    { "rotate global", [](Moveable& t) { t.RotateInGlobalSpace(Vector(10, 20, 30), true, nullptr, false); } },
+    { "rotate global", [](Moveable& t) { t.RotateInGlobalSpace(Vector(10, 20, 30), nullptr, false); } },
     { "rotate by angle",
         [](Moveable& t) {
             t.SetSelectedAxis(Moveable::RingCoronal);

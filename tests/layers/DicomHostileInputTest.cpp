@@ -137,11 +137,11 @@ TEST(DicomHostileInput, EveryTruncationFailsCleanly)
         const QByteArray whole = ReadAll(path);
         std::size_t largest = 0;
         ASSERT_TRUE(LoadTracked(whole, largest));
-        // A cut just before trailing padding leaves a whole file.
+        // A cut anywhere in the trailing padding leaves the image whole: nothing after the pixel data is read.
         const int padding = whole.indexOf(QByteArray("\xFC\xFF\xFC\xFF", 4));
         for (int size = 0; size < whole.size(); ++size) {
             const QByteArray cut = whole.left(size);
-            ASSERT_EQ(LoadTracked(cut, largest), size == padding) << size;
+            ASSERT_EQ(LoadTracked(cut, largest), padding >= 0 && size >= padding) << size;
             // The reader's own buffers stay within the file's bytes.
             ASSERT_LE(largest, std::size_t(size) + kFixedOverhead) << size;
         }

@@ -37,7 +37,9 @@ bool RunTool(const QString& program, const QStringList& arguments, QByteArray* o
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(120000))
+    // As long as the tool takes (python with pydicom starts slowly on a loaded machine); the test's
+    // own time-out still ends a hang.
+    if (!process.waitForFinished(-1))
         return false;
     if (output)
         *output = process.readAllStandardOutput();

@@ -258,7 +258,7 @@ TEST(LayerContainerDICOMLoader, RefusedSeries)
     };
     const std::vector<Case> cases = {
         { "a file whose pixels cannot be read", { { "allocated", 32 } }, {}, "Error during loading" },
-        { "two directions on one axis", {}, { 1, 0, 0, 0.9, 0.1, 0 }, "does not pick three distinct axes" },
+        { "rows and columns 6 degrees apart", {}, { 1, 0, 0, 0.9, 0.1, 0 }, "not at right angles" },
         { "no orientation", {}, { 0, 0, 0, 0, 0, 0 }, "GetStudyInformation no voxel resolution" },
     };
     for (const Case& c : cases) {
@@ -416,13 +416,14 @@ TEST(LayerContainerDICOMLoader, SlicesOfAnotherStackAreLeftOut)
     std::vector<Case> cases = {
         { "seven radial slices", {}, { 0 },
             L"6 of 7 slices of the series were left out: their orientation differs from the chosen slice's (s1.dcm, s2.dcm, "
-              L"s3.dcm, s4.dcm and 2 more)" },
+              L"s3.dcm, s4.dcm and 2 more); the slices are turned 40.8 degrees from the patient's axes; the series was "
+              L"resampled onto them, every voxel where its file says" },
         { "an axial, a coronal and a sagittal slice", {}, { 0 },
             L"2 of 3 slices of the series were left out: their orientation differs from the chosen slice's (s1.dcm, "
               L"s2.dcm)" },
         { "a slice beside the stack",
             { at(1, "0\\0\\0"), at(2, "0\\0\\5"), at(3, "0\\0\\10"), at(4, "10\\0\\15") }, { 0, 1, 2 },
-            L"1 of 4 slices of the series were left out: they do not lie along the chosen slice's normal (s3.dcm)" },
+            L"1 of 4 slices of the series were left out: they lie off the line the other slices follow (s3.dcm)" },
         { "within a fraction of a pixel and of a degree",
             { at(1, "0\\0\\0"), at(2, "0\\0\\5"), at(3, "0.1\\-0.1\\10", "1\\0.0005\\0\\0\\1\\0.0005") }, { 0, 1, 2 },
             L"" },
@@ -453,7 +454,11 @@ TEST(LayerContainerDICOMLoader, SlicesOfAnotherStackAreLeftOut)
         LayerContainerDICOMLoader loader;
         loader.SetSourceFolder(ToWide(paths[0]), nullptr);
         ASSERT_TRUE(loader.Execute(&volume)) << log.Read();
-        EXPECT_EQ(VolumeSamples(volume), ExpectedSamples(kept, scratch));
+        // A turned slice is laid onto the patient's axes, its samples made anew (see
+        // LayerContainerDICOMTurnedSeriesTest).
+        if (std::wstring(c.notice).find(L"resampled") == std::wstring::npos) {
+            EXPECT_EQ(VolumeSamples(volume), ExpectedSamples(kept, scratch));
+        }
         EXPECT_EQ(loader.GetNotice(), c.notice);
         EXPECT_EQ(volume.GetFileNames().size(), c.kept.size());
         EXPECT_EQ(log.Contains(" left out: "), *c.notice != 0) << log.Read();

@@ -1,11 +1,11 @@
 // Every voxel where its file says it is: the corner pixels of each file in a volume, placed by
 // pydicom's arithmetic, must be the samples the volume holds there, the volume laid along the
 // patient's axes (columns to +X, rows to +Y, layer 0 at the top of Z).
+#include "DicomSeriesLoad.h"
 #include "DicomTestSupport.h"
 
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
-#include "zelk/layers/LayerContainerDICOMLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,6 @@
 #include <map>
 
 using Zelk::Layers::LayerContainer;
-using Zelk::Layers::LayerContainerDICOMLoader;
 using namespace ZelkTest;
 
 namespace {
@@ -69,28 +68,6 @@ std::map<QString, FileCorners> ReadCorners(const QStringList& files, std::map<QS
             frames.push_back(corners);
         }
     }
-    return result;
-}
-
-struct Loaded {
-    bool ok = false;
-    std::wstring notice, failure;
-    QStringList files;
-};
-
-Loaded Load(LayerContainer& volume, const QString& chosen, bool folder)
-{
-    LayerContainerDICOMLoader loader;
-    if (folder)
-        loader.SetSourceFolder(ToWide(chosen), nullptr);
-    else
-        loader.SetSourceFile(ToWide(chosen), nullptr);
-    Loaded result;
-    result.ok = loader.Execute(&volume);
-    result.notice = loader.GetNotice();
-    result.failure = loader.GetFailure();
-    for (const std::wstring& name : volume.GetFileNames())
-        result.files << QFileInfo(QString::fromStdWString(name)).absoluteFilePath();
     return result;
 }
 
@@ -191,15 +168,6 @@ std::vector<MadeCase> MadeCases()
                 Stack(origin, up, 5, drift), 0, 5, std::max(0.01, 4 * std::fabs(perSlice) + 1e-3), "" });
         }
     {
-        // Each slice 5 degrees off the normal: 0.219 mm along y per 2.5 mm; beyond half a pixel from
-        // the chosen slice the rest are named.
-        for (double sign : { 1.0, -1.0 }) {
-            const double step[3] = { 0, 0, 2.5 }, drift[3] = { 0, sign * 2.5 * std::tan(5 * kPi / 180), 0 };
-            cases.push_back({ sign > 0 ? "a 5-degree in-plane shift" : "a -5-degree in-plane shift", axial,
-                Stack(origin, step, 5, drift), 0, 2, 0.22, "do not lie along the chosen slice's normal" });
-        }
-    }
-    {
         const double tilt = 2 * kPi / 180;
         const std::vector<double> tilted { 1, 0, 0, 0, std::cos(tilt), std::sin(tilt) };
         const double step[3] = { 0, 0, 2.5 };
@@ -280,7 +248,7 @@ TEST(LayerContainerDICOMPlacement, MadeSeriesKeepEveryVoxelWhereItsFileSays)
         SCOPED_TRACE(c.name);
         LayerContainer volume;
         const QString chosen = QFileInfo(paths[i][std::size_t(c.chosen)]).absoluteFilePath();
-        const Loaded loaded = Load(volume, chosen, true);
+        const SeriesLoad loaded = LoadSeries(volume, chosen, true);
         ASSERT_TRUE(loaded.ok) << QString::fromStdWString(loaded.failure).toStdString();
         const std::string notice = QString::fromStdWString(loaded.notice).toStdString();
         EXPECT_EQ(volume.GetLayerCount(), c.layers) << notice;
@@ -308,12 +276,12 @@ TEST(LayerContainerDICOMPlacement, AChosenFileOffTheSpacingIsRefused)
             { "position", Texts(-72.199997, -80.5, zs[k]) }, { "spacing", kSpacing } });
     ASSERT_TRUE(MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch));
     LayerContainer volume;
-    const Loaded loaded = Load(volume, dir.FilePath("s3.dcm"), true);
+    const SeriesLoad loaded = LoadSeries(volume, dir.FilePath("s3.dcm"), true);
     EXPECT_FALSE(loaded.ok);
     EXPECT_EQ(loaded.failure, L"s3.dcm: it lies off its series' spacing of 2.00 mm, so it is in no volume of the series");
     // Chosen on the spacing, the same folder loads without it.
     LayerContainer other;
-    const Loaded beside = Load(other, dir.FilePath("s2.dcm"), true);
+    const SeriesLoad beside = LoadSeries(other, dir.FilePath("s2.dcm"), true);
     ASSERT_TRUE(beside.ok) << QString::fromStdWString(beside.failure).toStdString();
     EXPECT_EQ(other.GetLayerCount(), 5u);
     EXPECT_FALSE(beside.files.contains(QFileInfo(dir.FilePath("s3.dcm")).absoluteFilePath()));
@@ -343,7 +311,7 @@ TEST(LayerContainerDICOMPlacement, PydicomFilesKeepEveryVoxelWhereTheySay)
         SCOPED_TRACE(chosen.toStdString() + (folder ? " and its folder" : ""));
         const QString name = QDir(data).relativeFilePath(chosen) + (folder ? "/.." : "");
         LayerContainer volume;
-        const Loaded loaded = Load(volume, chosen, folder);
+        const SeriesLoad loaded = LoadSeries(volume, chosen, folder);
         if (!loaded.ok) {
             passed << name + " (refused: " + QString::fromStdWString(loaded.failure) + ")";
             return;
@@ -361,8 +329,10 @@ TEST(LayerContainerDICOMPlacement, PydicomFilesKeepEveryVoxelWhereTheySay)
         }
         // Frames that all give one place are stacked by the loader's own rule, not placed.
         const auto& frames = in.front()->frames;
+        // A turned file is resampled, its samples made anew: LayerContainerDICOMTurnedSeriesTest
+        // places MR700's planes by pixels that say where they came from.
         if (in.front()->oblique) {
-            passed << name + " (oblique)";
+            passed << name + " (turned, resampled)";
             return;
         }
         bool apart = true;

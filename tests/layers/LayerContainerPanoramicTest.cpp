@@ -1,4 +1,5 @@
 #include "zelk/history/HistoryManager.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/commands/HistoryCommandLayerContainer.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/Layer.h"
@@ -209,26 +210,37 @@ TEST_F(Panoramic, CurveEditing)
 
     // Sideways within the plane: every point by the same distance; undo restores them exactly.
     const std::vector<Point> before = points;
-    const std::uint32_t id = volume.OffsetPanoramicCurve(1.0f, true);
+    // Wheel offsets of one gesture are one undo step.
+    Zelk::History::Gesture wheel;
+    std::uint32_t id = 0;
+    {
+        const Zelk::History::GestureScope scope(wheel);
+        id = volume.OffsetPanoramicCurve(1.0f);
+    }
     EXPECT_NE(id, 0u);
     EXPECT_TRUE(HistoryManager::Instance().LastUndoSetHasID(int(id)));
     // The first point sits on its copy, so it has no direction and stays.
     EXPECT_TRUE(points[0] == before[0]);
     for (std::size_t k = 1; k < points.size(); ++k)
         EXPECT_NEAR(std::fabs(points[k].y - before[k].y), 1.0f, 1e-5) << k;
-    EXPECT_EQ(volume.OffsetPanoramicCurve(1.0f, false), 0u);
+    const int offsetSteps = HistoryManager::Instance().GetUndoCount();
+    {
+        const Zelk::History::GestureScope scope(wheel);
+        volume.OffsetPanoramicCurve(1.0f);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), offsetSteps);
     HistoryManager::Instance().Undo();
     ASSERT_EQ(points.size(), before.size());
     EXPECT_EQ(std::memcmp(points.data(), before.data(), before.size() * sizeof(Point)), 0);
 
-    volume.MovePanoramicPoint(1, Vector(0, 3, 0), true);
+    volume.MovePanoramicPoint(1, Vector(0, 3, 0));
     EXPECT_NEAR(points[1].y, before[1].y + 3, 1e-6);
-    volume.MovePanoramicPoint(7, Vector(0, 3, 0), true);
+    volume.MovePanoramicPoint(7, Vector(0, 3, 0));
 
     volume.RemoveAllPanoramicPoints(nullptr);
     EXPECT_TRUE(points.empty());
     EXPECT_EQ(volume.viewState.slicesPosition, 0);
-    EXPECT_EQ(volume.OffsetPanoramicCurve(1.0f, true), 0u);
+    EXPECT_EQ(volume.OffsetPanoramicCurve(1.0f), 0u);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(points.size(), before.size());
 

@@ -1,4 +1,5 @@
 #include "zelk/history/HistoryManager.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/commands/HistoryCommandLayerContainer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -61,21 +62,25 @@ protected:
 TEST_F(Sections, MovesTurnsAndScales)
 {
     const Vector u(1, 0, 0), v(0, 1, 0);
-    // Three voxel steps across z move the centre by 1.5 mm; the step is one undo step.
-    const std::uint32_t id = volume.MoveSection(u, v, 3, 1.0f, true, false);
-    EXPECT_NE(id, 0u);
-    EXPECT_NEAR(volume.viewState.sections[2].center.z, 1.5f, 1e-6);
-    EXPECT_EQ(volume.MoveSection(u, v, 1, 1.0f, false, false), 0u);
+    // Three voxel steps across z move the centre by 1.5 mm; the step is one undo step, and so is a
+    // further step of the same gesture.
+    Zelk::History::Gesture wheel;
+    {
+        const Zelk::History::GestureScope scope(wheel);
+        EXPECT_NE(volume.MoveSection(u, v, 3, 1.0f, false), 0u);
+        EXPECT_NEAR(volume.viewState.sections[2].center.z, 1.5f, 1e-6);
+        volume.MoveSection(u, v, 1, 1.0f, false);
+    }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(volume.viewState.sections[2].center.z, 0.0f);
 
     // The panoramic flag picks the current jaw's section.
     volume.viewState.panoramicCurves.SwitchJaw(1);
-    volume.MoveSection(Vector(1, 0, 0), Vector(0, 0, 1), 2, 1.0f, false, true);
+    volume.MoveSection(Vector(1, 0, 0), Vector(0, 0, 1), 2, 1.0f, true);
     EXPECT_NEAR(volume.viewState.sections[1].center.y, -0.8f, 1e-6);
 
-    volume.RotateSectionInPlane(u, v, Point(0, 0, 90), true, nullptr, false);
+    volume.RotateSectionInPlane(u, v, Point(0, 0, 90), nullptr, false);
     EXPECT_NEAR(volume.viewState.sections[2].rotation.z, 90.0f, 1e-3);
     EXPECT_NEAR(volume.viewState.sections[2].viewRotation[2], 90.0f, 1e-6);
     Vector ru = u, rv = v;
@@ -100,7 +105,7 @@ TEST_F(Sections, MovesTurnsAndScales)
     EXPECT_TRUE(out == Point(0.6f, -0.4f, 1.0f));
 
     // Along the view normal only; the in-plane position stays.
-    volume.MoveSectionBy(4.0f, u, v, -1, false, false);
+    volume.MoveSectionBy(4.0f, u, v, -1, false);
     EXPECT_NEAR(volume.viewState.sections[2].center.x, 1.2f, 1e-6);
     EXPECT_NEAR(std::fabs(volume.viewState.sections[2].center.z), 4.0f, 1e-5);
     EXPECT_NEAR(std::fabs(volume.GetSectionDistance(u, Vector(0, 0, 1), false)), 1.0, 1e-9); // the x of the centre, rounded
@@ -116,11 +121,11 @@ TEST_F(Sections, EmptyVolumeRecordsNothing)
     LayerContainer empty;
     const Vector u(1, 0, 0), v(0, 1, 0);
     EXPECT_EQ(empty.GetSectionScale(100, 100, u, v, false), -1.0f);
-    EXPECT_EQ(empty.MoveSection(u, v, 3, 1.0f, true, false), 0u);
+    EXPECT_EQ(empty.MoveSection(u, v, 3, 1.0f, false), 0u);
     Point out(5, 5, 5);
     empty.GetSectionPoint(out, u, v, 3, 4, 1.0f, false);
     EXPECT_TRUE(out == Point(0, 0, 0));
-    empty.SetSectionCenterFromView(u, v, 10, 10, 1.0f, true, nullptr, false);
+    empty.SetSectionCenterFromView(u, v, 10, 10, 1.0f, nullptr, false);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(empty.GetSectionDistance(u, v, false), 0.0);
 }

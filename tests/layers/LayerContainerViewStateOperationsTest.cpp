@@ -121,36 +121,36 @@ TEST_F(ViewStateOperations, EveryChangeUndoesExactly)
         { "volume range", [](LayerContainer& v) { v.SetVolumeRange(30, 40); } },
         { "shift image range", [](LayerContainer& v) { v.ShiftImageRange(5, 100, true); } },
         { "section angles", [](LayerContainer& v) { v.SetSection(Vector(1, 2, 3), nullptr, false); } },
-        { "section centre", [](LayerContainer& v) { v.SetSectionCenter(Point(4, 5, 6), true, nullptr, true); } },
-        { "section thickness", [](LayerContainer& v) { v.SetSectionThickness(Vector(25, -1, 3), true, false); } },
+        { "section centre", [](LayerContainer& v) { v.SetSectionCenter(Point(4, 5, 6), nullptr, true); } },
+        { "section thickness", [](LayerContainer& v) { v.SetSectionThickness(Vector(25, -1, 3), false); } },
         { "curve enabled", [](LayerContainer& v) { v.SetPanoramicCurveEnabled(true); } },
         { "remove curve point", [](LayerContainer& v) { v.RemovePanoramicPoint(0); } },
-        { "move tooth", [](LayerContainer& v) { v.MoveToothPosition(11, Point(10, 1, 0), true); } },
+        { "move tooth", [](LayerContainer& v) { v.MoveToothPosition(11, Point(10, 1, 0)); } },
         { "select tooth", [](LayerContainer& v) { v.SelectTooth(12, false, nullptr); } },
         { "slices distance", [](LayerContainer& v) { v.SetSlicesDistance(2.5f); } },
         { "panoramic thickness", [](LayerContainer& v) { v.SetPanoramicThickness(4.0f); } },
         { "slices thickness", [](LayerContainer& v) { v.SetSlicesThickness(3.0f); } },
         { "pane size", [](LayerContainer& v) { v.SetSlicesPaneSize(40.0f, nullptr); } },
         { "grid", [](LayerContainer& v) { v.SetSlicesGrid(1, 3, 2); } },
-        { "position", [](LayerContainer& v) { v.SetSlicesPosition(7, true); } },
-        { "implant offset", [](LayerContainer& v) { v.SetSlicesImplantOffset(3, true); } },
-        { "rotation", [](LayerContainer& v) { v.SetSlicesRotation(15, true); } },
+        { "position", [](LayerContainer& v) { v.SetSlicesPosition(7); } },
+        { "implant offset", [](LayerContainer& v) { v.SetSlicesImplantOffset(3); } },
+        { "rotation", [](LayerContainer& v) { v.SetSlicesRotation(15); } },
         { "start curve",
             [](LayerContainer& v) { v.StartPanoramicCurve(1, Vector(1, 0, 0), Vector(0, 1, 0), 400, 300, 0.1f, Point(10, 5, 0)); } },
         { "centre from view",
-            [](LayerContainer& v) { v.SetSectionCenterFromView(Vector(1, 0, 0), Vector(0, 1, 0), 3, 4, 0.5f, true, nullptr, false); } },
-        { "along the panoramic normal", [](LayerContainer& v) { v.MoveSectionAlongNormal(2.5f, true, true); } },
-        { "wheel step", [](LayerContainer& v) { v.MoveSection(Vector(1, 0, 0), Vector(0, 1, 0), 2, 1.0f, true, false); } },
+            [](LayerContainer& v) { v.SetSectionCenterFromView(Vector(1, 0, 0), Vector(0, 1, 0), 3, 4, 0.5f, nullptr, false); } },
+        { "along the panoramic normal", [](LayerContainer& v) { v.MoveSectionAlongNormal(2.5f, true); } },
+        { "wheel step", [](LayerContainer& v) { v.MoveSection(Vector(1, 0, 0), Vector(0, 1, 0), 2, 1.0f, false); } },
         { "turn in plane",
-            [](LayerContainer& v) { v.RotateSectionInPlane(Vector(1, 0, 0), Vector(0, 1, 0), Point(0, 0, 30), true, nullptr, false); } },
-        { "section to depth", [](LayerContainer& v) { v.MoveSectionBy(3.0f, Vector(1, 0, 0), Vector(0, 1, 0), 1, true, false); } },
+            [](LayerContainer& v) { v.RotateSectionInPlane(Vector(1, 0, 0), Vector(0, 1, 0), Point(0, 0, 30), nullptr, false); } },
+        { "section to depth", [](LayerContainer& v) { v.MoveSectionBy(3.0f, Vector(1, 0, 0), Vector(0, 1, 0), 1, false); } },
         { "copy free section", [](LayerContainer& v) { v.CopyFreeSectionTo(1); } },
         { "add curve point", [](LayerContainer& v) { v.AddPanoramicPoint(Point(60, 5, 0), Vector(1, 0, 0), Vector(0, 1, 0)); } },
         { "insert after", [](LayerContainer& v) { v.AddPointAfterPanoramicPoint(0); } },
         { "insert before", [](LayerContainer& v) { v.AddPointBeforePanoramicPoint(1); } },
         { "remove all points", [](LayerContainer& v) { v.RemoveAllPanoramicPoints(nullptr); } },
-        { "move curve point", [](LayerContainer& v) { v.MovePanoramicPoint(1, Vector(0, 4, 0), true); } },
-        { "offset curve", [](LayerContainer& v) { v.OffsetPanoramicCurve(1.5f, true); } },
+        { "move curve point", [](LayerContainer& v) { v.MovePanoramicPoint(1, Vector(0, 4, 0)); } },
+        { "offset curve", [](LayerContainer& v) { v.OffsetPanoramicCurve(1.5f); } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -236,18 +236,18 @@ TEST_F(ViewStateOperations, CrossSectionSettings)
     EXPECT_EQ(volume.viewState.slicesRows, 1);
 
     ASSERT_NEAR(volume.GetPanoramicCurveLength(), 40.0f, 1e-4);
-    EXPECT_NE(volume.SetSlicesPosition(1000, true), 0u);
+    EXPECT_NE(volume.SetSlicesPosition(1000), 0u);
     EXPECT_EQ(volume.viewState.slicesPosition, 39);
-    EXPECT_NE(volume.SetSlicesPosition(-5, true), 0u);
+    EXPECT_NE(volume.SetSlicesPosition(-5), 0u);
     EXPECT_EQ(volume.viewState.slicesPosition, 0);
     const int steps = history.GetUndoCount();
-    EXPECT_EQ(volume.SetSlicesPosition(0, true), 0u);
+    EXPECT_EQ(volume.SetSlicesPosition(0), 0u);
     EXPECT_EQ(history.GetUndoCount(), steps);
-    EXPECT_NE(volume.SetSlicesRotation(volume.viewState.slicesRotation, true), 0u);
+    EXPECT_NE(volume.SetSlicesRotation(volume.viewState.slicesRotation), 0u);
     EXPECT_EQ(history.GetUndoCount(), steps + 1);
-    EXPECT_EQ(volume.SetSlicesImplantOffset(volume.viewState.slicesImplantOffset, true), 0u);
+    EXPECT_EQ(volume.SetSlicesImplantOffset(volume.viewState.slicesImplantOffset), 0u);
 
-    volume.SetSectionThickness(Vector(25, -1, 3), true, false);
+    volume.SetSectionThickness(Vector(25, -1, 3), false);
     EXPECT_TRUE(volume.viewState.sections[2].thickness == Vector(20, 0, 3));
 
     // The distance stays where the curve walk and the grid can step.
@@ -257,7 +257,7 @@ TEST_F(ViewStateOperations, CrossSectionSettings)
         EXPECT_EQ(volume.viewState.slicesDistance, d.second) << d.first;
     }
     volume.viewState.slicesDistance = 0.0f; // as an old state might hold it
-    EXPECT_EQ(volume.SetSlicesPosition(1000, false), 0u);
+    volume.SetSlicesPosition(1000);
     EXPECT_EQ(volume.viewState.slicesPosition, 399);
 }
 

@@ -2,7 +2,8 @@
 """Prints, as JSON, where pydicom says the corner pixels of each frame of the given files lie in the
 patient and the value each holds.
 
-For every file: {"path": ..., "frames": [[corner, ...], ...], "oblique": off the patient's axes} with a corner as
+For every file: {"path": ..., "frames": [[corner, ...], ...], "oblique": off the patient's axes, "rows": ...,
+"columns": ...} with a corner as
 {"position": [x, y, z], "value": v}, the position Image Position plus column x column spacing along
 the row direction plus row x row spacing along the column direction, the value the stored sample
 (shifted down from its high bit, masked to its stored bits, two's complement where signed) rescaled;
@@ -90,7 +91,7 @@ def describe(path):
                 value = float(words[k, r, c]) * slope + intercept
                 corners.append({"position": [float(x) for x in where], "value": value})
         out.append(corners)
-    return {"frames": out, "oblique": oblique}
+    return {"frames": out, "oblique": oblique, "rows": int(ds.Rows), "columns": int(ds.Columns)}
 
 
 def main():

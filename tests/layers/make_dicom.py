@@ -7,11 +7,14 @@ bytes for 8 bits allocated); with "signed" the value is taken two's complement a
 a fixed pseudo-random amount below it; "allocated" and "highbit" give other bits allocated and high
 bit; "study" and "imagetype" give the Study Instance UID and Image Type (a list); "frames" makes a
 multi-frame file of that many copies of the image; "nopixels" leaves the pixel data out, "pixelbytes"
-gives it that many zero bytes instead, whatever the image claims."""
+gives it that many zero bytes instead, whatever the image claims; "linear": [per column, per row, constant]
+makes every sample that sum at its column and row; "like" takes the rows, columns, plane and
+spacing of that real file where the description gives none."""
 import array
 import json
 import sys
 
+from pydicom import dcmread
 from pydicom.dataset import Dataset, FileMetaDataset
 from pydicom.uid import ExplicitVRLittleEndian, generate_uid
 
@@ -21,6 +24,14 @@ def sample(x, y, seed, bits):
 
 
 def write(desc):
+    if desc.get("like"):
+        real = dcmread(desc["like"])
+        desc.setdefault("rows", real.Rows)
+        desc.setdefault("columns", real.Columns)
+        desc.setdefault("position", list(real.ImagePositionPatient))
+        desc.setdefault("orientation", list(real.ImageOrientationPatient))
+        desc.setdefault("spacing", list(real.PixelSpacing))
+        desc.setdefault("thickness", real.SliceThickness)
     rows, cols = desc["rows"], desc["columns"]
     bits = desc.get("bits", 16)
     meta = FileMetaDataset()
@@ -78,6 +89,9 @@ def write(desc):
         values = noisy
     if "values" in desc:
         values = desc["values"]
+    if "linear" in desc:
+        per_column, per_row, constant = desc["linear"]
+        values = [per_column * x + per_row * y + constant for y in range(rows) for x in range(cols)]
     if ds.BitsAllocated <= 8:
         ds.PixelData = bytes(values) * desc.get("frames", 1)
     else:

@@ -24,6 +24,7 @@
                         frame's own only where it differs; each file's acquisition number as its
                         frame's Frame Acquisition Number, and, where the files' frames of reference
                         differ, each one's in its frame's item
+  enhanced-each LIST    the same for each [OUT, [IN...]] of the JSON file LIST
   rescale DIR SLOPE INTERCEPT...
                         DIR/s0.dcm, s1.dcm... get these rescale slopes and intercepts, a pair each
   unplace DIR K...      DIR/sK.dcm lose their Image Position (Patient)
@@ -39,6 +40,7 @@
   oddui IN OUT          the Series Instance UID gets an odd length and no pad byte
   cut IN OUT BYTES      the file's first BYTES bytes
 """
+import json
 import math
 import sys
 
@@ -303,6 +305,10 @@ def main():
         mixed = sys.argv[2] == "--mixed"
         arguments = sys.argv[3:] if mixed else sys.argv[2:]
         enhanced(arguments[0], arguments[1:], mixed)
+    elif command == "enhanced-each":
+        with open(sys.argv[2]) as listing:
+            for target, sources in json.load(listing):
+                enhanced(target, sources)
     elif command == "rescale":
         rescale(sys.argv[2], sys.argv[3:])
     elif command == "unplace":

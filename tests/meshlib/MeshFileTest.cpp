@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <regex>
 #include <sstream>
 
@@ -631,21 +632,47 @@ TEST_F(MeshFileTest, BrokenBinaryFilesAreRefusedWithoutAddingAnything)
 
 // A huge file of zeros is an STL of no facets told by its first bytes: the readers take its start and
 // its count, and touch nothing past its records (the bytes after the first page cannot be read here).
+// So is one that begins with "solid" but has no facet line after it, as a binary header may.
 TEST(StlFileStart, ZerosAfterTheCountAreNeverScanned)
 {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t size = 64 * page;
-    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapped, MAP_FAILED);
-    ASSERT_EQ(mprotect(static_cast<char*>(mapped) + page, size - page, PROT_NONE), 0);
-    const auto* data = static_cast<const char*>(mapped);
-    EXPECT_FALSE(MeshLib::StartsWithSolid(data, size));
-    EXPECT_EQ(MeshLib::GetCertainBinaryStlFacetCount(data, size), 0u);
-    MeshLib::StlData stl;
-    EXPECT_TRUE(MeshLib::ParseStl(data, size, stl));
-    EXPECT_EQ(stl.GetFacetCount(), 0u);
-    EXPECT_EQ(stl.trailingBytes, size - 84);
-    munmap(mapped, size);
+    for (const char* start : { "", "solid", "solid scan\n", "SOLID scan\r\n\0\0facet" }) {
+        SCOPED_TRACE(start);
+        void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(mapped, MAP_FAILED);
+        std::memcpy(mapped, start, std::strlen(start));
+        ASSERT_EQ(mprotect(static_cast<char*>(mapped) + page, size - page, PROT_NONE), 0);
+        const auto* data = static_cast<const char*>(mapped);
+        EXPECT_FALSE(MeshLib::StartsAsTextStl(data, size));
+        EXPECT_EQ(MeshLib::GetCertainBinaryStlFacetCount(data, size), 0u);
+        MeshLib::StlData stl;
+        EXPECT_TRUE(MeshLib::ParseStl(data, size, stl));
+        EXPECT_EQ(stl.GetFacetCount(), 0u);
+        EXPECT_EQ(stl.trailingBytes, size - 84);
+        munmap(mapped, size);
+    }
+}
+
+// A text STL is told by its first facet (or its end) on the line after "solid", in any case and with
+// any line ends; a binary header that only begins with "solid" is no text.
+TEST(StlFileStart, TextIsToldByItsFirstFacetLine)
+{
+    const struct {
+        std::string bytes;
+        bool text;
+    } cases[] = {
+        { "solid jaw\n  facet normal 0 0 1\n", true },
+        { "SOLID\r\nFACET NORMAL 0 0 1\r\n", true },
+        { "solid empty\nendsolid empty\n", true },
+        { "solid " + std::string(5000, 'x') + "\nfacet normal 0 0 1\n", false },
+        { "solid by a scanner" + std::string(62, ' ') + std::string("\x01\0\0\0", 4) + std::string(50, '\0'), false },
+        { "facet normal 0 0 1\n", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 40));
+        EXPECT_EQ(MeshLib::StartsAsTextStl(c.bytes.data(), c.bytes.size()), c.text);
+    }
 }
 
 TEST_F(MeshFileTest, ExtensionChoosesTheFormatWhateverItsCase)

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,29 @@ TEST(PLYFileTest, TheImageHoldsEveryDeclaredRowAndValue)
     EXPECT_EQ(faces.GetValues(1, 1)[0].AsInt(), -7);
     EXPECT_EQ(faces.GetValues(2, 0).size, 0u);
     EXPECT_EQ(faces.GetValues(0, 2).size, 0u);
+}
+
+// A float at the edge of its range, written as its shortest text, reads back as that float: the
+// text "3.4028235e+38" lies just above the largest float as a double. Past the half step that rounds
+// down to it, the text is no float and stays the double it names.
+TEST(PLYFileTest, FloatsAtTheEdgeOfTheirRangeReadBackAsWritten)
+{
+    const float largest = std::numeric_limits<float>::max();
+    const float smallest = std::numeric_limits<float>::denorm_min();
+    const std::string text = "ply\nformat ascii 1.0\nelement vertex 1\nproperty float a\nproperty float b\n"
+                             "property float c\nproperty float d\nproperty float e\nend_header\n"
+        + MeshLib::FileNumbers::FormatExact(largest) + " " + MeshLib::FileNumbers::FormatExact(-largest) + " "
+        + MeshLib::FileNumbers::FormatExact(smallest) + " 3.4028235677e+38 1e39\n";
+    MeshLib::PLYData ply;
+    std::string error;
+    ASSERT_TRUE(MeshLib::ParsePLY(text.data(), text.size(), ply, &error)) << error;
+    const MeshLib::PLYElement& vertices = ply.elements.at(0);
+    EXPECT_EQ(vertices.GetValues(0, 0)[0].AsFloat(), largest);
+    EXPECT_EQ(vertices.GetValues(0, 0)[0].AsDouble(), double(largest));
+    EXPECT_EQ(vertices.GetValues(0, 1)[0].AsDouble(), -double(largest));
+    EXPECT_EQ(vertices.GetValues(0, 2)[0].AsFloat(), smallest);
+    EXPECT_EQ(vertices.GetValues(0, 3)[0].AsDouble(), double(largest)) << "within half a step of the largest float";
+    EXPECT_EQ(vertices.GetValues(0, 4)[0].AsDouble(), 1e39);
 }
 
 TEST(PLYFileTest, ValueConversions)

@@ -2,6 +2,7 @@
 #include "programs/older/FileReason.h"
 #include "programs/older/LanguageTable.h"
 
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -77,6 +78,43 @@ TEST(FileReasonTest, ASystemCallsFailureIsToldInTheProgramsLanguage)
             ASSERT_NE(code, 0);
             const bool italian = QLatin1String(language) == QLatin1String("IT");
             EXPECT_EQ(Older::FileReason::OfSystem(code), QString::fromUtf8(italian ? c.italian : c.english));
+        }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
+// A file chosen to be read: a regular file that reads has no reason against it; anything else is
+// told by its kind in the program's language, a pipe at once, without waiting for a writer.
+TEST(FileReasonTest, AChosenFileThatCannotBeReadIsToldWhy)
+{
+    ZelkTest::TempDir dir;
+    const QString pipe = dir.FilePath(QStringLiteral("pipe.png"));
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    const QString unreadable = ZelkTest::UnreadableFile(dir.Path());
+    ASSERT_FALSE(unreadable.isEmpty());
+    const bool superuser = unreadable.startsWith(QLatin1String("/proc/"));
+    const struct {
+        const char* what;
+        QString path;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {"a picture", dir.WriteFile(QStringLiteral("picture.png"), "\x89PNG"), "", ""},
+        {"an empty file", dir.WriteFile(QStringLiteral("empty"), ""), "", ""},
+        {"a pipe", pipe, "non è un file ma una pipe, un dispositivo o un socket", "it is no file but a pipe, a device or a socket"},
+        {"a device", ZelkTest::DeviceFile(), "non è un file ma una pipe, un dispositivo o un socket",
+            "it is no file but a pipe, a device or a socket"},
+        {"a folder", dir.Path(), "è una cartella", "it is a folder"},
+        {"a missing file", dir.FilePath(QStringLiteral("missing.png")), "il file o la cartella non esiste",
+            "the file or folder does not exist"},
+        {"an unreadable file", unreadable, superuser ? "il disco non si può leggere" : "accesso negato",
+            superuser ? "the disk cannot be read" : "access denied"},
+    };
+    for (const auto& c : cases)
+        for (const char* language : {"IT", "EN"}) {
+            SCOPED_TRACE(std::string(c.what) + " in " + language);
+            Older::LanguageTable::SetCode(QString::fromLatin1(language));
+            const bool italian = QLatin1String(language) == QLatin1String("IT");
+            EXPECT_EQ(Older::FileReason::ForReading(c.path), QString::fromUtf8(italian ? c.italian : c.english));
         }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }

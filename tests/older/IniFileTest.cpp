@@ -1,9 +1,11 @@
 #include "programs/older/IniFile.h"
 
 #include "support/ReadFile.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -175,4 +177,31 @@ TEST(IniFileTest, LineBreaksAndSeparatorsAreRefusedAndWriteNothing)
         EXPECT_EQ(ZelkTest::ReadAll(path), kFixture);
         EXPECT_EQ(IniFile::Read(path, QStringLiteral("Opzioni"), QStringLiteral("Num")), QString());
     }
+}
+
+// A pipe, a socket or a link to a device named for a settings file: every reader gives what it gives
+// for a missing file at once (opening a pipe would wait for a writer for good), every writer refuses
+// and leaves it there.
+TEST(IniFileTest, NoPlainFileIsReadOrReplaced)
+{
+    ZelkTest::TempDir dir;
+    const QString fifo = dir.FilePath(QStringLiteral("fifo.ini"));
+    ASSERT_TRUE(ZelkTest::MakeFifo(fifo));
+    const QString socket = dir.FilePath(QStringLiteral("socket.ini"));
+    ASSERT_TRUE(ZelkTest::MakeSocket(socket));
+    const QString fifoLink = dir.FilePath(QStringLiteral("fifo-link.ini"));
+    ASSERT_TRUE(QFile::link(fifo, fifoLink));
+    const QString deviceLink = dir.FilePath(QStringLiteral("device-link.ini"));
+    ASSERT_TRUE(QFile::link(ZelkTest::DeviceFile(), deviceLink));
+    for (const QString& path : {fifo, socket, fifoLink, deviceLink}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(IniFile::Read(path, "Opzioni", "Lingua", "IT"), QStringLiteral("IT"));
+        EXPECT_TRUE(IniFile::Sections(path).isEmpty());
+        EXPECT_TRUE(IniFile::ReadSections(path).empty());
+        EXPECT_FLOAT_EQ(IniFile::ReadSingle(path, "Opzioni", "Half", "0.25", 0.F, 1.F), 0.25F);
+        EXPECT_FALSE(IniFile::Unreadable(path).isEmpty());
+        EXPECT_FALSE(IniFile::Write(path, "Opzioni", "Lingua", "EN"));
+        EXPECT_FALSE(QFileInfo(path).isFile());
+    }
+    EXPECT_TRUE(QFileInfo(fifoLink).isSymLink());
 }

@@ -5,6 +5,7 @@
 #include "programs/older/LanguageTable.h"
 #include "programs/older/QtTexts.h"
 
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include "zelk/utils/HelpWindow.h"
@@ -201,6 +202,25 @@ TEST_F(RegistryTest, KeysAreCreatedListedAndDeleted)
     EXPECT_FALSE(alpha.KeyExists());
     EXPECT_FALSE(alpha.DeleteKey());
     EXPECT_EQ(alpha.LastError().number, 26001);
+}
+
+// A pipe where the user's registry file should be: nothing waits on it, nothing reads from it, no
+// write replaces it.
+TEST_F(RegistryTest, APipeForTheUsersFileIsLeftAlone)
+{
+    QDir().mkpath(QFileInfo(UserFile("HKEY_CURRENT_USER")).absolutePath());
+    ASSERT_TRUE(ZelkTest::MakeFifo(UserFile("HKEY_CURRENT_USER")));
+    Registry key = At(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Zelk\\Lists"), QStringLiteral("One"), Registry::REG_SZ);
+    EXPECT_FALSE(key.KeyExists());
+    EXPECT_EQ(key.Value(), key.defaultValue);
+    QStringList names;
+    int count = -1;
+    EXPECT_TRUE(key.EnumerateValues(names, count));
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(key.SetValue(QStringLiteral("1")));
+    EXPECT_FALSE(key.CreateKey());
+    EXPECT_FALSE(key.DeleteValue());
+    EXPECT_FALSE(QFileInfo(UserFile("HKEY_CURRENT_USER")).isFile());
 }
 
 TEST_F(RegistryTest, ADocumentTypeOpensWithTheProgramOnTheDesktop)

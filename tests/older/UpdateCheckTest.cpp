@@ -6,6 +6,7 @@
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ReadFile.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
 #include "utils/net/TlsServerTest.h"
@@ -523,6 +524,35 @@ TEST_F(UpdateCheckTest, SignedRepliesAreTakenForTheirChannelAndTimeOnly)
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
+// The record of the replies taken made a pipe (or a link to a device): the check neither waits on it
+// nor takes the reply, whose issue time could not be kept, and says where.
+TEST_F(UpdateCheckTest, ARecordThatIsNoFileEndsTheCheckWithItsName)
+{
+    ZelkTest::TempDir keys;
+    const QString makerKey = ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("maker"), QStringLiteral("ed25519"));
+    ASSERT_FALSE(makerKey.isEmpty());
+    auto server = StartServer(true);
+    ASSERT_TRUE(server);
+    for (const bool device : { false, true }) {
+        SCOPED_TRACE(device ? "a link to a device" : "a pipe");
+        ZelkTest::TempDir settings;
+        const QString record = settings.FilePath(QLatin1String(Older::SignedList::kSeenFileName));
+        ASSERT_TRUE(device ? QFile::link(ZelkTest::DeviceFile(), record) : ZelkTest::MakeFifo(record));
+        Older::UpdateService service = Service(true, server->Port());
+        service.publicKey = makerKey;
+        service.settingsFile = settings.FilePath(QStringLiteral("Byx.ini"));
+        Reply(kMarker + QStringLiteral(";3;11;p.zip;setup"));
+        ASSERT_TRUE(SignReply(keys.FilePath(QStringLiteral("maker.pem"))));
+        m_dialogs.questions.clear();
+        m_dialogs.warnings.clear();
+        UpdateCheck check(service, settings.Path(), UpdateCheck::Version { 3, 10, 2026, 0 });
+        EXPECT_EQ(check.Run(nullptr, false, false), Outcome::NotPossible) << qPrintable(check.Reason());
+        EXPECT_TRUE(check.Reason().contains(QStringLiteral("its issue time cannot be kept in ") + record)) << qPrintable(check.Reason());
+        EXPECT_TRUE(m_dialogs.questions.isEmpty()) << "nothing is offered";
+        EXPECT_FALSE(QFileInfo(record).isFile()) << "the record is left as it is";
+    }
+}
+
 // A signed package that would write the key, the settings naming it, the record of the replies
 // taken, the packaged-copy marker, Qt's configuration or a plug-in folder is refused before anything
 // of it is unpacked: by any case of the name, and as a folder entry of the name too.
@@ -554,6 +584,9 @@ TEST_F(UpdateCheckTest, APackageCannotReplaceTheFilesThatCheckIt)
         { "QT.CONF", "EN", "QT.CONF" },
         { "Byx.INI", "EN", "Byx.INI" },
         { "platforms/libqxcb.so", "EN", "platforms/libqxcb.so" },
+        // Folders Qt searches though this system has no plug-ins of that kind.
+        { "accessiblebridge/libq.so", "EN", "accessiblebridge/libq.so" },
+        { "mediaservice/libq.so", "EN", "mediaservice/libq.so" },
         { "qt.conf\\", "EN", "qt.conf/" },
         { "installed-from-package/", "EN", "installed-from-package/" },
     };

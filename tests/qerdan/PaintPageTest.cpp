@@ -2,6 +2,7 @@
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/WorkFrame.h"
+#include "programs/older/FileReason.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/Scanner.h"
 
@@ -12,6 +13,7 @@
 #include "support/ImageMagick.h"
 #include "support/PictureInk.h"
 #include "support/SaneTestDevice.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -111,6 +113,30 @@ TEST_F(PaintPageTest, OpensEveryPictureKindTheUserPicks)
     EXPECT_EQ(m_page->UndoDepth(), 5);
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
     EXPECT_TRUE(m_dialogs.warnings[0].contains(text)) << qPrintable(m_dialogs.warnings[0]);
+}
+
+// A pipe or a file that cannot be read, chosen with "Open an image", is refused with its name and
+// why; the picture and its history stay as they were.
+TEST_F(PaintPageTest, APictureThatCannotBeReadIsRefusedWithItsReason)
+{
+    Open(Make({ QStringLiteral("rose:") }, QStringLiteral("rose.png")));
+    const QImage before = Picture();
+    const int depth = m_page->UndoDepth();
+    const QString pipe = m_files.Path() + QStringLiteral("/pipe.png");
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    const QString unreadable = ZelkTest::UnreadableFile(m_files.Path());
+    ASSERT_FALSE(unreadable.isEmpty());
+    for (const QString& chosen : { pipe, unreadable }) {
+        SCOPED_TRACE(chosen.toStdString());
+        m_dialogs.warnings.clear();
+        Open(chosen);
+        EXPECT_EQ(Picture(), before);
+        EXPECT_EQ(m_page->UndoDepth(), depth);
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        const QString shown = m_dialogs.warnings.first();
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(chosen))) << qPrintable(shown);
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(": ") + Older::FileReason::ForReading(chosen))) << qPrintable(shown);
+    }
 }
 
 TEST_F(PaintPageTest, AVeryLargePictureIsKeptAfterTheMessage)

@@ -1,6 +1,7 @@
 // The main window on a new project, on the desktop of the run (its size and language chosen by the
 // desktop tests): each page fits the screen's free area and shows its texts whole, and so do the
-// calculators' help, their edit panels and the dialogs a user opens from them.
+// calculators' help, their edit panels, the dialogs a user opens from them and the help F1 opens;
+// no window opens past an edge of the screen.
 #include "PopUpDriver.h"
 #include "QerdanWindowFixture.h"
 
@@ -11,6 +12,10 @@
 #include "programs/Qerdan/WireCalcPage.h"
 #include "programs/Qerdan/WireDialog.h"
 
+#include "programs/Qerdan/QerdanHelp.h"
+#include "programs/older/ScreenFit.h"
+
+#include "support/TempDir.h"
 #include "support/WholeWindow.h"
 
 #include <QComboBox>
@@ -74,6 +79,8 @@ TEST_F(QerdanWindowsOnTheDesktop, OnTheDesktopOfThisRun)
 {
     if (!std::getenv("ZELK_DESKTOP_RUN"))
         GTEST_SKIP() << "run by the desktop tests only";
+    ZelkTest::WindowsOnScreenWatch onScreen;
+    Older::ScreenFit::KeepWindowsOnScreen(); // as the program does as it starts
     NewProject();
     m_project->scalaImmagine = 10.f;
     m_project->vettoriScala = 1.f;
@@ -93,6 +100,9 @@ TEST_F(QerdanWindowsOnTheDesktop, OnTheDesktopOfThisRun)
         QApplication::processEvents();
         ZelkTest::ExpectWhole(m_window.get());
     }
+    // The help beside the program, as F1 opens it.
+    m_window->SetHelpFile(ZelkTest::ProgramDir() + QLatin1Char('/') + QLatin1String(Qerdan::QerdanHelp::kFileName));
+    ZelkTest::ExpectHelpWhole(m_window.get());
 
     // The vector calculator worked from a couple replacement through its vector and its moment: each
     // help and each edit panel shows whole.

@@ -6,6 +6,7 @@
 #include "zelk/arches/ArchShape.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
@@ -629,5 +630,65 @@ TEST(StudyApplianceChunksTest, ReopenedTeethGoBackOntoTheWireAsSpaced)
     const Zelk::Math::Point first = reopened.GetToothBracket(0)->GetWirePosition();
     const Zelk::Math::Point second = reopened.GetToothBracket(1)->GetWirePosition();
     EXPECT_NEAR(first.Distance(second), 5.0f, 1e-4f);
+    Zelk::History::HistoryManager::Instance().Clear();
+}
+
+// A reopened study's brackets have their slot points and distances to the edge as saved, not as a
+// new cut would find them (here the record's offset changed after the seat).
+TEST(StudyApplianceChunksTest, ReopenedBracketsKeepTheSlotPointsAsSaved)
+{
+    Zelk::History::HistoryManager::Instance().Clear();
+    constexpr int kToothIndex = 3;
+    Study original(true);
+    Geometry& model = *original.GetGeometry(0);
+    // The biting end of an upper crown as a wedge: outer face down to the edge at z 0, inner one up.
+    Zelk::Geometry::GeometryObject* crown = ZelkTest::AddTetrahedron(
+        model, static_cast<int>(Zelk::Geometry::GetTypeOfToothIndex(kToothIndex)), L"crown");
+    const Zelk::Math::Point corners[6] = { { -4, 12, 5 }, { 4, 12, 5 }, { -4, 10.2f, 0 }, { 4, 10.2f, 0 }, { -4, 8, 5 },
+        { 4, 8, 5 } };
+    const unsigned faces[4][3] = { { 0, 1, 3 }, { 0, 3, 2 }, { 2, 3, 5 }, { 2, 5, 4 } };
+    crown->CreateVertices(6);
+    crown->CreateFaces(4);
+    for (unsigned i = 0; i < 6; ++i)
+        crown->GetVertices()[i].position = corners[i];
+    for (unsigned f = 0; f < 4; ++f)
+        for (int k = 0; k < 3; ++k)
+            crown->GetFaces()[f].indices[k] = faces[f][k];
+    crown->CalculateNormals();
+    crown->CalculateBoundBoxLimits();
+    auto placed = std::make_unique<Zelk::Brackets::ToothBracket>(&model, kToothIndex, 0);
+    BracketSettings& s = placed->GetSettings();
+    const Zelk::Math::Point width[4] = { { -4, 10, 6 }, { 4, 10, 6 }, { 0, 8, 5 }, { 0, 12, 5 } };
+    for (int i = 0; i < 4; ++i) {
+        s.referencePoints[i].position = width[i];
+        s.referencePointSet[i] = true;
+    }
+    s.mesialDistalCenter = s.frontBackCenter = 0.5f;
+    s.use = true;
+    model.SetToothBracket(kToothIndex, std::move(placed));
+    model.PlaceToothBracket(kToothIndex, 2.0);
+    const Zelk::Brackets::ToothBracket& seated = *model.GetToothBracket(kToothIndex);
+    const Zelk::Math::Point slot = seated.GetSlotPoint();
+    const float toEdge = seated.GetSlotDistanceToEdge();
+    ASSERT_GT(toEdge, 0.0f) << "the cut found a slot";
+    // The record's offset along the cut, changed past the seat: a cut would walk to another slot.
+    model.GetToothBracket(kToothIndex)->GetSettings().bracketOffset += 1.0f;
+    const std::string saved = Save(original);
+    Zelk::History::HistoryManager::Instance().Clear();
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, saved));
+    Geometry& reopened = *loaded.GetGeometry(0);
+    const Zelk::Brackets::ToothBracket* bracket = reopened.GetToothBracket(kToothIndex);
+    ASSERT_NE(bracket, nullptr);
+    EXPECT_EQ(bracket->GetSlotPoint(), slot);
+    EXPECT_EQ(bracket->GetSlotDistanceToEdge(), toEdge);
+    // What the reopened crown's cut gives a bracket of the same record instead.
+    const Zelk::Geometry::GeometryObject* tooth = reopened.GetToothObjectOrJaw(kToothIndex);
+    ASSERT_NE(tooth, nullptr);
+    Zelk::Brackets::ToothBracket recut(nullptr, kToothIndex, 0);
+    recut.GetSettings() = bracket->GetSettings();
+    recut.RestoreCut(Zelk::Geometry::GetToothSurface(*tooth));
+    EXPECT_GT(recut.GetSlotPoint().Distance(slot), 0.1f) << "the test tells a kept slot from a new cut";
     Zelk::History::HistoryManager::Instance().Clear();
 }

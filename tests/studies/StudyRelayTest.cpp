@@ -232,7 +232,8 @@ TEST(StudyRelayTest, DicomSeriesImportSaysWhy)
     EXPECT_TRUE(radial.GetLoadFailure().empty());
     EXPECT_EQ(radial.GetLoadNotice(),
         L"6 of 7 slices of the series were left out: their orientation differs from the chosen slice's (4528, 4558, "
-        L"4588, 4618 and 2 more)");
+        L"4588, 4618 and 2 more); the slices are turned 40.8 degrees from the patient's axes; the series was resampled "
+        L"onto them, every voxel where its file says");
     Study single(false);
     single.SetSourceDicomFile((files + "CT_small.dcm").toStdWString(), nullptr);
     ASSERT_TRUE(single.Load(nullptr, 0, false));

@@ -7,6 +7,7 @@
 #include "programs/older/QtTexts.h"
 #include "programs/suite/ConfigurationsWindow.h"
 #include "support/PictureInk.h"
+#include "support/UpdateRoads.h"
 #include "zelk/utils/HelpWindow.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QUrl>
 
 TEST_F(LauncherFixture, TheWindowOpensOnTheGuideOfItsLanguage)
 {
@@ -248,16 +250,28 @@ TEST_F(LauncherFixture, TheShippedGuideLeadsToTheUpdatePage)
     }
 }
 
+// The help window F1 on the launcher opens, once it is active; null when none comes.
+static Zelk::Utils::HelpWindow* HelpByF1(Suite::LauncherWindow& window)
+{
+    if (!ZelkTest::ClickKey(&window, Qt::Key_F1))
+        return nullptr;
+    ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() && Zelk::Utils::HelpWindow::Current()->isVisible(); });
+    Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+    return help && ZelkTest::ShowActive(help) ? help : nullptr;
+}
+
 // A program folder holding the built guide's pages of one language, with the package's marker or without.
-static bool CopyShippedPages(ZelkTest::TempDir& program, const char* language, std::initializer_list<const char*> pages,
-                             bool packaged)
+// With no pages named, every page of the language's help folder.
+static bool CopyShippedPages(ZelkTest::TempDir& program, const char* language, QStringList pages, bool packaged)
 {
     const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
     const QString folder = QStringLiteral("Byx_") + QLatin1String(language);
     if (!QDir().mkpath(program.FilePath(folder)))
         return false;
-    for (const char* page : pages) {
-        const QString name = folder + QLatin1Char('/') + QLatin1String(page);
+    if (pages.isEmpty())
+        pages = QDir(bin.filePath(folder)).entryList({ QStringLiteral("*.htm") }, QDir::Files);
+    for (const QString& page : pages) {
+        const QString name = folder + QLatin1Char('/') + page;
         if (!QFile::copy(bin.filePath(name), program.FilePath(name))) {
             ADD_FAILURE() << "cannot copy " << name.toStdString();
             return false;
@@ -276,7 +290,7 @@ TEST_F(LauncherFixture, APackagedCopysGuideNamesThePackageManagerOnly)
         for (const char* language : { "EN", "IT" }) {
             SCOPED_TRACE(std::string(language) + (packaged ? " packaged" : " own copy"));
             ZelkTest::TempDir program;
-            ASSERT_TRUE(CopyShippedPages(program, language, { "2010_GuidaUtilityManager.htm", "2020_Aggiornamento.htm" }, packaged));
+            ASSERT_TRUE(CopyShippedPages(program, language, { QStringLiteral("2010_GuidaUtilityManager.htm"), QStringLiteral("2020_Aggiornamento.htm") }, packaged));
             m_context.programFolder = program.Path() + QLatin1Char('/');
             m_context.language = QString::fromLatin1(language);
             Suite::LauncherWindow window(m_context);
@@ -305,16 +319,14 @@ TEST_F(LauncherFixture, F1OnAPackagedCopyShowsThePackageManagerOnly)
             SCOPED_TRACE(std::string(language) + (packaged ? " packaged" : " own copy"));
             ZelkTest::TempDir program;
             ASSERT_TRUE(CopyShippedPages(program, language,
-                                         { "2010_GuidaUtilityManager.htm", "2020_Aggiornamento.htm", "2050_GuidaAU.htm" }, packaged));
+                { QStringLiteral("2010_GuidaUtilityManager.htm"), QStringLiteral("2020_Aggiornamento.htm"), QStringLiteral("2050_GuidaAU.htm") },
+                packaged));
             m_context.programFolder = program.Path() + QLatin1Char('/');
             m_context.language = QString::fromLatin1(language);
             Suite::LauncherWindow window(m_context);
             ASSERT_TRUE(ZelkTest::ShowActive(&window));
-            ASSERT_TRUE(ZelkTest::ClickKey(&window, Qt::Key_F1));
-            ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() && Zelk::Utils::HelpWindow::Current()->isVisible(); });
-            Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+            Zelk::Utils::HelpWindow* help = HelpByF1(window);
             ASSERT_NE(help, nullptr);
-            ASSERT_TRUE(ZelkTest::ShowActive(help));
 
             QListWidget* contents = help->Contents();
             QListWidgetItem* update = nullptr;
@@ -348,6 +360,59 @@ TEST_F(LauncherFixture, F1OnAPackagedCopyShowsThePackageManagerOnly)
             });
             help->close();
             ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() == nullptr; });
+        }
+    }
+}
+
+// A copy from the package with its whole shipped help (the launcher's, the updater's and Byx's pages),
+// in either language: the guide, each page of the column and every page of the help F1 opens offer no
+// update of its own (the redistributable files, a download, the updater's install), only the package
+// manager; a copy of its own offers them.
+TEST_F(LauncherFixture, APackagedCopyOffersNoOtherUpdateRoad)
+{
+    for (const bool packaged : { true, false }) {
+        for (const char* language : { "EN", "IT" }) {
+            SCOPED_TRACE(std::string(language) + (packaged ? " packaged" : " own copy"));
+            ZelkTest::TempDir program;
+            ASSERT_TRUE(CopyShippedPages(program, language, {}, packaged));
+            m_context.programFolder = program.Path() + QLatin1Char('/');
+            m_context.language = QString::fromLatin1(language);
+            Suite::LauncherWindow window(m_context);
+            ASSERT_TRUE(ZelkTest::ShowActive(&window));
+            QStringList found;
+            const auto look = [&](const QString& where, const QString& text) {
+                const QString word = ZelkTest::OtherUpdateRoadIn(text);
+                if (!word.isEmpty())
+                    found << where + QStringLiteral(": ") + word;
+            };
+            look(QStringLiteral("the guide"), ZelkTest::ShownTexts(window));
+            for (int page : { Suite::LauncherWindow::UpdatePage, Suite::LauncherWindow::ArchivePage, Suite::LauncherWindow::OptionsPage,
+                     Suite::LauncherWindow::ConversionPage, Suite::LauncherWindow::HelpPage }) {
+                ClickColumn(window, page);
+                // The update key shows its page of the guide.
+                const int shown = page == Suite::LauncherWindow::UpdatePage ? Suite::LauncherWindow::HelpPage : page;
+                ZelkTest::WaitForEffect([&] { return window.CurrentPage() == shown; });
+                EXPECT_EQ(window.CurrentPage(), shown);
+                look(QStringLiteral("page %1").arg(page), ZelkTest::ShownTexts(window));
+            }
+
+            // Every page of the help's contents, as a click there shows it.
+            Zelk::Utils::HelpWindow* help = HelpByF1(window);
+            ASSERT_NE(help, nullptr);
+            QListWidget* contents = help->Contents();
+            ASSERT_GT(contents->count(), 20);
+            for (int row = 0; row < contents->count(); ++row) {
+                QListWidgetItem* item = contents->item(row);
+                const QString path = item->data(Qt::UserRole).toString();
+                contents->scrollToItem(item);
+                QTest::mouseClick(contents->viewport(), Qt::LeftButton, Qt::NoModifier, contents->visualItemRect(item).center());
+                ZelkTest::WaitForEffect([&] { return help->Browser()->source() == QUrl::fromLocalFile(path); });
+                EXPECT_EQ(help->Browser()->source(), QUrl::fromLocalFile(path));
+                look(QFileInfo(path).fileName(), item->text() + QLatin1Char('\n') + help->Browser()->toPlainText());
+            }
+            help->close();
+            ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() == nullptr; });
+            EXPECT_EQ(found.isEmpty(), packaged) << found.join(QLatin1Char('\n')).toStdString();
         }
     }
 }

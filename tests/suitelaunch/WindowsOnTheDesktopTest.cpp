@@ -1,9 +1,10 @@
 // The launcher on the desktop of the run (its size and language chosen by the desktop tests): each
 // page its column opens, and the archive page's configurations window, fit the screen's free area and
-// show their texts whole.
+// show their texts whole, and so does the help F1 opens; no window opens past an edge of the screen.
 #include "LauncherFixture.h"
 
 #include "programs/older/LanguageTable.h"
+#include "programs/older/ScreenFit.h"
 #include "programs/suite/ConfigurationsWindow.h"
 
 #include "support/ActiveWindow.h"
@@ -21,6 +22,8 @@ TEST_F(LauncherWindowsOnTheDesktop, OnTheDesktopOfThisRun)
 {
     if (!std::getenv("ZELK_DESKTOP_RUN"))
         GTEST_SKIP() << "run by the desktop tests only";
+    ZelkTest::WindowsOnScreenWatch onScreen;
+    Older::ScreenFit::KeepWindowsOnScreen(); // as the program does as it starts
     m_context.language = Older::LanguageTable::StartCode(QString());
     Older::LanguageTable::SetCode(m_context.language);
     Suite::LauncherWindow window(m_context);
@@ -29,6 +32,7 @@ TEST_F(LauncherWindowsOnTheDesktop, OnTheDesktopOfThisRun)
         SCOPED_TRACE("the guide");
         ZelkTest::ExpectWhole(&window);
     }
+    ZelkTest::ExpectHelpWhole(&window);
     for (int page : { Suite::LauncherWindow::ArchivePage, Suite::LauncherWindow::OptionsPage, Suite::LauncherWindow::ConversionPage }) {
         SCOPED_TRACE(page);
         Older::IconToolButton* button = ColumnButton(window, page);

@@ -15,6 +15,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
+#include "support/UpdateRoads.h"
 #include "utils/net/PythonServer.h"
 #include "utils/net/TlsServerTest.h"
 #include "utils/net/UpdatePackage.h"
@@ -724,6 +725,8 @@ TEST_F(SignedListWindowTest, APackageCannotReplaceTheChecksThatVerifyIt)
             { QStringLiteral("Byx=new Byx"), QStringLiteral("platforms/libqxcb.so=not Qt's") }, "platforms/libqxcb.so" },
         { "a package holding an image format plug-in", "Byx",
             { QStringLiteral("Byx=new Byx"), QStringLiteral("imageformats/libqpng.so=not Qt's") }, "imageformats/libqpng.so" },
+        { "a package holding an accessibility bridge, a kind this system has none of", "Byx",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("accessiblebridge/libq.so=not Qt's") }, "accessiblebridge/libq.so" },
         { "a package holding a library the updater loads", "Byx",
             { QStringLiteral("Byx=new Byx"), QStringLiteral("libsqlite3.so.0=not SQLite") }, "libsqlite3.so.0" },
         { "a package holding the packaged-copy marker", "Byx",
@@ -885,6 +888,11 @@ TEST_F(WebUpdateWindowTest, APackagedCopyIsOnlyToldOfTheNewerVersionsAndWritesNo
     Older::ProgramLog::Start(QStringLiteral("suiteupdate"), QStringLiteral("Automatic Update"));
     QDir(m_context.backupFolder).removeRecursively();
     m_root.WriteFile(QStringLiteral("program/installed-from-package"), "vexa-suite\n");
+    // The shipped guide beside it.
+    const QString guide = QStringLiteral("Byx_EN/2050_GuidaAU.htm");
+    ASSERT_TRUE(QDir().mkpath(m_root.FilePath(QStringLiteral("program/Byx_EN"))));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + guide,
+        m_root.FilePath(QStringLiteral("program/") + guide)));
     const auto folderState = [this] {
         QStringList state;
         QDir program(m_root.FilePath(QStringLiteral("program")));
@@ -908,21 +916,23 @@ TEST_F(WebUpdateWindowTest, APackagedCopyIsOnlyToldOfTheNewerVersionsAndWritesNo
     EXPECT_TRUE(report.startsWith(QStringLiteral("The newer versions are available through the system's package manager.\n")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Aggiornamento di News page dalla versione  alla versione 2")));
-    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
-
-    // The redistributable files install nothing either, and the folder typed in is not kept beside
-    // the programs.
-    ClickColumn(window, Suite::UpdaterWindow::RedistPage);
-    ASSERT_TRUE(Press(window, "cmdInstallRedist"));
-    ASSERT_EQ(m_dialogs.criticals.size(), 1);
-    EXPECT_TRUE(m_dialogs.criticals[0].endsWith(QStringLiteral(
-        "This copy was installed from the system's package: it is updated through the system's package manager, and "
-        "nothing is written into the program folder %1.").arg(QDir::toNativeSeparators(context.programFolder))))
-        << m_dialogs.criticals[0].toStdString();
-    auto* folder = window.findChild<QLineEdit*>(QStringLiteral("txtRedistFolder"));
-    folder->setFocus();
-    folder->setText(m_root.FilePath(QStringLiteral("elsewhere")));
-    QTest::keyClick(folder, Qt::Key_Return);
+    // Neither an update of its own nor the redistributable files are offered.
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isVisible());
+    Older::IconToolButton* redist = nullptr;
+    for (auto* button : window.findChildren<Older::IconToolButton*>())
+        if (button->Index() == Suite::UpdaterWindow::RedistPage)
+            redist = button;
+    ASSERT_NE(redist, nullptr);
+    EXPECT_FALSE(redist->isVisible());
+    // The pages the column opens and the guide, read whole, name no other road.
+    for (int page : { Suite::UpdaterWindow::WebPage, Suite::UpdaterWindow::RestorePage, Suite::UpdaterWindow::OptionsPage,
+             Suite::UpdaterWindow::HelpPage }) {
+        SCOPED_TRACE(page);
+        ClickColumn(window, page);
+        ASSERT_EQ(window.CurrentPage(), page);
+        const QString shown = ZelkTest::ShownTexts(window);
+        EXPECT_EQ(ZelkTest::OtherUpdateRoadIn(shown), QString()) << shown.toStdString();
+    }
 
     EXPECT_EQ(folderState(), before);
     EXPECT_FALSE(QFileInfo::exists(context.backupFolder));

@@ -1,8 +1,9 @@
 // The updater on the desktop of the run (its size and language chosen by the desktop tests), started
 // with settings that choose no language: each page its column opens fits the screen's free area and
-// shows its texts whole.
+// shows its texts whole, and so does the help F1 opens; no window opens past an edge of the screen.
 #include "programs/older/IconToolButton.h"
 #include "programs/older/LanguageTable.h"
+#include "programs/older/ScreenFit.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "zelk/components/UserDialogs.h"
@@ -24,6 +25,8 @@ TEST(UpdaterWindowsOnTheDesktop, OnTheDesktopOfThisRun)
 {
     if (!std::getenv("ZELK_DESKTOP_RUN"))
         GTEST_SKIP() << "run by the desktop tests only";
+    ZelkTest::WindowsOnScreenWatch onScreen;
+    Older::ScreenFit::KeepWindowsOnScreen(); // as the program does as it starts
     FakeUserDialogs dialogs;
     Zelk::Components::UserDialogs::SetCurrent(&dialogs);
     ZelkTest::TempDir dir;
@@ -44,6 +47,7 @@ TEST(UpdaterWindowsOnTheDesktop, OnTheDesktopOfThisRun)
             SCOPED_TRACE("the guide");
             ZelkTest::ExpectWhole(&window);
         }
+        ZelkTest::ExpectHelpWhole(&window);
         for (int page : { UpdaterWindow::WebPage, UpdaterWindow::RedistPage, UpdaterWindow::RestorePage,
                  UpdaterWindow::OptionsPage, UpdaterWindow::HelpPage }) {
             SCOPED_TRACE(page);

@@ -121,6 +121,14 @@ public:
         questions << title + QStringLiteral(" / ") + text;
         return nextOk;
     }
+    // With realYesDefaultQuestions the program's own box comes up, for a test that answers it.
+    bool AskOkCancelDefaultOk(QWidget* parent, const QString& title, const QString& text) override
+    {
+        questions << title + QStringLiteral(" / ") + text;
+        if (realYesDefaultQuestions)
+            return Zelk::Components::UserDialogs::AskOkCancelDefaultOk(parent, title, text);
+        return nextOk;
+    }
     bool AskRetryCancel(QWidget*, const QString& title, const QString& text) override
     {
         questions << title + QStringLiteral(" / ") + text;

@@ -71,8 +71,14 @@ struct Settings {
     // scanner meshes a crown's side evenly however steep it is (the grid leaves one ring of tall
     // faces up a foot's wall): the same surface, meshed otherwise.
     bool evenFaces = false;
+    double overbite = 0.0; // mm the upper front crowns stand taller, down over the lower ones: a deep bite
+    std::vector<int> chipped; // FDI numbers of crowns whose incisal corner toward the midline is chipped off
+    bool longContacts = false; // the crowns' mesial and distal sides flatter, so neighbours meet along a long contact
+    std::vector<int> gumHoles; // FDI numbers of crowns with a hole in the scan's gum beside their distal buccal corner
 };
 constexpr double kEvenEdge = 1.5;
+// The hole in the gum beside a crown: its middle this far out of the foot, and its radius (mm).
+constexpr double kHoleOut = 0.9, kHoleRadius = 0.6;
 
 struct Crown {
     int fdi = 0;
@@ -84,6 +90,9 @@ struct Crown {
     double lean = 0.0; // the dome's rise per half width along the arch
     double fillet = 0.0; // mm, as the setting's
     bool bump = false;
+    bool chipped = false;
+    int sides = 4; // the power of the foot's outline along the arch: higher, flatter mesial and distal sides
+    double height = kCrownHeight;
 };
 
 inline std::vector<Crown> MakeCrowns(const Settings& settings, bool upper)
@@ -105,6 +114,10 @@ inline std::vector<Crown> MakeCrowns(const Settings& settings, bool upper)
             c.lean = (c.arc > 0.0 ? 1.0 : -1.0) * std::tan(settings.molarTip * kPi / 180.0) * kCrownHeight / (0.5 * w) * 0.25;
         c.fillet = settings.fillet;
         c.bump = std::find(settings.bumps.begin(), settings.bumps.end(), fdi) != settings.bumps.end();
+        c.chipped = std::find(settings.chipped.begin(), settings.chipped.end(), fdi) != settings.chipped.end();
+        c.sides = settings.longContacts ? 8 : 4;
+        if (upper && fdi % 10 <= 3)
+            c.height += settings.overbite;
         if (settings.crowdedIncisors && fdi == 41) {
             c.out = 0.9;
             c.arc += 0.7;
@@ -128,10 +141,16 @@ inline double CrownRise(const Crown& c, double s, double r)
     const double ds = s - c.arc, dr = r - c.out;
     const double cs = std::cos(c.turn), sn = std::sin(c.turn);
     const double u = (ds * cs + dr * sn) / (c.width / 2.0), v = (-ds * sn + dr * cs) / c.depth;
-    const double d = u * u * u * u + v * v * v * v;
+    const double d = std::pow(std::abs(u), c.sides) + v * v * v * v;
     if (d >= 1.0)
         return 0.0;
-    double rise = kCrownHeight * std::pow(1.0 - d, 0.35) * (1.0 + c.lean * u);
+    double rise = c.height * std::pow(1.0 - d, 0.35) * (1.0 + c.lean * u);
+    if (c.chipped) {
+        // The incisal corner toward the midline broken off: up to 2.5 mm lower over its outer 0.6 of
+        // the half width.
+        const double towardMidline = c.arc > 0.0 ? -u : u;
+        rise = std::min(rise, c.height - 2.5 * std::max(0.0, towardMidline - 0.4) / 0.6);
+    }
     if (c.fillet > 0.0) {
         // Near the foot d falls about four times as fast as the way in: the foot rounds into the gum.
         const double in = (1.0 - d) / 4.0 * std::min(c.width / 2.0, c.depth) / c.fillet;
@@ -152,7 +171,7 @@ inline double FootMeasure(const Crown& c, double s, double r)
     const double ds = s - c.arc, dr = r - c.out;
     const double cs = std::cos(c.turn), sn = std::sin(c.turn);
     const double u = (ds * cs + dr * sn) / (c.width / 2.0), v = (-ds * sn + dr * cs) / c.depth;
-    return u * u * u * u + v * v * v * v;
+    return std::pow(std::abs(u), c.sides) + v * v * v * v;
 }
 
 // How far a crown's side stands out over its foot at a height over the gum, as a share of the
@@ -234,7 +253,7 @@ public:
         double s = 0.0, r = 0.0;
         ToArch(m_upper, x, y, s, r);
         const double h = GumAtArch(s, r);
-        return m_upper ? kUpperGum - h : h;
+        return m_upper ? UpperGum() - h : h;
     }
     // Where the point of the surface at (x, y) stands once its crown bulges: low on the side moved
     // onto the foot's outline, then out across it by the profile of its rise, on the buccal and
@@ -269,7 +288,7 @@ public:
         const double ds = s - c->arc, dr = r - c->out;
         const double cs = std::cos(c->turn), sn = std::sin(c->turn);
         const double u = (ds * cs + dr * sn) / (c->width / 2.0), v = (-ds * sn + dr * cs) / c->depth;
-        const double nu = u * u * u / (c->width / 2.0), nv = v * v * v / c->depth;
+        const double nu = std::pow(std::abs(u), c->sides - 1) / (c->width / 2.0), nv = v * v * v / c->depth;
         const double across = std::hypot(nu, nv) > 0.0 ? std::abs(nv) / std::hypot(nu, nv) : 1.0;
         // Nor near another crown's foot: the embrasure between two crowns stays as it was.
         double apart = 1e9;
@@ -294,9 +313,10 @@ public:
     double SurfaceZ(double x, double y) const
     {
         const double h = Height(x, y);
-        return m_upper ? kUpperGum - h : h;
+        return m_upper ? UpperGum() - h : h;
     }
-    double BottomZ() const { return m_upper ? kUpperGum + kBase : -kBase; }
+    double BottomZ() const { return m_upper ? UpperGum() + kBase : -kBase; }
+    double UpperGum() const { return kUpperGum; }
 
     // Where the crown's foot lies in direction a (radians, 0 along the arch away from the midline's
     // left, pi/2 out of the arch) from its centre, as the eye sees it from the occlusal side: where
@@ -579,6 +599,25 @@ inline Body MakeBody(const Jaw& jaw)
         triangle(q, pb, qb);
         triangle(middle, qb, pb);
     }
+    // A hole in the gum beside a crown, as scans have where the scanner saw nothing: the gum's faces
+    // round a place out of its distal buccal corner go.
+    for (int fdi : settings.gumHoles) {
+        const Crown* crown = jaw.FindCrown(fdi);
+        if (!crown)
+            continue;
+        const double distal = crown->arc > 0.0 ? 0.0 : kPi;
+        const Zelk::Math::Point hole = jaw.FootInPlane(fdi, distal + (crown->arc > 0.0 ? 1.0 : -1.0) * kPi / 4.0, kHoleOut);
+        std::vector<std::uint32_t> kept;
+        for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3) {
+            const std::uint32_t a = body.triangles[k], b = body.triangles[k + 1], c = body.triangles[k + 2];
+            const Zelk::Math::Point m = (body.plan[a] + body.plan[b] + body.plan[c]) / 3.0f;
+            if (body.crownOf[a] == 0 && body.crownOf[b] == 0 && body.crownOf[c] == 0
+                && std::hypot(m.x - hole.x, m.y - hole.y) < kHoleRadius)
+                continue;
+            kept.insert(kept.end(), { a, b, c });
+        }
+        body.triangles.swap(kept);
+    }
     if (settings.evenFaces)
         SplitLongCrownEdges(jaw, body, kEvenEdge * cell);
     if (settings.shuffled) {
@@ -681,6 +720,10 @@ struct Clicking {
     bool atContacts = false;
     bool byEye = false;
     double taller = 0.0; // by eye: the ellipse this much further out than out above and below the crown
+    // Degrees the view is turned from the occlusal side towards the crown's middle, as a user turns
+    // the model to see the side clicked: each click where that view's ray at its place meets the
+    // surface first (on a bulging crown, its side over the foot).
+    double viewTurn = 0.0;
 };
 
 // The directions (radians, as FootInPlane takes them) of the clicks round a crown; the first where
@@ -898,6 +941,33 @@ inline std::vector<Settings> Family()
     s.noise = 0.02;
     s.shuffled = true;
     s.facesInward = true;
+    family.push_back(s);
+    // As crowns are shaped and scanned in the field: bulging far over their foot, undercut crowns on
+    // tipped molars, a hole in the gum beside two crowns, chipped incisal corners, long contacts
+    // and a deep bite.
+    s = {};
+    s.name = "bulging 0.9";
+    s.bulge = 0.9;
+    family.push_back(s);
+    s.name = "bulging 0.6, molars tipped 25";
+    s.bulge = 0.6;
+    s.molarTip = 25.0;
+    family.push_back(s);
+    s = {};
+    s.name = "a hole in the gum beside 13 and 43";
+    s.gumHoles = { 13, 43 };
+    family.push_back(s);
+    s = {};
+    s.name = "chipped incisal corners";
+    s.chipped = { 11, 21, 31, 41 };
+    family.push_back(s);
+    s = {};
+    s.name = "long contacts";
+    s.longContacts = true;
+    family.push_back(s);
+    s = {};
+    s.name = "deep overbite 4";
+    s.overbite = 4.0;
     family.push_back(s);
     // Kinds again as an importer reads them.
     std::vector<Settings> imported;

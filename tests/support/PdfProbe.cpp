@@ -19,7 +19,9 @@ QByteArray RunTool(const QString& name, const QStringList& arguments)
         return QByteArray();
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    // As long as the tool takes: a loaded machine can hold it past any fixed limit, and the test's
+    // own time-out still ends a hang.
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QByteArray();
     return process.readAllStandardOutput();
 }

@@ -35,4 +35,20 @@ inline bool MakeSocket(const QString& path)
 
 inline QString DeviceFile() { return QStringLiteral("/dev/zero"); }
 
+// A regular file the test's user cannot read, made in the folder: one without permissions, or, for
+// the superuser, whom no permission stops, a file that opens and fails at its first read (the test
+// process's own memory, read at address 0).
+inline QString UnreadableFile(const QString& folder)
+{
+    if (geteuid() == 0)
+        return QStringLiteral("/proc/self/mem");
+    const QString path = folder + QStringLiteral("/unreadable.png");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("\x89PNG\r\n") < 0)
+        return QString();
+    file.close();
+    file.setPermissions(QFileDevice::Permissions());
+    return path;
+}
+
 } // namespace ZelkTest

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -13,7 +14,17 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "support/ActiveWindow.h"
+#include "zelk/utils/HelpWindow.h"
+
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 // Header only: the checks a user makes by eye on a shown window of the older programs.
 namespace ZelkTest {
@@ -34,6 +45,88 @@ inline void ExpectOnScreen(const QWidget* window)
         EXPECT_LE(least.height(), area.height()) << "the window's layout needs " << least.height() << " pixels down";
     }
 }
+
+// Every window the application shows while the watch lives, each time it opens, moves or changes
+// size while shown and once more as the watch ends: wholly inside the free area of its screen,
+// frame included. A window found past an edge fails the test that holds the watch, once for each
+// place it was found at. Menus, tool tips and maximised windows are left out.
+class WindowsOnScreenWatch : public QObject {
+public:
+    WindowsOnScreenWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~WindowsOnScreenWatch() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        CheckPending();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            Check(window);
+    }
+    WindowsOnScreenWatch(const WindowsOnScreenWatch&) = delete;
+    WindowsOnScreenWatch& operator=(const WindowsOnScreenWatch&) = delete;
+
+    // How many windows were seen opening.
+    int Opened() const { return int(m_opened.size()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!Watched(window))
+            return false;
+        if (type == QEvent::Show)
+            m_opened.insert(window);
+        m_pending.emplace_back(window);
+        // Once the code that shows or moves the window is done with it.
+        if (!m_queued) {
+            m_queued = true;
+            QMetaObject::invokeMethod(this, [this] { CheckPending(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static bool Watched(const QWidget* window)
+    {
+        if (!window->isWindow())
+            return false;
+        const Qt::WindowType type = window->windowType();
+        // A maximised window is sized by the window manager, which the desktop runs have none of.
+        return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop
+            && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
+    void CheckPending()
+    {
+        m_queued = false;
+        const std::vector<QPointer<QWidget>> pending = std::move(m_pending);
+        m_pending.clear();
+        for (const QPointer<QWidget>& window : pending)
+            if (window)
+                Check(window);
+    }
+    void Check(const QWidget* window)
+    {
+        if (!window->isVisible() || !Watched(window) || !window->screen())
+            return;
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (area.contains(frame))
+            return;
+        std::ostringstream place;
+        place << window->metaObject()->className() << " \"" << window->windowTitle().toStdString() << "\" "
+              << frame.width() << "x" << frame.height() << "+" << frame.x() << "+" << frame.y();
+        if (!m_reported.insert(place.str()).second)
+            return;
+        ADD_FAILURE() << "the window " << place.str() << " is past an edge of the free area " << area.width() << "x"
+                      << area.height() << "+" << area.x() << "+" << area.y() << " of its screen";
+    }
+
+    std::vector<QPointer<QWidget>> m_pending;
+    std::set<const QWidget*> m_opened;
+    std::set<std::string> m_reported;
+    bool m_queued = false;
+};
 
 namespace WholeWindowDetail {
 
@@ -167,6 +260,22 @@ inline void ExpectWholeWithOthers(const QWidget* window)
         SCOPED_TRACE(shown->windowTitle().toStdString());
         ExpectWhole(shown);
     }
+}
+
+// F1 on the window opens the help, which fits the screen's free area and shows its texts whole; it
+// is closed again.
+inline void ExpectHelpWhole(QWidget* window)
+{
+    ASSERT_TRUE(ClickKey(window, Qt::Key_F1));
+    Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+    ASSERT_NE(help, nullptr) << "F1 opens no help";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help, kEffectWaitMs));
+    {
+        SCOPED_TRACE("the help");
+        ExpectWhole(help);
+    }
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace ZelkTest

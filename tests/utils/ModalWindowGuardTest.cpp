@@ -179,6 +179,46 @@ TEST_F(ModalWindowGuardTest, WindowsThatAreNotModalAreLeftAsTheyAre)
     EXPECT_FALSE(ModalWindowGuard::Keep(nullptr));
 }
 
+// The window manager minimising a modal dialog or its owner (openbox takes both down together) would
+// leave the program with nothing to answer: both come back at once, the dialog in front; a non-modal
+// window minimised stays so.
+TEST_F(ModalWindowGuardTest, AMinimisedModalDialogComesBackWithItsOwner)
+{
+    const struct {
+        const char* what;
+        bool dialog, owner;
+    } rows[] = {
+        { "both, as openbox does it", true, true },
+        { "the dialog alone", true, false },
+        { "the owner alone", false, true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QDialog dialog(&m_main);
+        dialog.setWindowTitle(QStringLiteral("Question"));
+        bool back = false;
+        QTimer::singleShot(0, [&] {
+            (void)QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; }, 10000);
+            if (row.owner)
+                m_main.setWindowState(m_main.windowState() | Qt::WindowMinimized);
+            if (row.dialog)
+                dialog.setWindowState(dialog.windowState() | Qt::WindowMinimized);
+            back = QTest::qWaitFor([&] { return !m_main.isMinimized() && !dialog.isMinimized(); }, ZelkTest::kEffectWaitMs);
+            dialog.close();
+        });
+        dialog.exec();
+        EXPECT_TRUE(back) << "owner minimised: " << m_main.isMinimized() << ", dialog minimised: " << dialog.isMinimized();
+        m_main.setWindowState(m_main.windowState() & ~Qt::WindowMinimized);
+    }
+    QWidget tool(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint);
+    tool.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    tool.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ModalWindowGuard::KeepInView(&tool));
+    EXPECT_TRUE(tool.isMinimized());
+}
+
 // With nothing else shown there is no window to stand on.
 TEST(ModalWindowGuardAloneTest, NoOpenerWhileNoOtherWindowIsShown)
 {

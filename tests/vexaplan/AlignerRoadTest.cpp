@@ -2,6 +2,7 @@
 // teeth is opened, a tooth is moved on the set-up page, the aligner group's "Create" stages the
 // movement, the aligners tab lists the stages, each stage is exported from the File menu and the
 // treatment report is printed; the files are read back, and a saved case keeps its stages.
+#include "HandbookPages.h"
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 #include "geometry/ScannedJawsSegmentation.h"
@@ -181,9 +182,12 @@ protected:
 
 TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
 {
+    // The handbook's aligners page, step by step in its words.
+    HandbookPages::Road road(QStringLiteral("en"), QStringLiteral("tab-aligners.html"));
     // Teeth and models closed, as a lab gives them: every stage's model is closed too.
     ModelFileFixtures::BiteCase bite;
     bite.closedParts = true;
+    EXPECT_EQ(road.Take("Setup"), QStringLiteral("Setup"));
     ASSERT_NO_FATAL_FAILURE(OpenBiteOnTheSetupPage(bite));
     const Zelk::Math::Point start = CrownMiddle(11);
     ASSERT_NO_FATAL_FAILURE(MoveToothElevenByKeys(4, 1));
@@ -198,6 +202,7 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
     ASSERT_TRUE(create->isEnabled());
     EXPECT_TRUE(SetupTab()->findChild<QRadioButton*>(QStringLiteral("AlignerBothJawsRadioButton"))->isChecked());
     KeepShots("setup-create");
+    EXPECT_EQ(HandbookPages::Displayed(create->text()), road.Take("Create"));
     QTest::mouseClick(create, Qt::LeftButton);
     // Only the set-up page is shown in the panel: the aligners tab waits for its button.
     EXPECT_FALSE(m_window->GetTab(MainWindow::AlignersTab)->isVisible());
@@ -207,6 +212,7 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
 
     // The aligners tab comes with the stages: the upper jaw's from the start to the moved tooth's
     // goal, the lower jaw's start and end.
+    EXPECT_EQ(road.Take("Aligners"), QStringLiteral("Aligners"));
     QWidget* aligners = OpenAlignersTab();
     ASSERT_NE(aligners, nullptr);
     auto* upper = aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"));
@@ -222,6 +228,7 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
 
     // Each stage chosen in the list and exported from the File menu: the whole cast, nothing lost,
     // the tooth a little further on each time and at its goal in the last.
+    EXPECT_EQ(HandbookPages::Displayed(m_window->GetAction(MainWindow::Action::Export)->text()), road.Take("Export"));
     std::vector<Zelk::Math::Point> first;
     float last = 0.0f;
     for (int k = 0; k < stages; ++k) {
@@ -261,6 +268,8 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
     QPushButton* print = ScrolledTo(aligners, "PrintPdfButton");
     ASSERT_NE(print, nullptr);
     ASSERT_TRUE(print->isVisible() && print->isEnabled());
+    EXPECT_EQ(HandbookPages::Displayed(print->text()), road.Take("Print PDF"));
+    EXPECT_TRUE(road.Finished());
     QTest::mouseClick(print, Qt::LeftButton);
     ASSERT_EQ(m_dialogs.proposedPaths.size(), 1);
     EXPECT_TRUE(m_dialogs.proposedPaths.front().endsWith(QStringLiteral("_diagram.pdf"))) << m_dialogs.proposedPaths.front().toStdString();

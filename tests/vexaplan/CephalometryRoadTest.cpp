@@ -1,7 +1,11 @@
 // Cephalometry the way a user does it: the tab from the tab selector, the commands that leave it.
+#include "HandbookPages.h"
+#include "PageLanguage.h"
 #include "MainWindowFileCommandsFixture.h"
 
 #include "support/ActiveWindow.h"
+#include "support/FileDialogSteps.h"
+#include "support/PdfProbe.h"
 #include "support/PointerDrag.h"
 #include "support/TempDir.h"
 
@@ -11,6 +15,7 @@
 #include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/CustomCephalometryHelp.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PictureTabWidget.h"
 #include "zelk/components/SinglePictureDelegate.h"
@@ -25,6 +30,7 @@
 #include "zelk/studies/Study.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/components/TabVisibility.h"
+#include "translations/LanguageResources.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +39,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -51,6 +59,8 @@
 #include <QImage>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +128,40 @@ QPushButton* ButtonTexted(QWidget* parent, const QString& text)
         if (button->text().remove(QLatin1Char('&')) == text)
             return button;
     return nullptr;
+}
+
+// Right clicks the points of the shipped Steiner analysis in the view, in their order, on a skull
+// looking to the right of the screen or, facingLeft, to the left. In millimetres with z up: S, N, A
+// (SNA 84), B (SNB 78), Pog, Me, Go, then the incisor tips and apices; Gn is derived. ANB is 6.
+void ClickSteinerPoints(QWidget* view, bool facingLeft)
+{
+    const double kRadians = 3.14159265358979 / 180.0;
+    const auto fromNasion = [kRadians](double angle, double length) {
+        return QPointF(70.0 - length * std::cos(angle * kRadians), -length * std::sin(angle * kRadians));
+    };
+    const QPointF skull[] = { { 0, 0 }, { 70, 0 }, fromNasion(84, 55), fromNasion(78, 100), { 55, -108 },
+        { 45, -115 }, { 5, -75 }, { 66, -70 }, { 58, -45 }, { 63, -68 }, { 48, -92 } };
+    const double scale = 0.35 * view->height() / 115.0;
+    for (const QPointF& p : skull) {
+        const int x = int(std::lround(view->width() / 2 + scale * (p.x() - 35.0)));
+        const int y = int(std::lround(view->height() / 2 - scale * (p.y() + 57.0)));
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(facingLeft ? view->width() - x : x, y));
+    }
+}
+
+// The value the results table shows for the symbol, in either decimal mark, or a failure.
+double ResultOf(Zelk::Components::CephalometryLiveTable* table, const QString& symbol)
+{
+    if (!table) {
+        ADD_FAILURE() << "no results table";
+        return 0.0;
+    }
+    QStandardItemModel* values = table->GetModel();
+    for (int row = 0; row < values->rowCount(); ++row)
+        if (values->index(row, 1).data().toString() == symbol)
+            return values->index(row, 3).data().toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    ADD_FAILURE() << "no " << symbol.toStdString() << " row";
+    return 0.0;
 }
 
 class CephalometryRoadTest : public MainWindowFileCommandsTest {
@@ -571,36 +615,15 @@ TEST_F(CephalometryRoadTest, TheSteinerValuesDoNotDependOnTheWayTheFaceLooks)
     Zelk::Components::GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
     ASSERT_NE(view, nullptr);
 
-    // A skull looking to the right of the screen, in millimetres with z up: S, N, A (SNA 84), B
-    // (SNB 78), Pog, Me, Go, then the incisor tips and apices; Gn is derived.
-    const double kRadians = 3.14159265358979 / 180.0;
-    const auto fromNasion = [kRadians](double angle, double length) {
-        return QPointF(70.0 - length * std::cos(angle * kRadians), -length * std::sin(angle * kRadians));
-    };
-    const QPointF skull[] = { { 0, 0 }, { 70, 0 }, fromNasion(84, 55), fromNasion(78, 100), { 55, -108 },
-        { 45, -115 }, { 5, -75 }, { 66, -70 }, { 58, -45 }, { 63, -68 }, { 48, -92 } };
-    const double scale = 0.35 * view->height() / 115.0;
     const auto anb = [&](bool facingLeft) -> double {
-        for (const QPointF& p : skull) {
-            const int x = int(std::lround(view->width() / 2 + scale * (p.x() - 35.0)));
-            const int y = int(std::lround(view->height() / 2 - scale * (p.y() + 57.0)));
-            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(facingLeft ? view->width() - x : x, y));
-        }
+        ClickSteinerPoints(view, facingLeft);
         EXPECT_TRUE(analysis->AreAllPointsPlaced());
         WhenModal([](QWidget* question) { qobject_cast<QMessageBox*>(question)->button(QMessageBox::No)->click(); });
         ButtonTexted(tab, QStringLiteral("Results"))->click();
         const auto shown = [tab] { return tab->GetResultsTableWindow() && tab->GetResultsTableWindow()->isVisible(); };
         ZelkTest::WaitForEffect(shown);
         EXPECT_TRUE(shown()) << "the results table";
-        Zelk::Components::CephalometryLiveTable* table = tab->GetResultsTableWindow();
-        if (!table)
-            return 0.0;
-        QStandardItemModel* values = table->GetModel();
-        for (int row = 0; row < values->rowCount(); ++row)
-            if (values->index(row, 1).data().toString() == QLatin1String("ANB"))
-                return values->index(row, 3).data().toString().toDouble();
-        ADD_FAILURE() << "no ANB row";
-        return 0.0;
+        return ResultOf(tab->GetResultsTableWindow(), QStringLiteral("ANB"));
     };
     const double right = anb(false);
     EXPECT_NEAR(right, 6.0, 0.5) << "A ahead of B";
@@ -776,3 +799,215 @@ TEST_F(CephalometryRoadTest, TheSoftTissueProfileIsMovedAndTurnedByItsControlInT
     EXPECT_LT(reopened->GetContours()[0].point.Distance(pivot), 1e-3f);
     EXPECT_LT(reopened->GetContourPointPosition(0, 2).Distance(turned), 1e-3f);
 }
+
+namespace {
+
+// Answers the next modal window of that kind once it is up, from inside its own event loop.
+template <typename Window>
+void WhenModalOf(std::function<void(Window*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+template <typename Button>
+Button* Texted(QWidget* parent, const QString& text)
+{
+    for (Button* button : parent->findChildren<Button*>())
+        if (button->isVisible() && HandbookPages::Displayed(button->text()) == text)
+            return button;
+    return nullptr;
+}
+
+// The cephalometry page's road, in each language the handbook has pages for: the program's texts
+// in that language, installed as a user's start installs them.
+class CephalometryPageRoadTest : public CephalometryRoadTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_language.Install(GetParam())) << GetParam();
+        CephalometryRoadTest::SetUp();
+    }
+    PageLanguage m_language;
+};
+
+} // namespace
+
+// The handbook's cephalometry page, step by step in its words, from a window with the case open: a
+// calibrated X-ray added in the pictures tab as the case's cephalogram, the shipped Steiner analysis
+// started, one right click a point, Results, then Print, whose PDF reads back with the analysis and
+// its values.
+TEST_P(CephalometryPageRoadTest, TheSteinerAnalysisIsTracedAndPrintedAsThePageSays)
+{
+    HandbookPages::Road road(QLatin1String(GetParam()), QStringLiteral("tab-cephalometry.html"));
+    const QString folder = QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
+    QDir().mkpath(folder);
+    QFile::remove(QDir(folder).filePath(QStringLiteral("Steiner.xml")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZELK_SHIPPED_STEINER), QDir(folder).filePath(QStringLiteral("Steiner.xml"))));
+    // A lateral X-ray: a light skull on the film's dark ground, a ruler's marks 400 pixels apart.
+    QImage xray(800, 600, QImage::Format_RGB32);
+    xray.fill(qRgb(40, 40, 40));
+    for (int y = 80; y < 560; ++y)
+        for (int x = 120; x < 700; ++x)
+            if (std::hypot((x - 410) / 290.0, (y - 320) / 240.0) < 1.0)
+                xray.setPixel(x, y, qRgb(200, 200, 200));
+    const QString file = m_dir.FilePath(QStringLiteral("lateral.png"));
+    ASSERT_TRUE(xray.save(file));
+
+    // Pictures > "Add picture", the file chosen.
+    auto* pictures = ShowTabFromSelector<Zelk::Components::PictureTabWidget>(
+        QCoreApplication::translate("Vexa::MainWindow", "Pictures"), MainWindow::PicturesTab);
+    ASSERT_NE(pictures, nullptr);
+    auto* add = Texted<QToolButton>(pictures->GetToolBar(), road.Take("Add picture"));
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isEnabled());
+    m_dialogs.nextFiles = QStringList { file };
+    m_dialogs.execDialogs = true;
+    bool answered = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* info = qobject_cast<Zelk::Components::PictureInfoDialog*>(dialog);
+        ASSERT_NE(info, nullptr);
+        ASSERT_TRUE(ZelkTest::ShowActive(info));
+        EXPECT_EQ(info->windowTitle(), road.Take("Picture information"));
+        // The type's button names the picture after it.
+        const QString type = road.Take("Cephalometry");
+        QPushButton* cephalometry = info->GetTypeButton(7);
+        ASSERT_NE(cephalometry, nullptr);
+        EXPECT_EQ(cephalometry->toolTip(), type);
+        QTest::mouseClick(cephalometry, Qt::LeftButton);
+        EXPECT_TRUE(info->GetFullName().endsWith(type)) << info->GetFullName().toStdString();
+        auto* calibrate = Texted<QPushButton>(info, road.Take("Calibrate"));
+        ASSERT_NE(calibrate, nullptr);
+        QTest::mouseClick(calibrate, Qt::LeftButton);
+        // The calibration window: two right clicks on the ruler's marks, 50 mm apart.
+        Zelk::Components::ViewPictureWidget* viewer = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (auto* shown : top->findChildren<Zelk::Components::ViewPictureWidget*>())
+                    if (shown->window() == top && top != info && top->isVisible() && (viewer = shown))
+                        return true;
+            return false;
+        }, ZelkTest::kEffectWaitMs));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer->window()));
+        QTest::mouseClick(viewer->GetCanvas(), Qt::RightButton, Qt::NoModifier, QPoint(100, 300));
+        QTest::mouseClick(viewer->GetCanvas(), Qt::RightButton, Qt::NoModifier, QPoint(500, 300));
+        viewer->SetLength(50);
+        QCheckBox* asCephalogram = Texted<QCheckBox>(viewer, road.Take("Set picture as cephalometry"));
+        ASSERT_NE(asCephalogram, nullptr);
+        EXPECT_TRUE(asCephalogram->isChecked()) << "ticked as the window opens";
+        for (const char* step : { "Calibrate", "Ok" }) {
+            QPushButton* button = Texted<QPushButton>(viewer, road.Take(step));
+            ASSERT_NE(button, nullptr) << step;
+            ASSERT_TRUE(button->isEnabled()) << step;
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        EXPECT_TRUE(info->IsCalibrated());
+        EXPECT_TRUE(info->IsCephalometry());
+        QPushButton* finish = Texted<QPushButton>(info, road.Take("Finish"));
+        ASSERT_NE(finish, nullptr);
+        QTest::mouseClick(finish, Qt::LeftButton);
+        answered = true;
+    };
+    QTest::mouseClick(add, Qt::LeftButton);
+    m_dialogs.beforeAccept = nullptr;
+    m_dialogs.execDialogs = false;
+    ASSERT_TRUE(answered);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(pictures->GetPictureList()->GetItemCount(), 1);
+    EXPECT_TRUE(pictures->GetPictureList()->GetItem(0)->GetCaption().contains(QStringLiteral("(*)")))
+        << pictures->GetPictureList()->GetItem(0)->GetCaption().toStdString();
+
+    // "Cefalometry" in the tab selector, Steiner chosen, "Start".
+    auto* tab = ShowTabFromSelector<Zelk::Components::CephalometryTabWidget>(road.Take("Cefalometry"), MainWindow::CephalometryTab);
+    ASSERT_NE(tab, nullptr);
+    const int steiner = tab->GetDefinitionsBox()->findText(QStringLiteral("Steiner"), Qt::MatchStartsWith);
+    ASSERT_GE(steiner, 0);
+    tab->GetDefinitionsBox()->setCurrentIndex(steiner);
+    QPushButton* start = Texted<QPushButton>(tab, road.Take("Start"));
+    ASSERT_NE(start, nullptr);
+    QTest::mouseClick(start, Qt::LeftButton);
+    Zelk::Cephalometry::Cephalometry* analysis = nullptr;
+    ZelkTest::WaitForEffect([&] {
+        analysis = CephalometryOf(Model()).GetCurrentCephalometry();
+        return analysis && analysis->GetCurrentPointIndex() == 0;
+    });
+    ASSERT_NE(analysis, nullptr) << "no question on a calibrated cephalogram";
+    ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+    Zelk::Components::GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+
+    // One right click a point: each places its point and names the next.
+    // The user clicks the cephalogram once it is drawn: its light skull fills much of the view.
+    const auto drawn = [view] {
+        const QImage shown = view->ScreenShot();
+        int light = 0, counted = 0;
+        for (int y = 0; y < shown.height(); y += 4)
+            for (int x = 0; x < shown.width(); x += 4, ++counted)
+                light += Level(shown.pixel(x, y)) > 150;
+        return light > counted / 5;
+    };
+    ZelkTest::WaitForEffect(drawn);
+    ASSERT_TRUE(drawn()) << "the cephalogram is drawn";
+    ClickSteinerPoints(view, false);
+    ASSERT_TRUE(analysis->AreAllPointsPlaced()) << analysis->GetCurrentPointIndex() << " of " << analysis->GetPoints().size();
+    QPushButton* print = tab->GetPrintButton();
+    EXPECT_FALSE(print->isEnabled()) << "Print waits for the results";
+
+    // "Results": the table, the results picture declined.
+    QPushButton* results = Texted<QPushButton>(tab, road.Take("Results"));
+    ASSERT_NE(results, nullptr);
+    WhenModalOf<QMessageBox>([](QMessageBox* box) {
+        EXPECT_NE(box->button(QMessageBox::No), nullptr) << box->text().toStdString();
+        box->reject();
+    });
+    QTest::mouseClick(results, Qt::LeftButton);
+    ZelkTest::WaitForEffect([tab] { return tab->GetResultsTableWindow() && tab->GetResultsTableWindow()->isVisible(); });
+    const double anb = ResultOf(tab->GetResultsTableWindow(), QStringLiteral("ANB"));
+    EXPECT_NEAR(anb, 6.0, 0.5);
+
+    // "Print": the file named, the patient named, the file not opened.
+    EXPECT_EQ(HandbookPages::Displayed(print->text()), road.Take("Print"));
+    ASSERT_TRUE(print->isEnabled());
+    const QString pdf = m_dir.FilePath(QStringLiteral("steiner.pdf"));
+    QStringList asked;
+    WhenModalOf<QFileDialog>([&](QFileDialog* dialog) {
+        asked << dialog->windowTitle();
+        EXPECT_TRUE(ZelkTest::TypeFileName(*dialog, pdf));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+    });
+    WhenModalOf<QInputDialog>([&](QInputDialog* dialog) {
+        asked << dialog->windowTitle();
+        dialog->setTextValue(QStringLiteral("Anna Nowak"));
+        dialog->accept();
+    });
+    WhenModalOf<QMessageBox>([&](QMessageBox* box) {
+        asked << box->windowTitle();
+        box->reject();
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 3; }, ZelkTest::kEffectWaitMs)) << asked.join(", ").toStdString();
+    EXPECT_EQ(asked.front(), QCoreApplication::translate("Zelk::Components::CephalometryTabWidget", "Save result"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    QStringList words;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
+        words << word.text;
+    const QString text = words.join(QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(QStringLiteral("Anna Nowak"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Steiner"))) << text.toStdString();
+    for (const char* symbol : { "SNA", "SNB", "ANB" })
+        EXPECT_TRUE(words.contains(QLatin1String(symbol))) << symbol << " in " << text.toStdString();
+    EXPECT_TRUE(road.Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Handbook, CephalometryPageRoadTest, ::testing::Values("en", "pl"));

@@ -1,7 +1,10 @@
 // The clinical card as the program reaches it: the "RUS" button of the tab selector, then the tab's
 // "Открыть медицинскую карту".
+#include "HandbookPages.h"
+#include "PageLanguage.h"
 #include "MainWindowFixture.h"
 
+#include "translations/LanguageResources.h"
 #include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/RusianTable.h"
 #include "zelk/components/russiantooth/RusianTooth.h"
@@ -25,6 +28,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -116,17 +120,43 @@ TEST_F(ClinicalCardRoadTest, TheRusButtonShowsTheTabThatOpensTheCardWizard)
     EXPECT_EQ(study->GetClinicalCard(), edited);
 }
 
-// The card of a case without a file has nowhere to go: the user is asked to save first; once saved,
-// the print writes the PDF beside the case and says where.
-TEST_F(ClinicalCardRoadTest, PrintOfAnUnsavedCaseAsksForASaveAndThenSaysWhereThePdfWent)
+namespace {
+
+// The card's page of the handbook in each language it has pages for: the program's texts in that
+// language, installed before the window is made as a user's start installs them.
+class ClinicalCardPageRoadTest : public ClinicalCardRoadTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_language.Install(GetParam())) << GetParam();
+        ClinicalCardRoadTest::SetUp();
+    }
+    PageLanguage m_language;
+};
+
+} // namespace
+
+// The card's page step by step in its words: "RUS", the card opened, then its print. A case without
+// a file has nowhere to put it: the user is asked to save first; once saved, the print writes the
+// PDF beside the case and says where.
+TEST_P(ClinicalCardPageRoadTest, ThePrintOfAnUnsavedCaseAsksForASaveAndThenSaysWhereThePdfWent)
 {
+    HandbookPages::Road road(QLatin1String(GetParam()), QStringLiteral("tab-rus.html"));
     Zelk::Geometry::RegisterMedicalCardServices();
+    const QString rus = road.Take("RUS");
+    bool offered = false;
+    for (QAction* action : m_window->GetTabSelector()->actions())
+        offered = offered || (action->objectName() == QLatin1String("RUS") && action->text() == rus);
+    EXPECT_TRUE(offered) << "the selector's button reads " << rus.toStdString();
     RusianPluginTabWidget* tab = ShowCardTab();
     ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->GetOpenCardButton()->text(), road.Take("Открыть медицинскую карту"));
     QTest::mouseClick(tab->GetOpenCardButton(), Qt::LeftButton);
     ASSERT_NE(m_window->GetStudy()->GetClinicalCard(), nullptr);
 
     QPushButton* print = tab->GetPrintCardButton();
+    EXPECT_EQ(print->text(), road.Take("Печать медицинской карты"));
+    EXPECT_TRUE(road.Finished());
     ASSERT_TRUE(print->isEnabled());
     QTest::mouseClick(print, Qt::LeftButton);
     EXPECT_EQ(m_dialogs.warnings, QStringList { QStringLiteral("Печать медицинской карты / Исследование ещё не "
@@ -147,6 +177,8 @@ TEST_F(ClinicalCardRoadTest, PrintOfAnUnsavedCaseAsksForASaveAndThenSaysWhereThe
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_TRUE(ZelkTest::PdfInfo(pdf).contains(QStringLiteral("Pages:"))) << "a PDF poppler reads";
 }
+
+INSTANTIATE_TEST_SUITE_P(Handbook, ClinicalCardPageRoadTest, ::testing::Values("en", "pl"));
 
 // The print of a Russian user on a desktop without a locale of a country (LANG=C.UTF-8) names the
 // consent's month in Russian, as the program speaks; on a desktop with a locale, in the desktop's.

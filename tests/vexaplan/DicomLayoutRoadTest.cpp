@@ -1,5 +1,7 @@
 // A CT series and an X-ray picture reach the DICOM layout the way a user brings them in: the File
 // menu's imports, the View menu, the Views tool bar and the layout's shortcut.
+#include "HandbookPages.h"
+#include "PageLanguage.h"
 #include "MainWindowFileCommandsFixture.h"
 
 #include "layers/DicomTestSupport.h"
@@ -12,6 +14,7 @@
 #include "zelk/components/DrillGuideDialog.h"
 #include "zelk/components/FilterTabWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ImplantInserter.h"
 #include "zelk/components/ImplantViewWidget.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImplantsTabWidget.h"
@@ -21,6 +24,7 @@
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/PanoramicViewWidget.h"
+#include "zelk/components/PanoramicWidget.h"
 #include "zelk/components/PictureWidget.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/OwnedScene.h"
@@ -32,8 +36,10 @@
 #include "zelk/implants/ImplantsLibrary.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
+#include "translations/LanguageResources.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,6 +59,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrintPreviewDialog>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -133,6 +140,32 @@ bool WritePhantom(const ZelkTest::TempDir& scratch, const QString& folder, int u
 {
     return WriteSeries(scratch, folder, QStringLiteral("Phantom,Cube"),
         [](int x, int y, int z) { return IsBone(x, y, z) ? kBone : kTissue; }, {}, unplaced);
+}
+
+// A series of kSlices files of kSize x kSize pixels of a millimetre, each file's first pixel a
+// millimetre higher up Z, its rows along row and its columns along column (a gantry's tilt or a turned
+// series); the pixels whose patient position (mm, as the files give it) is bone hold bone.
+bool WriteTurnedSeries(const ZelkTest::TempDir& scratch, const QString& folder, const double row[3],
+    const double column[3], const std::function<bool(const double p[3])>& bone)
+{
+    QDir().mkpath(folder);
+    QJsonArray list;
+    for (int z = 0; z < kSlices; ++z) {
+        QJsonArray values;
+        for (int r = 0; r < kSize; ++r)
+            for (int col = 0; col < kSize; ++col) {
+                double p[3];
+                for (int a = 0; a < 3; ++a)
+                    p[a] = (a == 2 ? z : 0) + col * row[a] + r * column[a];
+                values.append(bone(p) ? kBone : kTissue);
+            }
+        list.append(QJsonObject { { "path", QDir(folder).filePath(QStringLiteral("ct%1.dcm").arg(z, 3, 10, QLatin1Char('0'))) },
+            { "rows", kSize }, { "columns", kSize }, { "bits", 16 }, { "instance", z + 1 },
+            { "patient", QStringLiteral("Phantom,Tilted") }, { "position", QJsonArray { 0.0, 0.0, double(z) } },
+            { "orientation", QJsonArray { row[0], row[1], row[2], column[0], column[1], column[2] } },
+            { "spacing", QJsonArray { 1.0, 1.0 } }, { "thickness", 1.0 }, { "values", values } });
+    }
+    return ZelkTest::MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch);
 }
 
 // A coronal scout of the phantom's study, in a series of its own.
@@ -331,6 +364,15 @@ QToolBar* ToolBarTitled(QWidget* window, const QString& title)
 
 int Grey(QRgb pixel) { return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3; }
 
+// The grey the slices draw a file's value in, through the volume's window (samples are stored
+// 32768 up).
+int WindowGrey(const Zelk::Layers::LayerContainer& volume, int value)
+{
+    const std::uint16_t* window = volume.viewState.imageRange;
+    const double level = (value + 32768.0 - window[0]) * 255.0 / (double(window[1]) - window[0]);
+    return int(std::lround(std::clamp(level, 0.0, 255.0)));
+}
+
 class DicomLayoutRoadTest : public MainWindowFileCommandsTest {
 protected:
     void SetUp() override
@@ -361,8 +403,9 @@ protected:
         ASSERT_TRUE(WritePhantom(m_dir, folder)) << "python3-pydicom from scripts/install-deps.sh";
         ImportFile(QDir(folder).filePath(QStringLiteral("ct012.dcm")));
     }
-    // File > "Import DICOM files" on the chosen file, its whole folder without the question.
-    void ImportFile(const QString& chosen)
+    // File > "Import DICOM files" on the chosen file, its whole folder without the question; a
+    // volume of layers layers (any count: -1) comes of it.
+    void ImportFile(const QString& chosen, int layers = kSlices)
     {
         QAction* import = ImportDicomEntry();
         ASSERT_NE(import, nullptr);
@@ -375,8 +418,10 @@ protected:
         Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
         QApplication::processEvents();
         ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-        ASSERT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), unsigned(kSlices))
-            << m_dialogs.questions.join(QLatin1Char('\n')).toStdString();
+        if (layers >= 0) {
+            ASSERT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), unsigned(layers))
+                << m_dialogs.questions.join(QLatin1Char('\n')).toStdString();
+        }
     }
     // File > "Print drill guide report", confirmed, printed into the PDF. aroundPaint, when given,
     // runs before the pages are drawn and returns the check to run after them.
@@ -406,6 +451,15 @@ protected:
         ASSERT_TRUE(print->isEnabled());
         print->trigger();
         m_dialogs.beforeAccept = nullptr;
+    }
+    // The drill-guide report printed into the PDF and read back, word by word.
+    QStringList PrintedDrillGuideWords(const QString& pdf)
+    {
+        PrintDrillGuideReport(pdf);
+        QStringList words;
+        for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
+            words << word.text;
+        return words;
     }
 };
 
@@ -506,6 +560,70 @@ TEST_F(DicomLayoutRoadTest, AnImportedSeriesShowsInEveryView)
         for (int x = drawn.width() * 2 / 5; x < drawn.width() * 3 / 5; x += 2, ++counted)
             changed += Grey(drawn.pixel(x, y)) > Grey(empty.pixel(x, y)) + 10;
     EXPECT_GT(changed, counted / 2) << "the volume covers the middle of the 3D view";
+}
+
+// A series taken with the gantry tilted 20 degrees and one turned 30 degrees about the patient's
+// long axis, imported from the menu: the warning names the tilt or the turn, and each slice view shows
+// the bone cube the files put, square with the patient's axes, in the middle of the volume: bone at
+// the middle and towards the cube's four corners (a sheared or turned stack shows tissue at two or
+// four of them), tissue beyond the cube.
+TEST_F(DicomLayoutRoadTest, TiltedAndTurnedSeriesShowTheirBoneWhereTheFilesPutIt)
+{
+    struct Case {
+        const char* name;
+        double row[3], column[3];
+        const char* warned;
+    };
+    const double c20 = std::cos(20 * Zelk::Math::kPi / 180), s20 = std::sin(20 * Zelk::Math::kPi / 180);
+    const double c30 = std::cos(30 * Zelk::Math::kPi / 180), s30 = std::sin(30 * Zelk::Math::kPi / 180);
+    const Case cases[] = {
+        { "gantry tilted 20 degrees", { 1, 0, 0 }, { 0, c20, s20 }, "the gantry tilted by 20.0 degrees" },
+        { "turned 30 degrees about Z", { c30, s30, 0 }, { -s30, c30, 0 }, "turned 30.0 degrees" },
+    };
+    constexpr double kHalfCube = 8.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Slices a millimetre apart up Z, pixels of a millimetre; the cube about the series' middle.
+        const double middle[3] = { 15.5 * (c.row[0] + c.column[0]), 15.5 * (c.row[1] + c.column[1]),
+            11.5 + 15.5 * (c.row[2] + c.column[2]) };
+        const QString folder = m_dir.FilePath(QString::fromLatin1(c.name).replace(' ', '-'));
+        ASSERT_TRUE(WriteTurnedSeries(m_dir, folder, c.row, c.column, [&](const double p[3]) {
+            bool inside = true;
+            for (int a = 0; a < 3; ++a)
+                inside = inside && std::fabs(p[a] - middle[a]) < kHalfCube;
+            return inside;
+        }));
+        m_dialogs.warnings.clear();
+        ImportFile(QDir(folder).filePath(QStringLiteral("ct012.dcm")), -1);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings.front().contains(QLatin1String(c.warned))) << m_dialogs.warnings.front().toStdString();
+        EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
+        QTest::qWait(50);
+
+        const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+        ASSERT_LT(volume.viewState.imageRange[0], volume.viewState.imageRange[1]);
+        const int boneGrey = WindowGrey(volume, kBone), tissueGrey = WindowGrey(volume, kTissue);
+        ASSERT_GT(boneGrey, tissueGrey + 40);
+        for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
+            SCOPED_TRACE(slice == Dicom()->GetCoronalView() ? "coronal" : slice == Dicom()->GetAxialView() ? "axial" : "sagittal");
+            const QImage picture = slice->grab().toImage();
+            const float scale = slice->GetViewState().scale; // mm per pixel
+            ASSERT_GT(scale, 0.0f);
+            const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
+            const auto at = [&](double right, double down) {
+                return Grey(picture.pixel(QPointF(centre.x() + right / scale, centre.y() + down / scale).toPoint()));
+            };
+            // The reference lines cross at the middle: the points lie off them.
+            const auto isBone = [&](int g) { return std::abs(g - boneGrey) < std::abs(g - tissueGrey); };
+            EXPECT_TRUE(isBone(at(0.5, 0.5))) << at(0.5, 0.5);
+            for (const double right : { -6.2, 6.2 })
+                for (const double down : { -6.2, 6.2 })
+                    EXPECT_TRUE(isBone(at(right, down))) << "towards the corner " << right << " " << down << ": " << at(right, down);
+            for (const double right : { -11.0, 11.0 })
+                EXPECT_FALSE(isBone(at(right, 2.0))) << "beyond the cube " << right << ": " << at(right, 2.0);
+        }
+    }
 }
 
 // Each slice view of a series shows, in its orientation cube, the patient's directions the files
@@ -1058,6 +1176,33 @@ QToolButton* ToolButtonFor(QWidget* window, QAction* action)
     return found;
 }
 
+// Types a model into the implant creator as the user does: its producer, line and name, a body of
+// two segments.
+void TypeModel(Zelk::Components::ImplantsCreatorDialog* creator, const QString& producer, const QString& line,
+    const QString& name)
+{
+    // The user types into the window once it is the active one: before that, Tab moves no focus out
+    // of the segments box, so its typed count is never taken (seen on two loaded cores).
+    creator->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(creator));
+    QTest::keyClicks(creator->GetProducerEdit(), producer);
+    QTest::keyClicks(creator->GetLineEdit(), line);
+    QTest::keyClicks(creator->GetNameEdit(), name);
+    ASSERT_EQ(creator->GetLayerCombo()->currentIndex(), 0) << "the implant body";
+    Zelk::Components::SpinBox* segments = creator->GetSegmentsSpinBox();
+    ASSERT_TRUE(segments->isEnabled());
+    segments->setFocus();
+    // Typed only once the box has the focus, and taken once Tab has carried the focus on.
+    ZelkTest::WaitForEffect([segments] { return segments->hasFocus(); });
+    ASSERT_TRUE(segments->hasFocus());
+    QTest::keyClick(segments, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(segments, QStringLiteral("2"));
+    QTest::keyClick(segments, Qt::Key_Tab);
+    ZelkTest::WaitForEffect([segments] { return !segments->hasFocus(); });
+    ASSERT_FALSE(segments->hasFocus()) << "Tab leaves the segments box";
+    ASSERT_EQ(segments->value(), 2);
+}
+
 } // namespace
 
 // A fresh install on a desktop without a keyring: the library in the settings folder is made empty
@@ -1120,26 +1265,8 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
     Zelk::Components::ImplantsCreatorDialog* creator = library->GetCreatorDialog();
     ASSERT_NE(creator, nullptr);
     ASSERT_TRUE(showRecorded(creator) || QTest::qWaitForWindowExposed(creator));
-    // The user types into the window once it is the active one: before that, Tab moves no focus out
-    // of the segments box, so its typed count is never taken (seen on two loaded cores).
-    creator->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(creator));
-    QTest::keyClicks(creator->GetProducerEdit(), QStringLiteral("Clinic"));
-    QTest::keyClicks(creator->GetLineEdit(), QStringLiteral("Standard"));
-    QTest::keyClicks(creator->GetNameEdit(), QStringLiteral("S4"));
-    ASSERT_EQ(creator->GetLayerCombo()->currentIndex(), 0) << "the implant body";
-    Zelk::Components::SpinBox* segments = creator->GetSegmentsSpinBox();
-    ASSERT_TRUE(segments->isEnabled());
-    segments->setFocus();
-    // Typed only once the box has the focus, and taken once Tab has carried the focus on.
-    ZelkTest::WaitForEffect([segments] { return segments->hasFocus(); });
-    ASSERT_TRUE(segments->hasFocus());
-    QTest::keyClick(segments, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(segments, QStringLiteral("2"));
-    QTest::keyClick(segments, Qt::Key_Tab);
-    ZelkTest::WaitForEffect([segments] { return !segments->hasFocus(); });
-    ASSERT_FALSE(segments->hasFocus()) << "Tab leaves the segments box";
-    ASSERT_EQ(segments->value(), 2);
+    TypeModel(creator, QStringLiteral("Clinic"), QStringLiteral("Standard"), QStringLiteral("S4"));
+    ASSERT_FALSE(HasFatalFailure());
     QTest::mouseClick(creator->GetSaveButton(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([creator] { return !creator->isVisible(); }, ZelkTest::kEffectWaitMs)) << "Save accepts";
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
@@ -1170,11 +1297,8 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
 
     // The drill-guide report, printed to a file and read back.
     const QString pdf = m_dir.FilePath(QStringLiteral("guide.pdf"));
-    PrintDrillGuideReport(pdf);
+    const QStringList words = PrintedDrillGuideWords(pdf);
     ASSERT_FALSE(HasFatalFailure());
-    QStringList words;
-    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
-        words << word.text;
     // The implant page names the library model (producer, line, model) and gives its body's size.
     const QString text = words.join(' ');
     const Zelk::Implants::ImplantDefinition* model = ImplantsLibrary::Instance()->GetDefinition(0);
@@ -1258,24 +1382,25 @@ TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
     const int criticalsBefore = m_dialogs.criticals.size();
     const int undosBefore = History().GetUndoCount();
 
-    // What the progress dialog shows while the work runs.
+    // What the progress dialog shows while the work runs: each step it is given moves its bar, in
+    // the window's thread, however slowly the work goes.
     QStringList labels;
     int highest = 0, maximum = 0;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-        for (auto* dialog : QApplication::topLevelWidgets())
-            if (auto* progress = qobject_cast<QProgressDialog*>(dialog); progress && progress->isVisible()) {
-                if (!labels.contains(progress->labelText()))
-                    labels << progress->labelText();
-                highest = std::max(highest, progress->value());
-                maximum = std::max(maximum, progress->maximum());
-            }
+    QProgressDialog* progress = m_window->GetProgressDialog();
+    auto* bar = progress->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QMetaObject::Connection watch = QObject::connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
+        if (!progress->isVisible())
+            return;
+        if (!labels.contains(progress->labelText()))
+            labels << progress->labelText();
+        highest = std::max(highest, value);
+        maximum = std::max(maximum, progress->maximum());
     });
-    watch.start(1);
     QTest::mouseClick(create, Qt::LeftButton, Qt::NoModifier, create->rect().center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return ItemsOf(scene).GetObjects().size() == before + 1; }, 20000))
         << ItemsOf(scene).GetObjects().size() << " objects; " << m_dialogs.criticals.join('\n').toStdString();
-    watch.stop();
+    QObject::disconnect(watch);
     EXPECT_EQ(m_dialogs.criticals.size(), criticalsBefore);
     EXPECT_TRUE(labels.contains(QStringLiteral("Creating 3D object"))) << labels.join(", ").toStdString();
     EXPECT_GT(maximum, 1) << "steps, not only a busy bar";
@@ -1572,12 +1697,13 @@ TEST_F(DicomLayoutRoadTest, PrintMeasurementsShowsItsPreviewFromTheMenuAndTheSho
 
     // The preview as the user sees it: up on the screen, its page drawn.
     QStringList seen;
-    m_dialogs.beforeAccept = [&seen](QDialog* dialog) {
+    int printed = 0;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
         auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
         ASSERT_NE(preview, nullptr);
         preview->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
-        const QString pdf = QDir::temp().filePath(QStringLiteral("measurements-%1.pdf").arg(QCoreApplication::applicationPid()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview, ZelkTest::kEffectWaitMs));
+        const QString pdf = m_dir.FilePath(QStringLiteral("measurements-%1.pdf").arg(++printed));
         preview->printer()->setOutputFormat(QPrinter::PdfFormat);
         preview->printer()->setOutputFileName(pdf);
         emit preview->paintRequested(preview->printer());
@@ -1590,7 +1716,11 @@ TEST_F(DicomLayoutRoadTest, PrintMeasurementsShowsItsPreviewFromTheMenuAndTheSho
     };
     const int runs = m_dialogs.dialogsRun;
     menu->popup(m_window->mapToGlobal(QPoint(40, 40)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    // The click goes to the open menu itself: it waits for the menu to be the open popup, not for the
+    // X server, which other programs' windows can keep busy, to say the popup is drawn.
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu && menu->isVisible(); },
+        ZelkTest::kEffectWaitMs))
+        << "the menu did not open";
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.dialogsRun == runs + 1; }, ZelkTest::kEffectWaitMs)) << "from the menu";
 
@@ -1607,4 +1737,343 @@ TEST_F(DicomLayoutRoadTest, PrintMeasurementsShowsItsPreviewFromTheMenuAndTheSho
         // Nothing is measured on the CT case yet: the analyses say so.
         EXPECT_TRUE(shown.contains(QStringLiteral("Bolton entire index: not measured"))) << shown.toStdString();
     }
+}
+
+namespace {
+
+// The entry of a menu of the bar that shows the text.
+QAction* MenuEntryShowing(QMenuBar* bar, const QString& shown)
+{
+    for (QAction* menu : bar->actions())
+        if (menu->menu())
+            for (QAction* entry : menu->menu()->actions())
+                if (HandbookPages::Displayed(entry->text()) == shown)
+                    return entry;
+    return nullptr;
+}
+
+// The implant page's road, in each language the handbook has pages for: the program's texts in that
+// language, installed before the window is made as a user's start installs them.
+class ImplantPageRoadTest : public DicomLayoutRoadTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_language.Install(GetParam())) << GetParam();
+        DicomLayoutRoadTest::SetUp();
+    }
+    PageLanguage m_language;
+};
+
+} // namespace
+
+// The handbook's implant page, step by step in its words, on a fresh library: a CT imported and made
+// a 3D object, the panoramic curve laid from the axial pane's text, a model made in the library, an
+// implant of it placed from the panoramic view's menu, and the drill-guide report printed and read
+// back with the model on its implant page.
+TEST_P(ImplantPageRoadTest, AnImplantIsPlannedOnTheCurveAndItsDrillGuidePrintedAsThePageSays)
+{
+    using Zelk::Implants::ImplantsLibrary;
+    HandbookPages::Road road(QLatin1String(GetParam()), QStringLiteral("tab-implants.html"));
+    const TestLibrary testLibrary(m_dir.FilePath(QStringLiteral("Implants.il")), m_dir.FilePath(QStringLiteral("Idle.il")));
+    ASSERT_EQ(ImplantsLibrary::Instance()->GetDefinitionCount(), 0u);
+
+    // File > "Import DICOM files" on the phantom's series.
+    const QString folder = m_dir.FilePath(QStringLiteral("phantom"));
+    ASSERT_TRUE(WritePhantom(m_dir, folder)) << "python3-pydicom from scripts/install-deps.sh";
+    QAction* import = MenuEntryShowing(m_window->menuBar(), road.Take("Import DICOM files"));
+    ASSERT_NE(import, nullptr);
+    ASSERT_TRUE(import->isEnabled());
+    m_dialogs.nextFile = QDir(folder).filePath(QStringLiteral("ct012.dcm"));
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+    Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = false;
+    import->trigger();
+    Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
+    ASSERT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), unsigned(kSlices));
+
+    // "Create" under "Create 3D object" in the filters tab.
+    auto* filters = m_window->findChild<Zelk::Components::FilterTabWidget*>();
+    ASSERT_NE(filters, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([filters] { return filters->isVisible(); }, 20000));
+    QPushButton* create = filters->GetCreateButton();
+    EXPECT_EQ(HandbookPages::Displayed(create->text()), road.Take("Create"));
+    Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
+    const std::size_t objects = ItemsOf(scene).GetObjects().size();
+    QTest::mouseClick(create, Qt::LeftButton, Qt::NoModifier, create->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ItemsOf(scene).GetObjects().size() == objects + 1; }, 20000)) << "the 3D object";
+
+    // "Implants" in the tab selector.
+    auto* tab = ShowTabFromSelector<Zelk::Components::ImplantsTabWidget>(road.Take("Implants"), MainWindow::ImplantsTab);
+    ASSERT_NE(tab, nullptr);
+
+    // A left click on the axial pane's "Panoramic curve: Off", the jaw chosen.
+    DICOMWidget* axial = Dicom()->GetAxialView();
+    ASSERT_TRUE(Dicom()->isVisible());
+    ZelkTest::WaitForEffect([axial] { return !axial->GetPanoramicCurveTextRect().isEmpty(); });
+    ASSERT_FALSE(axial->GetPanoramicCurveTextRect().isEmpty()) << "the text is drawn";
+    const QString curveText = road.Take("Panoramic curve");
+    EXPECT_EQ(axial->GetPanoramicCurveText(), curveText + QStringLiteral(": ") + road.Take("Off"));
+    const QString maxilla = road.Take("Maxilla");
+    AnswerItemChoice(maxilla);
+    QTest::mouseClick(axial, Qt::LeftButton, Qt::NoModifier, axial->GetPanoramicCurveTextRect().center());
+    ZelkTest::WaitForEffect([&] { return axial->GetPanoramicCurveText() == curveText + QStringLiteral(": ") + maxilla; });
+    EXPECT_EQ(axial->GetPanoramicCurveText(), curveText + QStringLiteral(": ") + maxilla);
+    const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+    EXPECT_GE(volume.viewState.panoramicCurves.GetCurve(0).controlPoints.size(), 3u) << "the jaw's curve";
+
+    // The library to manage: "Open implants library", "Create new implant", the model typed, "Save", "Ok".
+    const auto shownRecorded = [this](QDialog* dialog) {
+        if (!dialog || !m_dialogs.shownDialogs.contains(dialog))
+            return false;
+        if (!dialog->isVisible())
+            dialog->show();
+        return QTest::qWaitForWindowExposed(dialog);
+    };
+    QAction* open = tab->GetAction("Open implants library");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(HandbookPages::Displayed(open->text()), road.Take("Open implants library"));
+    auto* openButton = qobject_cast<QToolButton*>(tab->GetMainToolBar()->widgetForAction(open));
+    ASSERT_NE(openButton, nullptr);
+    QTest::mouseClick(openButton, Qt::LeftButton);
+    Zelk::Components::ImplantsLibraryDialog* library = tab->GetLibraryDialog();
+    ASSERT_TRUE(shownRecorded(library));
+    auto* libraryBar = library->findChild<QToolBar*>();
+    ASSERT_NE(libraryBar, nullptr);
+    EXPECT_EQ(HandbookPages::Displayed(library->GetCreateAction()->text()), road.Take("Create new implant"));
+    auto* createModel = qobject_cast<QToolButton*>(libraryBar->widgetForAction(library->GetCreateAction()));
+    ASSERT_NE(createModel, nullptr);
+    ASSERT_TRUE(createModel->isEnabled());
+    QTest::mouseClick(createModel, Qt::LeftButton);
+    Zelk::Components::ImplantsCreatorDialog* creator = library->GetCreatorDialog();
+    ASSERT_NE(creator, nullptr);
+    ASSERT_TRUE(shownRecorded(creator) || QTest::qWaitForWindowExposed(creator));
+    TypeModel(creator, QStringLiteral("Clinic"), QStringLiteral("Standard"), QStringLiteral("S4"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(HandbookPages::Displayed(creator->GetSaveButton()->text()), road.Take("Save"));
+    QTest::mouseClick(creator->GetSaveButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([library] { return library->GetProxy()->rowCount() == 1; }, ZelkTest::kEffectWaitMs));
+    EXPECT_EQ(HandbookPages::Displayed(library->GetOkButton()->text()), road.Take("Ok"));
+    QTest::mouseClick(library->GetOkButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([library] { return !library->isVisible(); }, ZelkTest::kEffectWaitMs));
+
+    // "Panoramic view" from the Views tool bar.
+    QAction* panoramic = m_window->GetAction(MainWindow::Action::PanoramicView);
+    EXPECT_EQ(HandbookPages::Displayed(panoramic->text()), road.Take("Panoramic view"));
+    QToolButton* panoramicButton = ToolButtonFor(m_window.get(), panoramic);
+    ASSERT_NE(panoramicButton, nullptr);
+    ASSERT_TRUE(panoramicButton->isEnabled());
+    QTest::mouseClick(panoramicButton, Qt::LeftButton);
+    auto* layout = qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    Zelk::Components::PanoramicWidget* view = layout->GetPanoramicView();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+
+    // A right click on the panoramic view, "Add maxilla implant", the new model, "Use implant".
+    const QString addUpper = road.Take("Add maxilla implant");
+    const QString use = road.Take("Use implant");
+    QStringList chooser;
+    bool chosen = false;
+    auto* poll = new QTimer(view);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        auto* dialog = qobject_cast<Zelk::Components::ImplantsLibraryDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        for (int row = 0; row < dialog->GetProxy()->rowCount(); ++row)
+            chooser << dialog->GetProxy()->index(row, Zelk::Components::ImplantsLibraryDialog::ModelColumn).data().toString();
+        EXPECT_EQ(HandbookPages::Displayed(dialog->GetUseButton()->text()), use);
+        EXPECT_FALSE(dialog->GetCreateAction()->isEnabled()) << "greyed while choosing";
+        chosen = chooser.contains(QStringLiteral("S4"));
+        if (chosen)
+            UseLibraryRow(dialog, QStringLiteral("S4"));
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll->start(20);
+    const QStringList offered = ZelkTest::RightClickMenu(view, { addUpper }, view->rect().center());
+    delete poll;
+    EXPECT_TRUE(offered.contains(addUpper)) << offered.join(", ").toStdString();
+    EXPECT_TRUE(chosen) << "the chooser lists the library as it is now: " << chooser.join(", ").toStdString();
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    const auto* implant = static_cast<Zelk::Implants::Implant*>(ItemsOf(scene).GetImplants().front());
+    EXPECT_EQ(implant->GetDefinition()->name, L"S4");
+    EXPECT_EQ(implant->GetImplantParameters().jaw, 0);
+
+    // File > "Print drill guide report", "I have created panoramic curve" ticked, "Print", the pages
+    // printed into a PDF and read back.
+    QAction* print = MenuEntryShowing(m_window->menuBar(), road.Take("Print drill guide report"));
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isEnabled());
+    const QString confirmation = road.Take("I have created panoramic curve");
+    const QString printButton = road.Take("Print");
+    const QString pdf = m_dir.FilePath(QStringLiteral("guide.pdf"));
+    bool confirmed = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (auto* guide = qobject_cast<Zelk::Components::DrillGuideDialog*>(dialog)) {
+            EXPECT_EQ(HandbookPages::Displayed(guide->GetConfirmation()->text()), confirmation);
+            guide->GetConfirmation()->click();
+            for (QPushButton* button : guide->findChildren<QPushButton*>())
+                if (HandbookPages::Displayed(button->text()) == printButton && button->isEnabled())
+                    confirmed = true;
+            return;
+        }
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(preview, nullptr);
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(pdf);
+        emit preview->paintRequested(preview->printer());
+    };
+    print->trigger();
+    m_dialogs.beforeAccept = nullptr;
+    EXPECT_TRUE(confirmed) << "Print is offered once the curve is confirmed";
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    QStringList words;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
+        words << word.text;
+    for (const char* name : { "Clinic", "Standard", "S4" })
+        EXPECT_TRUE(words.contains(QLatin1String(name))) << name << " in " << words.join(' ').toStdString();
+    EXPECT_TRUE(road.Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Handbook, ImplantPageRoadTest, ::testing::Values("en", "pl"));
+
+namespace {
+
+// The centre of the pixels a view draws in the grey of bone, each among four of that grey (no
+// letter's edge); false when it draws none.
+bool BoneCentre(const QImage& picture, int boneGrey, int tissueGrey, QPointF& centre)
+{
+    const auto isBone = [&](int x, int y) {
+        const QRgb pixel = picture.pixel(x, y);
+        const int g = Grey(pixel);
+        return qRed(pixel) == qBlue(pixel) && qGreen(pixel) == qBlue(pixel) && std::abs(g - boneGrey) < std::abs(g - tissueGrey)
+            && std::abs(g - boneGrey) < 25;
+    };
+    double sx = 0, sy = 0;
+    int count = 0;
+    for (int y = 1; y + 1 < picture.height(); ++y)
+        for (int x = 1; x + 1 < picture.width(); ++x)
+            if (isBone(x, y) && isBone(x - 1, y) && isBone(x + 1, y) && isBone(x, y - 1) && isBone(x, y + 1)) {
+                sx += x;
+                sy += y;
+                ++count;
+            }
+    if (count < 20)
+        return false;
+    centre = QPointF(sx / count, sy / count);
+    return true;
+}
+
+} // namespace
+
+// A series taken with the gantry tilted 20 degrees holds a bone marker off its middle. The curve is
+// clicked through the marker where the panoramic layout's slice shows it, an implant is added on the
+// marker where the panoramic view shows it and the drill-guide report is printed: the implant stands
+// where the files put the marker, within half a voxel and the clicks' slack.
+TEST_F(DicomLayoutRoadTest, AnImplantOnATiltedSeriesStandsOnTheBoneWhereTheFilesPutIt)
+{
+    const TestLibrary testLibrary(m_dir.FilePath(QStringLiteral("Implants.il")), m_dir.FilePath(QStringLiteral("Idle.il")));
+    ASSERT_TRUE(Zelk::Implants::ImplantsLibrary::Instance()->AddDefinition(LibraryImplant(10.0)));
+    const double c20 = std::cos(20 * Zelk::Math::kPi / 180), s20 = std::sin(20 * Zelk::Math::kPi / 180);
+    const double row[3] = { 1, 0, 0 }, column[3] = { 0, c20, s20 };
+    // The marker's centre in the patient (mm): off the middle across, at about the middle's height.
+    const double marker[3] = { 10.0, 20.0, 17.0 };
+    constexpr double kHalfMarker = 3.0;
+    const QString folder = m_dir.FilePath(QStringLiteral("tilted-marker"));
+    ASSERT_TRUE(WriteTurnedSeries(m_dir, folder, row, column, [&](const double p[3]) {
+        return std::fabs(p[0] - marker[0]) < kHalfMarker && std::fabs(p[1] - marker[1]) < kHalfMarker
+            && std::fabs(p[2] - marker[2]) < kHalfMarker;
+    })) << "python3-pydicom from scripts/install-deps.sh";
+    m_dialogs.warnings.clear();
+    ImportFile(QDir(folder).filePath(QStringLiteral("ct012.dcm")), -1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.front().contains(QLatin1String("the gantry tilted by 20.0 degrees")))
+        << m_dialogs.warnings.front().toStdString();
+    ASSERT_NE(ShowTabFromSelector<Zelk::Components::ImplantsTabWidget>(QStringLiteral("Implants"), MainWindow::ImplantsTab), nullptr);
+
+    // The panoramic layout from the Views tool bar; its slice's curve text answered "Maxilla", the
+    // default curve removed and the pick tool's three clicks across the marker.
+    QToolButton* panoramicButton = ToolButtonFor(m_window.get(), m_window->GetAction(MainWindow::Action::PanoramicView));
+    ASSERT_NE(panoramicButton, nullptr);
+    ASSERT_TRUE(panoramicButton->isEnabled());
+    QTest::mouseClick(panoramicButton, Qt::LeftButton);
+    auto* layout = qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    DICOMWidget* slice = layout->GetSliceView();
+    ZelkTest::WaitForEffect([&] { return layout->isVisible() && !slice->GetPanoramicCurveTextRect().isEmpty(); });
+    ASSERT_FALSE(slice->GetPanoramicCurveTextRect().isEmpty());
+    AnswerItemChoice(QStringLiteral("Maxilla"));
+    QTest::mouseClick(slice, Qt::LeftButton, Qt::NoModifier, slice->GetPanoramicCurveTextRect().center());
+    ZelkTest::WaitForEffect([&] { return slice->GetPanoramicCurveText() == QStringLiteral("Panoramic curve: Maxilla"); });
+    const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+    const auto& curve = volume.viewState.panoramicCurves.GetCurve(0);
+    ZelkTest::RightClickMenu(slice, { QStringLiteral("Remove all points") }, QPoint(slice->width() / 2, slice->height() - 10));
+    ASSERT_TRUE(curve.controlPoints.empty());
+    QToolButton* pick = ToolButtonFor(m_window.get(), m_window->GetAction(MainWindow::Action::PickPoint));
+    ASSERT_NE(pick, nullptr);
+    QTest::mouseClick(pick, Qt::LeftButton);
+    // The greys of bone and tissue through the volume's window.
+    ASSERT_LT(volume.viewState.imageRange[0], volume.viewState.imageRange[1]);
+    const int boneGrey = WindowGrey(volume, kBone), tissueGrey = WindowGrey(volume, kTissue);
+    ASSERT_GT(boneGrey, tissueGrey + 40);
+    QPointF onSlice;
+    ZelkTest::WaitForEffect([&] { return BoneCentre(slice->grab().toImage(), boneGrey, tissueGrey, onSlice); });
+    ASSERT_TRUE(BoneCentre(slice->grab().toImage(), boneGrey, tissueGrey, onSlice)) << "the marker in the slice";
+    const int across = slice->width() / 4;
+    for (const int dx : { -across, 0, across })
+        QTest::mouseClick(slice, Qt::LeftButton, Qt::NoModifier, onSlice.toPoint() + QPoint(dx, 0));
+    ASSERT_EQ(curve.controlPoints.size(), 3u);
+
+    // A right click on the marker in the panoramic view, "Add maxilla implant", the model, "Use implant".
+    Zelk::Components::PanoramicWidget* view = layout->GetPanoramicView();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QPointF onSection;
+    ZelkTest::WaitForEffect([&] { return BoneCentre(view->grab().toImage(), boneGrey, tissueGrey, onSection); });
+    ASSERT_TRUE(BoneCentre(view->grab().toImage(), boneGrey, tissueGrey, onSection)) << "the marker in the panoramic view";
+    bool chosen = false;
+    auto* poll = new QTimer(view);
+    QObject::connect(poll, &QTimer::timeout, poll, [&chosen, poll] {
+        auto* dialog = qobject_cast<Zelk::Components::ImplantsLibraryDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        UseLibraryRow(dialog, QStringLiteral("P10"));
+        chosen = true;
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll->start(20);
+    const QStringList offered = ZelkTest::RightClickMenu(view, { QStringLiteral("Add maxilla implant") }, onSection.toPoint());
+    delete poll;
+    ASSERT_TRUE(chosen) << offered.join(", ").toStdString() << " at " << onSection.x() << " " << onSection.y();
+    Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+
+    // File > "Print drill guide report", read back with the implant's model on its page.
+    const QString pdf = m_dir.FilePath(QStringLiteral("guide.pdf"));
+    const QStringList words = PrintedDrillGuideWords(pdf);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* name : { "One", "P10" })
+        EXPECT_TRUE(words.contains(QLatin1String(name))) << name << " in " << words.join(' ').toStdString();
+
+    // The implant's axis starts at the clicked point, lifted along the axis by the body's offset
+    // and a little more; that point in the volume's voxels, then in the patient: the volume holds
+    // the series' pixels from the least X and Y and the greatest Z of them, its layers falling.
+    ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    const auto* implant = static_cast<Zelk::Implants::Implant*>(ItemsOf(scene).GetImplants().front());
+    const Zelk::Math::Matrix m = implant->Zelk::Geometry::Moveable::GetMatrix();
+    const double lift = implant->GetDefinition()->GetBodyOffset() + Zelk::Implants::ImplantInserter::kLift;
+    const Zelk::Math::Point clicked(float(m[12] - m[8] * lift), float(m[13] - m[9] * lift), float(m[14] - m[10] * lift));
+    const Zelk::Math::Point voxel = volume.VolumePointToVoxel(Zelk::Layers::LayerContainer::SceneToVolume(clicked));
+    float size[3];
+    volume.GetVoxelSize(0, size[0], size[1], size[2]);
+    const double top = (kSlices - 1) + (kSize - 1) * s20;
+    const double patient[3] = { voxel.x * size[0], voxel.y * size[1], top - voxel.z * size[2] };
+    // Each click lands within a pixel of the marker's centre as the view draws it (the centre of its
+    // bright patch, the pane's rows taken whole): a pixel and a half of the coarser view.
+    const double slack = 1.5 * std::max(slice->GetViewState().scale, view->GetViewState().scale);
+    for (int a = 0; a < 3; ++a)
+        EXPECT_NEAR(patient[a], marker[a], 0.5 * size[a] + slack) << "axis " << a << ", voxel " << voxel.x << " " << voxel.y
+                                                                  << " " << voxel.z;
 }

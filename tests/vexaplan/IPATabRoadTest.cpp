@@ -876,7 +876,10 @@ TEST_F(IPATabScannedCrownTest, ABracketFartherFromTheEdgeThanTheCrownRunsIsRefus
     EXPECT_TRUE(box.contains(QLocale().toString(double(bracket->GetReachFromEdge()), 'f', 2) + QStringLiteral(" mm")))
         << box.toStdString();
     EXPECT_TRUE(box.contains(QLocale().toString(15.0, 'f', 2) + QStringLiteral(" mm"))) << box.toStdString();
-    EXPECT_TRUE(box.contains(QString::fromUtf8("na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu")))
+    EXPECT_TRUE(box.contains(QString::fromUtf8("Obróć model do boku korony (Widok z przodu, Widok z tyłu) i kliknij")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QString::fromUtf8("na brzegu dziąsłowym korony, tam gdzie styka się z dziąsłem, lub zmniejsz "
+                                               "Odległość od brzegu")))
         << box.toStdString();
 
     // The brackets list, which seats each bracket again before it reads it, does not list it as seated.

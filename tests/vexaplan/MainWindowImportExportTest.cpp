@@ -177,7 +177,7 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderQuestionTakesReturnAndTellsWhatWas
     EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 3u);
     ASSERT_EQ(m_dialogs.warnings.size(), 1) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_EQ(m_dialogs.warnings.front(), QStringLiteral("Loading warning / The series was loaded with these remarks:\n1 of 4 slices of the series were left out: "
-                                                         "they do not lie along the chosen slice's normal (slice3.dcm)"));
+                                                         "they lie off the line the other slices follow (slice3.dcm)"));
 }
 
 // Series of CT_small's pixels that hold two coordinate systems, two passes or two image sizes, brought

@@ -50,7 +50,7 @@ protected:
     {
         GeometryObject* object = SceneFixtures::AddObject(Model(), type);
         SceneFixtures::FillCube(*object, half, centre);
-        object->SetName(name, false);
+        object->SetNameValue(name);
         return object;
     }
     GeometryObject* Last() const { return dynamic_cast<GeometryObject*>(ItemsOf(Model()).GetObjects().back()); }

@@ -12,6 +12,7 @@
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
+#include "HandbookPages.h"
 #include "MainWindowFixture.h"
 
 #include <QRegularExpression>
@@ -145,7 +146,9 @@ protected:
             if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog)) {
                 ++m_modeDialogs;
                 m_automaticOffered = mode->findChild<QPushButton*>(QStringLiteral("AutomaticModeButton"))->isEnabled();
-                mode->findChild<QPushButton*>(QLatin1String(m_modeButton))->click();
+                QPushButton* chosen = mode->findChild<QPushButton*>(QLatin1String(m_modeButton));
+                m_modeButtonText = chosen->text();
+                chosen->click();
             }
         };
         OpenWindow();
@@ -347,6 +350,215 @@ protected:
             if (auto* area = qobject_cast<QScrollArea*>(up))
                 return area;
         return nullptr;
+    }
+    // What the user reads for the program's text of that context, in the language installed now.
+    static QString Translated(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+    static QStringList RowsOf(const QListWidget* list)
+    {
+        QStringList rows;
+        for (int r = 0; r < list->count(); ++r)
+            rows << list->item(r)->text();
+        return rows;
+    }
+    // The set-up page's move, from its "Object 3D" step on the set-up page after the segmentation,
+    // with the cut teeth counted: 11 moved 4 mm along the panel's X about its pivot, then 4 more as
+    // a pose typed; 13 turned 20 degrees about its pivot. canineTravel is the farthest any point of
+    // 13's crown went.
+    void MoveTeethByTheSetupPage(HandbookPages::Road& road, std::size_t teeth, const QString& shots, float& canineTravel)
+    {
+        const QString objectsButton = Translated("Vexa::MainWindow", "Object 3D");
+        EXPECT_EQ(objectsButton, road.Take("Object 3D"));
+        const QImage setupOnScreen = ZelkTest::GrabFromScreen(m_window.get());
+        Press(objectsButton.toUtf8().constData());
+        QWidget* objects = m_window->GetTab(MainWindow::Objects3DTab);
+        ZelkTest::WaitForEffect([&] { return objects->isVisible(); });
+        ASSERT_TRUE(objects->isVisible()) << "the objects tab is shown";
+        // On the display too: where the tab stands, the screen no longer shows the set-up page.
+        const QRect tabOnScreen(objects->mapTo(m_window.get(), QPoint(0, 0)), objects->size());
+        const auto tabDrawn = [&] {
+            return ZelkTest::GrabFromScreen(m_window.get()).copy(tabOnScreen) != setupOnScreen.copy(tabOnScreen);
+        };
+        ZelkTest::WaitForEffect(tabDrawn);
+        EXPECT_TRUE(tabDrawn());
+        QStringList rows;
+        for (const QListWidget* list : objects->findChildren<QListWidget*>())
+            for (int r = 0; r < list->count(); ++r)
+                if (list->item(r)->text().startsWith(Translated("Zelk::Components::Objects3DTabWidget", "Tooth: ")))
+                    rows << list->item(r)->text();
+        EXPECT_EQ(rows.size(), int(teeth)) << rows.join(QStringLiteral(", ")).toStdString();
+        KeepShot(shots + QStringLiteral("-objects"));
+
+        // The set-up through the objects tab's move panel, as the user types into it.
+        auto* panel = qobject_cast<Zelk::Components::Objects3DTabWidget*>(objects);
+        ASSERT_NE(panel, nullptr);
+        const auto crownCentre = [](const Zelk::Geometry::GeometryObject& t) { return t.GetBoundBox().GetCenter() * t.GetMatrix(); };
+        const auto chooseTooth = [&](int fdi) {
+            Zelk::Components::ListWidget* list = panel->GetMaxillaList();
+            QListWidgetItem* row = nullptr;
+            for (int r = 0; r < list->count(); ++r)
+                if (list->item(r)->text() == Translated("Zelk::Components::Objects3DTabWidget", "Tooth: ") + QString::number(fdi))
+                    row = list->item(r);
+            ASSERT_NE(row, nullptr) << fdi;
+            list->scrollToItem(row);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(row).center());
+            ASSERT_EQ(ItemsOf(Model()).GetSelectedGeometryObject(), ItemsOf(Model()).GetGeometryObjectOfType(unsigned(fdi * 256)));
+        };
+        const auto typeInto = [&](Zelk::Components::DoubleSpinBox* box, int value) {
+            ASSERT_TRUE(box->isVisible() && box->isEnabled());
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::number(value));
+            QTest::keyClick(box, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        const auto pivotBox = [&](bool ticked) {
+            QCheckBox* pivot = panel->GetUsePivotPointCheckBox();
+            ASSERT_TRUE(pivot->isVisible() && pivot->isEnabled());
+            ASSERT_EQ(pivot->text(), Translated("Zelk::Components::Objects3DTabWidget", "Use pivot point transformations"));
+            if (pivot->isChecked() != ticked)
+                QTest::mouseClick(pivot, Qt::LeftButton, Qt::NoModifier, QPoint(8, pivot->height() / 2));
+            ASSERT_EQ(pivot->isChecked(), ticked);
+        };
+        // The movement lines the view writes beside the selected tooth.
+        enum class Figure { Rotation, AP, Vertical, Root };
+        const auto readout = [&](Figure figure, const Zelk::Geometry::GeometryObject* tooth) {
+            QString text;
+            switch (figure) {
+            case Figure::Rotation: AppliancesOf(Model()).GetRotationMovement(tooth, text); break;
+            case Figure::AP: AppliancesOf(Model()).GetAPMovement(tooth, text); break;
+            case Figure::Vertical: MeasuringOf(Model()).GetExtrusionIntrusion(tooth, text, false); break;
+            case Figure::Root: AppliancesOf(Model()).GetRootMovement(tooth, text); break;
+            }
+            return text;
+        };
+        const auto millimetres = [&](const char* name, double value) {
+            return Translated("Geometry", name) + QStringLiteral(": ") + QLocale().toString(value, 'f', 2) + QStringLiteral("mm");
+        };
+
+        // 11 moved 4 mm along the panel's X about its pivot, then 4 more with the box unticked (the
+        // pose typed): each time the crown goes 4 mm sideways along the arch, no deeper and no further
+        // forward, and the readouts say so.
+        // The title of the group a box of the panel stands in.
+        const auto groupOf = [](const QWidget* box) {
+            for (const QWidget* up = box; up; up = up->parentWidget())
+                if (const auto* group = qobject_cast<const QGroupBox*>(up))
+                    return HandbookPages::Displayed(group->title());
+            return QString();
+        };
+        EXPECT_EQ(groupOf(panel->GetPanningSpinBox(0)), road.Take("Object panning"));
+        EXPECT_EQ(groupOf(panel->GetRotationSpinBox(1)), road.Take("Object rotation"));
+        ASSERT_NO_FATAL_FAILURE(chooseTooth(11));
+        const Zelk::Geometry::GeometryObject* incisor = ItemsOf(Model()).GetGeometryObjectOfType(11u * 256u);
+        const Zelk::Math::Point start = crownCentre(*incisor);
+        for (const bool aboutPivot : { true, false }) {
+            SCOPED_TRACE(aboutPivot ? "about the pivot" : "the pose typed");
+            ASSERT_NO_FATAL_FAILURE(pivotBox(aboutPivot));
+            Zelk::Components::DoubleSpinBox* x = panel->GetPanningSpinBox(0);
+            const int shown = qRound(x->value());
+            EXPECT_EQ(shown, aboutPivot ? 0 : 4);
+            const Zelk::Math::Point before = crownCentre(*incisor);
+            ASSERT_NO_FATAL_FAILURE(typeInto(x, shown + 4));
+            const Zelk::Math::Point after = crownCentre(*incisor);
+            EXPECT_NEAR(after.x - before.x, -4.0f, 0.01f) << "the panel's X is the scene's -x";
+            EXPECT_NEAR(after.y - before.y, 0.0f, 0.01f);
+            EXPECT_NEAR(after.z - before.z, 0.0f, 0.01f);
+            const double travelled = aboutPivot ? 4.0 : 8.0;
+            EXPECT_EQ(readout(Figure::AP, incisor), millimetres("AP Movement", 0.0));
+            EXPECT_EQ(readout(Figure::Root, incisor), millimetres("Root Movement", travelled));
+            // Along its crown's axis, a little off upright, the move is a fraction of a millimetre.
+            const QString vertical = readout(Figure::Vertical, incisor);
+            const QString depth = vertical.section(QStringLiteral(": "), 1).chopped(2);
+            bool read = false;
+            EXPECT_LT(QLocale().toDouble(depth, &read), 0.3) << vertical.toStdString();
+            EXPECT_TRUE(read) << vertical.toStdString();
+            std::printf("[window] 11 %s: crown moved %.3f %.3f %.3f mm; %s | %s | %s\n", aboutPivot ? "about its pivot" : "as a pose",
+                double(after.x - before.x), double(after.y - before.y), double(after.z - before.z),
+                qPrintable(readout(Figure::AP, incisor)), qPrintable(vertical), qPrintable(readout(Figure::Root, incisor)));
+            KeepShot(aboutPivot ? shots + QStringLiteral("-11-about-pivot") : shots + QStringLiteral("-11-pose"));
+        }
+        EXPECT_NEAR(crownCentre(*incisor).Distance(start), 8.0f, 0.02f);
+
+        // 13 turned 20 degrees about its pivot with the panel's Y: its crown turns in place and the
+        // rotation reads 20 at once.
+        ASSERT_NO_FATAL_FAILURE(chooseTooth(13));
+        const Zelk::Geometry::GeometryObject* canine = ItemsOf(Model()).GetGeometryObjectOfType(13u * 256u);
+        ASSERT_NO_FATAL_FAILURE(pivotBox(true));
+        const Zelk::Math::Point canineBefore = crownCentre(*canine);
+        const auto crownPoints = [](const Zelk::Geometry::GeometryObject& t) {
+            std::vector<Zelk::Math::Point> points;
+            for (unsigned v = 0; v < t.GetVertexCount(); ++v)
+                points.push_back(t.GetVertices()[v].position * t.GetMatrix());
+            return points;
+        };
+        const std::vector<Zelk::Math::Point> canineStood = crownPoints(*canine);
+        ASSERT_NO_FATAL_FAILURE(typeInto(panel->GetRotationSpinBox(1), 20));
+        EXPECT_LT(crownCentre(*canine).Distance(canineBefore), 0.5f);
+        std::printf("[window] 13 turned about its pivot: crown centre moved %.3f mm; %s | %s\n",
+            double(crownCentre(*canine).Distance(canineBefore)), qPrintable(readout(Figure::Rotation, canine)),
+            qPrintable(readout(Figure::Root, canine)));
+        EXPECT_EQ(readout(Figure::Rotation, canine),
+            Translated("Geometry", "Rotation") + QStringLiteral(": ") + QLocale().toString(20.0, 'f', 2) + QChar(176));
+        KeepShot(shots + QStringLiteral("-13-turned"));
+        // The crown's true travel: the farthest any point of its surface went.
+        canineTravel = 0.0f;
+        {
+            const std::vector<Zelk::Math::Point> turned = crownPoints(*canine);
+            for (std::size_t v = 0; v < turned.size(); ++v)
+                canineTravel = std::max(canineTravel, turned[v].Distance(canineStood[v]));
+        }
+    }
+    // The set-up page's last steps: back in "Setup", "Create" of its aligner group stages the upper
+    // jaw moved by MoveTeethByTheSetupPage and leaves the lower as it is, and the tab selector's
+    // "Aligners" shows them. The aligners page's road, when given, takes the same buttons.
+    void StageAlignersByTheSetupPage(HandbookPages::Road& road, HandbookPages::Road* alignersRoad, const QString& shots,
+        QWidget*& aligners, QStringList& upperRows, QStringList& lowerRows)
+    {
+        const QString setup = Translated("Vexa::MainWindow", "Setup");
+        EXPECT_EQ(setup, road.Take("Setup"));
+        if (alignersRoad) {
+            EXPECT_EQ(setup, alignersRoad->Take("Setup"));
+        }
+        ASSERT_NO_FATAL_FAILURE(Press(setup.toUtf8().constData()));
+        ZelkTest::WaitForEffect([&] { return Tab()->isVisible(); });
+        auto* create = Tab()->findChild<QPushButton*>(QStringLiteral("CreateAlignersButton"));
+        ASSERT_NE(create, nullptr);
+        if (auto* scroll = ScrollAreaOf(create))
+            scroll->ensureWidgetVisible(create);
+        ASSERT_EQ(create->text(), Translated("Zelk::Components::ContourTabWidget", "Create"));
+        EXPECT_EQ(HandbookPages::Displayed(create->text()), road.Take("Create"));
+        if (alignersRoad) {
+            EXPECT_EQ(HandbookPages::Displayed(create->text()), alignersRoad->Take("Create"));
+        }
+        ASSERT_TRUE(create->isVisible() && create->isEnabled());
+        KeepShot(shots + QStringLiteral("-aligners-create"));
+        QElapsedTimer staging;
+        staging.start();
+        QTest::mouseClick(create, Qt::LeftButton);
+        std::printf("[window] the aligners staged in %lld ms\n", static_cast<long long>(staging.elapsed()));
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        const QString alignersName = Translated("Vexa::MainWindow", "Aligners");
+        EXPECT_EQ(alignersName, road.Take("Aligners"));
+        if (alignersRoad) {
+            EXPECT_EQ(alignersName, alignersRoad->Take("Aligners"));
+        }
+        QAction* alignersButton = TabSelectorAction(alignersName);
+        ASSERT_NE(alignersButton, nullptr);
+        ZelkTest::WaitForEffect([&] { return alignersButton->isVisible() && alignersButton->isEnabled(); });
+        ASSERT_TRUE(alignersButton->isVisible() && alignersButton->isEnabled()) << "the aligners tab comes with the stages";
+        alignersButton->trigger();
+        aligners = m_window->GetTab(MainWindow::AlignersTab);
+        ZelkTest::WaitForEffect([&] { return aligners->isVisible(); });
+        ASSERT_TRUE(aligners->isVisible());
+        auto* upperStages = aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"));
+        auto* lowerStages = aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"));
+        ASSERT_TRUE(upperStages && lowerStages);
+        // 8 mm at a quarter of a millimetre a stage at most.
+        upperRows = RowsOf(upperStages);
+        lowerRows = RowsOf(lowerStages);
+        ASSERT_GE(upperRows.size(), 33) << upperRows.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(upperRows.front(), Translated("Geometry", "Initial upper position"));
+        EXPECT_EQ(lowerRows.size(), 2) << lowerRows.join(QStringLiteral(", ")).toStdString();
+        KeepShot(shots + QStringLiteral("-aligners"));
     }
     // Where the scanned jaw's object lies in the active view, in its pixels: the box round all its
     // vertices' places on the screen.
@@ -896,6 +1108,8 @@ protected:
     bool m_tips = false;
     bool m_automaticOffered = false;
     int m_modeDialogs = 0;
+    // The text of the mode button the test chose, as the dialog showed it.
+    QString m_modeButtonText;
     const char* m_modeButton = "CancelButton";
 };
 
@@ -2360,7 +2574,11 @@ namespace {
 TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinishAndReachTheSetupPage)
 {
     BoxReader boxes;
+    // The handbook's set-up page step by step in its words: the segmentation, then the set-up move.
+    HandbookPages::Road road(QStringLiteral("en"), QStringLiteral("tab-setup.html"));
+    EXPECT_EQ(road.Take("Setup"), QStringLiteral("Setup"));
     ASSERT_NO_FATAL_FAILURE(StartManualRunOnScannedJaws());
+    EXPECT_EQ(HandbookPages::Displayed(m_modeButtonText), road.Take("Manual segmentation"));
     KeepShot(QStringLiteral("scanned-step1"));
     for (const bool upper : { true, false }) {
         for (int fdi : ScannedJaws::ArchOrder(upper)) {
@@ -2368,6 +2586,7 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
             ASSERT_NO_FATAL_FAILURE(PickAroundScannedCrown(upper, fdi, 12, 0.3));
         }
         KeepShot(upper ? QStringLiteral("scanned-step1-picked") : QStringLiteral("scanned-step2-picked"));
+        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
         if (upper) {
             ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 2: Select points on lower teeth"); });
@@ -2381,6 +2600,10 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
         { "Step 4: Check contours on lower teeth", "scanned-step4" }, { "Step 5: Check cones on upper teeth", "scanned-step5" },
         { "Step 6: Check cones on lower teeth", "scanned-step6" }, { "Step 7: Finalize", "scanned-step7" } };
     for (std::size_t k = 0; k < std::size(steps); ++k) {
+        // The page's Next after each jaw's contours, then after each jaw's cones.
+        if (k == 1 || k == 3) {
+            EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
+        }
         if (k > 0) {
             ASSERT_NO_FATAL_FAILURE(ClickNext());
         }
@@ -2395,7 +2618,7 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
     std::sort(all.begin(), all.end());
     EXPECT_EQ(teeth, all) << "every crown clicked round is a tooth of its own";
 
-    ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
+    ASSERT_EQ(NextButton()->text(), road.Take("Finish"));
     ClickNext();
     ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
     EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
@@ -2430,6 +2653,14 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
         for (const QString& line : box.split(QLatin1Char('\n')))
             EXPECT_FALSE(line.contains(QLatin1String("the contour"))) << line.toStdString();
     std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
+
+    // The set-up: 11 moved and 13 turned in the objects tab's panel, then the aligners staged.
+    float canineTravel = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(MoveTeethByTheSetupPage(road, all.size(), QStringLiteral("scanned"), canineTravel));
+    QWidget* aligners = nullptr;
+    QStringList upperRows, lowerRows;
+    ASSERT_NO_FATAL_FAILURE(StageAlignersByTheSetupPage(road, nullptr, QStringLiteral("scanned"), aligners, upperRows, lowerRows));
+    EXPECT_TRUE(road.Finished());
 }
 
 
@@ -2602,10 +2833,14 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         EXPECT_LT(centre.Distance((low + high) * 0.5f), 1e-3f) << type;
     }
     TellJawsApart();
+    // The set-up page of the handbook, step by step in its words.
+    HandbookPages::Road road(QStringLiteral("pl"), QStringLiteral("tab-setup.html"));
     const QString setup = Polish("Vexa::MainWindow", "Setup");
     ASSERT_NE(setup, QStringLiteral("Setup")) << "the tab selector reads in Polish";
+    EXPECT_EQ(setup, road.Take("Setup"));
     Press(setup.toUtf8().constData());
     ASSERT_EQ(m_modeDialogs, 1);
+    EXPECT_EQ(HandbookPages::Displayed(m_modeButtonText), road.Take("Manual segmentation"));
     ASSERT_EQ(StepText(), StepInPolish("Step 1: Select points on upper teeth"));
     ASSERT_NE(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
     KeepShot(QStringLiteral("polish-noisy-step1"));
@@ -2622,6 +2857,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
                 PickAroundCrownAt(GeneratedShape(jaw), upper, crown.fdi, GeneratedJaws::ClickPlaces(jaw, crown.fdi, clicking)));
         }
         KeepShot(upper ? QStringLiteral("polish-noisy-step1-picked") : QStringLiteral("polish-noisy-step2-picked"));
+        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
         if (upper) {
             ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish("Step 2: Select points on lower teeth"); });
@@ -2642,6 +2878,10 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         return QString();
     };
     for (std::size_t k = 0; k < std::size(steps) && failedBox().isEmpty(); ++k) {
+        // The page's Next after each jaw's contours, then after each jaw's cones.
+        if (k == 1 || k == 3) {
+            EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
+        }
         if (k > 0) {
             ASSERT_NO_FATAL_FAILURE(ClickNext());
         }
@@ -2728,181 +2968,41 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         }
     }
     ASSERT_EQ(NextButton()->text(), StepInPolish("Finish"));
+    EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Finish"));
     ClickNext();
     ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
     EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
     KeepShot(QStringLiteral("polish-noisy-setup"));
-    const QString objectsButton = Polish("Vexa::MainWindow", "Object 3D");
-    const QImage setupOnScreen = ZelkTest::GrabFromScreen(m_window.get());
-    Press(objectsButton.toUtf8().constData());
-    QWidget* objects = m_window->GetTab(MainWindow::Objects3DTab);
-    ZelkTest::WaitForEffect([&] { return objects->isVisible(); });
-    ASSERT_TRUE(objects->isVisible()) << "the objects tab is shown";
-    // On the display too: where the tab stands, the screen no longer shows the set-up page.
-    const QRect tabOnScreen(objects->mapTo(m_window.get(), QPoint(0, 0)), objects->size());
-    const auto tabDrawn = [&] {
-        return ZelkTest::GrabFromScreen(m_window.get()).copy(tabOnScreen) != setupOnScreen.copy(tabOnScreen);
-    };
-    ZelkTest::WaitForEffect(tabDrawn);
-    EXPECT_TRUE(tabDrawn());
-    QStringList rows;
-    for (const QListWidget* list : objects->findChildren<QListWidget*>())
-        for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->text().startsWith(Polish("Zelk::Components::Objects3DTabWidget", "Tooth: ")))
-                rows << list->item(r)->text();
-    EXPECT_EQ(rows.size(), 28) << rows.join(QStringLiteral(", ")).toStdString();
-    KeepShot(QStringLiteral("polish-noisy-objects"));
-
-    // The set-up through the objects tab's move panel, as the user types into it.
-    auto* panel = qobject_cast<Zelk::Components::Objects3DTabWidget*>(objects);
-    ASSERT_NE(panel, nullptr);
-    const auto crownCentre = [](const Zelk::Geometry::GeometryObject& t) { return t.GetBoundBox().GetCenter() * t.GetMatrix(); };
-    const auto chooseTooth = [&](int fdi) {
-        Zelk::Components::ListWidget* list = panel->GetMaxillaList();
-        QListWidgetItem* row = nullptr;
-        for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->text() == Polish("Zelk::Components::Objects3DTabWidget", "Tooth: ") + QString::number(fdi))
-                row = list->item(r);
-        ASSERT_NE(row, nullptr) << fdi;
-        list->scrollToItem(row);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(row).center());
-        ASSERT_EQ(ItemsOf(Model()).GetSelectedGeometryObject(), ItemsOf(Model()).GetGeometryObjectOfType(unsigned(fdi * 256)));
-    };
-    const auto typeInto = [&](Zelk::Components::DoubleSpinBox* box, int value) {
-        ASSERT_TRUE(box->isVisible() && box->isEnabled());
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QString::number(value));
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    };
-    const auto pivotBox = [&](bool ticked) {
-        QCheckBox* pivot = panel->GetUsePivotPointCheckBox();
-        ASSERT_TRUE(pivot->isVisible() && pivot->isEnabled());
-        ASSERT_EQ(pivot->text(), Polish("Zelk::Components::Objects3DTabWidget", "Use pivot point transformations"));
-        if (pivot->isChecked() != ticked)
-            QTest::mouseClick(pivot, Qt::LeftButton, Qt::NoModifier, QPoint(8, pivot->height() / 2));
-        ASSERT_EQ(pivot->isChecked(), ticked);
-    };
-    // The movement lines the view writes beside the selected tooth.
-    enum class Figure { Rotation, AP, Vertical, Root };
-    const auto readout = [&](Figure figure, const Zelk::Geometry::GeometryObject* tooth) {
-        QString text;
-        switch (figure) {
-        case Figure::Rotation: AppliancesOf(Model()).GetRotationMovement(tooth, text); break;
-        case Figure::AP: AppliancesOf(Model()).GetAPMovement(tooth, text); break;
-        case Figure::Vertical: MeasuringOf(Model()).GetExtrusionIntrusion(tooth, text, false); break;
-        case Figure::Root: AppliancesOf(Model()).GetRootMovement(tooth, text); break;
-        }
-        return text;
-    };
-    const auto millimetres = [&](const char* name, double value) {
-        return Polish("Geometry", name) + QStringLiteral(": ") + QLocale().toString(value, 'f', 2) + QStringLiteral("mm");
-    };
-
-    // 11 moved 4 mm along the panel's X about its pivot, then 4 more with the box unticked (the
-    // pose typed): each time the crown goes 4 mm sideways along the arch, no deeper and no further
-    // forward, and the readouts say so.
-    ASSERT_NO_FATAL_FAILURE(chooseTooth(11));
-    const Zelk::Geometry::GeometryObject* incisor = ItemsOf(Model()).GetGeometryObjectOfType(11u * 256u);
-    const Zelk::Math::Point start = crownCentre(*incisor);
-    for (const bool aboutPivot : { true, false }) {
-        SCOPED_TRACE(aboutPivot ? "about the pivot" : "the pose typed");
-        ASSERT_NO_FATAL_FAILURE(pivotBox(aboutPivot));
-        Zelk::Components::DoubleSpinBox* x = panel->GetPanningSpinBox(0);
-        const int shown = qRound(x->value());
-        EXPECT_EQ(shown, aboutPivot ? 0 : 4);
-        const Zelk::Math::Point before = crownCentre(*incisor);
-        ASSERT_NO_FATAL_FAILURE(typeInto(x, shown + 4));
-        const Zelk::Math::Point after = crownCentre(*incisor);
-        EXPECT_NEAR(after.x - before.x, -4.0f, 0.01f) << "the panel's X is the scene's -x";
-        EXPECT_NEAR(after.y - before.y, 0.0f, 0.01f);
-        EXPECT_NEAR(after.z - before.z, 0.0f, 0.01f);
-        const double travelled = aboutPivot ? 4.0 : 8.0;
-        EXPECT_EQ(readout(Figure::AP, incisor), millimetres("AP Movement", 0.0));
-        EXPECT_EQ(readout(Figure::Root, incisor), millimetres("Root Movement", travelled));
-        // Along its crown's axis, a little off upright, the move is a fraction of a millimetre.
-        const QString vertical = readout(Figure::Vertical, incisor);
-        const QString depth = vertical.section(QStringLiteral(": "), 1).chopped(2);
-        bool read = false;
-        EXPECT_LT(QLocale().toDouble(depth, &read), 0.3) << vertical.toStdString();
-        EXPECT_TRUE(read) << vertical.toStdString();
-        std::printf("[window] 11 %s: crown moved %.3f %.3f %.3f mm; %s | %s | %s\n", aboutPivot ? "about its pivot" : "as a pose",
-            double(after.x - before.x), double(after.y - before.y), double(after.z - before.z),
-            qPrintable(readout(Figure::AP, incisor)), qPrintable(vertical), qPrintable(readout(Figure::Root, incisor)));
-        KeepShot(aboutPivot ? QStringLiteral("polish-noisy-11-about-pivot") : QStringLiteral("polish-noisy-11-pose"));
-    }
-    EXPECT_NEAR(crownCentre(*incisor).Distance(start), 8.0f, 0.02f);
-
-    // 13 turned 20 degrees about its pivot with the panel's Y: its crown turns in place and the
-    // rotation reads 20 at once.
-    ASSERT_NO_FATAL_FAILURE(chooseTooth(13));
-    const Zelk::Geometry::GeometryObject* canine = ItemsOf(Model()).GetGeometryObjectOfType(13u * 256u);
-    ASSERT_NO_FATAL_FAILURE(pivotBox(true));
-    const Zelk::Math::Point canineBefore = crownCentre(*canine);
-    const auto crownPoints = [](const Zelk::Geometry::GeometryObject& t) {
-        std::vector<Zelk::Math::Point> points;
-        for (unsigned v = 0; v < t.GetVertexCount(); ++v)
-            points.push_back(t.GetVertices()[v].position * t.GetMatrix());
-        return points;
-    };
-    const std::vector<Zelk::Math::Point> canineStood = crownPoints(*canine);
-    ASSERT_NO_FATAL_FAILURE(typeInto(panel->GetRotationSpinBox(1), 20));
-    EXPECT_LT(crownCentre(*canine).Distance(canineBefore), 0.5f);
-    std::printf("[window] 13 turned about its pivot: crown centre moved %.3f mm; %s | %s\n",
-        double(crownCentre(*canine).Distance(canineBefore)), qPrintable(readout(Figure::Rotation, canine)),
-        qPrintable(readout(Figure::Root, canine)));
-    EXPECT_EQ(readout(Figure::Rotation, canine),
-        Polish("Geometry", "Rotation") + QStringLiteral(": ") + QLocale().toString(20.0, 'f', 2) + QChar(176));
-    KeepShot(QStringLiteral("polish-noisy-13-turned"));
-    // The crown's true travel: the farthest any point of its surface went.
     float canineTravel = 0.0f;
-    {
-        const std::vector<Zelk::Math::Point> turned = crownPoints(*canine);
-        for (std::size_t v = 0; v < turned.size(); ++v)
-            canineTravel = std::max(canineTravel, turned[v].Distance(canineStood[v]));
-    }
+    ASSERT_NO_FATAL_FAILURE(MoveTeethByTheSetupPage(road, all.size(), QStringLiteral("polish-noisy"), canineTravel));
+    const auto crownCentre = [](const Zelk::Geometry::GeometryObject& t) { return t.GetBoundBox().GetCenter() * t.GetMatrix(); };
+    const Zelk::Geometry::GeometryObject* incisor = ItemsOf(Model()).GetGeometryObjectOfType(11u * 256u);
+    const Zelk::Geometry::GeometryObject* canine = ItemsOf(Model()).GetGeometryObjectOfType(13u * 256u);
 
     // Aligners made on the set-up page ("Utwórz" of its aligner group) and shown in their tab: the
-    // upper jaw staged, the lower left as it is.
-    ASSERT_NO_FATAL_FAILURE(Press(setup.toUtf8().constData()));
-    ZelkTest::WaitForEffect([&] { return Tab()->isVisible(); });
-    auto* create = Tab()->findChild<QPushButton*>(QStringLiteral("CreateAlignersButton"));
-    ASSERT_NE(create, nullptr);
-    if (auto* scroll = ScrollAreaOf(create))
-        scroll->ensureWidgetVisible(create);
-    ASSERT_EQ(create->text(), Polish("Zelk::Components::ContourTabWidget", "Create"));
-    ASSERT_TRUE(create->isVisible() && create->isEnabled());
-    KeepShot(QStringLiteral("polish-noisy-aligners-create"));
-    QElapsedTimer staging;
-    staging.start();
-    QTest::mouseClick(create, Qt::LeftButton);
-    std::printf("[window] the aligners staged in %lld ms\n", static_cast<long long>(staging.elapsed()));
-    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    // upper jaw staged, the lower left as it is. And the aligners page's steps from here on.
+    HandbookPages::Road alignersRoad(QStringLiteral("pl"), QStringLiteral("tab-aligners.html"));
+    QWidget* aligners = nullptr;
+    QStringList upperRows, lowerRows;
+    ASSERT_NO_FATAL_FAILURE(
+        StageAlignersByTheSetupPage(road, &alignersRoad, QStringLiteral("polish-noisy"), aligners, upperRows, lowerRows));
+    EXPECT_TRUE(road.Finished());
     const QString alignersName = Polish("Vexa::MainWindow", "Aligners");
-    QAction* alignersButton = TabSelectorAction(alignersName);
-    ASSERT_NE(alignersButton, nullptr);
-    ZelkTest::WaitForEffect([&] { return alignersButton->isVisible() && alignersButton->isEnabled(); });
-    ASSERT_TRUE(alignersButton->isVisible() && alignersButton->isEnabled()) << "the aligners tab comes with the stages";
-    alignersButton->trigger();
-    QWidget* aligners = m_window->GetTab(MainWindow::AlignersTab);
-    ZelkTest::WaitForEffect([&] { return aligners->isVisible(); });
-    ASSERT_TRUE(aligners->isVisible());
     auto* upperStages = aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"));
-    auto* lowerStages = aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"));
-    ASSERT_TRUE(upperStages && lowerStages);
-    const auto rowsOf = [](const QListWidget* list) {
-        QStringList rows;
-        for (int r = 0; r < list->count(); ++r)
-            rows << list->item(r)->text();
-        return rows;
-    };
-    // 8 mm at a quarter of a millimetre a stage at most.
-    const QStringList upperRows = rowsOf(upperStages), lowerRows = rowsOf(lowerStages);
-    ASSERT_GE(upperRows.size(), 33) << upperRows.join(QStringLiteral(", ")).toStdString();
-    EXPECT_EQ(upperRows.front(), Polish("Geometry", "Initial upper position"));
-    EXPECT_EQ(lowerRows.size(), 2) << lowerRows.join(QStringLiteral(", ")).toStdString();
-    KeepShot(QStringLiteral("polish-noisy-aligners"));
+    const auto rowsOf = &RowsOf;
+
+    // The last stage chosen in its list and exported from the File menu ("Eksportuj").
+    QListWidgetItem* lastStage = upperStages->item(upperStages->count() - 1);
+    upperStages->scrollToItem(lastStage);
+    QTest::mouseClick(upperStages->viewport(), Qt::LeftButton, Qt::NoModifier, upperStages->visualItemRect(lastStage).center());
+    QAction* exportStage = m_window->GetAction(MainWindow::Action::Export);
+    EXPECT_EQ(HandbookPages::Displayed(exportStage->text()), alignersRoad.Take("Export"));
+    ASSERT_TRUE(exportStage->isEnabled());
+    const QString stageFile = m_dir.FilePath(QStringLiteral("etap.stl"));
+    m_dialogs.nextSaveFile = stageFile;
+    exportStage->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo(stageFile).size() > 0) << "the stage written";
 
     // The report printed to PDF ("Drukuj PDF") and read back: its table gives 11 the 8 mm it went
     // and no turn, 13 its 20 degrees and its crown's own travel.
@@ -2913,6 +3013,8 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     if (auto* scroll = ScrollAreaOf(print))
         scroll->ensureWidgetVisible(print);
     ASSERT_EQ(print->text(), Polish("Zelk::Components::AlignersTabWidget", "Print PDF"));
+    EXPECT_EQ(HandbookPages::Displayed(print->text()), alignersRoad.Take("Print PDF"));
+    EXPECT_TRUE(alignersRoad.Finished());
     ASSERT_TRUE(print->isVisible() && print->isEnabled());
     const QString report = m_dir.FilePath(QStringLiteral("nakladki.pdf"));
     {

@@ -7,7 +7,14 @@
 #include "zelk/components/LineEdit.h"
 #include "zelk/components/ShortcutsDialog.h"
 #include "zelk/components/VersionHistoryDialog.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/studies/Study.h"
+
+#include "geometry/SceneFixtures.h"
 
 #include "support/TempDir.h"
 
@@ -24,6 +31,7 @@ using Vexa::MainWindow;
 using Action = MainWindow::Action;
 using Zelk::Components::ShortcutsDialog;
 using Zelk::Components::VersionHistoryDialog;
+using Zelk::Geometry::GeometryObject;
 
 namespace {
 
@@ -75,20 +83,39 @@ TEST_F(MainWindowShortcutsTest, ActionsCarryTheKeysOfTheirIndex)
     EXPECT_EQ(m_window->GetShortcutOperationText(11), QString());
 }
 
-// Redo keeps its configured keys and answers the desktop's own Redo keys too, as in every other
-// program; a key another command is given is that command's alone.
-TEST_F(MainWindowShortcutsTest, RedoAnswersTheDesktopsRedoKeysToo)
+// Redo keeps its configured keys and answers both usual Redo keys too, on whatever desktop, as in
+// every other program; a key another command is given is that command's alone.
+TEST_F(MainWindowShortcutsTest, RedoAnswersBothUsualRedoKeysOnEveryDesktop)
 {
-    const QList<QKeySequence> usual = QKeySequence::keyBindings(QKeySequence::Redo);
-    ASSERT_FALSE(usual.isEmpty());
-    QAction* redo = m_window->GetAction(Action::Redo);
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    GeometryObject* jaw = SceneFixtures::AddObject(Model(), 0);
+    SceneFixtures::FillCube(*jaw, 1.0f, Zelk::Math::Point(0, 0, 0));
+    History().Clear();
+    const Zelk::Math::Matrix before = jaw->GetMatrix();
+    Zelk::Math::Matrix moved = before;
+    moved.Translate(0.5f, -1.5f, 2.0f);
+    auto* set = new Zelk::History::HistorySet;
+    jaw->SetMatrix(moved, set);
+    History().AddHistorySet(set);
+    m_window->ComponentsChanged();
+    ASSERT_TRUE(ShowWindow());
     EXPECT_EQ(Keys(Action::Redo), QStringLiteral("Ctrl+X"));
-    for (const QKeySequence& key : usual)
-        EXPECT_TRUE(redo->shortcuts().contains(key)) << key.toString().toStdString();
-    Settings::Instance().SetShortcut(12, usual[0].toString(QKeySequence::PortableText), 0);
+    for (const char* keys : { "Ctrl+X", "Ctrl+Y", "Ctrl+Shift+Z" }) {
+        SCOPED_TRACE(keys);
+        QTest::keySequence(m_window.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        ASSERT_EQ(jaw->GetMatrix(), before) << "Ctrl+Z undid nothing";
+        QTest::keySequence(m_window.get(), QKeySequence(QLatin1String(keys)));
+        EXPECT_EQ(jaw->GetMatrix(), moved) << "the key redid nothing";
+        if (jaw->GetMatrix() != moved)
+            History().Redo();
+    }
+    // Given to Exit, Ctrl+Y is Exit's alone; Ctrl+Shift+Z still redoes.
+    Settings::Instance().SetShortcut(12, QStringLiteral("Ctrl+Y"), 0);
     m_window->ApplyShortcuts();
-    EXPECT_FALSE(redo->shortcuts().contains(usual[0])) << "Exit has it now";
-    EXPECT_EQ(m_window->GetAction(Action::Exit)->shortcut(), usual[0]);
+    QAction* redo = m_window->GetAction(Action::Redo);
+    EXPECT_FALSE(redo->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y")))) << "Exit has it now";
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+    EXPECT_EQ(m_window->GetAction(Action::Exit)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
 }
 
 TEST_F(MainWindowShortcutsTest, CancelKeepsEverything)

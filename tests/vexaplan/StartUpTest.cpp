@@ -312,6 +312,32 @@ TEST_F(StartUpTest, BuiltProgramLogsIntoItsLogsFolderAndNothingIntoTheStartingFo
     EXPECT_EQ(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
+// After "--" a name that looks like one of Qt's own options is a file's: Qt takes no style (or
+// platform plug-in folder) from it, and the program opens the file of that name.
+TEST_F(StartUpTest, BuiltProgramOpensAFileNamedLikeAQtOptionAfterTheDashes)
+{
+    const QString program = ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan"));
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    const QString working = m_dir.FilePath(QStringLiteral("started"));
+    ASSERT_TRUE(QDir().mkpath(working));
+    const QString model = QDir(working).filePath(QStringLiteral("-style=x.qvr"));
+    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(model, ModelFileFixtures::Cube()));
+    const QString config = m_dir.FilePath(QStringLiteral("config"));
+    ASSERT_TRUE(ModelFileFixtures::WriteEnglishChosen(config));
+
+    ZelkTest::StartedProgram started(m_dir.Path(), config);
+    started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), m_documents);
+    started.Process().setWorkingDirectory(working);
+    ASSERT_TRUE(started.Start(program, { QStringLiteral("--"), QStringLiteral("-style=x.qvr") }));
+    const QString logPath = m_documents + QStringLiteral("/Vexaplan/logs/Vexaplan")
+        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    const bool loaded = QTest::qWaitFor(
+        [&] { return ZelkTest::ReadText(logPath).contains(QStringLiteral("Model file loaded: ")); }, 90000);
+    started.Kill();
+    ASSERT_TRUE(loaded) << ZelkTest::ReadText(logPath).toStdString();
+    EXPECT_TRUE(ZelkTest::ReadText(logPath).contains(QStringLiteral("Model file loaded: -style=x.qvr"))) << ZelkTest::ReadText(logPath).toStdString();
+}
+
 // A scan named on the command line, as the file manager's "Open with" names it, starts a new case
 // through the model import: the options box comes up on the shown window and its OK imports the
 // scan. The suffix counts whatever its case; a relative name is the working folder's. Of two scans

@@ -267,9 +267,9 @@ TEST_F(StartedProgramKeysTest, ShortcutsStillAnswerAfterEverySave)
 
 namespace {
 
-// A print preview's loop holds the main window. It offers no minimise button and stands on the main
-// window, so that minimised anyway (as a task bar or a key of the window manager does it) it goes
-// with the main window and comes back with it: the user closes it and reaches the menu.
+// A print preview's loop holds the main window. It asks for no minimise button and stands on the
+// main window; minimised anyway, it comes back with the main window at once: the user closes it and
+// reaches the menu.
 TEST_F(StartedProgramKeysTest, AMinimisedPreviewComesBackWithTheMainWindow)
 {
     QString preview;
@@ -291,17 +291,20 @@ TEST_F(StartedProgramKeysTest, AMinimisedPreviewComesBackWithTheMainWindow)
     EXPECT_FALSE(functions & 8u) << "the functions include minimising";
     EXPECT_TRUE(functions & 32u) << "the functions leave out closing";
 
-    Xdotool(display, { QStringLiteral("windowminimize"), preview });
-    // Whatever the window manager made of it, the preview is not left hidden behind a shown main
-    // window: the user brings the main window to the front as a window list does.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(display, QStringLiteral("^Print Preview")).isEmpty()
-                                         == ShownWindow(display, QStringLiteral("^Vexaplan .*keys$")).isEmpty(); },
-        kWaitMs))
-        << "the preview went alone";
-    Xdotool(display, { QStringLiteral("windowactivate"), main });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ShownWindow(display, QStringLiteral("^Print Preview")).isEmpty(); }, kWaitMs))
-        << "the main window came back without its preview";
-    ASSERT_TRUE(WaitForFocus(display, preview)) << "the preview in front does not have the focus; " << Desktop(display);
+    // openbox takes the main window down with its preview, whichever of them is minimised (as its
+    // title bar's button, a task bar or a key does it): the program brings both back at once, the
+    // preview in front with the focus, with no window list to look for them in.
+    const auto shown = [&] { return !ShownWindow(display, QStringLiteral("^Print Preview")).isEmpty()
+                                 && !ShownWindow(display, QStringLiteral("^Vexaplan .*keys$")).isEmpty(); };
+    const auto normal = [&](const QString& window) { return Property(display, window, "WM_STATE").contains(QStringLiteral("Normal")); };
+    for (const QString& minimised : { preview, main }) {
+        SCOPED_TRACE(minimised == preview ? "the preview minimised" : "the main window minimised");
+        Xdotool(display, { QStringLiteral("windowminimize"), minimised });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown() && normal(preview) && normal(main); }, kWaitMs))
+            << "the program stayed hidden: preview " << Property(display, preview, "WM_STATE").toStdString() << ", main "
+            << Property(display, main, "WM_STATE").toStdString() << "; " << Desktop(display);
+        ASSERT_TRUE(WaitForFocus(display, preview)) << "the preview in front does not have the focus; " << Desktop(display);
+    }
     ASSERT_TRUE(PressOnWindowUntil(display, preview, QStringLiteral("alt+F4"),
         [&] { return ShownWindow(display, QStringLiteral("^Print Preview")).isEmpty(); }))
         << "Alt+F4 did not close the preview; " << Desktop(display);

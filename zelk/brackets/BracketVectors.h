@@ -8,6 +8,16 @@
 
 namespace Zelk::Brackets {
 
+// How far the surface points T1 and T2 lie from the slot point T0 along the crown (mm).
+constexpr float kSurfaceArm = 10.0f;
+
+inline Math::Plane PlaneOf(const Math::Point& a, const Math::Point& b, const Math::Point& c)
+{
+    Math::Plane q;
+    q.SetByPoints(a, b, c);
+    return q;
+}
+
 // The normal of the plane through points 3, 1 and 0 of a bracket's four frame points, in that
 // order, so its sign follows the points as given.
 inline Math::Vector GetFrameNormal(const Math::Point p[4])

@@ -271,24 +271,16 @@ History::HistoryCommand* Motion::NewSettingsCommand(History::HistorySet* set)
     return new History::Brackets::HistoryCommandBracketSettings(set, 0, m_settings, m_settings);
 }
 
-void Motion::SetAngulation(float degrees, bool record)
+void Motion::SetAngulation(float degrees)
 {
-    if (record)
-        History::HistoryManager::Instance().AddCommand(NewSettingsCommand(nullptr));
+    History::HistoryManager::Instance().AddCommand(NewSettingsCommand(nullptr));
     (m_settings.afterPositioningMode ? m_settings.angulationAfterPositioning : m_settings.angulation) = degrees;
 }
 
-bool Motion::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set)
+bool Motion::PlaceOnTooth(float)
 {
     if (!HasAllReferencePoints())
         return false;
-    if (recordUndo) {
-        auto* command = NewSettingsCommand(set);
-        if (set)
-            set->AddCommand(command);
-        else
-            History::HistoryManager::Instance().AddCommand(command);
-    }
     m_settings.ResetForPlacement();
     return true;
 }

@@ -62,12 +62,12 @@ public:
     void SetRingShown(bool shown) { m_showRing = shown; }
     Math::Matrix GetPositionMatrix() const { return ToothBracket::GetPositionMatrixOf(m_settings); }
     void SetSeat(const Math::Point surface[3], std::vector<Math::Point> sectionPoints, float maxOffset);
-    // The angulation of the whole appliance; record: one undo step.
-    void SetAngulation(float degrees, bool record);
+    // The angulation of the whole appliance, one undo step.
+    void SetAngulation(float degrees);
     void SetType(int type) { m_settings.motionKind = type; }
     // A new seat: the three axes shown, no rings, not positioned. Nothing without all reference
-    // points; recordUndo: a settings command into set, or its own step.
-    bool PlaceOnTooth(float distanceToEdge, bool recordUndo, History::HistorySet* set);
+    // points. Records nothing.
+    bool PlaceOnTooth(float distanceToEdge);
 
     // ---- Fitting on the tooth (mesh in the tooth's own coordinates) ----
     // A new seat as above, the tooth cut, the straight distance from the crown's edge turned into

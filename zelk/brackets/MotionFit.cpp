@@ -50,13 +50,6 @@ Math::Matrix Then(const Math::Matrix& first, const Math::Matrix& second)
     return m;
 }
 
-Math::Plane PlaneOf(const Math::Point& a, const Math::Point& b, const Math::Point& c)
-{
-    Math::Plane q;
-    q.SetByPoints(a, b, c);
-    return q;
-}
-
 // The answer of one rocking angle.
 struct Trial {
     float sum = 0.0f;
@@ -133,7 +126,7 @@ void Motion::RestoreCut(const ToothSurface& tooth)
 
 bool Motion::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, const MotionFitScene& scene)
 {
-    if (!PlaceOnTooth(distanceToEdge, false, nullptr))
+    if (!PlaceOnTooth(distanceToEdge))
         return false;
     // The cut walks from the edge; the straight distance becomes the offset along it.
     BracketSettings& cut = m_cut.GetSettings();
@@ -277,7 +270,11 @@ bool Motion::MeasureCanineAngle(const MotionFitScene& scene, float& degrees)
     if (!scene.canine || !scene.canineTooth)
         return false;
     ToothBracket& canine = *scene.canine;
-    canine.PlaceOnTooth(*scene.canineTooth, kCanineDistanceToEdge, scene.history != nullptr, scene.history);
+    // Into the fit's commands when it records, else no step.
+    if (scene.history)
+        canine.PlaceOnTooth(*scene.canineTooth, kCanineDistanceToEdge, scene.history);
+    else
+        canine.PlaceOnTooth(*scene.canineTooth, kCanineDistanceToEdge);
     const Math::Point slot = canine.GetSlotPoint() * scene.canineToTooth;
 
     const BracketSettings& s = m_settings;

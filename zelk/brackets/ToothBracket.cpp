@@ -136,35 +136,30 @@ void ToothBracket::AddSettingsToHistory(History::HistorySet* set, int kind)
         History::HistoryManager::Instance().AddCommand(command);
 }
 
-void ToothBracket::SetAngulation(float degrees, bool record)
+void ToothBracket::SetAngulation(float degrees)
 {
-    if (record)
-        AddSettingsToHistory(nullptr);
+    AddSettingsToHistory(nullptr);
     (IsAfterPositioningMode() ? m_settings.angulationAfterPositioning : m_settings.angulation) = degrees;
 }
 
-void ToothBracket::SetAroundSagittal(float degrees, bool record)
+void ToothBracket::SetAroundSagittal(float degrees)
 {
-    if (record)
-        AddSettingsToHistory(nullptr);
+    AddSettingsToHistory(nullptr);
     m_settings.aroundSagittal = degrees;
 }
 
-void ToothBracket::SetAroundAxial(float degrees, bool record)
+void ToothBracket::SetAroundAxial(float degrees)
 {
-    if (record)
-        AddSettingsToHistory(nullptr);
+    AddSettingsToHistory(nullptr);
     m_settings.aroundAxial = degrees;
 }
 
 void ToothBracket::ClearReferencePoints() { m_settings.ClearReferencePointFlags(); }
 
-bool ToothBracket::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set)
+bool ToothBracket::PlaceOnTooth(float)
 {
     if (!HasAllReferencePoints())
         return false;
-    if (recordUndo)
-        AddSettingsToHistory(set, 1);
     m_settings.ResetForPlacement();
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,8 +142,8 @@ public:
     int GetNextReferencePoint() const { return m_nextReferencePoint; }
     // The first measurement point within 0.03 of (x, y) in view, seen through toothWorld (the scene's
     // world matrix of the selected tooth) and view;
-    // -1 for none. record: the settings as their own step before answering a point.
-    int CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix& toothWorld, const Math::Matrix& view, bool record);
+    // -1 for none. A drag that takes the point records the settings first (AddSettingsToHistory).
+    int PickMeasurementPoint(float x, float y, const Math::Matrix& toothWorld, const Math::Matrix& view) const;
     void SwapReferencePoints() { m_settings.SwapFirstReferencePoints(); }
     // A measured tooth takes its long axis from the axis guide points again.
     void RecalculateLongAxis();
@@ -161,25 +162,26 @@ public:
     bool CreateJigMesh(const Math::Matrix& m, BracketMesh& out) const;
 
     // ---- Setters of the brackets tab; tooth may be null (no placement) ----
-    // Each records its undo step (kind 0, or 1 where the pose depends on the value) and notifies the
-    // scene. record false: no step.
+    // Each records its undo step (kind 0, or 1 where the pose depends on the value; merged into the
+    // current gesture's, thrown away inside a History::UnrecordedScope) and notifies the scene.
     void SetUsed(bool used, History::HistorySet* set, bool notify);
     void SetAccepted(bool accepted);
-    void SetLibrary(int library, const ToothSurface* tooth, bool record, History::HistorySet* set);
+    // Into set (the caller then recalculates and notifies), or as a step of its own.
+    void SetLibrary(int library, const ToothSurface* tooth, History::HistorySet* set);
     // A bracket without a library gets the last used one; the old number comes back.
     int EnsureLibrary(History::HistorySet* set);
-    void SetBracketNr(int number, const ToothSurface* tooth, bool record);
-    void SetTork(int torkIndex, const ToothSurface* tooth, bool record);
-    void SetMesialDistalCenter(const ToothSurface* tooth, float value, bool record);
+    void SetBracketNr(int number, const ToothSurface* tooth);
+    void SetTork(int torkIndex, const ToothSurface* tooth);
+    void SetMesialDistalCenter(const ToothSurface* tooth, float value);
     void ResetMesialDistalCenter() { m_settings.mesialDistalCenter = 0.5f; }
-    void SetBracketOffset(const ToothSurface* tooth, float value, bool record);
+    void SetBracketOffset(const ToothSurface* tooth, float value);
     void ResetAngulation() { m_settings.SetAngulation(0.0f); }
     void SetDistanceToPreviousValue(float distance) { m_settings.distanceToPrevious = distance; }
     // With putOnWire the teeth are placed on the wires again, and while the scene checks collisions
     // between teeth this bracket's tooth has its collisions computed again.
-    void SetDistanceToPrevious(float distance, bool record, bool putOnWire);
+    void SetDistanceToPrevious(float distance, bool putOnWire);
     void SetSlotPlayValue(float play) { m_settings.slotPlay = play; }
-    void SetSlotPlay(float play, bool record, bool putOnWire);
+    void SetSlotPlay(float play, bool putOnWire);
     void SetAttention(bool attention) { m_settings.attention = attention; }
     void SetXAxisShown(bool shown);
     void SetYAxisShown(bool shown);
@@ -254,9 +256,12 @@ public:
     // pose is rebuilt from the fixed points with the user's angulation, turns and offsets.
     // dropOnly (handle drags): the bracket only drops onto the tooth; the fixed points stay.
     void CalculatePosition(const ToothSurface& tooth, bool dropOnly = false);
-    // After a study is read: the cut again from the settings read (slot point, edge points, distance
-    // to the edge, surface points), which the file does not keep; the seat stays as it was saved.
+    // After a study is read: the cut again from the settings read (edge points, surface points),
+    // which the file does not keep; the seat stays as it was saved, and so do the slot point and its
+    // distance to the edge where the file kept them (SetSavedSlot), else they come from the cut.
     void RestoreCut(const ToothSurface& tooth);
+    // The slot point and its distance to the edge as a study kept them, for RestoreCut to keep.
+    void SetSavedSlot(const Math::Point& slot, float distanceToEdge);
     // The arc the measured conversion keeps beside the offset, which the file does not keep either,
     // taken again from the last cut: where that walked as far as the offset, the arc to its slot is
     // the offset. Below the offset's lower limit the arc was shorter; that is not known again.
@@ -273,8 +278,8 @@ public:
     bool DistanceToTooth(const ToothSurface& tooth, const Math::Point& p, const Math::Vector& direction,
         Math::Point& hit, float& distance, bool frontOnly) const;
     // On entering, the fixed points take the position points with the slot's torque; the rings show.
-    // tooth may be null. record: a settings command as its own step.
-    void SetAfterPositioningMode(bool on, const ToothSurface* tooth, bool record);
+    // tooth may be null. A settings command as its own step.
+    void SetAfterPositioningMode(bool on, const ToothSurface* tooth);
     float GetMaxBracketOffset() const { return m_maxBracketOffset; }
     // The straight distance from the slot point to the tooth's edge the last placement found; for a
     // bracket its cut refused (not seated, the walk short of its offset) the distance asked, since
@@ -294,9 +299,9 @@ public:
     // ---- Editing; each records a settings command into set, or as its own step without one ----
     // kind 1: undo and redo also place the bracket on its tooth again.
     void AddSettingsToHistory(History::HistorySet* set, int kind = 0);
-    void SetAngulation(float degrees, bool record);
-    void SetAroundSagittal(float degrees, bool record);
-    void SetAroundAxial(float degrees, bool record);
+    void SetAngulation(float degrees);
+    void SetAroundSagittal(float degrees);
+    void SetAroundAxial(float degrees);
     // Distances of the seated bracket from the crown's edge point (mm), for the brackets tab.
     struct Measures {
         float fixedCentreToEdge = 0.0f;
@@ -323,23 +328,32 @@ public:
     // points stay as they were. False outside the mode.
     bool TryAfterPositioningPose(const ToothSurface& tooth);
     // In after-positioning mode a value that brings the bracket too near the tooth is refused (false);
-    // outside it the bracket is seated again with the new angulation.
-    bool SetAngulation(const ToothSurface& tooth, float degrees, bool record);
-    // A refused value is kept only when forced; the bracket is placed again in any case. record: a
-    // settings step (with the old value) for an accepted change.
-    bool SetOffsetAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record);
-    bool SetOffsetLeftRightAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record);
-    bool SetOffsetUpDownAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record);
+    // outside it the bracket is seated again with the new angulation. A settings step either way.
+    bool SetAngulation(const ToothSurface& tooth, float degrees);
+    // A refused value is kept only when forced; the bracket is placed again in any case. An accepted
+    // change records a settings step with the old value.
+    bool SetOffsetAfterPositioning(const ToothSurface& tooth, float value, bool force);
+    bool SetOffsetLeftRightAfterPositioning(const ToothSurface& tooth, float value, bool force);
+    bool SetOffsetUpDownAfterPositioning(const ToothSurface& tooth, float value, bool force);
     // Wrapped into [-180, 180]; no undo (a ring drag records it when it starts).
     bool SetAroundAxial(float degrees, const ToothSurface& tooth, bool force);
     bool SetAroundSagittal(float degrees, const ToothSurface& tooth, bool force);
     // The four reference points count as unset; their positions stay.
     void ClearReferencePoints();
     // Sets the appliance up for a new seat: after-positioning off, rings hidden, the three axes
-    // shown, not positioned and not on the wire. Nothing without all reference points.
-    bool PlaceOnTooth(float distanceToEdge, bool recordUndo, History::HistorySet* set);
+    // shown, not positioned and not on the wire. Nothing without all reference points. Records
+    // nothing: a job's seat goes into the step its job records.
+    bool PlaceOnTooth(float distanceToEdge);
     // The same on the tooth's mesh: a new cut, the offset from the distance, then the placement.
-    bool PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, bool recordUndo, History::HistorySet* set);
+    bool PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge);
+    // The user's seat: the settings from before (kind 1) into set, or as a step of its own, then
+    // the placement.
+    bool PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, History::HistorySet* set);
+    // The last axis point of a measuring round gave the bracket all four points: it goes on its
+    // crown in use, where its catalogue puts the slot from the edge, with the first library when it
+    // has none and the middle across the crown when it was never placed. A seat it cannot take is
+    // logged with the reason. Its changes go into set.
+    void SeatMeasured(const ToothSurface& tooth, History::HistorySet* set);
 
     // ---- Mouse ----
     // On the bracket's catalogue shape placed by the position matrix; m maps tooth coordinates to
@@ -413,7 +427,7 @@ private:
     // Fixed vertical := the position vertical turned by the slot's torque.
     void ApplySlotTorqueToFixedPoints();
     bool SetAfterPositioningOffset(
-        float BracketSettings::*field, const ToothSurface& tooth, float value, bool force, bool record);
+        float BracketSettings::*field, const ToothSurface& tooth, float value, bool force);
     bool SetAfterPositioningTurn(float BracketSettings::*field, float degrees, const ToothSurface& tooth, bool force);
     // The catalogue torque of the slot, turned round for a lingual bracket (degrees).
     float GetSlotTorque() const;
@@ -439,6 +453,8 @@ private:
     float m_reachFromEdge = 0.0f;
     float m_refusedDistance = 0.0f;
     float m_distanceToEdge = 0.0f;
+    // Read from a study, until RestoreCut takes them.
+    std::optional<std::pair<Math::Point, float>> m_savedSlot;
     float m_cutReach = 2.5f;
     float m_measuredCutReach = 2.5f;
     ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Bracket };

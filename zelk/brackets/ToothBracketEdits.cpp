@@ -73,18 +73,14 @@ void ToothBracket::AddMeasurementPoint(const Math::GeometryObjectPoint& point, H
         m_settings.ComputeLongAxisFromFourPoints();
 }
 
-int ToothBracket::CheckMoveGeometryObjectPoint(
-    float x, float y, const Math::Matrix& toothWorld, const Math::Matrix& view, bool record)
+int ToothBracket::PickMeasurementPoint(float x, float y, const Math::Matrix& toothWorld, const Math::Matrix& view) const
 {
     Utils::Log("Measurement point under %f %f", double(x), double(y));
     for (int i = 0; i < 4; ++i) {
         Math::Point p = m_settings.measurementPoints[i] * toothWorld * view;
         p.z = 0.0f;
-        if (p.Distance(Math::Point(x, y, 0.0f)) < kMeasurementPointReach) {
-            if (record)
-                AddSettingsToHistory(nullptr);
+        if (p.Distance(Math::Point(x, y, 0.0f)) < kMeasurementPointReach)
             return i;
-        }
     }
     return -1;
 }
@@ -146,10 +142,9 @@ void ToothBracket::SetAccepted(bool accepted)
     }
 }
 
-void ToothBracket::SetLibrary(int library, const ToothSurface* tooth, bool record, History::HistorySet* set)
+void ToothBracket::SetLibrary(int library, const ToothSurface* tooth, History::HistorySet* set)
 {
-    if (record)
-        AddSettingsToHistory(set);
+    AddSettingsToHistory(set);
     ReleasePickMesh();
     BracketSettings& s = m_settings;
     s.SetLibraryNr(library);
@@ -183,10 +178,9 @@ int ToothBracket::EnsureLibrary(History::HistorySet* set)
     return old;
 }
 
-void ToothBracket::SetBracketNr(int number, const ToothSurface* tooth, bool record)
+void ToothBracket::SetBracketNr(int number, const ToothSurface* tooth)
 {
-    if (record)
-        AddSettingsToHistory(nullptr);
+    AddSettingsToHistory(nullptr);
     ReleasePickMesh();
     BracketSettings& s = m_settings;
     s.type = number;
@@ -197,10 +191,9 @@ void ToothBracket::SetBracketNr(int number, const ToothSurface* tooth, bool reco
     NotifyEdited();
 }
 
-void ToothBracket::SetTork(int torkIndex, const ToothSurface* tooth, bool record)
+void ToothBracket::SetTork(int torkIndex, const ToothSurface* tooth)
 {
-    if (record)
-        AddSettingsToHistory(nullptr);
+    AddSettingsToHistory(nullptr);
     ReleasePickMesh();
     BracketSettings& s = m_settings;
     s.tork = torkIndex;
@@ -210,28 +203,25 @@ void ToothBracket::SetTork(int torkIndex, const ToothSurface* tooth, bool record
     NotifyEdited();
 }
 
-void ToothBracket::SetMesialDistalCenter(const ToothSurface* tooth, float value, bool record)
+void ToothBracket::SetMesialDistalCenter(const ToothSurface* tooth, float value)
 {
-    if (record)
-        AddSettingsToHistory(nullptr, 1);
+    AddSettingsToHistory(nullptr, 1);
     m_settings.SetMesialDistalCenter(value);
     Recalculate(tooth);
     NotifyEdited();
 }
 
-void ToothBracket::SetBracketOffset(const ToothSurface* tooth, float value, bool record)
+void ToothBracket::SetBracketOffset(const ToothSurface* tooth, float value)
 {
-    if (record)
-        AddSettingsToHistory(nullptr, 1);
+    AddSettingsToHistory(nullptr, 1);
     m_settings.SetBracketOffset(value);
     Recalculate(tooth);
     NotifyEdited();
 }
 
-void ToothBracket::SetDistanceToPrevious(float distance, bool record, bool putOnWire)
+void ToothBracket::SetDistanceToPrevious(float distance, bool putOnWire)
 {
-    if (record)
-        AddSettingsToHistory(nullptr);
+    AddSettingsToHistory(nullptr);
     m_settings.distanceToPrevious = distance;
     if (putOnWire && m_model) {
         BracketScene* scene = m_model;
@@ -242,10 +232,9 @@ void ToothBracket::SetDistanceToPrevious(float distance, bool record, bool putOn
     NotifyDisplayChanged();
 }
 
-void ToothBracket::SetSlotPlay(float play, bool record, bool putOnWire)
+void ToothBracket::SetSlotPlay(float play, bool putOnWire)
 {
-    if (record)
-        AddSettingsToHistory(nullptr);
+    AddSettingsToHistory(nullptr);
     m_settings.slotPlay = play;
     if (putOnWire && m_model)
         m_model->PutOnWire(false, false, nullptr);

@@ -9,7 +9,9 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/math/Vector.h"
+#include "zelk/utils/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +30,130 @@ constexpr float kMissPenalty = 10.0f;
 // Rounding leaves a point that touches the tooth on the rocking axis a hair behind the surface.
 constexpr float kTouching = 1e-4f;
 
+// w turned by degrees towards y, both unit vectors.
+Math::Vector Turn(const Math::Vector& w, float degrees, const Math::Vector& y)
+{
+    const float g = degrees * static_cast<float>(Math::kPi) / 180.0f;
+    return Math::Unit(w * std::cos(g) + y * std::sin(g));
+}
+
 } // namespace
+
+float ToothBracket::GetSlotTorque() const
+{
+    const float torque = BracketCatalogue::GetTorqueValue(m_settings.library, m_settings.type, m_settings.tork);
+    return IsLingual() ? -torque : torque;
+}
+
+void ToothBracket::RebuildAfterPositioningPose()
+{
+    BracketSettings& s = m_settings;
+    const float ts = GetSlotTorque();
+    Math::Point p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = s.afterPositioningPoints[i].position;
+    const auto down = [&p]() { return Math::Unit(-GetFrameNormal(p)); };
+    const auto vertical = [&p]() { return Math::Unit(Math::Vector(p[3] - p[1])); };
+    // Without the torque, then with it again: the turns act about the axes of the torqued slot.
+    p[3] = p[1] + Turn(vertical(), -ts, down());
+    p[3] = p[1] + Turn(vertical(), ts, down());
+    const Math::Vector across = down();
+    const Math::Vector w = Turn(vertical(), -GetAngulation(), Math::Unit(Math::Vector(p[0] - p[1])));
+    const Math::Vector side = Math::Unit(w.Cross(across));
+    p[3] = p[1] + w;
+    p[2] = p[1] - side;
+    p[0] = p[1] + side;
+    const Math::Vector sagittal = Turn(Math::Unit(Math::Vector(p[2] - p[1])), -s.aroundSagittal, down());
+    p[2] = p[1] + sagittal;
+    p[0] = p[1] - sagittal;
+    p[3] = p[1] + Turn(vertical(), -s.aroundAxial, down());
+    m_settings.pointTripleA[0] = p[1];
+    m_settings.pointTripleA[1] = p[1] + Math::Unit(Math::Vector(p[1] - p[2])) * kSurfaceArm;
+    m_settings.pointTripleA[2] = p[3] + vertical() * kSurfaceArm;
+    p[3] = p[1] + Turn(vertical(), -ts, down());
+    const Math::Plane surface = PlaneOf(m_settings.pointTripleA[0], m_settings.pointTripleA[1], m_settings.pointTripleA[2]);
+    const Math::Vector shift = Math::Unit(-surface.normal) * s.offsetAfterPositioning
+        + Math::Unit(Math::Vector(m_settings.pointTripleA[0] - m_settings.pointTripleA[1])) * s.offsetLeftRightAfterPositioning
+        + Math::Unit(Math::Vector(m_settings.pointTripleA[0] - m_settings.pointTripleA[2])) * s.offsetUpDownAfterPositioning;
+    for (int i = 0; i < 4; ++i) {
+        s.positionPoints[i] = Math::GeometryObjectPoint();
+        s.positionPoints[i].position = p[i] + shift;
+    }
+    s.positioned = true;
+}
+
+void ToothBracket::SetAfterPositioningMode(bool on, const ToothSurface* tooth)
+{
+    AddSettingsToHistory(nullptr);
+    BracketSettings& s = m_settings;
+    s.afterPositioningMode = on ? 1 : 0;
+    s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = on;
+    if (on) {
+        for (int i = 0; i < 4; ++i)
+            s.afterPositioningPoints[i] = s.positionPoints[i];
+        ApplySlotTorqueToFixedPoints();
+    }
+    if (tooth)
+        CalculatePosition(*tooth);
+}
+
+void ToothBracket::ApplySlotTorqueToFixedPoints()
+{
+    Math::GeometryObjectPoint* f = m_settings.afterPositioningPoints;
+    const Math::Vector down = Math::Unit(-PlaneOf(f[3].position, f[1].position, f[0].position).normal);
+    f[3].position = f[1].position + Turn(Math::Unit(Math::Vector(f[3].position - f[1].position)), GetSlotTorque(), down);
+}
+
+void ToothBracket::CalculatePosition(const ToothSurface& tooth, bool dropOnly)
+{
+    m_settings.positioned = false;
+    m_settings.onWire = false;
+    if (IsToothMeasured())
+        CalculateCrossSectionWithAxis(tooth, true);
+    else
+        CalculateCrossSection(tooth, true, false);
+    if (IsAfterPositioningMode()) {
+        RebuildAfterPositioningPose();
+        return;
+    }
+    // A walk that ran out before the offset left the slot where an earlier cut had it: a seat
+    // there would be one nobody asked for.
+    if (HasAllReferencePoints() && !m_offsetBeyondCut)
+        SeatOnTooth(tooth, dropOnly);
+}
+
+void ToothBracket::RefuseBeyondCut(float distance)
+{
+    // The offset asks for the distance along the cut, which runs out as well.
+    m_settings.SetBracketOffset(std::max(distance, m_maxBracketOffset + 1.0f));
+    m_refusedDistance = distance;
+}
+
+bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, History::HistorySet* set)
+{
+    if (HasAllReferencePoints())
+        AddSettingsToHistory(set, 1);
+    return PlaceOnTooth(tooth, distanceToEdge);
+}
+
+bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge)
+{
+    if (!PlaceOnTooth(distanceToEdge))
+        return false;
+    bool converted = false;
+    if (IsToothMeasured()) {
+        CalculateCrossSectionWithAxis(tooth, true);
+        converted = SetOffsetFromDistanceToEdgeWithAxis(distanceToEdge);
+    } else {
+        CalculateCrossSection(tooth, true, false);
+        converted = SetOffsetFromDistanceToEdge(distanceToEdge);
+    }
+    if (!converted && HasCrossSection())
+        RefuseBeyondCut(distanceToEdge);
+    CalculatePosition(tooth);
+    CalculateMeasures();
+    return true;
+}
 
 ToothBracket::RockingRange ToothBracket::GetRockingRange(int bracketNumber)
 {
@@ -264,10 +389,9 @@ bool ToothBracket::TryAfterPositioningPose(const ToothSurface& tooth)
     return true;
 }
 
-bool ToothBracket::SetAngulation(const ToothSurface& tooth, float degrees, bool record)
+bool ToothBracket::SetAngulation(const ToothSurface& tooth, float degrees)
 {
-    if (record)
-        AddSettingsToHistory(nullptr, 1);
+    AddSettingsToHistory(nullptr, 1);
     BracketSettings& s = m_settings;
     if (IsAfterPositioningMode()) {
         const float old = s.angulationAfterPositioning;
@@ -284,7 +408,7 @@ bool ToothBracket::SetAngulation(const ToothSurface& tooth, float degrees, bool 
 }
 
 bool ToothBracket::SetAfterPositioningOffset(
-    float BracketSettings::*field, const ToothSurface& tooth, float value, bool force, bool record)
+    float BracketSettings::*field, const ToothSurface& tooth, float value, bool force)
 {
     BracketSettings& s = m_settings;
     const BracketSettings before = s;
@@ -293,7 +417,7 @@ bool ToothBracket::SetAfterPositioningOffset(
     const bool kept = TryAfterPositioningPose(tooth) || force;
     if (!kept) {
         s.*field = old;
-    } else if (record) {
+    } else {
         // The step restores the value from before the change; a forced value is kept with its step too.
         const float newValue = s.*field;
         const BracketSettings now = s;
@@ -306,19 +430,19 @@ bool ToothBracket::SetAfterPositioningOffset(
     return kept;
 }
 
-bool ToothBracket::SetOffsetAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record)
+bool ToothBracket::SetOffsetAfterPositioning(const ToothSurface& tooth, float value, bool force)
 {
-    return SetAfterPositioningOffset(&BracketSettings::offsetAfterPositioning, tooth, value, force, record);
+    return SetAfterPositioningOffset(&BracketSettings::offsetAfterPositioning, tooth, value, force);
 }
 
-bool ToothBracket::SetOffsetLeftRightAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record)
+bool ToothBracket::SetOffsetLeftRightAfterPositioning(const ToothSurface& tooth, float value, bool force)
 {
-    return SetAfterPositioningOffset(&BracketSettings::offsetLeftRightAfterPositioning, tooth, value, force, record);
+    return SetAfterPositioningOffset(&BracketSettings::offsetLeftRightAfterPositioning, tooth, value, force);
 }
 
-bool ToothBracket::SetOffsetUpDownAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record)
+bool ToothBracket::SetOffsetUpDownAfterPositioning(const ToothSurface& tooth, float value, bool force)
 {
-    return SetAfterPositioningOffset(&BracketSettings::offsetUpDownAfterPositioning, tooth, value, force, record);
+    return SetAfterPositioningOffset(&BracketSettings::offsetUpDownAfterPositioning, tooth, value, force);
 }
 
 bool ToothBracket::SetAfterPositioningTurn(float BracketSettings::*field, float degrees, const ToothSurface& tooth, bool force)
@@ -430,10 +554,41 @@ void ToothBracket::ResetBracket(const ToothSurface& tooth, History::HistorySet* 
         s.mesialDistalCenter = 0.5f;
         s.angulation = 0.0f;
         s.showXAxis = s.showYAxis = s.showZAxis = true;
-        PlaceOnTooth(tooth, BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), true, step);
+        PlaceOnTooth(tooth, BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), step);
     }
     if (!set)
         History::HistoryManager::Instance().AddHistorySet(step);
+}
+
+void ToothBracket::SeatMeasured(const ToothSurface& tooth, History::HistorySet* set)
+{
+    if (!HasAllReferencePoints())
+        return;
+    EnsureLibrary(set);
+    // No library used yet in this run: the first one, which the IPA tab shows as its type.
+    const std::vector<int> libraries = BracketCatalogue::GetLibraryNumbers();
+    if (GetLibraryNr() < 0 && !libraries.empty())
+        SetLibrary(libraries.front(), &tooth, set);
+    const BracketSettings& s = m_settings;
+    const int fdi = Math::FdiOfToothIndex(GetToothIndex());
+    if (s.library < 0) {
+        Utils::Log("Tooth %d is measured, but no bracket library is installed to seat its bracket", fdi);
+        return;
+    }
+    SetUsed(true, set, false);
+    // A bracket never placed has no centre across the crown yet (a placed one keeps it in
+    // 0.01 .. 0.99): the middle, as a library applied to all teeth gives it.
+    if (s.mesialDistalCenter <= 0.0f)
+        ResetMesialDistalCenter();
+    PlaceOnTooth(tooth, BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), set);
+    if (IsUsedAndPositioned())
+        return;
+    if (IsOffsetBeyondCut())
+        Utils::Log("The bracket of tooth %d was not seated: the cut across its crown runs %.2f mm from the edge, "
+                   "short of the %.2f mm its pack asks",
+            fdi, double(GetReachFromEdge()), double(BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork)));
+    else
+        Utils::Log("The bracket of tooth %d could not be seated on its crown", fdi);
 }
 
 } // namespace Zelk::Brackets

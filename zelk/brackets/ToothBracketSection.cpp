@@ -10,6 +10,8 @@
 #include <iterator>
 #include <cmath>
 #include <list>
+#include <optional>
+#include <utility>
 
 namespace Zelk::Brackets {
 
@@ -25,7 +27,6 @@ constexpr float kCentreDepth = 3.0f;
 constexpr float kMeasuredCentreDepth = 30.0f;
 // A measured cut starts at a segment within this of its front-back point.
 constexpr float kNearMeasuredStart = 2.0f;
-constexpr float kSurfaceArm = 10.0f;
 
 using Segment = std::pair<std::uint32_t, std::uint32_t>;
 
@@ -34,13 +35,6 @@ bool Above(const Math::Plane& q, const Math::Point& p) { return q.IsPointOnOrAbo
 Math::Point Horizontal(const Math::Point& p) { return Math::Point(p.x, p.y, 0.0f); }
 
 float HorizontalDistance(const Math::Point& p) { return std::sqrt(p.x * p.x + p.y * p.y); }
-
-Math::Plane PlaneOf(const Math::Point& a, const Math::Point& b, const Math::Point& c)
-{
-    Math::Plane q;
-    q.SetByPoints(a, b, c);
-    return q;
-}
 
 Math::Plane PlaneAt(const Math::Point& p, const Math::Vector& normal)
 {
@@ -72,13 +66,6 @@ void ExtendBack(std::list<Segment>& section, std::list<Segment>& rest)
         section.push_back(it->first == a ? *it : Segment(it->second, it->first));
         rest.erase(it);
     }
-}
-
-// w turned by degrees towards y, both unit vectors.
-Math::Vector Turn(const Math::Vector& w, float degrees, const Math::Vector& y)
-{
-    const float g = degrees * kPi / 180.0f;
-    return Math::Unit(w * std::cos(g) + y * std::sin(g));
 }
 
 // The horizontal projections of the width points, exchanged where the ordering of reference points
@@ -505,99 +492,16 @@ bool ToothBracket::ApplyDistanceToEdge(
     return false;
 }
 
-float ToothBracket::GetSlotTorque() const
+void ToothBracket::SetSavedSlot(const Math::Point& slot, float distanceToEdge)
 {
-    const float torque = BracketCatalogue::GetTorqueValue(m_settings.library, m_settings.type, m_settings.tork);
-    return IsLingual() ? -torque : torque;
-}
-
-void ToothBracket::RebuildAfterPositioningPose()
-{
-    BracketSettings& s = m_settings;
-    const float ts = GetSlotTorque();
-    Math::Point p[4];
-    for (int i = 0; i < 4; ++i)
-        p[i] = s.afterPositioningPoints[i].position;
-    const auto down = [&p]() { return Math::Unit(-GetFrameNormal(p)); };
-    const auto vertical = [&p]() { return Math::Unit(Math::Vector(p[3] - p[1])); };
-    // Without the torque, then with it again: the turns act about the axes of the torqued slot.
-    p[3] = p[1] + Turn(vertical(), -ts, down());
-    p[3] = p[1] + Turn(vertical(), ts, down());
-    const Math::Vector across = down();
-    const Math::Vector w = Turn(vertical(), -GetAngulation(), Math::Unit(Math::Vector(p[0] - p[1])));
-    const Math::Vector side = Math::Unit(w.Cross(across));
-    p[3] = p[1] + w;
-    p[2] = p[1] - side;
-    p[0] = p[1] + side;
-    const Math::Vector sagittal = Turn(Math::Unit(Math::Vector(p[2] - p[1])), -s.aroundSagittal, down());
-    p[2] = p[1] + sagittal;
-    p[0] = p[1] - sagittal;
-    p[3] = p[1] + Turn(vertical(), -s.aroundAxial, down());
-    m_settings.pointTripleA[0] = p[1];
-    m_settings.pointTripleA[1] = p[1] + Math::Unit(Math::Vector(p[1] - p[2])) * kSurfaceArm;
-    m_settings.pointTripleA[2] = p[3] + vertical() * kSurfaceArm;
-    p[3] = p[1] + Turn(vertical(), -ts, down());
-    const Math::Plane surface = PlaneOf(m_settings.pointTripleA[0], m_settings.pointTripleA[1], m_settings.pointTripleA[2]);
-    const Math::Vector shift = Math::Unit(-surface.normal) * s.offsetAfterPositioning
-        + Math::Unit(Math::Vector(m_settings.pointTripleA[0] - m_settings.pointTripleA[1])) * s.offsetLeftRightAfterPositioning
-        + Math::Unit(Math::Vector(m_settings.pointTripleA[0] - m_settings.pointTripleA[2])) * s.offsetUpDownAfterPositioning;
-    for (int i = 0; i < 4; ++i) {
-        s.positionPoints[i] = Math::GeometryObjectPoint();
-        s.positionPoints[i].position = p[i] + shift;
-    }
-    s.positioned = true;
-}
-
-void ToothBracket::SetAfterPositioningMode(bool on, const ToothSurface* tooth, bool record)
-{
-    if (record)
-        AddSettingsToHistory(nullptr);
-    BracketSettings& s = m_settings;
-    s.afterPositioningMode = on ? 1 : 0;
-    s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = on;
-    if (on) {
-        for (int i = 0; i < 4; ++i)
-            s.afterPositioningPoints[i] = s.positionPoints[i];
-        ApplySlotTorqueToFixedPoints();
-    }
-    if (tooth)
-        CalculatePosition(*tooth);
-}
-
-void ToothBracket::ApplySlotTorqueToFixedPoints()
-{
-    Math::GeometryObjectPoint* f = m_settings.afterPositioningPoints;
-    const Math::Vector down = Math::Unit(-PlaneOf(f[3].position, f[1].position, f[0].position).normal);
-    f[3].position = f[1].position + Turn(Math::Unit(Math::Vector(f[3].position - f[1].position)), GetSlotTorque(), down);
-}
-
-void ToothBracket::CalculatePosition(const ToothSurface& tooth, bool dropOnly)
-{
-    m_settings.positioned = false;
-    m_settings.onWire = false;
-    if (IsToothMeasured())
-        CalculateCrossSectionWithAxis(tooth, true);
-    else
-        CalculateCrossSection(tooth, true, false);
-    if (IsAfterPositioningMode()) {
-        RebuildAfterPositioningPose();
-        return;
-    }
-    // A walk that ran out before the offset left the slot where an earlier cut had it: a seat
-    // there would be one nobody asked for.
-    if (HasAllReferencePoints() && !m_offsetBeyondCut)
-        SeatOnTooth(tooth, dropOnly);
-}
-
-void ToothBracket::RefuseBeyondCut(float distance)
-{
-    // The offset asks for the distance along the cut, which runs out as well.
-    m_settings.SetBracketOffset(std::max(distance, m_maxBracketOffset + 1.0f));
-    m_refusedDistance = distance;
+    m_slotPoint = slot;
+    m_distanceToEdge = distanceToEdge;
+    m_savedSlot.emplace(slot, distanceToEdge);
 }
 
 void ToothBracket::RestoreCut(const ToothSurface& tooth)
 {
+    const std::optional<std::pair<Math::Point, float>> savedSlot = std::exchange(m_savedSlot, std::nullopt);
     if (!HasAllReferencePoints() || !tooth.IsValid())
         return;
     // The cut rebuilds the pose it starts a seat from; the saved one is the seat.
@@ -610,6 +514,10 @@ void ToothBracket::RestoreCut(const ToothSurface& tooth)
     std::copy(std::begin(m_settings.pointTripleA), std::end(m_settings.pointTripleA), surface);
     m_settings = saved;
     std::copy(std::begin(surface), std::end(surface), m_settings.pointTripleA);
+    if (savedSlot) {
+        m_slotPoint = savedSlot->first;
+        m_distanceToEdge = savedSlot->second;
+    }
     // The distance a refused seat asked is not kept; the offset past the cut stands for it.
     m_refusedDistance = m_settings.bracketOffset;
     RestoreConversionArc();
@@ -620,25 +528,6 @@ void ToothBracket::RestoreConversionArc()
 {
     if (IsToothMeasured() && HasCrossSection() && !m_offsetBeyondCut)
         m_settings.bracketOffsetDistanceToEdge = m_settings.bracketOffset;
-}
-
-bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, bool recordUndo, History::HistorySet* set)
-{
-    if (!PlaceOnTooth(distanceToEdge, recordUndo, set))
-        return false;
-    bool converted = false;
-    if (IsToothMeasured()) {
-        CalculateCrossSectionWithAxis(tooth, true);
-        converted = SetOffsetFromDistanceToEdgeWithAxis(distanceToEdge);
-    } else {
-        CalculateCrossSection(tooth, true, false);
-        converted = SetOffsetFromDistanceToEdge(distanceToEdge);
-    }
-    if (!converted && HasCrossSection())
-        RefuseBeyondCut(distanceToEdge);
-    CalculatePosition(tooth);
-    CalculateMeasures();
-    return true;
 }
 
 } // namespace Zelk::Brackets

@@ -69,6 +69,8 @@ void AlignersTabWidget::SavePDFStep2(const QString& path, const QString& caseNam
     grid->addWidget(calendar, 4, 1, 3, 3);
     auto* cancel = new QPushButton(tr("Cancel"), &dialog);
     auto* ok = new QPushButton(tr("Ok"), &dialog);
+    // Enter in the name box writes the report, as Ok does.
+    ok->setDefault(true);
     grid->addWidget(cancel, 7, 1, 1, 1);
     grid->addWidget(ok, 7, 3, 1, 1);
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

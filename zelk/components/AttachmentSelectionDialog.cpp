@@ -155,6 +155,8 @@ void AttachmentSelectionDialog::BuildControls(bool editing)
     auto* buttons = new QHBoxLayout;
     m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setEnabled(false);
+    // Enter does what OK does, not what the first shape button does.
+    m_okButton->setDefault(true);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     buttons->addWidget(Centred(m_okButton));
     buttons->addWidget(Centred(cancel));

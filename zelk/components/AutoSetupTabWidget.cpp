@@ -14,6 +14,7 @@
 #include "zelk/geometry/SceneNotifications.h"
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/SetupSteps.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MathConstants.h"
@@ -226,9 +227,13 @@ void AutoSetupTabWidget::MoveObjectToRidge(Geometry::GeometryObject* object, std
     const Math::Point q = FindClosestPointOnRidge(x, ridge);
     object->GetRidgePoints(3).push_back(x);
     object->GetRidgePoints(3).push_back(q);
-    if (set)
-        object->AddToHistory(set);
-    object->MoveInLocalSpace(Math::Vector(q - x), false, set, false);
+    // Into the caller's step with the ridge points just added; without one, no step.
+    if (set) {
+        object->MoveInLocalSpace(Math::Vector(q - x), set, false);
+    } else {
+        const History::UnrecordedScope unrecorded;
+        object->MoveInLocalSpace(Math::Vector(q - x), nullptr, false);
+    }
 }
 
 float AutoSetupTabWidget::GetTorqueAngleForTooth(int toothNumber)

@@ -23,6 +23,7 @@
 #include "zelk/geometry/SceneNotifications.h"
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/SceneParameters.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
@@ -232,7 +233,7 @@ void BracketsTabWidget::BracketMoveLeftRight(float value)
     const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
     const float centre = bracket->GetSettings().mesialDistalCenter + (upper ? step : -step);
     const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
-    bracket->SetMesialDistalCenter(&surface, centre, true);
+    bracket->SetMesialDistalCenter(&surface, centre);
 }
 
 void BracketsTabWidget::BracketRotate(float value)
@@ -244,9 +245,9 @@ void BracketsTabWidget::BracketRotate(float value)
     const float angulation = bracket->GetSettings().GetAngulation() + value;
     if (tooth) {
         const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
-        bracket->SetAngulation(surface, angulation, true);
+        bracket->SetAngulation(surface, angulation);
     } else {
-        bracket->SetAngulation(angulation, true);
+        bracket->SetAngulation(angulation);
     }
     Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), 0.0);
 }
@@ -293,9 +294,9 @@ void BracketsTabWidget::AfterPositionModeClickedSlot()
     const Geometry::GeometryObject* tooth = CurrentToothObject();
     if (tooth) {
         const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
-        bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), &surface, true);
+        bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), &surface);
     } else {
-        bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), nullptr, true);
+        bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), nullptr);
     }
     Geometry::NotificationsOf(*Scene()).NotifyComponentsChanged();
     Geometry::NotificationsOf(*Scene()).NotifyGeometryChanged();
@@ -416,7 +417,7 @@ void BracketsTabWidget::SlotPlayEditValueChangedSlot(double fValue)
     if (m_bUpdating)
         return;
     if (Brackets::ToothBracket* bracket = CurrentBracket())
-        bracket->SetSlotPlay(static_cast<float>(fValue), true, true);
+        bracket->SetSlotPlay(static_cast<float>(fValue), true);
 }
 
 void BracketsTabWidget::MoveInClickedSlot()
@@ -428,7 +429,7 @@ void BracketsTabWidget::MoveInClickedSlot()
     const float step = ApplicationSettings::ApplicationSettings::Instance().GetOffsetStep();
     const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
     // Refused when a critical point would come too near the tooth.
-    bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() - step, false, true);
+    bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() - step, false);
     Geometry::NotificationsOf(*Scene()).NotifyComponentsChanged();
     Geometry::NotificationsOf(*Scene()).NotifyGeometryChanged();
 }
@@ -443,7 +444,10 @@ void BracketsTabWidget::MoveOutClickedSlot()
     const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
     // Outwards the value stays even when the check fails, so it is recorded first in every case.
     bracket->AddSettingsToHistory(nullptr, 1);
-    bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() + step, true, false);
+    {
+        const History::UnrecordedScope unrecorded;
+        bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() + step, true);
+    }
     Geometry::NotificationsOf(*Scene()).NotifyComponentsChanged();
     Geometry::NotificationsOf(*Scene()).NotifyGeometryChanged();
 }

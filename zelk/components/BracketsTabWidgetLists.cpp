@@ -39,10 +39,6 @@ QString BracketsTabWidget::UsedBracketListText()
             text += QStringLiteral("------\n");
             continue;
         }
-        // The angulation and distance are current only once the bracket sits on its tooth again.
-        if (const Geometry::GeometryObject* tooth
-            = Geometry::ItemsOf(*scene).GetToothObjectOrJaw(static_cast<unsigned>(i)))
-            bracket->CalculatePosition(Geometry::GetToothSurface(*tooth));
         // A bracket its crown's short cut refused has no angulation or distance on it to list.
         if (bracket->IsOffsetBeyondCut() && !bracket->IsUsedAndPositioned()) {
             text += ToothIndexToCode(i) + QLatin1Char(' ') + FromUtf8(bracket->GetCatalogNr()) + QLatin1Char(' ')

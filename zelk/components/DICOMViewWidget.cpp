@@ -415,7 +415,7 @@ void DICOMViewWidget::FocusOnImplant(Implants::Implant* implant, bool allSliceVi
         centre = (low + high) * 0.5f;
     centre.Transform(Geometry::ItemsOf(*scene).GetMoveableWorldMatrix(implant));
     Utils::MirrorPoint(centre);
-    volume.SetSectionCenter(centre, true, set, false);
+    volume.SetSectionCenter(centre, set, false);
 }
 
 void DICOMViewWidget::ImplantSelectedSlot(Implants::Implant* implant)

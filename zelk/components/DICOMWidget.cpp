@@ -277,7 +277,7 @@ void DICOMWidget::ApplyThickness(double thickness)
         return;
     Math::Vector t = volume->GetChosenSection(m_state.usePanoramicSection).thickness;
     (axis == 0 ? t.x : axis == 1 ? t.y : t.z) = float(thickness);
-    volume->SetSectionThickness(t, true, m_state.usePanoramicSection);
+    volume->SetSectionThickness(t, m_state.usePanoramicSection);
 }
 
 void DICOMWidget::ShowThicknessDialog()

@@ -6,6 +6,7 @@
 #include "zelk/components/SectionPainter.h"
 #include "zelk/components/imagetools/ObjectHandleDrag.h"
 #include "zelk/components/imagetools/ObjectToolView.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Point.h"
@@ -282,6 +283,9 @@ private:
     int m_dragMode = 0;
     int m_dragTool = 0;
     bool m_newUndoStep = false;
+    // A drag's moves are one undo step; wheel steps on the section one while their step is the newest.
+    History::Gesture m_dragGesture;
+    History::Gesture m_sectionWheel;
     bool m_leftButtonDown = false;
     bool m_middleDrag = false;
     bool m_blanked = false;
@@ -291,7 +295,6 @@ private:
     bool m_showPanoramicCurveText = false;
     bool m_savedShowCrossLines = true;
     int m_lastZoomCommand = 0;
-    int m_lastSectionMoveCommand = 0;
     int m_lastLinkedZoomCommand = 0;
     int m_densityValue = 0;
     int m_brushCircle[3] = { 0, 0, 0 };

@@ -20,6 +20,7 @@
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/history/CommandsSet.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -245,8 +246,10 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
             const float x = float(m_lastMousePosition.x() - width() / 2) - m_state.pan.x;
             const float y = float(m_lastMousePosition.y() - height() / 2) - m_state.pan.y;
             const float scale = GetEffectiveScale();
-            volume->SetSectionCenterFromView(m_state.axisU, m_state.axisV, x, y, scale, false, nullptr, false);
-            volume->SetSectionCenterFromView(m_state.axisU, m_state.axisV, x, y, scale, false, nullptr, true);
+            // The sections follow the picked tooth; the pick is the step.
+            const History::UnrecordedScope unrecorded;
+            volume->SetSectionCenterFromView(m_state.axisU, m_state.axisV, x, y, scale, nullptr, false);
+            volume->SetSectionCenterFromView(m_state.axisU, m_state.axisV, x, y, scale, nullptr, true);
             emit ToothPositionSelected(m_pickedToothNumber);
         }
         s_lastToothPick = m_lastMousePosition;
@@ -307,6 +310,9 @@ void DICOMWidget::DragMode(const QPoint& position)
     if (!volume)
         return;
     const bool first = m_newUndoStep;
+    if (first)
+        m_dragGesture.End();
+    const History::GestureScope gesture(m_dragGesture);
     const float scale = GetEffectiveScale();
     const Math::Point centre(float(width() / 2), float(height() / 2), 0.0f);
     const Math::Point at = ToPoint(position);
@@ -324,17 +330,14 @@ void DICOMWidget::DragMode(const QPoint& position)
         if (m_dragMode != 2)
             r = m_crossLines.lines[m_dragMode == 11 ? 1 : 0].plane.ProjectPoint(r);
         volume->SetSectionCenterFromView(m_state.axisU, m_state.axisV, r.x - m_state.pan.x, r.y - m_state.pan.y, scale,
-            first, nullptr, m_state.usePanoramicSection);
+            nullptr, m_state.usePanoramicSection);
         break;
     }
     case 3: {
         const Math::Point cross = GetCrossPointOffset() + centre;
         const float angle = SignedAngle(cross, ToPoint(m_lastMousePosition), at);
-        History::HistorySet* set = first ? new History::HistorySet() : nullptr;
         volume->RotateSectionInPlane(m_state.axisU, m_state.axisV,
-            Math::Point(m_state.axisU.Cross(m_state.axisV) * (angle * m_rotationSign)), first, set, m_state.usePanoramicSection);
-        if (set)
-            History::HistoryManager::Instance().AddHistorySet(set);
+            Math::Point(m_state.axisU.Cross(m_state.axisV) * (angle * m_rotationSign)), nullptr, m_state.usePanoramicSection);
         NotifyOwner();
         break;
     }
@@ -352,7 +355,7 @@ void DICOMWidget::DragMode(const QPoint& position)
             thickness.y = t;
         else if (std::fabs(a.z) > 0.5f)
             thickness.z = t;
-        volume->SetSectionThickness(thickness, first, m_state.usePanoramicSection);
+        volume->SetSectionThickness(thickness, m_state.usePanoramicSection);
         break;
     }
     case 1: {
@@ -362,7 +365,7 @@ void DICOMWidget::DragMode(const QPoint& position)
         if (!nerve || !nerve->IsNerve() || index < 0 || std::size_t(index) >= nerve->GetNervePoints().size())
             break;
         const Math::Point moved = nerve->GetNervePoints()[std::size_t(index)] + ScreenDeltaToVolume(m_lastMousePosition, position);
-        nerve->SetNervePoint(unsigned(index), moved, first);
+        nerve->SetNervePoint(unsigned(index), moved);
         break;
     }
     case 5:
@@ -416,7 +419,7 @@ void DICOMWidget::DragMode(const QPoint& position)
     }
     case 10:
         if (m_pickedPanoramicPoint >= 0)
-            volume->MovePanoramicPoint(unsigned(m_pickedPanoramicPoint), ScreenDeltaToVolume(m_lastMousePosition, position), first);
+            volume->MovePanoramicPoint(unsigned(m_pickedPanoramicPoint), ScreenDeltaToVolume(m_lastMousePosition, position));
         break;
     case 13: {
         Math::Point q = GetVolumePointAt(position.x(), position.y());
@@ -430,7 +433,7 @@ void DICOMWidget::DragMode(const QPoint& position)
         Math::Vector q = mask.x > 0.5f ? Math::Vector(0, dx, dy) : mask.y > 0.5f ? Math::Vector(dx, 0, dy) : Math::Vector(dx, dy, 0);
         q = q * GetViewGeometry().matrix;
         Utils::MirrorVector(q);
-        volume->MoveToothPosition(m_pickedToothNumber, Math::Point(q), first);
+        volume->MoveToothPosition(m_pickedToothNumber, Math::Point(q));
         break;
     }
     default:
@@ -470,10 +473,12 @@ bool DICOMWidget::ScaleSelectedBy(float f, bool newStep)
         return false;
     if (newStep) {
         History::CommandsSet scope(true);
-        item->AddScaleInScreenSpace(Math::Vector(f, f, -f), true, &scope);
+        item->AddScaleInScreenSpace(Math::Vector(f, f, -f), &scope);
         scope.UpdateObserver5();
     } else {
-        item->AddScaleInScreenSpace(Math::Vector(f, f, -f), false, nullptr);
+        // The drag's first step holds the scale from before it.
+        const History::UnrecordedScope unrecorded;
+        item->AddScaleInScreenSpace(Math::Vector(f, f, -f), nullptr);
     }
     return true;
 }

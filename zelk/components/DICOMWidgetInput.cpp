@@ -4,6 +4,7 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/history/CommandsSetWithLastID.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantMeasures.h"
@@ -233,11 +234,8 @@ void DICOMWidget::wheelEvent(QWheelEvent* event)
         return;
     Layers::LayerContainer* volume = GetVolume();
     if (event->modifiers() & Qt::ControlModifier) {
-        const bool merge = History::HistoryManager::Instance().LastUndoSetHasID(m_lastSectionMoveCommand);
-        const std::uint32_t id
-            = volume->MoveSection(m_state.axisU, m_state.axisV, steps, GetEffectiveScale(), !merge, m_state.usePanoramicSection);
-        if (!merge)
-            m_lastSectionMoveCommand = int(id);
+        const History::GestureScope gesture(m_sectionWheel);
+        volume->MoveSection(m_state.axisU, m_state.axisV, steps, GetEffectiveScale(), m_state.usePanoramicSection);
     } else if (event->modifiers() & Qt::AltModifier && m_ownerView) {
         History::CommandsSetWithLastID scope(m_lastLinkedZoomCommand);
         RecordViewState();

@@ -45,6 +45,8 @@ DrillGuideDialog::DrillGuideDialog(QWidget* parent)
     m_cancel->setFixedWidth(100);
     m_print = new QPushButton(tr("Print"), this);
     m_print->setFixedWidth(100);
+    // Enter in the name box prints, although Cancel comes first.
+    m_print->setDefault(true);
     m_print->setEnabled(m_confirmation->isChecked());
 
     auto* layout = new QGridLayout(this);

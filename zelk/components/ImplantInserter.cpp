@@ -90,6 +90,8 @@ bool ImplantInserter::AddImplant(Studies::Study* study, const Math::Vector& righ
     emit LibraryRequested(maxillary, GetPlacement(rightVector, downVector, point, maxillary));
     Components::ImplantsLibraryDialog* chooser = GetChooser();
     chooser->maxillary = maxillary;
+    // The library as it is now: a model made or removed since the chooser was last shown counts.
+    chooser->SetManageMode(false);
     if (chooser->exec() != QDialog::Accepted)
         return false;
     Geometry::Geometry* scene = study->GetCurrentGeometry();

@@ -4,6 +4,7 @@
 #include "zelk/components/PanoramicSlicesWidget.h"
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneObjects.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -35,16 +36,6 @@ QWidget* MakePane(QSplitter* splitter, QBoxLayout* layout)
     layout->setSpacing(0);
     splitter->addWidget(pane);
     return pane;
-}
-
-// A setter of the volume's view state that records unless the newest undo step already holds
-// the last command it recorded.
-template <class Setter> void SetMerged(std::uint32_t& lastCommand, Setter setter)
-{
-    const bool merge = lastCommand != 0 && History::HistoryManager::Instance().LastUndoSetHasID(int(lastCommand));
-    const std::uint32_t id = setter(!merge);
-    if (!merge && id != 0)
-        lastCommand = id;
 }
 
 } // namespace
@@ -283,7 +274,11 @@ void ImplantViewWidget::UpdateScrollbars()
         m_slicesPositionBar->setValue(volume.viewState.slicesImplantOffset);
     }
     if (volume.viewState.slicesRotation > kMaxRotation)
-        volume.SetSlicesRotation(kMaxRotation, false);
+        {
+        // The turn's limit for this view, no edit of the user's.
+        const History::UnrecordedScope unrecorded;
+        volume.SetSlicesRotation(kMaxRotation);
+    }
     m_slicesRotationBar->setRange(0, kMaxRotation / kRotationStep);
     m_slicesRotationBar->setValue(volume.viewState.slicesRotation / kRotationStep);
     m_slicesPositionBar->blockSignals(positionBlocked);
@@ -296,7 +291,8 @@ void ImplantViewWidget::PanoramicSlicesMoveScrollBarValueChangedSlot(int nValue)
     if (!study)
         return;
     Layers::LayerContainer& volume = study->GetLayerContainer();
-    SetMerged(m_lastPositionCommand, [&](bool record) { return volume.SetSlicesImplantOffset(nValue, record); });
+    const History::GestureScope gesture(m_positionGesture);
+    volume.SetSlicesImplantOffset(nValue);
 }
 
 void ImplantViewWidget::LeftPanoramicSlicesRotateScrollBarValueChangedSlot(int nValue)
@@ -305,8 +301,8 @@ void ImplantViewWidget::LeftPanoramicSlicesRotateScrollBarValueChangedSlot(int n
     if (!study)
         return;
     Layers::LayerContainer& volume = study->GetLayerContainer();
-    SetMerged(m_lastRotationCommand,
-        [&](bool record) { return volume.SetSlicesRotation(nValue * kRotationStep, record); });
+    const History::GestureScope gesture(m_rotationGesture);
+    volume.SetSlicesRotation(nValue * kRotationStep);
 }
 
 // ---- Implant selection and swapping --------------------------------------------------------------------
@@ -336,7 +332,7 @@ void ImplantViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     Math::Point p = centre * m;
     p.x *= -1.0f;
     p.z *= -1.0f;
-    volume.SetSectionCenter(p, true, set, false);
+    volume.SetSectionCenter(p, set, false);
     History::HistoryManager::Instance().AddHistorySet(set);
     OnViewsChanged();
 }

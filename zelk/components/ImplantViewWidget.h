@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/history/Gesture.h"
 
 #include <cstdint>
 
@@ -100,8 +101,9 @@ private:
     QWidget* m_3DPane;
     QScrollBar* m_slicesPositionBar;
     QScrollBar* m_slicesRotationBar;
-    std::uint32_t m_lastPositionCommand = 0;
-    std::uint32_t m_lastRotationCommand = 0;
+    // The scroll bars' changes are one undo step each while their step is the newest.
+    History::Gesture m_positionGesture;
+    History::Gesture m_rotationGesture;
     std::uint32_t m_lastFitCommand = 0;
 };
 

@@ -46,6 +46,8 @@ InterviewWizard::InterviewWizard(const QString& title, QWidget* parent)
     SetButtonFace(m_down, QStringLiteral("arrow_down.png"), tr("Move down"));
     m_create = new QPushButton(tr("Create"), this);
     m_cancel = new QPushButton(tr("Cancel"), this);
+    // Enter in the name box creates the interview, not the first question button.
+    m_create->setDefault(true);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &InterviewWizard::SelectQuestionOnClick);
     connect(m_add, &QPushButton::clicked, this, &InterviewWizard::AddQuestionClickedSlot);

@@ -487,8 +487,8 @@ void MeasurementsTabWidget::ResetSectionClickedSlot()
     if (!scene)
         return;
     auto set = std::make_unique<History::HistorySet>();
-    MeasuringOf(*scene).RestoreUncutObjects(set.get(), true);
-    MeasuringOf(*scene).ClearCuttingPlanes(set.get(), true);
+    MeasuringOf(*scene).RestoreUncutObjects(set.get());
+    MeasuringOf(*scene).ClearCuttingPlanes(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     NotificationsOf(*scene).NotifyGeometryChanged();
     NotificationsOf(*scene).NotifyComponentsChanged();

@@ -5,6 +5,7 @@
 #include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SceneRecords.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/ModelLetter.h"
 #include "zelk/studies/Study.h"
@@ -147,7 +148,10 @@ void MenageModelWidget::SwapModels(int a, int b)
     // Cut objects go back into both models before they change places.
     for (const int index : { a, b })
         if (Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(index)))
-            Geometry::MeasuringOf(*model).RestoreUncutObjects(nullptr, false);
+            {
+                const History::UnrecordedScope unrecorded;
+                Geometry::MeasuringOf(*model).RestoreUncutObjects(nullptr);
+            }
     m_study->SwapGeometries(static_cast<unsigned>(a), static_cast<unsigned>(b));
     m_study->Modified();
     m_study->GeometryChanged();

@@ -36,6 +36,8 @@ NewCalculationDialog::NewCalculationDialog()
     m_types[0]->setChecked(true);
     m_cancel = new QPushButton(CalculationText("Cancel"), this);
     m_create = new QPushButton(CalculationText("Create"), this);
+    // Enter in the name box creates, although Cancel comes first.
+    m_create->setDefault(true);
     grid->addWidget(m_cancel, 6, 0);
     grid->addWidget(m_create, 6, 1);
     connect(m_create, &QPushButton::clicked, this, &QDialog::accept);

@@ -150,7 +150,7 @@ void Objects3DTabWidget::ChangeObjectNameActionTriggered()
         return;
     QString name = QString::fromStdWString(object->GetObjectParameters().name);
     if (UserDialogs::Current().AskText(this, tr("Change object name"), tr("New name:"), name))
-        object->SetName(name.toStdWString(), true);
+        object->SetName(name.toStdWString());
 }
 
 void Objects3DTabWidget::ChangeGroupNameActionTriggered()

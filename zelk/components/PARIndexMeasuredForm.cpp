@@ -4,6 +4,7 @@
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/geometry/ScenePicking.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
@@ -135,7 +136,10 @@ void PARIndexMeasuredForm::ApplyButtonClicked()
 {
     auto set = std::make_unique<History::HistorySet>();
     if (m_scene) {
-        Geometry::MeasuringOf(*m_scene).RestoreUncutObjects(nullptr, false);
+        {
+            const History::UnrecordedScope unrecorded;
+            Geometry::MeasuringOf(*m_scene).RestoreUncutObjects(nullptr);
+        }
         // A copy: hiding refreshes the tabs, which rebuild the list.
         const Measurements::MeasurementScene::MeasurementList measurements
             = Geometry::MeasurementsOf(m_scene)->GetMeasurements();

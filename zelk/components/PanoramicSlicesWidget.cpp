@@ -6,6 +6,7 @@
 #include "zelk/components/HistoryCommandPanoramicSlicesWidget.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/CommandsSet.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
@@ -147,11 +148,8 @@ void PanoramicSlicesWidget::SetSlicesPositionMerged(int position)
     Layers::LayerContainer* volume = GetVolume();
     if (!volume)
         return;
-    const bool merge = m_sliceScrollCommand != 0
-        && History::HistoryManager::Instance().LastUndoSetHasID(int(m_sliceScrollCommand));
-    const std::uint32_t id = volume->SetSlicesPosition(position, !merge);
-    if (!merge && id != 0)
-        m_sliceScrollCommand = id;
+    const History::GestureScope gesture(m_sliceScroll);
+    volume->SetSlicesPosition(position);
 }
 
 void PanoramicSlicesWidget::ScrollSlices(int index) { SetSlicesPositionMerged(index); }

@@ -4,6 +4,7 @@
 #include "zelk/components/NerveCircle.h"
 #include "zelk/components/PanoramicSlicesWidgetViewState.h"
 #include "zelk/components/SectionPainter.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/layers/SlicesPane.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
@@ -156,7 +157,8 @@ private:
 
     PanoramicSlicesWidgetViewState m_state;
     bool m_showImplantActions;
-    std::uint32_t m_sliceScrollCommand = 0;
+    // Scroll steps through the slices are one undo step while their step is the newest.
+    History::Gesture m_sliceScroll;
     std::unique_ptr<QImage> m_image;
     int m_displayMode = 2;
     bool m_showInfo = true;
@@ -178,6 +180,8 @@ private:
     int m_dragMode = 0;
     int m_gestureTool = 0;
     bool m_firstMove = false;
+    // A drag's moves of a nerve point are one undo step.
+    History::Gesture m_dragGesture;
     bool m_leftButtonDown = false;
     bool m_middleButtonDrag = false;
     QPoint m_lastMouse;

@@ -17,6 +17,7 @@
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/ScenePicking.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -210,6 +211,7 @@ void PanoramicSlicesWidget::mousePressEvent(QMouseEvent* event)
         m_middleButtonDrag = true;
         m_lastMouse = position;
         m_firstMove = true;
+        m_dragGesture.End();
         m_gestureTool = PanView;
         m_dragMode = 1;
         return;
@@ -225,6 +227,7 @@ void PanoramicSlicesWidget::PressLeft(QMouseEvent* event)
     m_leftButtonDown = true;
     m_lastMouse = position;
     m_firstMove = true;
+    m_dragGesture.End();
     if (event->modifiers() & Qt::ShiftModifier) {
         m_gestureTool = PanView;
         m_dragMode = 1;
@@ -391,8 +394,11 @@ void PanoramicSlicesWidget::DragLeft(const QPoint& position)
         if (!nerve || !nerve->IsNerve() || pane < 0 || m_pickedSpecialPoint.index < 0
             || std::size_t(m_pickedSpecialPoint.index) >= nerve->GetNervePoints().size())
             return;
-        nerve->SetNervePoint(unsigned(m_pickedSpecialPoint.index),
-            Mirrored(GetVolumePointAt(pane, position.x(), position.y())), m_firstMove);
+        {
+            const History::GestureScope gesture(m_dragGesture);
+            nerve->SetNervePoint(
+                unsigned(m_pickedSpecialPoint.index), Mirrored(GetVolumePointAt(pane, position.x(), position.y())));
+        }
         m_firstMove = false;
         volume->NotifyVolumeViewsChanged();
         return;

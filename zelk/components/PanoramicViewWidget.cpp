@@ -12,6 +12,7 @@
 #include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/ScenePicking.h"
 #include "zelk/history/CommandsSet.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -35,21 +36,6 @@
 #include <vector>
 
 namespace Zelk::Components {
-
-namespace {
-
-// A setter that records its own step, run so that consecutive calls make one undo step: without a
-// record while the newest step still holds the last id, else with one whose id is kept.
-template <class Setter> void SetMerged(int& lastId, Setter setter)
-{
-    if (lastId != 0 && History::HistoryManager::Instance().LastUndoSetHasID(lastId)) {
-        setter(false);
-        return;
-    }
-    lastId = int(setter(true));
-}
-
-} // namespace
 
 PanoramicViewWidget::PanoramicViewWidget(bool implantActions, bool objectHandle, QWidget* parent)
     : BaseViewWidget(parent)
@@ -361,7 +347,8 @@ void PanoramicViewWidget::SlicesScrollBarValueChangedSlot(int value)
         m_slicesView->ScrollSlices(value);
         return;
     }
-    SetMerged(m_lastPositionCommand, [&volume, value](bool record) { return volume.SetSlicesImplantOffset(value, record); });
+    const History::GestureScope gesture(m_positionGesture);
+    volume.SetSlicesImplantOffset(value);
 }
 
 void PanoramicViewWidget::SlicesRotationScrollBarValueChangedSlot(int value)
@@ -370,7 +357,8 @@ void PanoramicViewWidget::SlicesRotationScrollBarValueChangedSlot(int value)
     if (m_updatingScrollBars || !study)
         return;
     Layers::LayerContainer& volume = study->GetLayerContainer();
-    SetMerged(m_lastRotationCommand, [&volume, value](bool record) { return volume.SetSlicesRotation(value * 5, record); });
+    const History::GestureScope gesture(m_rotationGesture);
+    volume.SetSlicesRotation(value * 5);
 }
 
 // ---- Picks and links between the views ---------------------------------------------------------
@@ -424,7 +412,7 @@ void PanoramicViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
         const auto position = volume.viewState.panoramicCurves.GetToothPosition(tooth);
         // The position counts cuts, slicesDistance apart.
         const float step = volume.viewState.slicesDistance > 0.0f ? volume.viewState.slicesDistance : 1.0f;
-        volume.SetSlicesPosition(int(position.distance / step), true);
+        volume.SetSlicesPosition(int(position.distance / step));
         m_slicesView->ResetView(&scope);
     }
     scope.UpdateObserver5();
@@ -459,7 +447,11 @@ void PanoramicViewWidget::ToothPositionSelectedSlot(int toothNumber)
     volume.SetSection(Math::Vector(angles), &scope, false);
     m_slicesView->ResetView(&scope);
     const float step = volume.viewState.slicesDistance > 0.0f ? volume.viewState.slicesDistance : 1.0f;
-    volume.SetSlicesPosition(int(tooth.distance / step), false);
+    {
+        // The slices follow the picked tooth inside the pick's step.
+        const History::UnrecordedScope unrecorded;
+        volume.SetSlicesPosition(int(tooth.distance / step));
+    }
     scope.UpdateObserver0();
 }
 

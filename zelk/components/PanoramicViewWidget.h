@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/math/Vector.h"
 
 #include <cstdint>
@@ -117,8 +118,9 @@ private:
     QWidget* m_3DPane;
     QHBoxLayout* m_mainLayout;
     int m_lastFitCommand = 0;
-    int m_lastRotationCommand = 0;
-    int m_lastPositionCommand = 0;
+    // The scroll bars' changes are one undo step each while their step is the newest.
+    History::Gesture m_rotationGesture;
+    History::Gesture m_positionGesture;
 };
 
 } // namespace Zelk::Components

@@ -4,6 +4,7 @@
 #include "zelk/components/PanoramicWidgetViewState.h"
 #include "zelk/components/NerveCircle.h"
 #include "zelk/components/SectionPainter.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/layers/SlicesPane.h"
 #include "zelk/math/Point.h"
 
@@ -148,6 +149,10 @@ private:
     bool m_implantActionsAllowed;
     std::unique_ptr<QImage> m_image;
     bool m_firstMove = false;
+    // A drag's moves on the volume's view state are one undo step; so are wheel offsets of the curve
+    // while their step is the newest.
+    History::Gesture m_dragGesture;
+    History::Gesture m_curveOffset;
     bool m_leftButtonDown = false;
     bool m_middleButtonDrag = false;
     QPoint m_lastMousePos;
@@ -163,7 +168,6 @@ private:
     bool m_slicesMarkerVisible = false;
     int m_slicesMarkerX = 0;
     int m_sectionMarkerY = 0;
-    int m_curveOffsetCommandId = 0;
     std::vector<NerveCircle> m_nerveCircles;
     int m_dragTool = 0;
     int m_densityValue = 0;

@@ -10,6 +10,7 @@
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/ScenePicking.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -148,6 +149,7 @@ void PanoramicWidget::mousePressEvent(QMouseEvent* event)
         m_middleButtonDrag = true;
         m_lastMousePos = at;
         m_firstMove = true;
+        m_dragGesture.End();
         m_dragMode = DragViewTool;
         m_dragTool = PanView;
         return;
@@ -166,6 +168,7 @@ void PanoramicWidget::PressLeft(QMouseEvent* event)
     const Math::Point q = ToPoint(at);
     m_lastMousePos = at;
     m_firstMove = true;
+    m_dragGesture.End();
     m_leftButtonDown = true;
     m_dragMode = DragViewTool;
     if (event->modifiers() & Qt::ShiftModifier) {
@@ -307,7 +310,8 @@ void PanoramicWidget::mouseMoveEvent(QMouseEvent* event)
                                   + 0.5f * distance)
                 / distance);
             if (k != volume->viewState.slicesPosition) {
-                volume->SetSlicesPosition(k, m_firstMove);
+                const History::GestureScope gesture(m_dragGesture);
+                volume->SetSlicesPosition(k);
                 m_firstMove = false;
             }
         }
@@ -316,7 +320,10 @@ void PanoramicWidget::mouseMoveEvent(QMouseEvent* event)
     case DragSectionLine:
         if (m_state.scale < 0.0f)
             m_state.scale = volume->GetPanoramicViewScale(unsigned(width()), unsigned(height()));
-        volume->MoveSectionAlongNormal(float(at.y() - m_lastMousePos.y()) * m_state.scale, m_firstMove, true);
+        {
+            const History::GestureScope gesture(m_dragGesture);
+            volume->MoveSectionAlongNormal(float(at.y() - m_lastMousePos.y()) * m_state.scale, true);
+        }
         m_firstMove = false;
         break;
     case DragNervePoint: {
@@ -327,8 +334,9 @@ void PanoramicWidget::mouseMoveEvent(QMouseEvent* event)
         if (pane >= 0 && selected) {
             if (Geometry::GeometryObject* object
                 = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(selected->GetType())) {
+                const History::GestureScope gesture(m_dragGesture);
                 object->SetNervePoint(unsigned(std::max(0, m_pickedSpecialPoint.index)),
-                    Mirrored(GetPanePoint(pane, float(at.x()), float(at.y()))), m_firstMove);
+                    Mirrored(GetPanePoint(pane, float(at.x()), float(at.y()))));
                 m_firstMove = false;
             }
         }
@@ -480,10 +488,8 @@ void PanoramicWidget::wheelEvent(QWheelEvent* event)
     const int delta = event->angleDelta().y();
     if (event->modifiers() & Qt::ControlModifier) {
         const float distance = delta > 0 ? 1.0f : -1.0f;
-        if (m_curveOffsetCommandId != 0 && History::HistoryManager::Instance().LastUndoSetHasID(m_curveOffsetCommandId))
-            volume->OffsetPanoramicCurve(distance, false);
-        else
-            m_curveOffsetCommandId = int(volume->OffsetPanoramicCurve(distance, true));
+        const History::GestureScope gesture(m_curveOffset);
+        volume->OffsetPanoramicCurve(distance);
         return;
     }
     const int n = delta / 120;

@@ -179,6 +179,8 @@ PictureInfoDialog::PictureInfoDialog(QWidget* parent, const QImage& picture, boo
     for (int type = 1; type <= 14; ++type) {
         const PictureType& t = kTypes[type - 1];
         m_typeButtons[std::size_t(type - 1)] = TypeButton(page, TypeIcon(t), t.at);
+        // The icons draw the kind; the pointer names it in the user's words.
+        m_typeButtons[std::size_t(type - 1)]->setToolTip(QCoreApplication::translate("PictureInfoDialog", t.name));
     }
     const auto& general = ApplicationSettings::ApplicationSettings::Instance().GetGeneral();
     const QDir images(QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetImagesDirectory()));

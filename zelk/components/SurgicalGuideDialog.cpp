@@ -101,6 +101,8 @@ SurgicalGuideDialog::SurgicalGuideDialog(QWidget* parent)
     m_cancel->setFixedWidth(100);
     m_print = new QPushButton(tr("Print"), buttons);
     m_print->setFixedWidth(100);
+    // Enter in the name box prints, although Cancel comes first.
+    m_print->setDefault(true);
     buttonLayout->addWidget(m_cancel);
     buttonLayout->addWidget(m_print);
     grid->addWidget(buttons, 3, 0, 1, 3, Qt::AlignCenter);

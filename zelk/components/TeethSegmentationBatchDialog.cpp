@@ -34,6 +34,8 @@ TeethSegmentationBatchDialog::TeethSegmentationBatchDialog(QWidget* parent, File
     m_list->setSortingEnabled(true);
     for (QPushButton* button : { m_addButton, m_removeUncheckedButton, m_selectButton, m_okButton, m_cancelButton })
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Enter starts the batch, as Ok does, not the first button of the row above it.
+    m_okButton->setDefault(true);
     connect(m_addButton, &QPushButton::clicked, this, &TeethSegmentationBatchDialog::AddFilesToBatchListButtonClickedSlot);
     connect(m_removeUncheckedButton, &QPushButton::clicked, this,
         &TeethSegmentationBatchDialog::RemoveFilesFromBatchListButtonClickedSlot);

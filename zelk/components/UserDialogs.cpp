@@ -75,6 +75,9 @@ QString OpenWithoutExtension(QWidget* parent, const QString& caption, const QStr
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Pipes, devices and sockets listed too: a name typed for one would grey out Open and say
+    // nothing; taken, the program tells why it cannot read it.
+    dialog.setFilter(dialog.filter() | QDir::System);
     QStringList filters = filter.split(QStringLiteral(";;"));
     QStringList chosen;
     for (QString& one : filters) {
@@ -191,6 +194,12 @@ bool UserDialogs::AskOkCancel(QWidget* parent, const QString& title, const QStri
 {
     return QMessageBox::warning(
                parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
+bool UserDialogs::AskOkCancelDefaultOk(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
         == QMessageBox::Ok;
 }
 

@@ -45,6 +45,9 @@ public:
 
     // A warning with Ok and Cancel, Cancel the default; true for Ok, closing the box counts as Cancel.
     virtual bool AskOkCancel(QWidget* parent, const QString& title, const QString& text);
+    // A question with Ok and Cancel, Ok the default, which Return presses: for questions whose Ok is
+    // the usual way on and loses nothing.
+    virtual bool AskOkCancelDefaultOk(QWidget* parent, const QString& title, const QString& text);
     // A question with Retry and Cancel; true for Retry, closing the box counts as Cancel.
     virtual bool AskRetryCancel(QWidget* parent, const QString& title, const QString& text);
     enum class Choice { Abort, Retry, Ignore };

@@ -22,9 +22,7 @@ using Math::GeometryObjectPoint;
 using History::Contours::HistoryCommandToothContour;
 using History::Contours::HistoryCommandToothContourPoint;
 
-constexpr int kPointRemoved = 1;
-constexpr int kPointInserted = 2;
-constexpr int kFinishedFlag = 3;
+using namespace History::Contours::ContourPointKinds;
 // The corridor a path between two clicks keeps to is at least this wide either side of their chord,
 // so that clicks close together still leave the path a few faces to walk on.
 constexpr double kCorridorFloor = 0.5;

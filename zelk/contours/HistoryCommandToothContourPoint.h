@@ -12,11 +12,21 @@ class ToothContour;
 
 namespace Zelk::History::Contours {
 
-// One point of a tooth contour, or its finished flag. Kinds: 0 the point at the index moved (the
-// stored point and the live one are exchanged), 1 the point is held by the command and goes back
-// in at its index, 2 the point is in the contour and comes out (1 and 2 flip on every swap), 3 the
-// finished flag is exchanged, 4 the edited-by-hand mark is exchanged. The scene is refreshed once per step. A contour or scene that has
-// gone, or an index the list no longer has, makes a swap do nothing but a log line.
+// The kinds of change HistoryCommandToothContourPoint undoes.
+namespace ContourPointKinds {
+enum Kind : int {
+    kPointMoved = 0, // the stored point and the live one are exchanged
+    kPointHeld = 1, // the command holds the point and puts it back in at its index
+    kPointRemoved = kPointHeld, // the same, seen from the contour the point left
+    kPointInserted = 2, // the point is in the contour and comes out; held and inserted flip on a swap
+    kFinishedFlag = 3,
+    kHandEditedMark = 4,
+};
+} // namespace ContourPointKinds
+
+// One point of a tooth contour, or its finished flag or edited-by-hand mark, by the kinds above;
+// the flags are exchanged. The scene is refreshed once per step. A contour or scene that has gone,
+// or an index the list no longer has, makes a swap do nothing but a log line.
 class HistoryCommandToothContourPoint : public HistoryCommand {
 public:
     // Kinds 3 and 4: flag is the value an undo restores (the contour's current one).

@@ -21,8 +21,7 @@ namespace {
 
 using History::Contours::HistoryCommandToothContourPoint;
 
-constexpr int kPointRemoved = 1;
-constexpr int kPointInserted = 2;
+using namespace History::Contours::ContourPointKinds;
 // How far past the contour, seen along the axis, a crown cut along it may reach.
 constexpr double kCrownReachMargin = 1.5;
 

@@ -441,7 +441,7 @@ void MakeAttachmentPlacement(
         s.SetAngulation(0.0f);
         out.ResetMesialDistalCenter();
         const float toEdge = Brackets::BracketCatalogue::GetDistanceToEdge(kTemplateBracketLibrary, toothIndex, s.tork);
-        out.PlaceOnTooth(GetObjectSurface(tooth), toEdge, false, nullptr);
+        out.PlaceOnTooth(GetObjectSurface(tooth), toEdge);
     } else {
         out = Brackets::ToothBracket();
     }

@@ -66,7 +66,7 @@ int CombineTeethWithAttachments(Geometry& scene)
         result->SetType(static_cast<unsigned>(tooth->GetType() + 1));
         result->ClearObservers();
         result->CalculateNormals();
-        result->SetName(tooth->GetDisplayName() + L" + attachments", true);
+        result->SetName(tooth->GetDisplayName() + L" + attachments");
         result->RebuildMesh();
         result->SetMergedWithAttachments(true);
         HideAsReplaced(tooth);

@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/PhantomArrow.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GavartVectors.h"
@@ -146,7 +147,11 @@ bool ForceCalculations::Remove(int index)
         m_current = -1;
     else if (m_current > index)
         --m_current;
-    m_scene.RestoreUncutObjects(nullptr, false);
+    {
+        // The calculation's own cut goes with it, no edit of the user's.
+        const History::UnrecordedScope unrecorded;
+        m_scene.RestoreUncutObjects(nullptr);
+    }
     return true;
 }
 
@@ -429,7 +434,10 @@ void ForceCalculations::ApplyCut(Math::GavartVectors& c)
     const auto cut = m_cuts.find(&c);
     if (!c.cutEnabled || !hasPlane) {
         if (cut != m_cuts.end()) {
-            m_scene.RestoreUncutObjects(nullptr, false);
+            {
+                const History::UnrecordedScope unrecorded;
+                m_scene.RestoreUncutObjects(nullptr);
+            }
             m_cuts.erase(cut);
             m_scene.NotifyGeometryChanged();
         }
@@ -442,7 +450,7 @@ void ForceCalculations::ApplyCut(Math::GavartVectors& c)
     if (!(normal.Length() > 1e-6))
         return;
     auto set = std::make_unique<History::HistorySet>();
-    m_scene.RestoreUncutObjects(set.get(), true);
+    m_scene.RestoreUncutObjects(set.get());
     m_scene.CutObjectsByPlane(plane[0], plane[1], plane[2], set.get());
     m_cuts[&c] = { plane[0], plane[1], plane[2] };
     History::HistoryManager::Instance().AddHistorySet(set.release());

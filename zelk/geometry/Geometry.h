@@ -1666,8 +1666,8 @@ public:
         const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, History::HistorySet* set) override;
     void SectionByActivePlane() override;
     void ReapplyCuttingPlanes(History::HistorySet* set) override;
-    void RestoreUncutObjects(History::HistorySet* set, bool withUndo) override;
-    void ClearCuttingPlanes(History::HistorySet* set, bool withUndo) override;
+    void RestoreUncutObjects(History::HistorySet* set) override;
+    void ClearCuttingPlanes(History::HistorySet* set) override;
     void InverseLastSection(History::HistorySet* set) override;
     bool ReplaceListedObject(GeometryObject* listed, GeometryObject* replacement) override;
 

@@ -71,7 +71,7 @@ void Geometry::SetSelectedBracketOffset1(float value)
 {
     Brackets::ToothSurface surface;
     ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
-        bracket.SetOffsetAfterPositioning(surface, value, false, true);
+        bracket.SetOffsetAfterPositioning(surface, value, false);
     });
 }
 
@@ -79,7 +79,7 @@ void Geometry::SetSelectedBracketOffset2(float value)
 {
     Brackets::ToothSurface surface;
     ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
-        bracket.SetOffsetLeftRightAfterPositioning(surface, value, false, true);
+        bracket.SetOffsetLeftRightAfterPositioning(surface, value, false);
     });
 }
 
@@ -87,7 +87,7 @@ void Geometry::SetSelectedBracketOffset3(float value)
 {
     Brackets::ToothSurface surface;
     ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
-        bracket.SetOffsetUpDownAfterPositioning(surface, value, false, true);
+        bracket.SetOffsetUpDownAfterPositioning(surface, value, false);
     });
 }
 

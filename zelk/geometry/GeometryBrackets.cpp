@@ -148,7 +148,7 @@ void Geometry::PlaceToothBracket(int toothIndex, double height)
         return;
     Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
     if (tooth->IsVisible() && bracket)
-        bracket->PlaceOnTooth(GetToothSurface(*tooth), static_cast<float>(height), true, nullptr);
+        bracket->PlaceOnTooth(GetToothSurface(*tooth), static_cast<float>(height), nullptr);
     NotifyComponentsChanged();
     NotifyGeometryChanged();
     NotifyModified();
@@ -202,7 +202,7 @@ void Geometry::NudgeSelectedBracket(int turn, int axial)
             return;
         // On the wire the tooth is seen from its other side.
         const float step = m_parameters.bracketsOnWires ? -float(turn) : float(turn);
-        bracket->SetAngulation(surface, bracket->GetAngulation() + step, true);
+        bracket->SetAngulation(surface, bracket->GetAngulation() + step);
     }
     NotifyModified();
     NotifyRepaint();
@@ -211,7 +211,6 @@ void Geometry::NudgeSelectedBracket(int turn, int axial)
 
 bool Geometry::ProduceBracketsXml(std::wstring path)
 {
-    GeometryJobSaveBracketsXml::Prepare(*this);
     GeometryJobSaveBracketsXml job(this);
     job.SetFileName(std::move(path));
     job.Run(m_progress, QCoreApplication::translate("QLabel", "Generating XML...").toStdWString());

@@ -29,7 +29,7 @@ void Geometry::MoveUpToFirstContact()
     if (!upper || !lower || IsCollisionBetween(upper, lower))
         return;
     // One step per call, undoable like any other move of the jaw.
-    lower->MoveInLocalSpace(Math::Vector(1.0f, 0.0f, 0.0f), true, nullptr, false);
+    lower->MoveInLocalSpace(Math::Vector(1.0f, 0.0f, 0.0f), nullptr, false);
     NotifyModified();
 }
 

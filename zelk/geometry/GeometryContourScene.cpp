@@ -46,7 +46,7 @@ bool Geometry::GetContourMesh(int typeCode, Contours::ContourMesh& mesh, bool wi
 
 void Geometry::RestoreUncutContourObjects(History::HistorySet* set)
 {
-    RestoreUncutObjects(set, true);
+    RestoreUncutObjects(set);
 }
 
 int Geometry::GetSelectedContourTooth() const

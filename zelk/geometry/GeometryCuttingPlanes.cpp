@@ -165,7 +165,7 @@ void Geometry::SectionByActivePlane()
 
 void Geometry::ReapplyCuttingPlanes(History::HistorySet* set)
 {
-    RestoreUncutObjects(set, true);
+    RestoreUncutObjects(set);
     // A copy: the cuts below may record the parameter block, never change the list.
     const auto records = m_parameters.cuttingPlanes;
     for (const auto& record : records) {
@@ -185,12 +185,14 @@ void Geometry::ReapplyCuttingPlanes(History::HistorySet* set)
     NotifyRepaint();
 }
 
-void Geometry::RestoreUncutObjects(History::HistorySet* set, bool withUndo)
+void Geometry::RestoreUncutObjects(History::HistorySet* set)
 {
+    // Unrecorded, the cut halves are not kept for an undo that would bring them back.
+    const bool recording = History::HistoryManager::Instance().IsRecording();
     std::unique_ptr<History::HistorySet> own;
-    if (withUndo && !set)
+    if (recording && !set)
         own = std::make_unique<History::HistorySet>();
-    History::HistorySet* target = withUndo ? (set ? set : own.get()) : nullptr;
+    History::HistorySet* target = recording ? (set ? set : own.get()) : nullptr;
     bool restored = false;
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         auto* object = dynamic_cast<GeometryObject*>(m_objects[i]);
@@ -212,13 +214,13 @@ void Geometry::RestoreUncutObjects(History::HistorySet* set, bool withUndo)
 
 void Geometry::RestoreUncutObjectsOf(Geometry& scene, History::HistorySet* set)
 {
-    scene.RestoreUncutObjects(set, true);
+    scene.RestoreUncutObjects(set);
 }
 
-void Geometry::ClearCuttingPlanes(History::HistorySet* set, bool withUndo)
+void Geometry::ClearCuttingPlanes(History::HistorySet* set)
 {
     std::unique_ptr<History::HistorySet> own;
-    if (withUndo) {
+    if (History::HistoryManager::Instance().IsRecording()) {
         if (!set)
             own = std::make_unique<History::HistorySet>();
         History::HistorySet* target = set ? set : own.get();

@@ -258,7 +258,7 @@ void Geometry::WheelMoveSelected(int& handle, int& delta)
             x = -x;
         Math::Vector axis = object->GetAxis(handle);
         axis.Normalize();
-        object->MoveInLocalSpace(axis * x, true, nullptr, object->IsAttachment());
+        object->MoveInLocalSpace(axis * x, nullptr, object->IsAttachment());
         if (!object->IsAttachment())
             DetectCollisionsOfObject(object);
         object->MovementFinished();
@@ -269,7 +269,7 @@ void Geometry::WheelMoveSelected(int& handle, int& delta)
         axis.Normalize();
         group->SetDragging(true);
         auto set = std::make_unique<History::HistorySet>();
-        group->MoveInLocalSpace(axis * step, true, set.get(), false);
+        group->MoveInLocalSpace(axis * step, set.get(), false);
         History::HistoryManager::Instance().AddHistorySet(set.release());
         if (group->IsTransforming()) {
             group->MovementFinished();

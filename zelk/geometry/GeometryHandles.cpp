@@ -10,6 +10,7 @@
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -458,7 +459,11 @@ void Geometry::MoveSetupTooth(
         item->SetDragging(true);
         const bool lower = GeometryObjectTypes::IsLowerJawType(object->GetType());
         const Math::Vector turn = lower ? Math::Vector(-d.y, d.x, 0) : Math::Vector(d.y, -d.x, 0);
-        item->RotateInGlobalSpace(turn, false, nullptr, false);
+        {
+            // The drag's start recorded the item.
+            const History::UnrecordedScope unrecorded;
+            item->RotateInGlobalSpace(turn, nullptr, false);
+        }
         if (group) {
             if (!group->IsVisible())
                 return;
@@ -470,15 +475,20 @@ void Geometry::MoveSetupTooth(
         m_handle.dragMode = 1;
         (group ? static_cast<Moveable*>(group) : object)->SetDragging(true);
         if (group) {
-            group->MoveInLocalSpace(d, false, nullptr, false);
+            {
+                const History::UnrecordedScope unrecorded;
+                group->MoveInLocalSpace(d, nullptr, false);
+            }
             if (!group->IsVisible())
                 return;
             DetectCollisionsOfGroup(GetGroupOwnId(group));
         } else {
             DetectCollisionsOfObject(object);
             // The movement restriction keeps the pivot near the jaw's bone points.
-            if (IsRestrictedMoveAllowed(object, d))
-                object->MoveInLocalSpace(d, false, nullptr, false);
+            if (IsRestrictedMoveAllowed(object, d)) {
+                const History::UnrecordedScope unrecorded;
+                object->MoveInLocalSpace(d, nullptr, false);
+            }
         }
     }
     if (IsOcclusionColouringShown() && !p.automaticOcclusionUpdate)

@@ -5,6 +5,7 @@
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/SceneImplant.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -104,7 +105,13 @@ void Geometry::MoveImplantHandle(
     }
     if (keys.IsPressed(Qt::Key_Control) || m_handle.dragMode == 1) {
         implant->SetDragging(true);
-        implant->MoveInLocalSpace(d, set != nullptr, set.get(), false);
+        if (set) {
+            implant->MoveInLocalSpace(d, set.get(), false);
+        } else {
+            // The drag's first move holds the place from before it.
+            const History::UnrecordedScope unrecorded;
+            implant->MoveInLocalSpace(d, nullptr, false);
+        }
     } else if (keys.IsPressed(Qt::Key_Shift) || m_handle.dragMode == 2) {
         implant->SetRotating(true);
         implant->RotateInScreenPlane(working, from, to, firstMove, set.get());

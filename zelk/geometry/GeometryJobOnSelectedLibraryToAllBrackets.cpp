@@ -89,7 +89,7 @@ void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int tooth, ToothWor
         if (!toothObject || !bracket->HasAllReferencePoints())
             return;
         const float height = bracket->GetDistanceToEdge();
-        if (!bracket->PlaceOnTooth(CopyToothSurface(*toothObject), height, false, nullptr))
+        if (!bracket->PlaceOnTooth(CopyToothSurface(*toothObject), height))
             result.error = QString("tooth %1: the bracket could not be placed again").arg(tooth).toStdWString();
         return;
     }
@@ -107,13 +107,13 @@ void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int tooth, ToothWor
     const int previousLibrary = bracket->GetLibraryNr();
     bracket->GetSettings().SetBracketNr(tooth);
     const Brackets::ToothSurface surface = CopyToothSurface(*toothObject);
-    bracket->SetLibrary(m_library, &surface, true, &result.commands);
+    bracket->SetLibrary(m_library, &surface, &result.commands);
     if (!m_resetPositions && previousLibrary != -1)
         return;
     bracket->ResetAngulation();
     bracket->ResetMesialDistalCenter();
     const float height = Brackets::BracketCatalogue::GetDistanceToEdge(m_library, tooth, kTorqueVariant);
-    if (!bracket->PlaceOnTooth(surface, height, false, &result.commands))
+    if (!bracket->PlaceOnTooth(surface, height))
         result.error = QString("tooth %1: the bracket could not be placed").arg(tooth).toStdWString();
 }
 

@@ -143,7 +143,7 @@ void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, ToothWorkR
     motion->SetUp(tooth, m_library, length, kVariant, IsRightSide(tooth), upperSide, fit.GetTooth(), fit.GetScene());
     const float toEdge = Brackets::Motion::SetUpDistanceToEdge(upperSide);
     if (!fit.GetTooth()) {
-        motion->PlaceOnTooth(toEdge, false, nullptr);
+        motion->PlaceOnTooth(toEdge);
         return;
     }
     const QString unplaced = UnplacedMotionMessage(*motion, toEdge);

@@ -70,18 +70,6 @@ QString GeometryJobSaveBracketsXml::BuildDocument(const Geometry& scene)
     return xml;
 }
 
-void GeometryJobSaveBracketsXml::Prepare(Geometry& scene)
-{
-    // Every bracket, written or not, on its tooth or, without one, on its jaw.
-    for (int i = 0; i < 32; ++i) {
-        Brackets::ToothBracket* bracket = AppliancesOf(scene).GetToothBracket(i);
-        const GeometryObject* tooth
-            = bracket ? ItemsOf(scene).GetToothObjectOrJaw(static_cast<unsigned>(i)) : nullptr;
-        if (tooth)
-            bracket->CalculatePosition(GetObjectSurface(*tooth), false);
-    }
-}
-
 bool GeometryJobSaveBracketsXml::Execute()
 {
     const Geometry* scene = GetScene();

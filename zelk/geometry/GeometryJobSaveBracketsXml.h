@@ -19,9 +19,6 @@ public:
     static QString GetToothName(int index);
     // The whole document for the scene.
     static QString BuildDocument(const Geometry& scene);
-    // Before Run, on the scene's thread: the positions of all the scene's brackets are worked out
-    // again, so the distances written are current; the job itself only reads the scene.
-    static void Prepare(Geometry& scene);
 
 protected:
     // False, with the old file kept, when the file cannot be written.

@@ -391,13 +391,6 @@ void GeometryJobXmlExport::Prepare(Geometry& scene, bool occlusion)
     calculateFirst(static_cast<Measurements::KorkhausAnalyse*>(nullptr));
     calculateFirst(static_cast<Measurements::AnterioAnalyse*>(nullptr));
     calculateFirst(static_cast<Measurements::PARIndexAnalyse*>(nullptr));
-    for (int i = 0; i < 32; ++i) {
-        Brackets::ToothBracket* b = scene.GetToothBracket(i);
-        if (!b || b->GetLibraryNr() < 0 || b->GetBracketNr() == -1 || !b->IsPositionDefined())
-            continue;
-        if (const GeometryObject* tooth = scene.GetToothObjectOrJaw(static_cast<unsigned>(i)))
-            b->CalculatePosition(GetObjectSurface(*tooth), false);
-    }
 }
 
 QString GeometryJobXmlExport::GetDocumentTypeName(const QString& fileName)

@@ -26,9 +26,9 @@ public:
             m_path = path;
     }
 
-    // Before Run, on the scene's thread: the analyses that are written, the positions of the placed
-    // brackets and, with occlusion, the occlusion map with its statistics (inline, without the
-    // scene's progress runner).
+    // Before Run, on the scene's thread: the analyses that are written and, with occlusion, the
+    // occlusion map with its statistics (inline, without the scene's progress runner). Brackets are
+    // written as they are: their seats are kept current by what changes them.
     static void Prepare(Geometry& scene, bool occlusion);
     // The document as the file holds it, dated at time; fileName is the file's own name. Progress
     // runs from 0 to 100, one step per tooth of the brackets.

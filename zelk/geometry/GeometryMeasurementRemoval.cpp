@@ -71,7 +71,7 @@ void RunSection(Geometry& scene, int n)
     // The cut below changes the block's cutting state as well.
     scene.AddParametersToHistory(set);
     scene.SetSelectedMeasurement(n);
-    scene.RestoreUncutObjects(set, true);
+    scene.RestoreUncutObjects(set);
     scene.SetCamera(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, -90.0f), 0.6f, set);
     scene.SetJawsVisibility(true, true, set);
     scene.CutObjectsByPlane(p, p + Math::Vector(0.0f, 1.0f, 0.0f), p + Math::Vector(0.0f, 0.0f, 1.0f), set);

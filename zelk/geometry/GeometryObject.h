@@ -347,7 +347,8 @@ public:
     // The user's change: an undo step of its own (a display pass that puts it back stores it inside
     // a History::UnrecordedScope); an equal value does nothing.
     void ChangeTransparency(float alpha);
-    void SetName(const std::wstring& text, bool addToHistory);
+    // The user's rename, a step of its own; an equal name does nothing.
+    void SetName(const std::wstring& text);
     void SetLowerJaw(bool value, History::HistorySet* set);
     void SetBeforeTreatment(bool value, History::HistorySet* set);
     void SetAfterTreatment(bool value, History::HistorySet* set);
@@ -372,8 +373,11 @@ public:
     const Math::Point& GetAttachmentHandle(int axis) const { return m_attachmentHandles[axis]; }
     // Soft tissue follows the teeth through the influence table.
     void BuildToothInfluence(const std::map<unsigned, ToothInfluenceTable::Sphere>& spheres);
+    // The movements recorded into set, or as a step of its own, then applied.
     void SetSoftTissueMovement(const std::map<unsigned, Math::Vector>& movement,
-        std::map<unsigned, Math::Vector> second, History::HistorySet* set, bool addToHistory);
+        std::map<unsigned, Math::Vector> second, History::HistorySet* set);
+    // The same without a record: undo's own swap, a recalculation inside a recorded change.
+    void ApplySoftTissueMovement(const std::map<unsigned, Math::Vector>& movement, std::map<unsigned, Math::Vector> second);
     // Large flat areas flat-shaded, the rest smooth.
     void AssignSmoothShading();
     // Splits off the part connected to the seed face: through the progress runner when one is set.
@@ -385,9 +389,10 @@ public:
     void UpdateGavartVectors();
 
     // Point editing and picking (GeometryObjectPoints.cpp).
-    void SetNervePoint(unsigned index, const Math::Point& p, bool addToHistory);
-    void MoveNervePoint(unsigned index, const Math::Vector& d, bool addToHistory);
-    void MoveCurrentPoint(const Math::Vector& d, bool addToHistory);
+    // Each a step of its own, merged into the current gesture's (a drag's).
+    void SetNervePoint(unsigned index, const Math::Point& p);
+    void MoveNervePoint(unsigned index, const Math::Vector& d);
+    void MoveCurrentPoint(const Math::Vector& d);
     void MovePoints(const Math::Vector& d);
     void SwapHoleRimPoints();
     void ResetMatrix(History::HistorySet* set);

@@ -24,12 +24,11 @@ Math::Matrix TranslationMatrix(const Math::Vector& v)
 
 } // namespace
 
-void GeometryObject::SetNervePoint(unsigned index, const Math::Point& p, bool addToHistory)
+void GeometryObject::SetNervePoint(unsigned index, const Math::Point& p)
 {
     if (!m_isNerve || index >= m_parameters.nervePoints.size())
         return;
-    if (addToHistory)
-        RecordOwnStep(this, HistoryCommandGeometryObject::NerveTube);
+    RecordOwnStep(this, HistoryCommandGeometryObject::NerveTube);
     m_parameters.nervePoints[index] = p;
     CreateNerveMesh();
     NotifyModified();
@@ -38,19 +37,17 @@ void GeometryObject::SetNervePoint(unsigned index, const Math::Point& p, bool ad
     NotifyStateChanged();
 }
 
-void GeometryObject::MoveNervePoint(unsigned index, const Math::Vector& d, bool addToHistory)
+void GeometryObject::MoveNervePoint(unsigned index, const Math::Vector& d)
 {
     if (!m_isNerve || index >= m_parameters.nervePoints.size())
         return;
-    SetNervePoint(index, m_parameters.nervePoints[index] + d, addToHistory);
+    SetNervePoint(index, m_parameters.nervePoints[index] + d);
 }
 
-void GeometryObject::MoveCurrentPoint(const Math::Vector& d, bool addToHistory)
+void GeometryObject::MoveCurrentPoint(const Math::Vector& d)
 {
-    if (addToHistory) {
-        RecordOwnStep(this, HistoryCommandGeometryObject::Parameters);
-        NotifyStateChanged();
-    }
+    RecordOwnStep(this, HistoryCommandGeometryObject::Parameters);
+    NotifyStateChanged();
     m_parameters.points[m_parameters.currentPoint] += d;
     NotifyViewChanged();
     NotifyModified();

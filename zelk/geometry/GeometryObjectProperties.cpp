@@ -100,12 +100,11 @@ bool GeometryObject::IsJawShown() const
     return true;
 }
 
-void GeometryObject::SetName(const std::wstring& text, bool addToHistory)
+void GeometryObject::SetName(const std::wstring& text)
 {
     if (text == m_parameters.name)
         return;
-    if (addToHistory)
-        RecordOwnStep(this, HistoryCommandGeometryObject::Parameters);
+    RecordOwnStep(this, HistoryCommandGeometryObject::Parameters);
     m_parameters.name = text;
     NotifyStateChanged();
     NotifyModified();
@@ -352,14 +351,18 @@ void GeometryObject::BuildToothInfluence(const std::map<unsigned, ToothInfluence
 }
 
 void GeometryObject::SetSoftTissueMovement(const std::map<unsigned, Math::Vector>& movement,
-    std::map<unsigned, Math::Vector> second, History::HistorySet* set, bool addToHistory)
+    std::map<unsigned, Math::Vector> second, History::HistorySet* set)
 {
-    if (addToHistory) {
-        if (set)
-            RecordInto(set, this, HistoryCommandGeometryObject::SoftTissue);
-        else
-            RecordOwnStep(this, HistoryCommandGeometryObject::SoftTissue);
-    }
+    if (set)
+        RecordInto(set, this, HistoryCommandGeometryObject::SoftTissue);
+    else
+        RecordOwnStep(this, HistoryCommandGeometryObject::SoftTissue);
+    ApplySoftTissueMovement(movement, std::move(second));
+}
+
+void GeometryObject::ApplySoftTissueMovement(
+    const std::map<unsigned, Math::Vector>& movement, std::map<unsigned, Math::Vector> second)
+{
     m_parameters.softTissueMovement = movement;
     m_parameters.softTissueSecondMap = std::move(second);
     if (m_toothInfluence.IsBuilt())

@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kContoursDefined = 3;
 constexpr int kNoTooth = 99999;
-constexpr int kPointHeld = 1;
+using namespace History::Contours::ContourPointKinds;
 
 // Segment and arch measurement ids with the FDI numbers of the teeth their first and second point
 // lie on.
@@ -105,7 +105,7 @@ void AcceptToothContours(Geometry& scene, History::HistorySet* set)
 
     ParameterChange change(scene, set, kUndo | kNotifyModified | kNotifyComponents | kNotifyGeometry);
     History::HistorySet* target = change.Set();
-    scene.RestoreUncutObjects(target, true);
+    scene.RestoreUncutObjects(target);
     scene.SwitchPickTool(PickTool::None);
     scene.SetContouredTooth(kNoTooth);
     for (const auto& [tooth, contour] : scene.GetToothContourMap()) {
@@ -471,7 +471,7 @@ void StartToothContour(Geometry& scene, unsigned tooth, History::HistorySet* giv
 {
     // Into a caller's set the notifications are the caller's.
     ParameterChange change(scene, given, given ? kUndo | kCallerNotifies : kWorkingState);
-    scene.RestoreUncutObjects(change.Set(), true);
+    scene.RestoreUncutObjects(change.Set());
     const Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(tooth));
     scene.SwitchPickTool(contour && contour->IsFinished() ? PickTool::None : PickTool::ToothContour);
     scene.SetContouredTooth(static_cast<int>(tooth));

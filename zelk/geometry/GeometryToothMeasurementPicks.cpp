@@ -32,6 +32,20 @@ namespace {
 
 using Type = Measurements::Measurement::Type;
 
+// The tooth-measurement ids the picks tell apart.
+enum ToothMeasurementId : int {
+    kFirstToothWidth = 0, // by tooth index: 0 to 15 upper, 16 to 31 lower
+    kLastToothWidth = 31,
+    kFirstRussianDistance = 108, // the Russian model analysis, some of them point to line
+    kLastRussianDistance = 119,
+    kUpperCracowPoint = 126, // the Cracow analysis's reference points, upper and lower
+    kLowerCracowPoint = 127,
+    kFirstModellDistance = 128, // the Modell analysis makes these two with its others
+    kSecondModellDistance = 129,
+};
+
+bool IsToothWidth(int id) { return id >= kFirstToothWidth && id <= kLastToothWidth; }
+
 MeasurementPtr FindToothMeasurement(Geometry& scene, int id)
 {
     const auto& table = scene.GetToothMeasurements();
@@ -89,59 +103,42 @@ void ForgetToothPoints(Brackets::BracketSettings& s)
     s.toothMeasured = 0;
 }
 
-// The round's last axis point gave the bracket all four points: it goes on its crown where its
-// catalogue puts the slot from the edge, in use.
-void SeatAlignedBracket(Geometry& scene, Brackets::ToothBracket& bracket, int tooth, History::HistorySet* set)
-{
-    const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(tooth));
-    if (!object || !bracket.HasAllReferencePoints())
-        return;
-    const Brackets::ToothSurface surface = GetToothSurface(*object);
-    bracket.EnsureLibrary(set);
-    // No library used yet in this run: the first one, which the IPA tab shows as its type.
-    const std::vector<int> libraries = Brackets::BracketCatalogue::GetLibraryNumbers();
-    if (bracket.GetLibraryNr() < 0 && !libraries.empty())
-        bracket.SetLibrary(libraries.front(), &surface, true, set);
-    const Brackets::BracketSettings& s = bracket.GetSettings();
-    if (s.library < 0) {
-        Utils::Log("Tooth %d is measured, but no bracket library is installed to seat its bracket",
-            Math::FdiOfToothIndex(tooth));
-        return;
-    }
-    bracket.SetUsed(true, set, false);
-    // A bracket never placed has no centre across the crown yet (a placed one keeps it in
-    // 0.01 .. 0.99): the middle, as a library applied to all teeth gives it.
-    if (s.mesialDistalCenter <= 0.0f)
-        bracket.ResetMesialDistalCenter();
-    bracket.PlaceOnTooth(surface,
-        Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), true, set);
-    if (bracket.IsUsedAndPositioned())
-        return;
-    if (bracket.IsOffsetBeyondCut())
-        Utils::Log("The bracket of tooth %d was not seated: the cut across its crown runs %.2f mm from the edge, "
-                   "short of the %.2f mm its pack asks",
-            Math::FdiOfToothIndex(tooth), double(bracket.GetReachFromEdge()),
-            double(Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork)));
-    else
-        Utils::Log("The bracket of tooth %d could not be seated on its crown", Math::FdiOfToothIndex(tooth));
-}
-
 bool IsAligningBracket(Geometry& scene, int tooth)
 {
-    return tooth >= 0 && tooth <= 31 && scene.GetToothMeasurementMode() != 0 && scene.IsTabShown(SceneTab::Brackets)
+    return IsToothWidth(tooth) && scene.GetToothMeasurementMode() != 0 && scene.IsTabShown(SceneTab::Brackets)
         && scene.GetToothBracket(tooth);
 }
 
-// In the IPA tab's alignment mode a point off the chosen tooth's own object would give its bracket
-// points in another frame; the views have already cast the click again onto the crown.
-bool IsOnToothObject(Geometry& scene, int tooth, const Math::GeometryObjectPoint& point)
+// The object a point for the tooth measurement must lie on, null when any surface counts. A width
+// is the crown's own: once the tooth is cut, a point on a neighbour or the gum would measure
+// another crown. In the IPA tab's alignment mode a point off the chosen tooth's object, its jaw
+// while it is not cut, would give its bracket points in another frame.
+const GeometryObject* OwnObjectOfPick(Geometry& scene, int id)
 {
-    const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(tooth));
-    if (!object || point.objectType == object->GetType())
-        return true;
-    Utils::Log("A point for tooth %d was picked on another object (type 0x%x) and missed its crown; refused",
-        Math::FdiOfToothIndex(tooth), static_cast<unsigned>(point.objectType));
-    return false;
+    if (!IsToothWidth(id))
+        return nullptr;
+    if (IsAligningBracket(scene, id))
+        return scene.GetToothObjectOrJaw(static_cast<unsigned>(id));
+    return scene.GetToothObjectOfIndex(static_cast<unsigned>(id));
+}
+
+bool IsOnOwnObject(Geometry& scene, int id, const Math::GeometryObjectPoint& point)
+{
+    const GeometryObject* object = OwnObjectOfPick(scene, id);
+    return !object || point.objectType == object->GetType();
+}
+
+// The views of the sides where the crown's labial and lingual gingival edges show, as the View
+// menu names them.
+QString SideViewsOf(int tooth)
+{
+    static const char* const kViews[2][2] = {
+        { QT_TRANSLATE_NOOP("MainWindow", "Front view"), QT_TRANSLATE_NOOP("MainWindow", "Back view") },
+        { QT_TRANSLATE_NOOP("MainWindow", "Left view"), QT_TRANSLATE_NOOP("MainWindow", "Right view") },
+    };
+    const char* const* views = kViews[tooth % 8 <= 2 ? 0 : 1];
+    return QCoreApplication::translate("MainWindow", views[0]) + QStringLiteral(", ")
+        + QCoreApplication::translate("MainWindow", views[1]);
 }
 
 } // namespace
@@ -149,13 +146,18 @@ bool IsOnToothObject(Geometry& scene, int tooth, const Math::GeometryObjectPoint
 QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
     const int tooth = scene.GetParameters().toothMeasurementId;
-    if (!IsAligningBracket(scene, tooth))
+    if (IsOnOwnObject(scene, tooth, point))
         return QString();
-    const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(tooth));
-    if (!object || point.objectType == object->GetType())
+    if (IsAligningBracket(scene, tooth))
+        return QCoreApplication::translate("Geometry",
+            "The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket's point.")
+            .arg(Math::FdiOfToothIndex(tooth));
+    // A width is refused only while its tool takes the clicks.
+    if (scene.GetPickTool() != PickTool::ToothMeasurement)
         return QString();
     return QCoreApplication::translate("Geometry",
-        "The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket's point.")
+        "The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not "
+        "taken. Right click its two contact points on the crown of %1 itself.")
         .arg(Math::FdiOfToothIndex(tooth));
 }
 
@@ -184,11 +186,12 @@ QString BracketBeyondCutMessage(const Brackets::ToothBracket& bracket, float dis
     const QLocale locale;
     return QCoreApplication::translate("Geometry",
         "The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short "
-        "of the %3 mm its bracket asks. Click its labial and lingual points on the crown's gingival edge, or "
-        "lower its Distance to edge.")
+        "of the %3 mm its bracket asks. Turn the model to the crown's side (%4) and click its labial and lingual "
+        "points on the crown's gingival edge, where it meets the gum, or lower its Distance to edge.")
         .arg(Math::FdiOfToothIndex(bracket.GetToothIndex()))
         .arg(locale.toString(double(bracket.GetReachFromEdge()), 'f', 2))
-        .arg(locale.toString(double(distance), 'f', 2));
+        .arg(locale.toString(double(distance), 'f', 2))
+        .arg(SideViewsOf(bracket.GetToothIndex()));
 }
 
 bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
@@ -196,7 +199,7 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
     const int id = scene.GetParameters().toothMeasurementId;
     if (id < 0)
         return false;
-    if ((id == 128 || id == 129) && !FindToothMeasurement(scene, id))
+    if ((id == kFirstModellDistance || id == kSecondModellDistance) && !FindToothMeasurement(scene, id))
         AddModellMeasurements(scene);
     if (!GetToothMeasurement(scene, static_cast<unsigned>(id))) {
         Utils::Log("Geometry::AddToothMeasurementPoint Memory error");
@@ -204,7 +207,7 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
     }
     const MeasurementPtr m = FindToothMeasurement(scene, id);
     const Type type = m->GetMeasurementType();
-    if ((id == 126 || id == 127) && type == Type::ReferencePoint) {
+    if ((id == kUpperCracowPoint || id == kLowerCracowPoint) && type == Type::ReferencePoint) {
         auto set = std::make_unique<History::HistorySet>();
         const bool taken = AddPoint(scene, m, point, set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
@@ -212,19 +215,24 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
         scene.NotifyGeometryChanged();
         return taken;
     }
-    if ((id >= 108 && id <= 119 && type == Type::PointToLine) || type == Type::PointToPoint) {
+    if ((id >= kFirstRussianDistance && id <= kLastRussianDistance && type == Type::PointToLine)
+        || type == Type::PointToPoint) {
+        if (type == Type::PointToPoint && !IsOnOwnObject(scene, id, point)) {
+            Utils::Log("A point for tooth %d was picked on another object (type 0x%x) and missed its crown; refused",
+                Math::FdiOfToothIndex(id), static_cast<unsigned>(point.objectType));
+            return false;
+        }
         Brackets::ToothBracket* bracket
             = type == Type::PointToPoint && scene.GetToothMeasurementMode() != 0 ? scene.GetToothBracket(id) : nullptr;
         // In the IPA tab the tooth's bracket is measured through: width, axis points, seated.
         const bool aligning = bracket && IsAligningBracket(scene, id);
-        if (aligning && !IsOnToothObject(scene, id, point))
-            return false;
         auto set = std::make_unique<History::HistorySet>();
         const AlignmentStep step = aligning ? NextAlignmentStep(*bracket) : AlignmentStep::Width;
         if (step == AlignmentStep::Axis) {
             bracket->AddMeasurementPoint(point, set.get());
-            if (bracket->GetNextMeasurementPoint() == 0)
-                SeatAlignedBracket(scene, *bracket, id, set.get());
+            const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(id));
+            if (bracket->GetNextMeasurementPoint() == 0 && object)
+                bracket->SeatMeasured(GetToothSurface(*object), set.get());
             History::HistoryManager::Instance().AddHistorySet(set.release());
             scene.NotifyModified();
             scene.NotifyComponentsChanged();
@@ -241,7 +249,7 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
             bracket->AddReferencePoint(point);
         History::HistoryManager::Instance().AddHistorySet(set.release());
         // A newly measured tooth width may give a jaw enough teeth for its arch curve.
-        if (taken && id >= 0 && id <= 31)
+        if (taken && IsToothWidth(id))
             BuildArchCurves(scene);
         scene.NotifyComponentsChanged();
         scene.NotifyGeometryChanged();

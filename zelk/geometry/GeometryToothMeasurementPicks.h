@@ -21,11 +21,12 @@ namespace Zelk::Geometry::GeometryMeasurements {
 
 // Tool 15: the active tooth measurement takes the point, made on first use; the PAR segments follow
 // in the same undo step. With the brackets tab's tooth-measurement toggle on, a tooth width's point
-// also goes to the tooth's bracket record.
+// also goes to the tooth's bracket record. A width's point off its cut crown (on a neighbour or the
+// gum) is refused.
 bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
-// Why the IPA tab's alignment mode refuses the point, in the program's language, naming the chosen
-// tooth by its number: it lies on another object than the tooth's crown. Empty when it is not refused
-// for that.
+// Why a tooth width's point was refused, in the program's language, naming the tooth by its number:
+// it lies on another object than the tooth's crown (in the IPA tab's alignment mode, for its
+// bracket). Empty when it is not refused for that.
 QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoint& point);
 // After a taken point: the alignment mode's round for the chosen tooth is complete but its bracket
 // could not be seated (no library, no contact for its back, or the cut across the crown shorter than
@@ -33,7 +34,8 @@ QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoin
 // its number. Empty otherwise.
 QString UnseatedBracketMessage(Geometry& scene);
 // A used bracket left unseated because the cut across its crown runs out before the distance to
-// the edge asked (mm), naming the tooth, both lengths and what to do; empty otherwise.
+// the edge asked (mm), naming the tooth, both lengths and what to do, with the views to click its
+// gingival edge from; empty otherwise.
 QString BracketBeyondCutMessage(const Brackets::ToothBracket& bracket, float distance);
 // The contact segment under segmentId between the nearest end points of two complete tooth widths.
 // A segment is brought up to date when a width was measured again; records into set.

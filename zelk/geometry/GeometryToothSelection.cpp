@@ -86,7 +86,7 @@ void Geometry::SelectTooth(int toothIndex)
             if (newBracket) {
                 const Brackets::BracketSettings& s = bracket->GetSettings();
                 bracket->PlaceOnTooth(
-                    surface, Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), true, set);
+                    surface, Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), set);
             }
         }
         if (GetAutoRotateModelBracket()) {
@@ -132,7 +132,7 @@ void Geometry::TogglePickedTooth(int tooth)
 void Geometry::SetSelectedBracketAngulation(float degrees)
 {
     if (Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth))
-        bracket->SetAngulation(degrees, true);
+        bracket->SetAngulation(degrees);
 }
 
 void Geometry::SetSelectedBracketDistanceToPrevious(float distance)
@@ -176,7 +176,7 @@ void Geometry::SetSelectedMotionAngulation(float degrees)
     Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth);
     if (!motion)
         return;
-    motion->SetAngulation(degrees, true);
+    motion->SetAngulation(degrees);
     MotionFitContext fit(*this, m_parameters.currentMotionTooth);
     motion->SetAngulation(fit.GetTooth(), degrees, fit.GetScene());
 }

@@ -35,8 +35,7 @@ void HistoryCommandGeometryObject::SwapState()
         m_object->CreateNerveMesh();
     } else if (m_kind == SoftTissue) {
         const auto& parameters = m_object->GetObjectParameters();
-        m_object->SetSoftTissueMovement(
-            parameters.softTissueMovement, parameters.softTissueSecondMap, nullptr, false);
+        m_object->ApplySoftTissueMovement(parameters.softTissueMovement, parameters.softTissueSecondMap);
     }
 }
 

@@ -89,7 +89,8 @@ GeometryObject* MergeJawObjects(Geometry& scene, bool upper)
     accumulator->SetType(static_cast<unsigned>(ItemsOf(scene).GetNewGeometryObjectType()));
     accumulator->ClearObservers();
     accumulator->CalculateNormals();
-    accumulator->SetName(upper ? L"Upper atachement" : L"Lower atachement", false);
+    // A new object, before the scene adopts it: no edit to undo.
+    accumulator->SetNameValue(upper ? L"Upper atachement" : L"Lower atachement");
     accumulator->RebuildMesh();
     ItemsOf(scene).AdoptObject(accumulator);
     if (upper)

@@ -100,12 +100,11 @@ void Moveable::SetMatrix(const Math::Matrix& m, History::HistorySet* set)
     GetMoveableParameters().transformation = m;
 }
 
-bool Moveable::SetScaleMatrixChecked(const Math::Matrix& m, bool addToHistory)
+bool Moveable::SetScaleMatrixChecked(const Math::Matrix& m)
 {
     if (!IsScaleWithinLimits(m))
         return false;
-    if (addToHistory)
-        AddToHistory(nullptr);
+    AddToHistory(nullptr);
     GetMoveableParameters().scaleMatrix = m;
     return true;
 }

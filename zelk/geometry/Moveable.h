@@ -53,11 +53,11 @@ public:
 
     virtual void MoveInLocalSpace(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
         const Math::Vector& offset, bool start, History::HistorySet* set, bool pivotOnly);
-    virtual void MoveInLocalSpace(
-        const Math::Vector& delta, bool addToHistory, History::HistorySet* set, bool pivotOnly);
-    // Degrees about the scene axes x, then y, then z, through the pivot.
-    virtual void RotateInGlobalSpace(
-        const Math::Vector& anglesDegrees, bool addToHistory, History::HistorySet* set, bool pivotOnly);
+    // Records into set, or as a step of its own (merged into the current gesture's, none inside a
+    // History::UnrecordedScope).
+    virtual void MoveInLocalSpace(const Math::Vector& delta, History::HistorySet* set, bool pivotOnly);
+    // Degrees about the scene axes x, then y, then z, through the pivot; recorded as above.
+    virtual void RotateInGlobalSpace(const Math::Vector& anglesDegrees, History::HistorySet* set, bool pivotOnly);
     // Returns the ring angle (degrees) this call applied; 0 for arrow handles.
     virtual float RotateInLocalSpace(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
         const Math::Vector& unused, const Math::Vector& deltas, bool start, History::HistorySet* set,
@@ -110,8 +110,8 @@ public:
 
     // Scale-drag step of an attachment about its own centre in its parent's frame; no undo.
     void AddAttachmentScale(const Math::Vector& delta, int flags);
-    // The volume view's screen drag; scales along the selected arrow handle.
-    void AddScaleInScreenSpace(const Math::Vector& delta, bool addToHistory, History::HistorySet* set);
+    // The volume view's screen drag; scales along the selected arrow handle. Recorded as a move.
+    void AddScaleInScreenSpace(const Math::Vector& delta, History::HistorySet* set);
     // Degrees in [0, 360) of the mouse on the selected ring, measured in the saved axes.
     float GetRingAngle(const Math::Matrix& viewMatrix, const Math::Point& screenPoint) const;
 
@@ -121,8 +121,9 @@ public:
     void SetTransformation(const Math::Matrix& m) { SetMatrix(m); }
     Math::Matrix GetScaleMatrix() const { return GetMoveableParameters().scaleMatrix; }
     void SetScaleMatrix(const Math::Matrix& m) { GetMoveableParameters().scaleMatrix = m; }
-    // Refuses a matrix with a column length outside [0.2, 5]; returns whether it was taken.
-    bool SetScaleMatrixChecked(const Math::Matrix& m, bool addToHistory);
+    // Refuses a matrix with a column length outside [0.2, 5]; returns whether it was taken. A taken
+    // one is a step of its own.
+    bool SetScaleMatrixChecked(const Math::Matrix& m);
     // The axis of an arrow flag (1, 2, 4); a zero vector for any other value.
     Math::Vector GetAxis(int flag) const;
     void SetSelectedAxis(int flags) { m_selectedHandle = flags; }
@@ -223,7 +224,8 @@ private:
     // One drag step of a moved item as this, the receiving item, sees it.
     void FollowDragStep(Moveable& moveable, const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
         const Math::Vector& offset, bool start, HistoryStepScope& history);
-    void ApplyRotation(const Math::Matrix& rotation, bool record, History::HistorySet* set);
+    // Each item's state from before goes into set; none without one.
+    void ApplyRotation(const Math::Matrix& rotation, History::HistorySet* set);
     Math::Matrix GetGizmoFrame() const;
     void RotatePivotFrame(const Math::Point& centre, int handle, float angleDegrees);
     void ScreenFrame(

@@ -93,22 +93,19 @@ void Moveable::MoveInLocalSpace(const Math::Matrix& viewMatrix, const Math::Poin
     NotifyModified();
 }
 
-void Moveable::MoveInLocalSpace(
-    const Math::Vector& delta, bool addToHistory, History::HistorySet* set, bool pivotOnly)
+void Moveable::MoveInLocalSpace(const Math::Vector& delta, History::HistorySet* set, bool pivotOnly)
 {
     if (IsMovementLocked())
         return;
     {
         HistoryStepScope history(set);
         if (pivotOnly) {
-            if (addToHistory)
-                AddToHistory(history.Get());
+            AddToHistory(history.Get());
             MovePivot(delta);
         } else {
             Apply([&](Item3D* item) {
                 auto* moveable = static_cast<Moveable*>(item);
-                if (addToHistory)
-                    moveable->AddToHistory(history.Get());
+                moveable->AddToHistory(history.Get());
                 MoveableParameters& p = moveable->GetMoveableParameters();
                 for (int i = 0; i < 3; ++i)
                     p.points[i] += delta;

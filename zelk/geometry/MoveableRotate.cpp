@@ -176,11 +176,11 @@ float Moveable::UpdateDragAngle(
     return 0.0f;
 }
 
-void Moveable::ApplyRotation(const Math::Matrix& rotation, bool record, History::HistorySet* set)
+void Moveable::ApplyRotation(const Math::Matrix& rotation, History::HistorySet* set)
 {
     Apply([&](Item3D* item) {
         auto* moveable = static_cast<Moveable*>(item);
-        if (record)
+        if (set)
             moveable->AddToHistory(set);
         MoveableParameters& p = moveable->GetMoveableParameters();
         for (int i = 0; i < 3; ++i)
@@ -227,7 +227,7 @@ float Moveable::RotateInLocalSpace(const Math::Matrix& viewMatrix, const Math::P
     const Math::Point pivot = GetPivot();
     const Math::Matrix rotation
         = Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) });
-    ApplyRotation(rotation, start, start ? history.Get() : nullptr);
+    ApplyRotation(rotation, start ? history.Get() : nullptr);
     NotifyModified();
     return applied;
 }
@@ -244,7 +244,7 @@ float Moveable::RotateObject(const Math::Matrix& viewMatrix, const Math::Point& 
     const Math::Matrix rotation
         = Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) });
     HistoryStepScope history(set);
-    ApplyRotation(rotation, start, start ? history.Get() : nullptr);
+    ApplyRotation(rotation, start ? history.Get() : nullptr);
     NotifyModified();
     return applied;
 }
@@ -271,8 +271,7 @@ void Moveable::RotateInLocalSpaceByAngle(const float& angleDegrees, History::His
             const Math::Matrix frame = GetGizmoFrame();
             const Math::Point pivot = GetPivot();
             ApplyRotation(
-                Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) }), true,
-                history.Get());
+                Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) }), history.Get());
         }
     }
     NotifyModified();
@@ -280,8 +279,7 @@ void Moveable::RotateInLocalSpaceByAngle(const float& angleDegrees, History::His
     NotifyStateChanged();
 }
 
-void Moveable::RotateInGlobalSpace(
-    const Math::Vector& anglesDegrees, bool addToHistory, History::HistorySet* set, bool pivotOnly)
+void Moveable::RotateInGlobalSpace(const Math::Vector& anglesDegrees, History::HistorySet* set, bool pivotOnly)
 {
     if (IsMovementLocked())
         return;
@@ -291,16 +289,14 @@ void Moveable::RotateInGlobalSpace(
         // Recorded before the change: a record taken afterwards would make undo a no-op.
         HistoryStepScope history(set);
         if (pivotOnly) {
-            if (addToHistory)
-                AddToHistory(history.Get());
+            AddToHistory(history.Get());
             MoveableParameters& p = GetMoveableParameters();
             const Math::Point centre = GetCenter() * Product({ p.pivotMatrix, p.scaleMatrix });
             p.pivotMatrix
                 = Product({ Translation(centre), turn, NegativeTranslation(centre), p.pivotMatrix });
         } else {
             const Math::Point pivot = GetPivot();
-            ApplyRotation(Product({ Translation(pivot), turn, NegativeTranslation(pivot) }), addToHistory,
-                addToHistory ? history.Get() : nullptr);
+            ApplyRotation(Product({ Translation(pivot), turn, NegativeTranslation(pivot) }), history.Get());
         }
     }
     if (!set) {

@@ -66,7 +66,7 @@ void Moveable::AddAttachmentScale(const Math::Vector& delta, int flags)
         p.scaleMatrix = result;
 }
 
-void Moveable::AddScaleInScreenSpace(const Math::Vector& delta, bool addToHistory, History::HistorySet* set)
+void Moveable::AddScaleInScreenSpace(const Math::Vector& delta, History::HistorySet* set)
 {
     // Scaling by no handle would replace the scale matrix by the identity; the drag scales along the
     // arrow the gesture holds, and without one it changes nothing.
@@ -78,8 +78,7 @@ void Moveable::AddScaleInScreenSpace(const Math::Vector& delta, bool addToHistor
     HistoryStepScope history(set);
     Apply([&](Item3D* item) {
         auto* moveable = static_cast<Moveable*>(item);
-        if (addToHistory)
-            moveable->AddToHistory(history.Get());
+        moveable->AddToHistory(history.Get());
         moveable->GetMoveableParameters().AddScale(delta, pivot, handle, axis);
     });
 }

@@ -17,7 +17,7 @@ std::vector<std::wstring> RunPerToothUndoStep(Geometry& scene, History::HistoryS
         own = std::make_unique<History::HistorySet>();
         set = own.get();
     }
-    MeasuringOf(scene).RestoreUncutObjects(set, true);
+    MeasuringOf(scene).RestoreUncutObjects(set);
     std::vector<std::wstring> errors = RunPerToothWorkers(teeth, threads, apply, toothDone, *set);
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());

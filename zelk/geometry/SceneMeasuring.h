@@ -33,12 +33,15 @@ public:
     // The whole objects back, then every recorded section again (after the models moved).
     virtual void ReapplyCuttingPlanes(History::HistorySet* set) = 0;
 
-    // Every cut half gives way to the whole object it came from. With undo and no set: an own step,
-    // and notifications only when something was restored.
-    virtual void RestoreUncutObjects(History::HistorySet* set, bool withUndo) = 0;
+    // Every cut half gives way to the whole object it came from, recorded into set or, without one,
+    // as a step of its own with notifications when something was restored. Inside a
+    // History::UnrecordedScope (a tab left, a calculation's own cut taken back) nothing is recorded
+    // and the caller notifies.
+    virtual void RestoreUncutObjects(History::HistorySet* set) = 0;
 
     // Forgets the recorded sections; the objects stay as they are.
-    virtual void ClearCuttingPlanes(History::HistorySet* set, bool withUndo) = 0;
+    // Recorded into set, or as a step of its own; the caller notifies.
+    virtual void ClearCuttingPlanes(History::HistorySet* set) = 0;
 
     // The last recorded section keeps the other side from now on.
     virtual void InverseLastSection(History::HistorySet* set) = 0;

@@ -101,7 +101,10 @@ void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, History::
     NeighbourContacts contacts;
     NeighbourFrames frames;
     CollectNeighbourContacts(scene, lower, contacts, frames);
-    gingiva.SetSoftTissueMovement(movement, FlattenNeighbourFrames(frames), set, record);
+    if (record)
+        gingiva.SetSoftTissueMovement(movement, FlattenNeighbourFrames(frames), set);
+    else
+        gingiva.ApplySoftTissueMovement(movement, FlattenNeighbourFrames(frames));
 }
 
 } // namespace
@@ -129,7 +132,7 @@ void SetSimulateSoftTissue(Geometry& scene, bool on)
     } else {
         for (bool lower : { true, false })
             if (GeometryObject* gingiva = GetGingiva(scene, lower, false))
-                gingiva->SetSoftTissueMovement({}, {}, change.Set(), true);
+                gingiva->SetSoftTissueMovement({}, {}, change.Set());
     }
     scene.NotifyComponentsChanged();
 }

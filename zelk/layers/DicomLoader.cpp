@@ -3,9 +3,11 @@
 #include "zelk/layers/DicomStream.h"
 #include "zelk/layers/DicomLog.h"
 #include "zelk/math/LittleEndian.h"
+#include "zelk/utils/FileUtils.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTextCodec>
@@ -126,6 +128,14 @@ DicomLoader::~DicomLoader() = default;
 bool DicomLoader::LoadFile(const std::wstring& path, bool headerOnlyRead)
 {
     headerOnly = headerOnlyRead;
+    // A pipe, a device or a socket, or a link to one, would hold the reader in open() or read() for good.
+    if (!Utils::FileUtils::FileExists(path)) {
+        DicomLog("'%s' is not a regular file", QString::fromStdWString(path).toUtf8().constData());
+        failure = (QFileInfo(QString::fromStdWString(path)).exists() ? ReadReason("it is not a file")
+                                                                     : ReadReason("it could not be opened"))
+                      .toStdString();
+        return false;
+    }
     m_stream = std::make_unique<DicomStream>();
     if (!m_stream->Open(path)) {
         DicomLog("Can not open file '%s' for reading", QString::fromStdWString(path).toUtf8().constData());
@@ -151,7 +161,8 @@ bool DicomLoader::ReadStream(const std::string& name)
         elementRecorded = false;
         bool inSequence = false;
         result = ReadNextElement(inSequence, Encoding::Guess, 0);
-        while (result && m_stream->GetPosition() < m_stream->GetSize())
+        // Nothing after the image's pixel data is of use: a damaged or padded tail is not read.
+        while (result && !m_topPixelData && m_stream->GetPosition() < m_stream->GetSize())
             result = ReadNextElement(inSequence, Encoding::Guess, 0);
         if (result && !elementRecorded) {
             DicomLog("DicomLoader::LoadFile no known data element in '%s'", name.c_str());
@@ -355,6 +366,12 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
 {
     // Pixel data of undefined length is encapsulated, never a sequence, whatever the encoding.
     const bool pixels = element.Tag() == Tag(0x7FE0, 0x0010);
+    m_topPixelData = m_topPixelData || (pixels && depth == 0);
+    // A command group's length is 4 bytes; an empty one is a run of zeros where elements should be.
+    if (element.Tag() == Tag(0x0000, 0x0000) && element.length != 4) {
+        DicomLog("ReadElementValue() - zeros in place of an element");
+        return false;
+    }
     if ((element.explicitVR && IsVR(element.vr, "SQ")) || (!element.explicitVR && element.IsUndefined() && !pixels)
         || (!element.explicitVR && IsGeometrySequence(element.Tag())))
         return ReadSequence(element.Tag(), element.length, encoding, depth);

@@ -180,6 +180,8 @@ private:
     // What a header-only read passed over: the pixel data element, its length (undefined when
     // encapsulated) and the bytes of its items.
     bool m_pixelDataSeen = false;
+    // The data set's own pixel data was reached: the last element read.
+    bool m_topPixelData = false;
     bool m_privateRle = false;
     std::uint64_t m_pixelDataLength = 0;
     std::uint64_t m_pixelItemBytes = 0;

@@ -242,12 +242,13 @@ public:
     // Brightness and contrast drag of the 2D views.
     void ShiftImageRange(int widthDelta, int offset, bool newUndoStep);
     void SetSection(const Math::Vector& angles, History::HistorySet* set, bool usePanoramicSection);
-    void SetSectionCenter(const Math::Point& p, bool record, History::HistorySet* set, bool usePanoramicSection);
-    void SetSectionThickness(const Math::Vector& t, bool record, bool usePanoramicSection);
+    // Into set (whose observers are told), or as a step of its own.
+    void SetSectionCenter(const Math::Point& p, History::HistorySet* set, bool usePanoramicSection);
+    void SetSectionThickness(const Math::Vector& t, bool usePanoramicSection);
     void ResetSection(History::HistorySet* set, bool usePanoramicSection);
     void SetPanoramicCurveEnabled(bool on);
     void RemovePanoramicPoint(unsigned index);
-    void MoveToothPosition(int toothNumber, const Math::Point& p, bool record);
+    void MoveToothPosition(int toothNumber, const Math::Point& p);
     void SelectTooth(int toothNumber, bool toggle, History::HistorySet* set);
     // mm between cross sections, kept in 0.1..8.0.
     void SetSlicesDistance(float distance);
@@ -256,10 +257,10 @@ public:
     void SetSlicesPaneSize(float size, History::HistorySet* set);
     // -1 keeps the columns or rows.
     void SetSlicesGrid(int mode, int columns, int rows);
-    // Each returns the id of the step it recorded, 0 when it recorded none.
-    std::uint32_t SetSlicesPosition(int position, bool record);
-    std::uint32_t SetSlicesImplantOffset(int offset, bool record);
-    std::uint32_t SetSlicesRotation(int degrees, bool record);
+    // Each returns the id of the step it recorded, 0 when the value stayed.
+    std::uint32_t SetSlicesPosition(int position);
+    std::uint32_t SetSlicesImplantOffset(int offset);
+    std::uint32_t SetSlicesRotation(int degrees);
     float GetPanoramicCurveLength() const { return viewState.panoramicCurves.GetCurrentLength(); }
     // Front and back, left and right, top and bottom of the whole volume, each one undo step.
     bool SwapFrontWithBackLayers();
@@ -303,12 +304,13 @@ public:
     const LayerSection& GetChosenSection(bool usePanoramicSection) const;
 
     // The three sections (LayerContainerSections.cpp). u and v are a view's axes before the
-    // section's turn. Without slices these return 0, -1 or the origin and record nothing.
+    // section's turn. Without slices these return 0, -1 or the origin and record nothing. Each edit
+    // records its step (merged into the current gesture's, as a drag's moves are).
     // Moves the centre by steps voxels along the view normal; returns the recorded step's id.
-    std::uint32_t MoveSection(const Math::Vector& u, const Math::Vector& v, int steps, float scale, bool addHistory,
-        bool usePanoramicSection);
+    std::uint32_t MoveSection(const Math::Vector& u, const Math::Vector& v, int steps, float scale, bool usePanoramicSection);
+    // Into set (the caller notifies), or as a step of its own.
     void RotateSectionInPlane(const Math::Vector& u, const Math::Vector& v, const Math::Point& angleDelta,
-        bool addHistory, History::HistorySet* set, bool usePanoramicSection);
+        History::HistorySet* set, bool usePanoramicSection);
     // Millimetres per pixel that fit the whole volume into a view of that size.
     float GetSectionScale(unsigned width, unsigned height, const Math::Vector& u, const Math::Vector& v,
         bool usePanoramicSection) const;
@@ -321,14 +323,15 @@ public:
     Math::Matrix& GetSectionMatrix(Math::Matrix& out, Math::Vector& u, Math::Vector& v, bool usePanoramicSection) const;
     double GetSectionDistance(const Math::Vector& u, const Math::Vector& v, bool usePanoramicSection) const;
     // The centre keeps its place in the view plane and lies mode x amount along the view normal.
-    std::uint32_t MoveSectionBy(float amount, const Math::Vector& u, const Math::Vector& v, int mode, bool addHistory,
+    std::uint32_t MoveSectionBy(float amount, const Math::Vector& u, const Math::Vector& v, int mode,
         bool usePanoramicSection);
     // The free section over section index, as one undo step.
     void CopyFreeSectionTo(int index);
-    void SetSectionCenterFromView(const Math::Vector& u, const Math::Vector& v, float x, float y, float scale, bool record,
+    // Into set (whose observers are told), or as a step of its own.
+    void SetSectionCenterFromView(const Math::Vector& u, const Math::Vector& v, float x, float y, float scale,
         History::HistorySet* set, bool usePanoramicSection);
     // Along the normal of the current jaw's panoramic plane, turned by the section.
-    void MoveSectionAlongNormal(float distance, bool record, bool usePanoramicSection);
+    void MoveSectionAlongNormal(float distance, bool usePanoramicSection);
     // The slice view's choice to lay a panoramic curve: the jaw becomes current, the view's axes
     // become the curve's, and a jaw without points gets the default curve around the view centre.
     void StartPanoramicCurve(int jaw, const Math::Vector& u, const Math::Vector& v, int viewWidth, int viewHeight,
@@ -366,9 +369,9 @@ public:
     void AddPointAfterPanoramicPoint(unsigned index);
     void AddPointBeforePanoramicPoint(unsigned index);
     void RemoveAllPanoramicPoints(History::HistorySet* set);
-    void MovePanoramicPoint(unsigned index, const Math::Vector& delta, bool addHistory);
+    void MovePanoramicPoint(unsigned index, const Math::Vector& delta);
     // Every point moves sideways by distance within the panoramic plane; returns the step's id.
-    std::uint32_t OffsetPanoramicCurve(float distance, bool addHistory);
+    std::uint32_t OffsetPanoramicCurve(float distance);
 
     void SetFirstName(std::string text) { m_firstName = std::move(text); }
     void SetLastName(std::string text) { m_lastName = std::move(text); }

@@ -6,6 +6,7 @@
 #include "zelk/layers/DicomLog.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/utils/FileUtils.h"
 #include "zelk/utils/ProcessUtils.h"
 #include "zelk/utils/Progress.h"
 
@@ -33,26 +34,22 @@ namespace {
 std::string SeriesReason(const char* text) { return QCoreApplication::translate("DicomLoader", text).toStdString(); }
 QString SeriesTemplate(const char* text) { return QCoreApplication::translate("DicomLoader", text); }
 
-// Why a volume of this many samples was not made.
-std::string NoMemory(std::uint64_t samples)
+} // namespace
+
+std::string LayerContainerDICOMLoader::NoMemory(std::uint64_t samples)
 {
     return SeriesTemplate("there is not enough memory for the %1 MB its pixels need")
         .arg((samples * 2 + (1u << 20) - 1) >> 20)
         .toStdString();
 }
 
+namespace {
+
 // Patient coordinates beyond this many millimetres are no place in a scanner (a far slice is left
 // out by its distance long before).
 constexpr int kFarthestPosition = 100000;
 
 float Component(const Math::Vector& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
-// The axis of a direction's largest component.
-int DominantAxis(const Math::Vector& v)
-{
-    const float x = std::fabs(v.x), y = std::fabs(v.y), z = std::fabs(v.z);
-    return x >= y && x >= z ? 0 : y >= z ? 1 : 2;
-}
 
 const char* const kAxisNames[3] = { "X", "Y", "Z" };
 
@@ -258,20 +255,7 @@ LayerContainerDICOMLoader::Misfit LayerContainerDICOMLoader::FitsStack(
             name.toUtf8().constData(), double(position->x), double(position->y), double(position->z));
         return Misfit::Range;
     }
-    if (!m_chosenHasPosition || !position)
-        return Misfit::None;
-    // The offset from the chosen slice, less its part along the normal, is a shift within the plane.
-    Math::Vector normal = sliceNormal;
-    normal.Normalize();
-    const Math::Vector offset(*position - m_chosenPosition);
-    const double shift = (offset - normal * offset.Dot(normal)).Length();
-    // Within half a pixel the stacked slice is still where it belongs.
-    const double tolerance = 0.5 * std::min(pixelSpacing[0], pixelSpacing[1]);
-    if (shift > tolerance) {
-        DicomLog("LayerContainerDICOMLoader::Execute Slice %s left out: it lies %.4f mm off the chosen slice's normal",
-            name.toUtf8().constData(), shift);
-        return Misfit::OffNormal;
-    }
+    // A slice off the chosen slice's normal (a tilted gantry) is placed by its own position.
     return Misfit::None;
 }
 
@@ -348,9 +332,6 @@ void LayerContainerDICOMLoader::TellLeftOut(const LeftOut& leftOut, int inSeries
         case Misfit::Orientation:
             why = frames ? Translated("their orientation differs from that of the file's other frames")
                          : Translated("their orientation differs from the chosen slice's");
-            break;
-        case Misfit::OffNormal:
-            why = Translated("they do not lie along the chosen slice's normal");
             break;
         case Misfit::FrameOfReference:
             why = Translated("they lie in another frame of reference than the chosen slice's");
@@ -603,14 +584,26 @@ void LayerContainerDICOMLoader::OrderFiles(std::vector<SeriesFile>& files) const
     });
 }
 
-bool LayerContainerDICOMLoader::ChooseAxes(int axes[3]) const
+bool LayerContainerDICOMLoader::ChooseAxes()
 {
-    axes[0] = DominantAxis(rowDirection);
-    axes[1] = DominantAxis(columnDirection);
-    axes[2] = DominantAxis(sliceNormal);
-    if (axes[0] == axes[1] || axes[0] == axes[2] || axes[1] == axes[2]) {
-        DicomLog("LayerContainerDICOMLoader::Execute Orientation %.2f %.2f %.2f / %.2f %.2f %.2f does not pick three "
-                 "distinct axes",
+    Math::Vector directions[3] = { rowDirection, columnDirection, sliceNormal };
+    for (Math::Vector& d : directions)
+        d.Normalize();
+    static const int kOrders[6][3] = { { 0, 1, 2 }, { 0, 2, 1 }, { 1, 0, 2 }, { 1, 2, 0 }, { 2, 0, 1 }, { 2, 1, 0 } };
+    float best = -1.0f;
+    for (const auto& order : kOrders) {
+        float fit = 0.0f;
+        for (int s = 0; s < 3; ++s)
+            fit += std::fabs(Component(directions[s], order[s]));
+        if (fit > best) {
+            best = fit;
+            std::copy(order, order + 3, m_axes);
+        }
+    }
+    // Rows and columns a hundredth off a right angle are no image plane but a damaged orientation.
+    if (!(std::fabs(directions[0].Dot(directions[1])) <= 0.01f)) {
+        DicomLog("LayerContainerDICOMLoader::Execute Orientation %.4f %.4f %.4f / %.4f %.4f %.4f: rows and columns are "
+                 "not at right angles",
             rowDirection.x, rowDirection.y, rowDirection.z, columnDirection.x, columnDirection.y, columnDirection.z);
         return false;
     }
@@ -619,7 +612,7 @@ bool LayerContainerDICOMLoader::ChooseAxes(int axes[3]) const
 
 LayerContainerDICOMLoader::SliceMapping LayerContainerDICOMLoader::MapSlices() const
 {
-    const int axes[3] = { DominantAxis(rowDirection), DominantAxis(columnDirection), DominantAxis(sliceNormal) };
+    const int* axes = m_axes;
     const Math::Vector* directions[3] = { &rowDirection, &columnDirection, &sliceNormal };
     const std::int64_t width = volumeDimensions[0];
     // Each source index (column, row, slice) moves one volume axis by +1 or -1 from a base.
@@ -645,7 +638,14 @@ LayerContainerDICOMLoader::SliceMapping LayerContainerDICOMLoader::MapSlices() c
 
 bool LayerContainerDICOMLoader::GetLayerPosition(std::size_t layer, Math::Point& out) const
 {
-    if (m_slicePositions.empty() || DominantAxis(sliceNormal) != 2 || layer >= m_slicePositions.size())
+    if (m_grid.dimensions[2] > 0) {
+        if (layer >= std::size_t(m_grid.dimensions[2]))
+            return false;
+        out = Math::Point(float(m_grid.origin[0]), float(m_grid.origin[1]),
+            float(m_grid.origin[2] - double(layer) * m_grid.size[2]));
+        return true;
+    }
+    if (m_slicePositions.empty() || m_axes[2] != 2 || layer >= m_slicePositions.size())
         return false;
     const SliceMapping map = MapSlices();
     const std::int64_t slice = (std::int64_t(layer) - map.layerBase) * map.layerStep[2];
@@ -662,13 +662,20 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     const QFileInfo chosen(QString::fromStdWString(path));
     const std::wstring folder = QDir::toNativeSeparators(chosen.absolutePath() + "/").toStdWString();
     std::vector<std::wstring> names;
+    QStringList notFiles;
     if (singleFile) {
         names.push_back(chosen.fileName().toStdWString());
         DicomLog("Loading DICOM file: %ls", path.c_str());
     } else {
-        // Sorted names, so that nothing depends on the order the file system lists them.
-        for (const QString& name : QDir(chosen.absolutePath()).entryList(QDir::Files, QDir::Name))
-            names.push_back(name.toStdWString());
+        // Sorted names, so that nothing depends on the order the file system lists them. Links are
+        // followed; a pipe, device or socket (or a link to one) would hold the reading for good.
+        for (const QString& name :
+            QDir(chosen.absolutePath()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (Utils::FileUtils::FileExists(folder + name.toStdWString()))
+                names.push_back(name.toStdWString());
+            else
+                notFiles << name;
+        }
         DicomLog("Loading DICOM files from path: %ls [files: %d]", folder.c_str(), int(names.size()));
     }
     const int count = int(std::min<std::size_t>(names.size(), INT_MAX / 2));
@@ -684,6 +691,10 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     std::fill(volumeVoxelSize, volumeVoxelSize + 3, 0.0f);
     if (!GetStudyInformation())
         return false;
+    if (!notFiles.isEmpty())
+        AddNotice(Translated("%1 of the folder's entries are not files and were left out: %2")
+                      .arg(notFiles.size())
+                      .arg(SomeNames(notFiles)));
     if (seriesKind == 2)
         return ExecutePlainImages(volume, names, folder);
     if (!singleFile && m_chosenIsLocalizer)
@@ -724,11 +735,12 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         DicomLog("Used space between slices");
     }
 
-    int axes[3];
-    if (!ChooseAxes(axes)) {
-        Fail(path, SeriesReason("its row and column directions do not pick three distinct patient axes"));
+    m_grid = PatientGrid();
+    if (!ChooseAxes()) {
+        Fail(path, SeriesReason("its row and column directions are not at right angles"));
         return false;
     }
+    const int* axes = m_axes;
     const int slices = placed;
     volumeDimensions[axes[0]] = columns;
     volumeVoxelSize[axes[0]] = pixelSpacing[1];
@@ -752,7 +764,7 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     }
     // Where every frame is one slice, the worker that decodes it makes the slice and takes its
     // extremes while the samples are in the cache; otherwise frames cross slices, which are made here.
-    const bool frameIsSlice = DominantAxis(sliceNormal) == 2;
+    const bool frameIsSlice = m_axes[2] == 2;
     const std::uint64_t sliceSamples = std::uint64_t(volumeDimensions[0]) * std::uint64_t(volumeDimensions[1]);
     const std::string noMemory = NoMemory(sliceSamples * std::uint64_t(volumeDimensions[2]));
     const auto outOfMemory = [&]() {
@@ -761,13 +773,20 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         Fail(path, noMemory);
         return false;
     };
+    // Slices tilted or turned so far that the stack would put a voxel more than half a voxel from
+    // where its file says are decoded aside and laid onto the patient's axes.
+    SeriesLattice lattice;
+    const bool resample = !downTheAxis && MakeLattice(files, placed, lattice) && StackedError(lattice) > 0.5;
+    std::vector<Layer> aside;
     std::unique_ptr<SliceClaims> claims;
     std::vector<Layer*> layers;
     try {
         if (frameIsSlice)
             claims = std::make_unique<SliceClaims>(std::size_t(volumeDimensions[2]));
+        if (resample)
+            aside.resize(std::size_t(volumeDimensions[2]));
         for (int z = 0; z < volumeDimensions[2]; ++z) {
-            Layer* layer = volume->AddLayer();
+            Layer* layer = resample ? &aside[std::size_t(z)] : volume->AddLayer();
             if (!layer
                 || (!frameIsSlice
                     && !layer->Allocate(std::uint32_t(volumeDimensions[0]), std::uint32_t(volumeDimensions[1]), 16)))
@@ -789,6 +808,8 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         rangesKnown = rangesKnown && writes == 1;
     }
     FillMissingSlices(layers);
+    if (resample)
+        return Resample(volume, lattice, layers);
     rangesKnown = rangesKnown && m_gaps.empty();
     if (rangesKnown)
         volume->CombineLayerRanges();
@@ -954,7 +975,7 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, co
     const std::uint32_t mask = stored >= 16 ? 0xFFFFu : (1u << stored) - 1u;
     const bool isSigned = reader.pixelRepresentation == 1;
 
-    const int sliceAxis = DominantAxis(sliceNormal);
+    const int sliceAxis = m_axes[2];
     const std::int64_t width = volumeDimensions[0];
     const SliceMapping map = MapSlices();
     const std::int64_t layerBase = map.layerBase, offsetBase = map.offsetBase;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/layers/LayerContainerModifier.h"
+#include "zelk/layers/SeriesResampler.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
@@ -24,7 +25,8 @@ class DicomLoader;
 class Layer;
 
 // Turns the DICOM series of a chosen file (its folder, or the file alone) into the volume: one slice
-// per image, the axes laid along the patient's axes, the voxel size and the study texts.
+// per image, the axes laid along the patient's axes, the voxel size and the study texts. A series
+// tilted or turned off those axes is resampled onto a grid along them (SeriesResampler).
 class LayerContainerDICOMLoader : public LayerContainerModifier {
 public:
     LayerContainerDICOMLoader();
@@ -49,7 +51,8 @@ public:
     const std::wstring& GetNotice() const { return m_notice; }
 
     // Where in the patient the slice of a layer lies, when every layer is one slice (frames across the
-    // patient's Z axis) and the slices gave their positions; false otherwise.
+    // patient's Z axis) and the slices gave their positions, or the centre of a resampled layer's
+    // first voxel; false otherwise.
     bool GetLayerPosition(std::size_t layer, Math::Point& out) const;
 
     const int* GetVolumeDimensions() const { return volumeDimensions; }
@@ -118,7 +121,9 @@ private:
     bool ReadHeaders(const std::vector<std::wstring>& names, const std::wstring& folder,
         std::vector<SeriesFile>& files);
     void OrderFiles(std::vector<SeriesFile>& files) const;
-    bool ChooseAxes(int axes[3]) const;
+    // The patient axes the columns, rows and slices run along (m_axes): of the ways to give each its
+    // own axis, the one nearest their directions. False when rows and columns are not at right angles.
+    bool ChooseAxes();
     // Gives each frame of the files its slice index along the normal, or leaves it out, and says so;
     // the number of slices. Where the positions give no order (m_slicePositions stays empty) each
     // frame is one slice in the files' order, and the notice says so.
@@ -133,7 +138,7 @@ private:
     bool CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath,
         const std::vector<int>& slices, SliceClaims* claims, SampleTable& table, std::string& reason) const;
     // Why a slice of the series is no slice of the chosen slice's stack.
-    enum class Misfit { None, Orientation, OffNormal, Spacing, FrameOfReference, ImageSize, Range, Count };
+    enum class Misfit { None, Orientation, Spacing, FrameOfReference, ImageSize, Range, Count };
     using LeftOut = QStringList[int(Misfit::Count)];
     // A slice's or frame's plane against the chosen slice's; position may be null (not given).
     Misfit FitsStack(
@@ -146,12 +151,20 @@ private:
     // Patient coordinates this far from the origin are no place in a scanner; nothing is worked out
     // from them.
     static bool PositionInRange(const Math::Point& position);
+    // The series' pixels where the files put them; false without positions to place them by.
+    bool MakeLattice(const std::vector<SeriesFile>& files, int slices, SeriesLattice& out) const;
+    // How far, in voxels of an axis, the stacked volume puts a slice corner from where its file says.
+    double StackedError(const SeriesLattice& lattice) const;
+    // Lays the decoded slices onto a grid along the patient's axes as the volume's layers, and says so.
+    bool Resample(LayerContainer* volume, const SeriesLattice& lattice, const std::vector<Layer*>& source);
     // The notices of the slices left out, by Misfit, out of inSeries; frames: of one multi-frame file.
     void TellLeftOut(const LeftOut& leftOut, int inSeries, bool frames);
     void TellZeroSlopes(const QStringList& names);
     // A folder's localizer chosen: the study's series of the most slices instead, if there is one.
     void ChooseSeriesOverLocalizer(const std::vector<std::wstring>& names, const std::wstring& folder);
     static QString FrameName(int frame, const QString& fileName);
+    // Why a volume of this many samples was not made.
+    static std::string NoMemory(std::uint64_t samples);
     void Fail(const std::wstring& filePath, const std::string& reason);
     static std::wstring FileName(const std::wstring& filePath);
     // Up to a few names of a list, and how many more there are.
@@ -163,6 +176,9 @@ private:
     static bool CopyImageToLayer(const Images::ImageBuffer& image, Layer& layer);
 
     int m_threadCount = 0;
+    int m_axes[3] = { 0, 1, 2 };
+    // The grid a tilted or turned series was laid onto; dimensions 0 when the slices are the layers.
+    PatientGrid m_grid;
     // Where the chosen slice lies, to which the other slices' positions are compared.
     Math::Point m_chosenPosition;
     bool m_chosenHasPosition = false;

@@ -4,6 +4,7 @@
 
 #include "zelk/layers/DicomLog.h"
 #include "zelk/layers/Layer.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -82,6 +83,18 @@ std::set<long> PassesOverChosen(const std::vector<Placed>& slices)
     return passes;
 }
 
+// The steepest gantry tilt taken; a stack leaning further is taken as one along its normal.
+constexpr double kSteepestTilt = 60.0 * Math::kPi / 180.0;
+
+// The middle of some values.
+double Middle(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
 // Why a slice in the place of another was left out for it.
 enum class Beaten { ByAcquisition, ByNumber, ByOrder };
 
@@ -122,6 +135,53 @@ std::vector<Placed> OnePerPlace(const std::vector<Placed>& slices, std::vector<s
         first = end;
     }
     return kept;
+}
+
+} // namespace
+
+namespace {
+
+// Takes out of slices those beside the line the stack follows and gives their names.
+template <typename Name>
+QStringList LeaveOutBeside(std::vector<Placed>& slices, const Math::Vector& normal, double tolerance, const Name& name)
+{
+    QStringList beside;
+    if (slices.size() < 2)
+        return beside;
+    // The slices' shifts within the plane per millimetre along the normal from the chosen slice: a
+    // gantry's tilt gives every slice the same, a slice beside the stack another.
+    const auto chosen = std::find_if(slices.begin(), slices.end(), [](const Placed& s) { return s.chosen; });
+    const Math::Point from = chosen != slices.end() ? chosen->position : slices.front().position;
+    const auto shift = [&](const Placed& slice, double& along) {
+        const Math::Vector offset(slice.position - from);
+        along = double(offset.Dot(normal));
+        return offset - normal * float(along);
+    };
+    std::vector<double> lean[3];
+    for (const Placed& slice : slices) {
+        double along = 0.0;
+        const Math::Vector within = shift(slice, along);
+        if (std::fabs(along) <= kSamePlace)
+            continue;
+        lean[0].push_back(double(within.x) / along);
+        lean[1].push_back(double(within.y) / along);
+        lean[2].push_back(double(within.z) / along);
+    }
+    Math::Vector tilt(float(Middle(lean[0])), float(Middle(lean[1])), float(Middle(lean[2])));
+    if (double(tilt.Length()) > std::tan(kSteepestTilt))
+        tilt = Math::Vector(0, 0, 0);
+    const auto off = [&](const Placed& slice) {
+        double along = 0.0;
+        const Math::Vector within = shift(slice, along);
+        if (double((within - tilt * float(along)).Length()) <= tolerance)
+            return false;
+        DicomLog("LayerContainerDICOMLoader::Execute Slice %s left out: it lies %.4f mm off the line of the stack",
+            name(slice).toUtf8().constData(), double((within - tilt * float(along)).Length()));
+        beside << name(slice);
+        return true;
+    };
+    slices.erase(std::remove_if(slices.begin(), slices.end(), off), slices.end());
+    return beside;
 }
 
 } // namespace
@@ -213,6 +273,9 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
         for (const auto& [slice, by] : beaten)
             (by == Beaten::ByAcquisition ? byAcquisition : by == Beaten::ByNumber ? byNumber : byOrder) << name(slice);
     }
+    // Within half a pixel of the line the stack follows a slice is where the stack puts it.
+    tell(LeaveOutBeside(slices, normal, 0.5 * std::min(pixelSpacing[0], pixelSpacing[1]), name),
+        SliceNotice("they lie off the line the other slices follow"));
     const std::size_t n = slices.size();
 
     // The series' spacing is its median gap, and the grid starts at a slice that has it: a far or

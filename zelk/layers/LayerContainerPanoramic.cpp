@@ -268,32 +268,28 @@ void LayerContainer::RemoveAllPanoramicPoints(History::HistorySet* set)
     }
 }
 
-void LayerContainer::MovePanoramicPoint(unsigned index, const Math::Vector& delta, bool addHistory)
+void LayerContainer::MovePanoramicPoint(unsigned index, const Math::Vector& delta)
 {
     PanoramicCurves& curves = viewState.panoramicCurves;
     std::vector<Math::Point>& points = curves.GetCurrentCurve().controlPoints;
     if (index >= points.size())
         return;
-    if (addHistory)
-        RecordCommand(0, nullptr);
+    RecordCommand(0, nullptr);
     points[index] += delta;
     curves.CalculateTeethPositions();
     NotifyComponentsChanged();
     NotifyVolumeViewsChanged();
 }
 
-std::uint32_t LayerContainer::OffsetPanoramicCurve(float distance, bool addHistory)
+std::uint32_t LayerContainer::OffsetPanoramicCurve(float distance)
 {
     PanoramicCurves& curves = viewState.panoramicCurves;
     PanoramicCurves::Curve& curve = curves.GetCurrentCurve();
     std::vector<Math::Point>& points = curve.controlPoints;
     if (points.size() < 2)
         return 0;
-    History::HistorySet* set = nullptr;
-    if (addHistory) {
-        set = new History::HistorySet();
-        RecordCommand(0, set);
-    }
+    auto* set = new History::HistorySet();
+    RecordCommand(0, set);
     const Math::Vector m = curve.planeVectorB.Cross(curve.planeVectorA);
     const std::vector<Math::Point> before = points;
     for (std::size_t k = 0; k < before.size(); ++k) {
@@ -302,11 +298,8 @@ std::uint32_t LayerContainer::OffsetPanoramicCurve(float distance, bool addHisto
         points[k] += Math::Unit(m.Cross(Math::Unit(back + ahead))) * distance;
     }
     curves.CalculateTeethPositions();
-    std::uint32_t id = 0;
-    if (set) {
-        id = std::uint32_t(set->GetFirstCommandID());
-        History::HistoryManager::Instance().AddHistorySet(set);
-    }
+    const std::uint32_t id = std::uint32_t(set->GetFirstCommandID());
+    History::HistoryManager::Instance().AddHistorySet(set);
     NotifyComponentsChanged();
     NotifyVolumeViewsChanged();
     return id;

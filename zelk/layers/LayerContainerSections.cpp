@@ -32,28 +32,23 @@ const LayerSection& LayerContainer::GetChosenSection(bool usePanoramicSection) c
 }
 
 std::uint32_t LayerContainer::MoveSection(
-    const Math::Vector& u, const Math::Vector& v, int steps, float scale, bool addHistory, bool usePanoramicSection)
+    const Math::Vector& u, const Math::Vector& v, int steps, float scale, bool usePanoramicSection)
 {
     if (m_layers.empty())
         return 0;
-    std::uint32_t id = 0;
-    if (addHistory) {
-        id = RecordCommand(0, nullptr);
-        NotifyComponentsChanged();
-    }
+    const std::uint32_t id = RecordCommand(0, nullptr);
+    NotifyComponentsChanged();
     GetChosenSection(usePanoramicSection).Move(u, v, steps, scale, m_voxelSize[0], m_voxelSize[1], m_voxelSize[2]);
     NotifyVolumeViewsChanged();
     return id;
 }
 
 void LayerContainer::RotateSectionInPlane(const Math::Vector& u, const Math::Vector& v, const Math::Point& angleDelta,
-    bool addHistory, History::HistorySet* set, bool usePanoramicSection)
+    History::HistorySet* set, bool usePanoramicSection)
 {
-    if (addHistory) {
-        RecordCommand(0, set);
-        if (!set)
-            NotifyComponentsChanged();
-    }
+    RecordCommand(0, set);
+    if (!set)
+        NotifyComponentsChanged();
     GetChosenSection(usePanoramicSection).RotateInPlane(u, v, ToVector(angleDelta));
     if (!set)
         NotifyVolumeViewsChanged();
@@ -115,15 +110,12 @@ double LayerContainer::GetSectionDistance(const Math::Vector& u, const Math::Vec
 }
 
 std::uint32_t LayerContainer::MoveSectionBy(
-    float amount, const Math::Vector& u, const Math::Vector& v, int mode, bool addHistory, bool usePanoramicSection)
+    float amount, const Math::Vector& u, const Math::Vector& v, int mode, bool usePanoramicSection)
 {
     if (m_layers.empty())
         return std::uint32_t(History::HistoryManager::Instance().GetLastUndoID());
-    std::uint32_t id = 0;
-    if (addHistory) {
-        id = RecordCommand(0, nullptr);
-        NotifyComponentsChanged();
-    }
+    const std::uint32_t id = RecordCommand(0, nullptr);
+    NotifyComponentsChanged();
     Math::Vector ru = u, rv = v;
     Math::Matrix matrix;
     GetSectionMatrix(matrix, ru, rv, usePanoramicSection);
@@ -145,14 +137,13 @@ void LayerContainer::CopyFreeSectionTo(int index)
 }
 
 void LayerContainer::SetSectionCenterFromView(const Math::Vector& u, const Math::Vector& v, float x, float y,
-    float scale, bool record, History::HistorySet* set, bool usePanoramicSection)
+    float scale, History::HistorySet* set, bool usePanoramicSection)
 {
     if (m_layers.empty())
         return;
-    if (record)
-        RecordCommand(0, set);
+    RecordCommand(0, set);
     GetChosenSection(usePanoramicSection).SetCenterFromView(u, v, x, y, scale);
-    if (record && set) {
+    if (set) {
         set->UpdateObserver0();
         set->UpdateObserver1();
     }
@@ -173,10 +164,9 @@ void LayerContainer::GetPanoramicAxes(Math::Vector& u, Math::Vector& v, bool use
     GetSectionMatrix(matrix, u, v, usePanoramicSection);
 }
 
-void LayerContainer::MoveSectionAlongNormal(float distance, bool record, bool usePanoramicSection)
+void LayerContainer::MoveSectionAlongNormal(float distance, bool usePanoramicSection)
 {
-    if (record)
-        RecordCommand(0, nullptr);
+    RecordCommand(0, nullptr);
     Math::Vector u, v;
     GetPanoramicAxes(u, v, usePanoramicSection);
     LayerSection& section = GetChosenSection(usePanoramicSection);

@@ -114,23 +114,20 @@ void LayerContainer::SetSection(const Math::Vector& angles, History::HistorySet*
     }
 }
 
-void LayerContainer::SetSectionCenter(const Math::Point& p, bool record, History::HistorySet* set, bool usePanoramicSection)
+void LayerContainer::SetSectionCenter(const Math::Point& p, History::HistorySet* set, bool usePanoramicSection)
 {
-    if (record)
-        RecordCommand(0, set);
+    RecordCommand(0, set);
     GetChosenSection(usePanoramicSection).center = p;
-    if (record && set) {
+    if (set) {
         set->UpdateObserver0();
         set->UpdateObserver1();
     }
 }
 
-void LayerContainer::SetSectionThickness(const Math::Vector& t, bool record, bool usePanoramicSection)
+void LayerContainer::SetSectionThickness(const Math::Vector& t, bool usePanoramicSection)
 {
-    if (record) {
-        RecordCommand(0, nullptr);
-        NotifyComponentsChanged();
-    }
+    RecordCommand(0, nullptr);
+    NotifyComponentsChanged();
     GetChosenSection(usePanoramicSection).SetThickness(t);
     NotifyVolumeViewsChanged();
 }
@@ -170,10 +167,9 @@ void LayerContainer::RemovePanoramicPoint(unsigned index)
     NotifyVolumeViewsChanged();
 }
 
-void LayerContainer::MoveToothPosition(int toothNumber, const Math::Point& p, bool record)
+void LayerContainer::MoveToothPosition(int toothNumber, const Math::Point& p)
 {
-    if (record)
-        RecordCommand(0, nullptr);
+    RecordCommand(0, nullptr);
     viewState.panoramicCurves.MoveTooth(toothNumber, p);
     NotifyVolumeViewsChanged();
 }
@@ -236,14 +232,14 @@ void LayerContainer::SetSlicesGrid(int mode, int columns, int rows)
     scope.UpdateObserver0();
 }
 
-std::uint32_t LayerContainer::SetSlicesPosition(int position, bool record)
+std::uint32_t LayerContainer::SetSlicesPosition(int position)
 {
     const int last = std::max(int(GetPanoramicCurveLength() / GridStep(viewState.slicesDistance) - 1.0f), 0);
     const int value = std::min(std::max(position, 0), last);
     if (value == viewState.slicesPosition)
         return 0;
     std::uint32_t id = 0;
-    if (record) {
+    {
         History::CommandsSet scope(true);
         id = RecordCommand(0, &scope);
     }
@@ -253,20 +249,20 @@ std::uint32_t LayerContainer::SetSlicesPosition(int position, bool record)
     return id;
 }
 
-std::uint32_t LayerContainer::SetSlicesImplantOffset(int offset, bool record)
+std::uint32_t LayerContainer::SetSlicesImplantOffset(int offset)
 {
     if (offset == viewState.slicesImplantOffset)
         return 0;
-    const std::uint32_t id = record ? RecordCommand(0, nullptr) : 0;
+    const std::uint32_t id = RecordCommand(0, nullptr);
     viewState.slicesImplantOffset = offset;
     NotifyVolumeViewsChanged();
     NotifyComponentsChanged();
     return id;
 }
 
-std::uint32_t LayerContainer::SetSlicesRotation(int degrees, bool record)
+std::uint32_t LayerContainer::SetSlicesRotation(int degrees)
 {
-    const std::uint32_t id = record ? RecordCommand(0, nullptr) : 0;
+    const std::uint32_t id = RecordCommand(0, nullptr);
     viewState.slicesRotation = degrees;
     NotifyVolumeViewsChanged();
     NotifyComponentsChanged();

@@ -130,9 +130,16 @@ public:
                 double number = 0.0;
                 if (!TextScanner::ParseDouble(word, number))
                     return false;
-                // A float property holds the float the text names, as in a binary file.
-                if (type == PLYType::Float && std::fabs(number) <= double(std::numeric_limits<float>::max()))
-                    number = double(float(number));
+                // A float property holds the float the text names, as in a binary file. The shortest
+                // text of the largest float ("3.4028235e+38") lies just above it as a double, within
+                // the half step that still rounds down to it.
+                if (type == PLYType::Float) {
+                    const double largest = double(std::numeric_limits<float>::max());
+                    if (std::fabs(number) <= largest)
+                        number = double(float(number));
+                    else if (std::fabs(number) < largest + std::ldexp(1.0, 103))
+                        number = std::copysign(largest, number);
+                }
                 value = PLYValue::FromDouble(number);
             } else {
                 std::int64_t number = 0;

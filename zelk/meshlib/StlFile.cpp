@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 80;
 constexpr std::size_t kRecordSize = 50;
+// How much of a file's start tells whether it is text.
+constexpr std::size_t kTextStartLooked = 4096;
 
 bool Fail(std::string* error, const char* reason)
 {
@@ -81,7 +83,7 @@ bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* err
     // be a binary file with bytes after its records.
     std::string textError;
     StlData text;
-    const bool isText = StartsWithSolid(data, size) && ParseAsciiStl(data, size, text, &textError);
+    const bool isText = StartsAsTextStl(data, size) && ParseAsciiStl(data, size, text, &textError);
     if (isText && text.GetFacetCount() > 0) {
         stl = std::move(text);
         return true;
@@ -91,6 +93,11 @@ bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* err
     if (isText) {
         stl = std::move(text);
         return true;
+    }
+    // Why a file that begins with "solid" but has no facet line after it is no text, from its start.
+    if (textError.empty() && StartsWithSolid(data, size)) {
+        StlData start;
+        ParseAsciiStl(data, std::min<std::size_t>(size, kTextStartLooked), start, &textError);
     }
     if (size < kHeaderSize + 4)
         return Fail(error, textError.empty() ? "file too short" : textError.c_str());
@@ -105,7 +112,7 @@ std::uint64_t GetCertainBinaryStlFacetCount(const char* data, std::size_t size)
     const std::uint64_t needed = kHeaderSize + 4 + count * kRecordSize;
     if (needed == size)
         return count;
-    if (needed < size && !StartsWithSolid(data, size))
+    if (needed < size && !StartsAsTextStl(data, size))
         return count;
     return 0;
 }
@@ -199,9 +206,20 @@ bool StartsWithSolid(const char* data, std::size_t size)
 {
     // Only the start is looked at: a file of gigabytes with no white space (zeros, say) would be one
     // word, read to its end.
-    constexpr std::size_t kStartLooked = 4096;
-    TextScanner scanner(data, std::min(size, kStartLooked));
+    TextScanner scanner(data, std::min(size, kTextStartLooked));
     return EqualsNoCase(scanner.NextWord(), "solid");
+}
+
+bool StartsAsTextStl(const char* data, std::size_t size)
+{
+    // A binary header that begins with "solid" has no facet line after it; a file of gigabytes of
+    // zeros after "solid" would be one line, read to its end.
+    TextScanner scanner(data, std::min(size, kTextStartLooked));
+    if (!EqualsNoCase(scanner.NextWord(), "solid"))
+        return false;
+    scanner.SkipLine();
+    const std::string_view first = scanner.NextWord();
+    return EqualsNoCase(first, "facet") || EqualsNoCase(first, "endsolid");
 }
 
 bool WriteBinaryStl(std::ostream& stream, const StlData& stl)

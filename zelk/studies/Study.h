@@ -485,6 +485,7 @@ public:
     bool LoadChunkLAB_BRACKET(Utils::ChunkInput& in, std::uint32_t id);
     bool LoadChunkLAB_BRACKET_PLAYSLOT(Utils::ChunkInput& in);
     bool LoadChunkLAB_BRACKET_OFFSETS(Utils::ChunkInput& in);
+    bool LoadChunkLAB_BRACKET_SLOT(Utils::ChunkInput& in);
     bool LoadChunkBRACKETSONWIRE(Utils::ChunkInput& in);
     bool LoadChunkIPA(Utils::ChunkInput& in);
     bool LoadChunkATTACHMENT_BRACKETS(Utils::ChunkInput& in, std::uint32_t id);

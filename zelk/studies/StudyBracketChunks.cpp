@@ -375,6 +375,23 @@ bool Study::LoadChunkLAB_BRACKET_OFFSETS(ChunkInput& in)
     return true;
 }
 
+bool Study::LoadChunkLAB_BRACKET_SLOT(ChunkInput& in)
+{
+    if (!m_loadingModel)
+        return false;
+    std::uint32_t tooth = 0;
+    Math::Point slot;
+    float distanceToEdge = 0.0f;
+    if (!in.ReadU32(tooth) || !in.ReadFloat(slot.x) || !in.ReadFloat(slot.y) || !in.ReadFloat(slot.z)
+        || !in.ReadFloat(distanceToEdge)) {
+        Utils::Log("Study::LoadChunkLAB_BRACKET_SLOT read error(1)");
+        return false;
+    }
+    if (Brackets::ToothBracket* bracket = AppliancesOf(*m_loadingModel).GetToothBracket(static_cast<int>(tooth)))
+        bracket->SetSavedSlot(slot, distanceToEdge);
+    return true;
+}
+
 bool Study::LoadChunkBRACKETSONWIRE(ChunkInput& in)
 {
     if (!m_loadingModel)
@@ -496,7 +513,8 @@ bool Study::SaveChunkLabBrackets(std::ostream& out)
     if (!m_loadingModel)
         return true;
     for (const int tooth : AppliancesOf(*m_loadingModel).GetToothBracketIndices()) {
-        const BracketSettings& settings = AppliancesOf(*m_loadingModel).GetToothBracket(tooth)->GetSettings();
+        const Brackets::ToothBracket& bracket = *AppliancesOf(*m_loadingModel).GetToothBracket(tooth);
+        const BracketSettings& settings = bracket.GetSettings();
         ChunkOutput record;
         record.WriteU32(static_cast<std::uint32_t>(tooth));
         WriteRecord(record, settings, settings.tork, settings.afterPositioningMode);
@@ -507,8 +525,13 @@ bool Study::SaveChunkLabBrackets(std::ostream& out)
         ChunkOutput slot;
         slot.WriteU32(static_cast<std::uint32_t>(tooth));
         slot.WriteFloat(settings.slotPlay);
+        ChunkOutput seat;
+        seat.WriteU32(static_cast<std::uint32_t>(tooth));
+        seat.WritePoint(bracket.GetSlotPoint());
+        seat.WriteFloat(bracket.GetSlotDistanceToEdge());
         if (!record.WriteChunk(out, StudyChunkIds::kLabBracket) || !offsets.WriteChunk(out, StudyChunkIds::kLabBracketOffsets)
-            || !slot.WriteChunk(out, StudyChunkIds::kLabBracketPlaySlot))
+            || !slot.WriteChunk(out, StudyChunkIds::kLabBracketPlaySlot)
+            || !seat.WriteChunk(out, StudyChunkIds::kLabBracketSlot))
             return false;
     }
     return true;
@@ -594,6 +617,8 @@ int Study::DispatchApplianceChunk(std::uint32_t id, ChunkInput& in)
         return result(LoadChunkLAB_BRACKET_PLAYSLOT(in));
     case StudyChunkIds::kLabBracketOffsets:
         return result(LoadChunkLAB_BRACKET_OFFSETS(in));
+    case StudyChunkIds::kLabBracketSlot:
+        return result(LoadChunkLAB_BRACKET_SLOT(in));
     case StudyChunkIds::kBracketsOnWire:
         return result(LoadChunkBRACKETSONWIRE(in));
     case StudyChunkIds::kIpa:

@@ -129,6 +129,9 @@ constexpr std::uint32_t kLabBracket95A = 0x95A;
 constexpr std::uint32_t kLabBracket1020 = 0x1020;
 constexpr std::uint32_t kLabBracket = 0x1021;
 constexpr std::uint32_t kLabBracketPlaySlot = 0x1022;
+// A bracket's slot point and its distance to the crown's edge, as the seat left them; a file without
+// it has them cut again on opening, and readers that do not know the id skip it.
+constexpr std::uint32_t kLabBracketSlot = 0x1023;
 constexpr std::uint32_t kLabBracketOffsets = 0x1800;
 constexpr std::uint32_t kBracketsOnWire = 0x1810;
 constexpr std::uint32_t kIpa = 0xE10;

@@ -1,6 +1,7 @@
 // Operations of the study on its models: wax-up teeth from the built-in tooth meshes, and the
 // frame of the volume's slices through the selected implant.
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/GeometryObject.h"
@@ -104,7 +105,11 @@ void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, flo
         return;
     object->GetMoveableParameters().scalable = true;
     object->SetVisible(visible, nullptr);
-    object->SetName(GetWaxUpToothName(tooth), false);
+    {
+        // The imported tooth's name goes with the import's step.
+        const History::UnrecordedScope unrecorded;
+        object->SetName(GetWaxUpToothName(tooth));
+    }
     if (IsLowerJawTooth(tooth))
         placement.RotateZ(180);
     placement.Translate(0, 0, 8.0f - depth);

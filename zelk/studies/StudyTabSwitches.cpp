@@ -6,6 +6,7 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/images/InternalImage.h"
 
 #include <vector>
@@ -25,8 +26,9 @@ void ForEachModel(const std::vector<std::shared_ptr<Geometry::Geometry>>& models
 // Brackets and motion work on whole teeth: cuts are undone and their sections forgotten, without undo.
 void RestoreUncut(Geometry::Geometry& model)
 {
-    MeasuringOf(model).RestoreUncutObjects(nullptr, false);
-    MeasuringOf(model).ClearCuttingPlanes(nullptr, false);
+    const History::UnrecordedScope unrecorded;
+    MeasuringOf(model).RestoreUncutObjects(nullptr);
+    MeasuringOf(model).ClearCuttingPlanes(nullptr);
 }
 
 // From no current point on: the first point the user still has to place (computed points are

@@ -68,6 +68,20 @@ void StartSmokeQuit(const QString& expected)
     timer->start(kSmokePollMs);
 }
 
+// The arguments the application object sees (those before "--") and the ones after it, which are
+// files whatever they look like; set by Prepare.
+int g_qtArgumentCount = 0;
+QStringList g_afterOptions;
+
+// The index of the "--" that ends the options, or argc.
+int OptionsEnd(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--") == 0)
+            return i;
+    return argc;
+}
+
 // In the language of the translators a program installed first, else in English.
 QString HelpText(const DesktopProgram::Identity& identity)
 {
@@ -83,7 +97,7 @@ QString HelpText(const DesktopProgram::Identity& identity)
 
 QString DesktopProgram::Answer(int argc, char** argv, const Identity& identity)
 {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < OptionsEnd(argc, argv); ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
             return HelpText(identity);
         if (std::strcmp(argv[i], "--version") == 0)
@@ -136,14 +150,17 @@ QString DesktopProgram::UnknownOption(int argc, char** argv)
 
 QStringList DesktopProgram::Arguments()
 {
-    QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("--"))
-        arguments.removeAt(1);
-    return arguments;
+    return QCoreApplication::arguments() + g_afterOptions;
 }
+
+int& DesktopProgram::QtArgumentCount() { return g_qtArgumentCount; }
 
 bool DesktopProgram::Prepare(int argc, char** argv, const Identity& identity)
 {
+    g_qtArgumentCount = OptionsEnd(argc, argv);
+    g_afterOptions.clear();
+    for (int i = g_qtArgumentCount + 1; i < argc; ++i)
+        g_afterOptions << QString::fromLocal8Bit(argv[i]);
     const QString answer = Answer(argc, argv, identity);
     if (!answer.isEmpty()) {
         std::fputs(answer.toLocal8Bit().constData(), stdout);

@@ -38,8 +38,12 @@ public:
     // programs take it as their file or the start of a hand-over line, whose later parts may begin
     // with anything. "--" is none: it ends the options, as everywhere ("vexaplan -- -scan.stl").
     static QString UnknownOption(int argc, char** argv);
-    // After the application object: its arguments, the program first, without the "--" that may
-    // stand before the files.
+    // The argument count to give the application object, which then sees only what stands before
+    // "--": after it, "-style=x.stl" or "-platformpluginpath" is a file's name, never Qt's option.
+    // Set by Prepare; the object keeps the reference for its life.
+    static int& QtArgumentCount();
+    // After the application object: its arguments, the program first, then the files after "--"
+    // without the "--".
     static QStringList Arguments();
     // How many arguments from index make one of Qt's own options ("-platform offscreen", "-reverse",
     // "--style=fusion"), which the application object takes out; 0 when argv[index] is none.

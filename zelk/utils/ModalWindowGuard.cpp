@@ -132,26 +132,56 @@ bool ModalWindowGuard::Keep(QWidget* window)
 
 bool ModalWindowGuard::KeepInView(QWidget* window)
 {
-    if (!window || !window->isWindow() || !window->isModal() || Passing(window) || !window->isMinimized())
+    if (!window || !window->isWindow() || Passing(window) || !window->isMinimized())
         return false;
-    const QWindow* handle = window->windowHandle();
-    const QWindow* parent = handle ? handle->transientParent() : nullptr;
-    // With a shown opener the window manager takes them down and back together.
-    if ((parent && parent->isVisible()) || Opener(window))
+    QWidget* modal = window->isModal() ? window : ModalOn(window);
+    if (!modal)
         return false;
+    // A question asked from the modal window stands on it and keeps the focus.
+    while (QWidget* higher = ModalOn(modal))
+        modal = higher;
     // After the state change has been handled, so the window system sees a request of its own.
-    QPointer<QWidget> guarded(window);
-    QTimer::singleShot(0, window, [guarded] {
-        if (!guarded || !guarded->isMinimized())
-            return;
-        guarded->setWindowState(guarded->windowState() & ~Qt::WindowMinimized);
-        guarded->show();
-        guarded->raise();
-        guarded->activateWindow();
+    QPointer<QWidget> guarded(modal);
+    QTimer::singleShot(0, modal, [guarded] {
+        if (guarded)
+            BringBack(guarded);
     });
-    qWarning().noquote() << QStringLiteral("The modal window %1 \"%2\" was minimised with no window behind it; it comes back.")
-                                .arg(QLatin1String(window->metaObject()->className()), window->windowTitle());
+    qWarning().noquote() << QStringLiteral("The window %1 \"%2\" was minimised while the modal window \"%3\" held the "
+                                           "program; both come back.")
+                                .arg(QLatin1String(window->metaObject()->className()), window->windowTitle(),
+                                    modal->windowTitle());
     return true;
+}
+
+QWidget* ModalWindowGuard::ModalOn(const QWidget* window)
+{
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle)
+        return nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets())
+        if (candidate != window && candidate->isVisible() && candidate->isModal() && !Passing(candidate)
+            && candidate->windowHandle() && LeadsTo(candidate->windowHandle(), handle))
+            return candidate;
+    return nullptr;
+}
+
+void ModalWindowGuard::BringBack(QWidget* modal)
+{
+    // Owners first, so the modal window comes up on a shown owner and keeps the focus.
+    QList<QWidget*> chain;
+    for (const QWindow* one = modal->windowHandle(); one; one = one->transientParent())
+        for (QWidget* candidate : QApplication::topLevelWidgets())
+            if (candidate->windowHandle() == one && candidate->isVisible())
+                chain.prepend(candidate);
+    if (chain.isEmpty())
+        chain << modal;
+    for (QWidget* one : chain)
+        if (one->isMinimized()) {
+            one->setWindowState(one->windowState() & ~Qt::WindowMinimized);
+            one->show();
+        }
+    modal->raise();
+    modal->activateWindow();
 }
 
 bool ModalWindowGuard::eventFilter(QObject* watched, QEvent* event)

@@ -27,9 +27,15 @@ public:
     // Gives a modal window its opener as transient parent, when it has no shown one, and its modal
     // flags. False when the window is left as it is (not a modal window, or nothing to change).
     static bool Keep(QWidget* window);
-    // A modal window minimised while no shown window stands behind it (the first start's language
-    // question) would leave nothing on screen to answer: it comes back. True when it is brought back.
+    // A modal window holds the windows it stands on, so the window manager minimising it or one of
+    // them (openbox takes a dialog's owner down with it, and offers the button whatever the window
+    // asks) would leave nothing on screen to answer: the modal window and its owners come back at
+    // once. True when they are brought back.
     static bool KeepInView(QWidget* window);
+    // The shown modal window standing on the window (through its transient parents); null when none.
+    static QWidget* ModalOn(const QWidget* window);
+    // Shows the modal window's minimised owners, then the window itself, in front with the focus.
+    static void BringBack(QWidget* modal);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

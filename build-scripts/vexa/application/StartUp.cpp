@@ -267,7 +267,7 @@ int RunProgram(int argc, char* argv[])
     if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, identity))
         return 0;
     StartUp::PrepareProcess();
-    QApplication application(argc, argv);
+    QApplication application(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     Zelk::Utils::DesktopProgram::Identify(identity);
     int exitCode = -1;
     bool restart = false;
@@ -281,8 +281,10 @@ int RunProgram(int argc, char* argv[])
     }
     // Started only now that this copy's lock is gone, with the same arguments and no shell.
     if (restart) {
-        QStringList arguments = QCoreApplication::arguments();
-        arguments.removeFirst();
+        // Behind "--", a file's name is never taken for an option.
+        QStringList arguments = Zelk::Utils::DesktopProgram::Arguments().mid(1);
+        if (!arguments.isEmpty())
+            arguments.prepend(QStringLiteral("--"));
         if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
             Zelk::Utils::Log("Could not start the program again");
     }

@@ -360,8 +360,12 @@ void MainWindow::CreateActions()
 void MainWindow::ApplyShortcuts()
 {
     const Settings& settings = Settings::Instance();
-    // Redo answers the desktop's own Redo keys too (Ctrl+Shift+Z, Ctrl+Y) beside the configured one,
-    // where no command has them.
+    // Redo answers both usual Redo keys (Ctrl+Shift+Z, Ctrl+Y) and the desktop's own beside the
+    // configured one, where no command has them: Qt gives a desktop other than KDE Ctrl+Shift+Z alone.
+    QList<QKeySequence> usualRedo { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) };
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!usualRedo.contains(key))
+            usualRedo << key;
     QList<QKeySequence> taken;
     for (const auto& entry : settings.GetShortcuts())
         if (!entry.second.keys.isEmpty())
@@ -374,7 +378,7 @@ void MainWindow::ApplyShortcuts()
             continue;
         QList<QKeySequence> keys { QKeySequence(settings.GetShortcut(row.shortcutEntry), QKeySequence::NativeText) };
         if (row.id == Action::Redo)
-            for (const QKeySequence& usual : QKeySequence::keyBindings(QKeySequence::Redo))
+            for (const QKeySequence& usual : usualRedo)
                 if (!taken.contains(usual) && !keys.contains(usual))
                     keys << usual;
         action->setShortcuts(keys);

@@ -93,18 +93,15 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
         return;
     Settings& settings = Settings::Instance();
     const std::wstring path = m_dicomImportPath.toStdWString();
+    // Nothing is read of a file that is missing, a folder, a pipe, a device or a socket.
+    QString reason = GetFileAccessProblem(m_dicomImportPath);
     Zelk::Layers::DicomLoader header;
-    if (!header.LoadFile(path, true)) {
-        const bool asPicture = settings.IsPlainImageImportEnabled() && !QImage(m_dicomImportPath).isNull();
-        if (!asPicture) {
-            const QString access = GetFileAccessProblem(m_dicomImportPath);
-            const QString reason = !access.isEmpty() ? access
-                : header.failure.empty()       ? tr("it holds no DICOM data set")
-                                               : QString::fromStdString(header.failure);
-            ShowFileError(this, tr("Loading error"), tr("Selected file is not valid DICOM file"), m_dicomImportPath,
-                reason);
-            return;
-        }
+    if (reason.isEmpty() && !header.LoadFile(path, true)
+        && !(settings.IsPlainImageImportEnabled() && !QImage(m_dicomImportPath).isNull()))
+        reason = header.failure.empty() ? tr("it holds no DICOM data set") : QString::fromStdString(header.failure);
+    if (!reason.isEmpty()) {
+        ShowFileError(this, tr("Loading error"), tr("Selected file is not valid DICOM file"), m_dicomImportPath, reason);
+        return;
     }
     settings.SetWorkingDirectory(Zelk::Utils::FileUtils::GetDirectory(path));
 

@@ -74,7 +74,7 @@ void MainWindow::ResetSectionClickedSlot()
     if (!scene)
         return;
     ShowTab(m_tabs[MeasurementsTab]);
-    MeasuringOf(*scene).RestoreUncutObjects(nullptr, true);
+    MeasuringOf(*scene).RestoreUncutObjects(nullptr);
 }
 
 void MainWindow::MoveCurrentPlane(float distance)

@@ -306,7 +306,7 @@ void MainWindow::ResetViewActionTriggered()
     if (BaseViewWidget* layout = GetLayoutOnScreen()) {
         auto* set = new Zelk::History::HistorySet;
         if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
-            Zelk::Geometry::MeasuringOf(*scene).RestoreUncutObjects(set, true);
+            Zelk::Geometry::MeasuringOf(*scene).RestoreUncutObjects(set);
             m_layouts[OneView]->SetViewMouseMode(1);
             // Helper objects and the clipped teeth stay hidden; everything else is shown again.
             using Types = Zelk::Geometry::GeometryObjectTypes;

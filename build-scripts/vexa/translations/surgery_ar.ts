@@ -538,10 +538,6 @@
         <translation>تعذرت قراءة أي ملف من سلسلته</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>اتجاها الصفوف والأعمدة فيه لا يحددان ثلاثة محاور مختلفة للمريض</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>تعذرت قراءة بكسلاته</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>إنه DICOMDIR، دليل لملفات أخرى: اختر إحدى الصور التي يسردها</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>إنه ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>اتجاهات صفوفه وأعمدته ليست متعامدة</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Please check if points are picked correctly</source>
         <translation>تعذّر تثبيت حاصرة السن %1 على تاجه. خذ نقاطه مجددًا على التاج أو اختر حاصرة أخرى.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>لم تُثبَّت حاصرة السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم التي تطلبها الحاصرة. انقر نقطتيه الشفوية واللسانية على الحافة اللثوية للتاج، أو خفّض المسافة إلى الحافة.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>لم يُوضع MotionBar السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم المطلوبة. خذ نقاط السن مرة أخرى على الحافة اللثوية للتاج، أو خفّض المسافة إلى الحافة.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>لم تصل النقرة إلى تاج السن %1: وقعت على سن مجاورة أو على اللثة، ولم يُؤخذ عرضه. انقر بالزر الأيمن نقطتي تماسه على تاج السن %1 نفسه.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>لم تُثبَّت حاصرة السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم التي تطلبها الحاصرة. أدِر النموذج إلى جانب التاج (%4) وانقر نقطتيه الشفوية واللسانية على الحافة اللثوية للتاج حيث تلتقي باللثة، أو خفّض المسافة إلى الحافة.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Please check you mailbox in next 1 hour</source>
         <translation>يختلف اتجاهها عن اتجاه الشريحة المختارة</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>لا تقع على امتداد عمودي الشريحة المختارة</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>يختلف تباعد بكسلاتها عن %1 x %2 مم لبقية إطارات الملف</translation>
     </message>
@@ -1407,6 +1411,26 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>يقع خارج تباعد سلسلته البالغ %1 مم، لذا لا ينتمي إلى أي حجم من السلسلة</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 من عناصر المجلد ليست ملفات وتم استبعادها: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>سيحتاج حجم على محاور المريض يضم شرائحه المائلة أو المدوّرة إلى %1 مليون فوكسل، وهذا كثير جدًا على %2 مليون بكسل فيه</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>التُقطت الشرائح مع إمالة الجسر الدوّار بمقدار %1 درجة؛ أُعيد أخذ عينات السلسلة على محاور المريض، وكل فوكسل حيث يقول ملفه</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>الشرائح مدوّرة بمقدار %1 درجة عن محاور المريض؛ أُعيد أخذ عينات السلسلة عليها، وكل فوكسل حيث يقول ملفه</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>تقع خارج الخط الذي تتبعه الشرائح الأخرى</translation>
     </message>
 </context>
 <context>

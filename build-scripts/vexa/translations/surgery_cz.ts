@@ -538,10 +538,6 @@
         <translation>nepodařilo se přečíst žádný soubor jeho série</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>jeho směry řádků a sloupců neurčují tři různé osy pacienta</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>jeho pixely nelze přečíst</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>je to DICOMDIR, adresář jiných souborů: vyberte jeden z obrázků, které uvádí</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>není to soubor</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>směry jeho řádků a sloupců nesvírají pravý úhel</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Zámek zubu %1 se nepodařilo usadit na jeho korunku. Zadejte jeho body znovu na korunce nebo zvolte jiný zámek.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Zámek zubu %1 nebyl usazen: řez jeho korunkou sahá jen %2 mm od okraje, méně než %3 mm, které zámek vyžaduje. Klikněte jeho labiální a linguální bod na gingiválním okraji korunky, nebo snižte Vzdálenost od okraje.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar zubu %1 nebyl umístěn: řez jeho korunkou sahá jen %2 mm od okraje, méně než požadovaných %3 mm. Zadejte body zubu znovu na gingiválním okraji korunky, nebo snižte Vzdálenost od okraje.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Kliknutí nezasáhlo korunku zubu %1: dopadlo na sousední zub nebo dáseň a jeho šířka nebyla převzata. Klikněte pravým tlačítkem jeho dva kontaktní body přímo na korunce zubu %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Zámek zubu %1 nebyl usazen: řez jeho korunkou sahá jen %2 mm od okraje, méně než %3 mm, které zámek vyžaduje. Otočte model ke straně korunky (%4) a klikněte jeho labiální a linguální bod na gingiválním okraji korunky, kde se stýká s dásní, nebo snižte Vzdálenost od okraje.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Zkontrolujte svou poštovní schránku během příští hodiny</translation>
         <translation>jejich orientace se liší od orientace zvoleného řezu</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>neleží podél normály zvoleného řezu</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>jejich rozestup pixelů se liší od %1 x %2 mm ostatních snímků souboru</translation>
     </message>
@@ -1407,6 +1411,26 @@ Zkontrolujte svou poštovní schránku během příští hodiny</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>leží mimo rozestup %1 mm své série, takže nepatří do žádného objemu série</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 položek složky nejsou soubory a byly vynechány: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>objem podél os pacienta, který by pojal jeho nakloněné nebo otočené řezy, by potřeboval %1 milionů voxelů, příliš mnoho pro jeho %2 milionů pixelů</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>řezy byly pořízeny s gantry nakloněným o %1 stupňů; série byla převzorkována na osy pacienta, každý voxel tam, kde udává jeho soubor</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>řezy jsou otočeny o %1 stupňů vůči osám pacienta; série byla převzorkována na ně, každý voxel tam, kde udává jeho soubor</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>leží mimo linii, kterou sledují ostatní řezy</translation>
     </message>
 </context>
 <context>

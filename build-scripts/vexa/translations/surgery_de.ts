@@ -538,10 +538,6 @@
         <translation>keine Datei ihrer Serie konnte gelesen werden</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>ihre Zeilen- und Spaltenrichtungen ergeben keine drei verschiedenen Patientenachsen</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>ihre Pixel konnten nicht gelesen werden</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>es ist ein DICOMDIR, ein Verzeichnis anderer Dateien: wählen Sie eines der Bilder, die es aufführt</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>ihre Zeilen- und Spaltenrichtungen stehen nicht rechtwinklig zueinander</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <translation>Das Bracket von Zahn %1 konnte nicht auf seine Krone gesetzt werden. Setzen Sie seine Punkte erneut auf der Krone oder wählen Sie ein anderes Bracket.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Das Bracket von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die %3 mm, die das Bracket verlangt. Klicken Sie seine labialen und lingualen Punkte am gingivalen Rand der Krone, oder verringern Sie den Abstand zur Kante.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Der MotionBar von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die verlangten %3 mm. Nehmen Sie die Punkte des Zahns erneut am gingivalen Rand der Krone, oder verringern Sie den Abstand zur Kante.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Der Klick hat die Krone von Zahn %1 nicht erreicht: Er traf einen Nachbarzahn oder das Zahnfleisch, und seine Breite wurde nicht übernommen. Klicken Sie mit der rechten Maustaste seine beiden Kontaktpunkte auf der Krone von %1 selbst.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Das Bracket von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die %3 mm, die das Bracket verlangt. Drehen Sie das Modell zur Seite der Krone (%4) und klicken Sie seine labialen und lingualen Punkte am gingivalen Rand der Krone, wo sie auf das Zahnfleisch trifft, oder verringern Sie den Abstand zur Kante.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
         <translation>ihre Ausrichtung weicht von der der gewählten Schicht ab</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>sie liegen nicht entlang der Normalen der gewählten Schicht</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>ihr Pixelabstand weicht von den %1 x %2 mm der übrigen Bilder der Datei ab</translation>
     </message>
@@ -1407,6 +1411,26 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>sie liegt außerhalb des Schichtabstands ihrer Serie von %1 mm und gehört daher zu keinem Volumen der Serie</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 der Einträge des Ordners sind keine Dateien und wurden ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>ein Volumen entlang der Patientenachsen, das seine gekippten oder gedrehten Schichten fasst, bräuchte %1 Millionen Voxel, zu viele für seine %2 Millionen Pixel</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>die Schichten wurden mit um %1 Grad gekippter Gantry aufgenommen; die Serie wurde auf die Patientenachsen umgerechnet, jedes Voxel dort, wo seine Datei es angibt</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>die Schichten sind um %1 Grad gegen die Patientenachsen gedreht; die Serie wurde auf sie umgerechnet, jedes Voxel dort, wo seine Datei es angibt</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>sie liegen abseits der Linie, der die anderen Schichten folgen</translation>
     </message>
 </context>
 <context>

@@ -538,10 +538,6 @@
         <translation>ingen fil i dens serie kunne læses</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>dens række- og kolonneretninger giver ikke tre forskellige patientakser</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>dens pixels kunne ikke læses</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>det er en DICOMDIR, en fortegnelse over andre filer: vælg et af de billeder, den nævner</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>det er ikke en fil</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>dens række- og kolonneretninger står ikke vinkelret på hinanden</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <translation>Bracketten på tand %1 kunne ikke placeres på dens krone. Tag dens punkter igen på kronen, eller vælg en anden bracket.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Bracketten på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de %3 mm bracketten kræver. Klik dens labiale og linguale punkter på kronens gingivale rand, eller sænk Afstand til kant.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de ønskede %3 mm. Tag tandens punkter igen på kronens gingivale rand, eller sænk Afstand til kant.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Klikket ramte ikke kronen på tand %1: det landede på en nabotand eller tandkødet, og dens bredde blev ikke taget. Højreklik dens to kontaktpunkter på selve kronen af %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Bracketten på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de %3 mm bracketten kræver. Drej modellen til kronens side (%4) og klik dens labiale og linguale punkter på kronens gingivale rand, hvor den møder tandkødet, eller sænk Afstand til kant.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Tjek din postkasse inden for den næste time</translation>
         <translation>deres orientering afviger fra det valgte snits</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>de ligger ikke langs det valgte snits normal</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>deres pixelafstand afviger fra de %1 x %2 mm i filens øvrige billeder</translation>
     </message>
@@ -1407,6 +1411,26 @@ Tjek din postkasse inden for den næste time</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>den ligger uden for seriens afstand på %1 mm, så den hører ikke til noget volumen i serien</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 af mappens poster er ikke filer og blev udeladt: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>et volumen langs patientens akser, der rummer dens vippede eller drejede snit, ville kræve %1 millioner voxels, for mange til dens %2 millioner pixels</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>snittene blev taget med gantryen vippet %1 grader; serien blev omsamplet til patientens akser, hver voxel hvor dens fil angiver</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>snittene er drejet %1 grader fra patientens akser; serien blev omsamplet til dem, hver voxel hvor dens fil angiver</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>de ligger uden for den linje, de andre snit følger</translation>
     </message>
 </context>
 <context>

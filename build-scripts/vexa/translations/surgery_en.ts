@@ -538,10 +538,6 @@
         <translation>no file of its series could be read</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>its row and column directions do not pick three distinct patient axes</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>its pixels could not be read</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>it is a DICOMDIR, a directory of other files: choose one of the images it lists</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>its row and column directions are not at right angles</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Please check if points are picked correctly</translation>
         <translation>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Please check your mailbox in next 1 hour</translation>
         <translation>their orientation differs from the chosen slice&apos;s</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>they do not lie along the chosen slice&apos;s normal</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</translation>
     </message>
@@ -1407,6 +1411,26 @@ Please check your mailbox in next 1 hour</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 of the folder&apos;s entries are not files and were left out: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>they lie off the line the other slices follow</translation>
     </message>
 </context>
 <context>

@@ -538,10 +538,6 @@
         <translation>no se pudo leer ningún archivo de su serie</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>sus direcciones de filas y columnas no dan tres ejes del paciente distintos</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>no se pudieron leer sus píxeles</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>es un DICOMDIR, un directorio de otros archivos: elija una de las imágenes que enumera</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>las direcciones de sus filas y columnas no forman ángulo recto</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Compruebe que los puntos estén bien elegidos</translation>
         <translation>No se pudo colocar el bracket del diente %1 en su corona. Vuelva a tomar sus puntos en la corona o elija otro bracket.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>El bracket del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm que pide el bracket. Haga clic en sus puntos labial y lingual en el borde gingival de la corona, o reduzca la Distancia al borde.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>El MotionBar del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm pedidos. Tome de nuevo los puntos del diente en el borde gingival de la corona, o reduzca la Distancia al borde.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>El clic no alcanzó la corona del diente %1: cayó en un diente vecino o en la encía, y no se tomó su anchura. Haga clic con el botón derecho en sus dos puntos de contacto sobre la propia corona de %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>El bracket del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm que pide el bracket. Gire el modelo hacia el lado de la corona (%4) y haga clic en sus puntos labial y lingual en el borde gingival de la corona, donde se une a la encía, o reduzca la Distancia al borde.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Compruebe su buzón de correo en la próxima hora</translation>
         <translation>su orientación difiere de la del corte elegido</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>no están a lo largo de la normal del corte elegido</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>su espaciado de píxeles difiere de los %1 x %2 mm de los demás fotogramas del archivo</translation>
     </message>
@@ -1407,6 +1411,26 @@ Compruebe su buzón de correo en la próxima hora</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>queda fuera del espaciado de %1 mm de su serie, así que no está en ningún volumen de la serie</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 entradas de la carpeta no son archivos y se omitieron: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>un volumen según los ejes del paciente que contenga sus cortes inclinados o girados necesitaría %1 millones de vóxeles, demasiados para sus %2 millones de píxeles</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>los cortes se adquirieron con el gantry inclinado %1 grados; la serie se remuestreó sobre los ejes del paciente, cada vóxel donde indica su archivo</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>los cortes están girados %1 grados respecto a los ejes del paciente; la serie se remuestreó sobre ellos, cada vóxel donde indica su archivo</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>quedan fuera de la línea que siguen los demás cortes</translation>
     </message>
 </context>
 <context>

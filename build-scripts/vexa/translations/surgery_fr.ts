@@ -538,10 +538,6 @@
         <translation>aucun fichier de sa série n&apos;a pu être lu</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>ses directions de lignes et de colonnes ne donnent pas trois axes patient distincts</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>ses pixels n&apos;ont pas pu être lus</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>c&apos;est un DICOMDIR, un répertoire d&apos;autres fichiers : choisissez l&apos;une des images qu&apos;il énumère</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>les directions de ses lignes et colonnes ne sont pas perpendiculaires</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Vérifiez que les points sont choisis correctement</translation>
         <translation>L&apos;attache de la dent %1 n&apos;a pas pu être posée sur sa couronne. Reprenez ses points sur la couronne ou choisissez une autre attache.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>L&apos;attache de la dent %1 n&apos;a pas été posée : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm que demande l&apos;attache. Cliquez ses points labial et lingual sur le bord gingival de la couronne, ou réduisez la Distance au bord.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Le MotionBar de la dent %1 n&apos;a pas été posé : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm demandés. Reprenez les points de la dent sur le bord gingival de la couronne, ou réduisez la Distance au bord.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Le clic n&apos;a pas atteint la couronne de la dent %1 : il est tombé sur une dent voisine ou sur la gencive, et sa largeur n&apos;a pas été prise. Cliquez avec le bouton droit ses deux points de contact sur la couronne de %1 elle-même.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>L&apos;attache de la dent %1 n&apos;a pas été posée : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm que demande l&apos;attache. Tournez le modèle vers le côté de la couronne (%4) et cliquez ses points labial et lingual sur le bord gingival de la couronne, là où elle rejoint la gencive, ou réduisez la Distance au bord.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
         <translation>leur orientation diffère de celle de la coupe choisie</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>elles ne sont pas alignées sur la normale de la coupe choisie</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>leur espacement des pixels diffère des %1 x %2 mm des autres trames du fichier</translation>
     </message>
@@ -1407,6 +1411,26 @@ Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>elle se trouve hors de l&apos;espacement de %1 mm de sa série, elle n&apos;est donc dans aucun volume de la série</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 entrées du dossier ne sont pas des fichiers et ont été ignorées : %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>un volume selon les axes du patient contenant ses coupes inclinées ou tournées nécessiterait %1 millions de voxels, trop pour ses %2 millions de pixels</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>les coupes ont été acquises avec le statif incliné de %1 degrés ; la série a été rééchantillonnée sur les axes du patient, chaque voxel là où son fichier l&apos;indique</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>les coupes sont tournées de %1 degrés par rapport aux axes du patient ; la série a été rééchantillonnée sur ces axes, chaque voxel là où son fichier l&apos;indique</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>elles se trouvent hors de la ligne que suivent les autres coupes</translation>
     </message>
 </context>
 <context>

@@ -538,10 +538,6 @@
         <translation>nessun file della sua serie è stato letto</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>le direzioni delle sue righe e colonne non individuano tre assi del paziente distinti</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>non è stato possibile leggere i suoi pixel</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>è un DICOMDIR, un indice di altri file: scegliere una delle immagini che elenca</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>le direzioni delle sue righe e colonne non sono ad angolo retto</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Verificare che i punti siano scelti correttamente</translation>
         <translation>Non è stato possibile posizionare l&apos;attacco del dente %1 sulla sua corona. Riprendere i suoi punti sulla corona o scegliere un altro attacco.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>L&apos;attacco del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti dall&apos;attacco. Fare clic sui suoi punti labiale e linguale sul margine gengivale della corona, o ridurre la Distanza dal bordo.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Il MotionBar del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti. Riprendere i punti del dente sul margine gengivale della corona, o ridurre la Distanza dal bordo.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Il clic non ha raggiunto la corona del dente %1: è caduto su un dente vicino o sulla gengiva, e la sua larghezza non è stata presa. Fare clic con il tasto destro sui suoi due punti di contatto sulla corona stessa di %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>L&apos;attacco del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti dall&apos;attacco. Ruotare il modello verso il lato della corona (%4) e fare clic sui suoi punti labiale e linguale sul margine gengivale della corona, dove incontra la gengiva, o ridurre la Distanza dal bordo.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Controllare la casella di posta entro un&apos;ora</translation>
         <translation>il loro orientamento differisce da quello della sezione scelta</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>non giacciono lungo la normale della sezione scelta</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>la loro spaziatura dei pixel differisce dai %1 x %2 mm degli altri fotogrammi del file</translation>
     </message>
@@ -1407,6 +1411,26 @@ Controllare la casella di posta entro un&apos;ora</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>si trova fuori dalla spaziatura di %1 mm della sua serie, quindi non appartiene a nessun volume della serie</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 elementi della cartella non sono file e sono stati esclusi: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>un volume lungo gli assi del paziente che contenga le sue sezioni inclinate o ruotate richiederebbe %1 milioni di voxel, troppi per i suoi %2 milioni di pixel</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>le sezioni sono state acquisite con il gantry inclinato di %1 gradi; la serie è stata ricampionata sugli assi del paziente, ogni voxel dove il suo file lo indica</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>le sezioni sono ruotate di %1 gradi rispetto agli assi del paziente; la serie è stata ricampionata su di essi, ogni voxel dove il suo file lo indica</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>si trovano fuori dalla linea seguita dalle altre sezioni</translation>
     </message>
 </context>
 <context>

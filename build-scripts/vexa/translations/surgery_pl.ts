@@ -538,10 +538,6 @@
         <translation>nie można odczytać żadnego pliku jego serii</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>jego kierunki wierszy i kolumn nie wyznaczają trzech różnych osi pacjenta</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>nie można odczytać jego pikseli</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>to DICOMDIR, katalog innych plików: wybierz jeden z obrazów, które wymienia</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>kierunki jej wierszy i kolumn nie są prostopadłe</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <translation>Nie udało się osadzić zamka zęba %1 na jego koronie. Wskaż ponownie jego punkty na koronie lub wybierz inny zamek.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Zamek zęba %1 nie został osadzony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż %3 mm, których wymaga zamek. Kliknij jego punkty wargowy i językowy na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar zęba %1 nie został umieszczony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż żądane %3 mm. Zaznacz ponownie punkty zęba na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Kliknięcie nie trafiło w koronę zęba %1: trafiło w sąsiedni ząb lub dziąsło i jego szerokość nie została pobrana. Kliknij prawym przyciskiem jego dwa punkty styczne na samej koronie zęba %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Zamek zęba %1 nie został osadzony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż %3 mm, których wymaga zamek. Obróć model do boku korony (%4) i kliknij jego punkty wargowy i językowy na brzegu dziąsłowym korony, tam gdzie styka się z dziąsłem, lub zmniejsz Odległość od brzegu.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
         <translation>ich orientacja różni się od orientacji wybranego przekroju</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>nie leżą wzdłuż normalnej wybranego przekroju</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>ich odstęp pikseli różni się od %1 x %2 mm pozostałych klatek pliku</translation>
     </message>
@@ -1407,6 +1411,26 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>leży poza odstępem %1 mm swojej serii, więc nie należy do żadnego woluminu serii</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 pozycji folderu nie jest plikami i zostało pominiętych: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>objętość wzdłuż osi pacjenta obejmująca jej pochylone lub obrócone warstwy wymagałaby %1 mln wokseli, zbyt wiele dla jej %2 mln pikseli</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>warstwy wykonano przy gantry pochylonym o %1 stopni; serię przepróbkowano na osie pacjenta, każdy woksel tam, gdzie podaje jego plik</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>warstwy są obrócone o %1 stopni względem osi pacjenta; serię przepróbkowano na te osie, każdy woksel tam, gdzie podaje jego plik</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>leżą poza linią, wzdłuż której biegną pozostałe warstwy</translation>
     </message>
 </context>
 <context>

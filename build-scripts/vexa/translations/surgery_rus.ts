@@ -538,10 +538,6 @@
         <translation>не удалось прочитать ни одного файла его серии</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>его направления строк и столбцов не дают трёх разных осей пациента</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>не удалось прочитать его пиксели</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>это DICOMDIR, каталог других файлов: выберите одно из изображений, которые он перечисляет</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>направления его строк и столбцов не перпендикулярны</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Please check if points are picked correctly</source>
         <translation>Не удалось установить брекет зуба %1 на его коронку. Укажите его точки на коронке заново или выберите другой брекет.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Брекет зуба %1 не установлен: сечение его коронки тянется лишь на %2 мм от края, меньше %3 мм, которые требует брекет. Укажите его вестибулярную и язычную точки на десневом крае коронки или уменьшите Расстояние до края.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar зуба %1 не размещён: сечение его коронки тянется лишь на %2 мм от края, меньше требуемых %3 мм. Укажите точки зуба заново на десневом крае коронки или уменьшите Расстояние до края.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Щелчок не попал в коронку зуба %1: он пришёлся на соседний зуб или десну, и его ширина не взята. Щёлкните правой кнопкой две его контактные точки на самой коронке зуба %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Брекет зуба %1 не установлен: сечение его коронки тянется лишь на %2 мм от края, меньше %3 мм, которые требует брекет. Поверните модель к стороне коронки (%4) и укажите его вестибулярную и язычную точки на десневом крае коронки, там, где она встречается с десной, или уменьшите Расстояние до края.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Please check you mailbox in next 1 hour</source>
         <translation>их ориентация отличается от ориентации выбранного среза</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>они не лежат вдоль нормали выбранного среза</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>их шаг пикселей отличается от %1 x %2 мм остальных кадров файла</translation>
     </message>
@@ -1407,6 +1411,26 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>он лежит вне шага %1 мм своей серии, поэтому не входит ни в один объём серии</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 элементов папки не являются файлами и были пропущены: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>объёму вдоль осей пациента, вмещающему его наклонённые или повёрнутые срезы, потребовалось бы %1 млн вокселей — слишком много для его %2 млн пикселей</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>срезы получены при наклоне гентри на %1 градусов; серия пересчитана на оси пациента, каждый воксель там, где указывает его файл</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>срезы повёрнуты на %1 градусов относительно осей пациента; серия пересчитана на эти оси, каждый воксель там, где указывает его файл</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>они лежат вне линии, по которой идут остальные срезы</translation>
     </message>
 </context>
 <context>

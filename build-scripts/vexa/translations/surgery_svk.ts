@@ -538,10 +538,6 @@
         <translation>nepodarilo sa prečítať žiadny súbor jeho série</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>jeho smery riadkov a stĺpcov neurčujú tri rôzne osi pacienta</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>jeho pixely nemožno prečítať</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>je to DICOMDIR, adresár iných súborov: vyberte jeden z obrázkov, ktoré uvádza</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>nie je to súbor</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>smery jeho riadkov a stĺpcov nezvierajú pravý uhol</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Skontrolujte, či sú body vybrané správne</translation>
         <translation>Zámok zuba %1 sa nepodarilo osadiť na jeho korunku. Zadajte jeho body znova na korunke alebo zvoľte iný zámok.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Zámok zuba %1 nebol osadený: rez jeho korunkou siaha len %2 mm od okraja, menej ako %3 mm, ktoré zámok vyžaduje. Kliknite jeho labiálny a linguálny bod na gingiválnom okraji korunky alebo znížte Vzdialenosť od okraja.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar zuba %1 nebol umiestnený: rez jeho korunkou siaha len %2 mm od okraja, menej ako požadovaných %3 mm. Zadajte body zuba znova na gingiválnom okraji korunky alebo znížte Vzdialenosť od okraja.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Kliknutie nezasiahlo korunku zuba %1: dopadlo na susedný zub alebo ďasno a jeho šírka nebola prevzatá. Kliknite pravým tlačidlom jeho dva kontaktné body priamo na korunke zuba %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Zámok zuba %1 nebol osadený: rez jeho korunkou siaha len %2 mm od okraja, menej ako %3 mm, ktoré zámok vyžaduje. Otočte model k strane korunky (%4) a kliknite jeho labiálny a linguálny bod na gingiválnom okraji korunky, kde sa stretáva s ďasnom, alebo znížte Vzdialenosť od okraja.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
         <translation>ich orientácia sa líši od orientácie zvoleného rezu</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>neležia pozdĺž normály zvoleného rezu</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>ich rozstup pixelov sa líši od %1 x %2 mm ostatných snímok súboru</translation>
     </message>
@@ -1407,6 +1411,26 @@ Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>leží mimo rozostupu %1 mm svojej série, takže nepatrí do žiadneho objemu série</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 položiek priečinka nie sú súbory a boli vynechané: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>objem pozdĺž osí pacienta, ktorý by obsiahol jeho naklonené alebo otočené rezy, by potreboval %1 miliónov voxelov, príliš veľa pre jeho %2 miliónov pixelov</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>rezy boli nasnímané s gantry nakloneným o %1 stupňov; séria bola prevzorkovaná na osi pacienta, každý voxel tam, kde udáva jeho súbor</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>rezy sú otočené o %1 stupňov voči osiam pacienta; séria bola prevzorkovaná na ne, každý voxel tam, kde udáva jeho súbor</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>ležia mimo línie, ktorú sledujú ostatné rezy</translation>
     </message>
 </context>
 <context>

@@ -538,10 +538,6 @@
         <translation>serisinin hiçbir dosyası okunamadı</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>dosyanın satır ve sütun yönleri üç farklı hasta ekseni vermiyor</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>dosyanın pikselleri okunamadı</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>bu bir DICOMDIR, başka dosyaların dizini: listelediği görüntülerden birini seçin</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>bu bir dosya değil</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>satır ve sütun yönleri dik açı oluşturmuyor</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <translation>%1 numaralı dişin braketi kronuna yerleştirilemedi. Noktalarını kron üzerinde yeniden alın veya başka bir braket seçin.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>%1 numaralı dişin braketi yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, braketin istediği %3 mm&apos;den kısa. Labial ve lingual noktalarını kronun dişeti kenarında tıklayın veya Kenara mesafe değerini düşürün.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>%1 numaralı dişin MotionBar&apos;ı yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, istenen %3 mm&apos;den kısa. Dişin noktalarını kronun dişeti kenarında yeniden alın veya Kenara mesafe değerini düşürün.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Tıklama %1 numaralı dişin kronuna ulaşmadı: komşu dişe veya dişetine denk geldi ve genişliği alınmadı. İki temas noktasını %1 numaralı dişin kronunun kendisinde sağ tıklayın.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>%1 numaralı dişin braketi yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, braketin istediği %3 mm&apos;den kısa. Modeli kronun yanına çevirin (%4) ve labial ve lingual noktalarını kronun dişetiyle birleştiği dişeti kenarında tıklayın veya Kenara mesafe değerini düşürün.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <translation>yönelimleri seçilen kesitinkinden farklı</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>seçilen kesitin normali boyunca uzanmıyorlar</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>piksel aralıkları dosyanın diğer karelerinin %1 x %2 mm değerinden farklı</translation>
     </message>
@@ -1407,6 +1411,26 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>serisinin %1 mm aralığının dışında kalıyor, bu yüzden serinin hiçbir hacminde değil</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>klasörün %1 girdisi dosya değil ve dışarıda bırakıldı: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>hastanın eksenleri boyunca eğik ya da döndürülmüş kesitlerini içeren bir hacim %1 milyon voksel gerektirirdi, %2 milyon pikseli için fazla</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>kesitler gantry %1 derece eğikken alındı; seri hastanın eksenlerine yeniden örneklendi, her voksel dosyasının belirttiği yerde</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>kesitler hastanın eksenlerine göre %1 derece döndürülmüş; seri bu eksenlere yeniden örneklendi, her voksel dosyasının belirttiği yerde</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>diğer kesitlerin izlediği çizginin dışında kalıyorlar</translation>
     </message>
 </context>
 <context>

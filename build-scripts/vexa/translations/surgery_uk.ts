@@ -538,10 +538,6 @@
         <translation>не вдалося прочитати жодного файлу його серії</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>його напрямки рядків і стовпців не дають трьох різних осей пацієнта</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>не вдалося прочитати його пікселі</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>це DICOMDIR, каталог інших файлів: виберіть одне із зображень, які він перелічує</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>це не файл</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>напрямки його рядків і стовпців не перпендикулярні</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Please check if points are picked correctly</source>
         <translation>Не вдалося встановити брекет зуба %1 на його коронку. Вкажіть його точки на коронці знову або виберіть інший брекет.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Брекет зуба %1 не встановлено: переріз його коронки сягає лише %2 мм від краю, менше за %3 мм, яких потребує брекет. Вкажіть його вестибулярну та язикову точки на ясенному краї коронки або зменште Відстань до краю.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar зуба %1 не розміщено: переріз його коронки сягає лише %2 мм від краю, менше за потрібні %3 мм. Вкажіть точки зуба знову на ясенному краї коронки або зменште Відстань до краю.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Клацання не влучило в коронку зуба %1: воно припало на сусідній зуб або ясна, і його ширину не взято. Клацніть правою кнопкою дві його контактні точки на самій коронці зуба %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Брекет зуба %1 не встановлено: переріз його коронки сягає лише %2 мм від краю, менше за %3 мм, яких потребує брекет. Поверніть модель до боку коронки (%4) і вкажіть його вестибулярну та язикову точки на ясенному краї коронки, там, де вона сходиться з яснами, або зменште Відстань до краю.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Please check you mailbox in next 1 hour</source>
         <translation>їхня орієнтація відрізняється від орієнтації вибраного зрізу</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>вони не лежать уздовж нормалі вибраного зрізу</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>їхній крок пікселів відрізняється від %1 x %2 мм інших кадрів файлу</translation>
     </message>
@@ -1407,6 +1411,26 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>він лежить поза кроком %1 мм своєї серії, тож не належить до жодного об&apos;єму серії</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 елементів теки не є файлами, і їх пропущено: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>об&apos;єму вздовж осей пацієнта, що вміщує його нахилені або повернуті зрізи, знадобилося б %1 млн вокселів — забагато для його %2 млн пікселів</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>зрізи отримано з гентрі, нахиленим на %1 градусів; серію перераховано на осі пацієнта, кожен воксель там, де вказує його файл</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>зрізи повернуто на %1 градусів відносно осей пацієнта; серію перераховано на ці осі, кожен воксель там, де вказує його файл</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>вони лежать поза лінією, якою йдуть інші зрізи</translation>
     </message>
 </context>
 <context>

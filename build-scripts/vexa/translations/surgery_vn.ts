@@ -538,10 +538,6 @@
         <translation>không đọc được tệp nào trong loạt ảnh</translation>
     </message>
     <message>
-        <source>its row and column directions do not pick three distinct patient axes</source>
-        <translation>hướng hàng và cột của tệp không xác định được ba trục bệnh nhân khác nhau</translation>
-    </message>
-    <message>
         <source>its pixels could not be read</source>
         <translation>không đọc được các điểm ảnh của tệp</translation>
     </message>
@@ -564,6 +560,14 @@
     <message>
         <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
         <translation>đây là DICOMDIR, một danh mục các tệp khác: hãy chọn một trong các ảnh mà nó liệt kê</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>đây không phải là tệp</translation>
+    </message>
+    <message>
+        <source>its row and column directions are not at right angles</source>
+        <translation>hướng hàng và cột của nó không vuông góc</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,16 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <translation>Không thể đặt mắc cài của răng %1 lên thân răng. Hãy lấy lại các điểm của nó trên thân răng hoặc chọn mắc cài khác.</translation>
     </message>
     <message>
-        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
-        <translation>Mắc cài của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm mà mắc cài yêu cầu. Hãy bấm các điểm phía môi và phía lưỡi của nó trên bờ nướu của thân răng, hoặc giảm Khoảng cách tới mép.</translation>
-    </message>
-    <message>
         <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>MotionBar của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm được yêu cầu. Hãy lấy lại các điểm của răng trên bờ nướu của thân răng, hoặc giảm Khoảng cách tới mép.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
+        <translation>Cú nhấp không chạm tới thân răng %1: nó rơi vào răng bên cạnh hoặc nướu, và chiều rộng của nó chưa được lấy. Hãy nhấp chuột phải vào hai điểm tiếp xúc của nó trên chính thân răng %1.</translation>
+    </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
+        <translation>Mắc cài của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm mà mắc cài yêu cầu. Hãy xoay mô hình sang mặt bên của thân răng (%4) và bấm các điểm phía môi và phía lưỡi của nó trên bờ nướu của thân răng, nơi nó gặp nướu, hoặc giảm Khoảng cách tới mép.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <translation>hướng của chúng khác với hướng của lát cắt đã chọn</translation>
     </message>
     <message>
-        <source>they do not lie along the chosen slice&apos;s normal</source>
-        <translation>chúng không nằm dọc theo pháp tuyến của lát cắt đã chọn</translation>
-    </message>
-    <message>
         <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
         <translation>khoảng cách điểm ảnh của chúng khác với %1 x %2 mm của các khung hình khác trong tệp</translation>
     </message>
@@ -1407,6 +1411,26 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     <message>
         <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
         <translation>nó nằm lệch khỏi khoảng cách %1 mm của loạt ảnh, nên không thuộc khối nào của loạt ảnh</translation>
+    </message>
+    <message>
+        <source>%1 of the folder&apos;s entries are not files and were left out: %2</source>
+        <translation>%1 mục trong thư mục không phải là tệp và đã bị bỏ qua: %2</translation>
+    </message>
+    <message>
+        <source>a volume along the patient&apos;s axes that holds its tilted or turned slices would need %1 million voxels, too many for its %2 million pixels</source>
+        <translation>một khối theo các trục của bệnh nhân chứa các lát nghiêng hoặc xoay của nó sẽ cần %1 triệu voxel, quá nhiều so với %2 triệu điểm ảnh của nó</translation>
+    </message>
+    <message>
+        <source>the slices were taken with the gantry tilted by %1 degrees; the series was resampled onto the patient&apos;s axes, every voxel where its file says</source>
+        <translation>các lát được chụp với gantry nghiêng %1 độ; chuỗi ảnh đã được lấy mẫu lại theo các trục của bệnh nhân, mỗi voxel ở đúng nơi tệp của nó cho biết</translation>
+    </message>
+    <message>
+        <source>the slices are turned %1 degrees from the patient&apos;s axes; the series was resampled onto them, every voxel where its file says</source>
+        <translation>các lát bị xoay %1 độ so với các trục của bệnh nhân; chuỗi ảnh đã được lấy mẫu lại theo các trục đó, mỗi voxel ở đúng nơi tệp của nó cho biết</translation>
+    </message>
+    <message>
+        <source>they lie off the line the other slices follow</source>
+        <translation>chúng nằm lệch khỏi đường mà các lát khác đi theo</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/ProgramLog.h"
 #include "programs/older/QtTexts.h"
+#include "programs/older/ScreenFit.h"
 #include "programs/older/SingleInstance.h"
 #include "programs/Byx/SplashWindow.h"
 #include "programs/Byx/Startup.h"
@@ -49,12 +50,13 @@ int main(int argc, char* argv[])
 {
     if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, kIdentity))
         return 0;
-    QApplication application(argc, argv);
+    QApplication application(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     QApplication::setApplicationName(QStringLiteral("Byx"));
     Older::ProgramLog::Start(QStringLiteral("Byx"), QStringLiteral("Byx"));
     Zelk::Utils::DesktopProgram::Identify(kIdentity);
     // Message boxes' standard buttons in the language of their texts.
     Older::QtTexts::Install();
+    Older::ScreenFit::KeepWindowsOnScreen();
     const QString programFolder = QApplication::applicationDirPath();
     QStringList arguments = Zelk::Utils::DesktopProgram::Arguments();
     arguments.removeFirst();
@@ -143,7 +145,7 @@ int main(int argc, char* argv[])
     QString components;
     window.ShowComponentState(Byx::GeneralHelpers::CheckComponents(programFolder, true, components), updatesChecked);
     window.ShowMainProgramState(Byx::GeneralHelpers::CheckMainProgramVersion(programFolder), updatesChecked,
-        Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"), QStringLiteral("PaginaDownloadVexaplan")));
+        Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"), QStringLiteral("PaginaDownloadVexaplan")), update.fromPackage);
     window.FillListPazienti(-1);
     const QStringList parts = commandLine.split(kSeparator);
     if (!commandLine.isEmpty() && parts.size() == 4)

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
 {
     if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, kIdentity))
         return 0;
-    QApplication application(argc, argv);
+    QApplication application(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     QApplication::setApplicationName(QStringLiteral("Byx_old"));
     Older::ProgramLog::Start(QStringLiteral("Byx_old"), QStringLiteral("Byx_old"));
     Zelk::Utils::DesktopProgram::Identify(kIdentity);

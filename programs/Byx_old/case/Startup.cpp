@@ -29,6 +29,7 @@
 #include "programs/older/Registry.h"
 #include "programs/older/LanguageTable.h"
 #include "programs/older/QtTexts.h"
+#include "programs/older/ScreenFit.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -65,6 +66,7 @@ bool Startup::Run(const QString& handOver)
     m_workspace.handOver = handOver;
     TextTable::SetOffset(Leggi_Lingua());
     Older::QtTexts::Install();
+    Older::ScreenFit::KeepWindowsOnScreen();
     InitObjectStyles(m_workspace);
     return Load() && (StartFirstStage(), true);
 }

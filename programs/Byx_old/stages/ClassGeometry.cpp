@@ -1,6 +1,7 @@
 #include "programs/Byx_old/stages/ClassGeometry.h"
 
 #include "programs/Byx_old/case/TextTable.h"
+#include "programs/older/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,10 +40,10 @@ double Displacement(double xu, double yu, double xl, double yl, const Frame& fra
 QString ClassText(double e, bool closedTop)
 {
     if (e < 2.5)
-        return TextTable::Text(168) + QString::number(3.5 - e, 'f', 1) + QStringLiteral(" mm");
+        return TextTable::Text(168) + Older::NumberText::Fixed(3.5 - e, 1) + QStringLiteral(" mm");
     if (e < 4.5 || (closedTop && e == 4.5))
         return TextTable::Text(167);
-    return TextTable::Text(169) + QString::number(e - 3.5, 'f', 1) + QStringLiteral(" mm");
+    return TextTable::Text(169) + Older::NumberText::Fixed(e - 3.5, 1) + QStringLiteral(" mm");
 }
 
 } // namespace ByxOld::ClassGeometry

@@ -4,6 +4,7 @@
 #include "programs/Byx_old/case/TextTable.h"
 #include "programs/Byx_old/case/Workspace.h"
 #include "programs/Byx_old/model/Vista.h"
+#include "programs/older/NumberText.h"
 
 #include "zelk/utils/Log.h"
 
@@ -181,8 +182,8 @@ void Stage310::ShowBiteAndJet()
     const double s = m_w.scale > 0 ? m_w.scale : 1.0;
     const double overbite = (upper.ptInc->y0() - lower.ptInc->y0()) / s;
     const double overjet = (upper.ptInc->x0() - lower.ptInc->x0()) / s;
-    m_window.statusBar()->showMessage(TextTable::Text(163) + QLatin1Char(' ') + QString::number(overbite, 'f', 2) + QStringLiteral(" mm")
-        + QString(10, QLatin1Char(' ')) + TextTable::Text(164) + QLatin1Char(' ') + QString::number(overjet, 'f', 2) + QStringLiteral(" mm"));
+    m_window.statusBar()->showMessage(TextTable::Text(163) + QLatin1Char(' ') + Older::NumberText::Fixed(overbite, 2) + QStringLiteral(" mm")
+        + QString(10, QLatin1Char(' ')) + TextTable::Text(164) + QLatin1Char(' ') + Older::NumberText::Fixed(overjet, 2) + QStringLiteral(" mm"));
 }
 
 double Stage310::Distanza_Contorno(const Polilinea3D& outline, double x, double y)
@@ -364,7 +365,7 @@ void Stage310::Ruota_Incisivo(double degrees)
     double& total = m_totals[arch == 0 ? kUpperTurn : kLowerTurn];
     total += degrees;
     m_window.statusBar()->showMessage(
-        TextTable::Text(arch == 0 ? 161 : 162) + QLatin1Char(' ') + QString::number(total, 'f', 1) + QString(QChar(0x00B0)));
+        TextTable::Text(arch == 0 ? 161 : 162) + QLatin1Char(' ') + Older::NumberText::Fixed(total, 1) + QString(QChar(0x00B0)));
 }
 
 void Stage310::Salva_Spostamento(bool clearLater)

@@ -4,6 +4,7 @@
 #include "programs/Byx_old/windows/PrintTarget.h"
 #include "programs/older/PrinterSetup.h"
 #include "programs/older/BoltonIndex.h"
+#include "programs/older/NumberText.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -31,7 +32,7 @@ const QString kBoltonCrLf = QStringLiteral("\r\n");
 
 QString BoltonWindow::OneDecimal(double value)
 {
-    return QString::number(value, 'f', 1);
+    return Older::NumberText::Fixed(value, 1);
 }
 
 QString BoltonWindow::Suggestion(double upper, double lower, double norm)

@@ -5,6 +5,7 @@
 #include "programs/Byx_old/model/ToothTemplate.h"
 #include "programs/Byx_old/model/Vista.h"
 #include "programs/Byx_old/windows/DrawingArea.h"
+#include "programs/older/ChosenFile.h"
 #include "programs/older/LanguageTable.h"
 
 #include "zelk/components/UserDialogs.h"
@@ -136,8 +137,8 @@ void TemplateEditor::Background()
 {
     const QString file = Zelk::Components::UserDialogs::Current().GetOpenFileName(
         this, QStringLiteral("Caricamento bitmap di sfondo"), QFileInfo(m_backgroundFile).absolutePath(), QStringLiteral("Bitmap (*.BMP *.bmp)"));
-    // A cancel changes nothing.
-    if (file.isEmpty())
+    // A cancel changes nothing; a pipe would hold the reader for good.
+    if (file.isEmpty() || !Older::ChosenFile::Readable(this, windowTitle(), file))
         return;
     const QImage picture(file);
     if (picture.isNull()) {

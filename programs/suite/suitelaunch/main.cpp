@@ -2,6 +2,7 @@
 #include "programs/older/ProgramLog.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/older/QtTexts.h"
+#include "programs/older/ScreenFit.h"
 #include "programs/suite/LauncherStartup.h"
 #include "programs/suite/LauncherWindow.h"
 #include "zelk/components/UserDialogs.h"
@@ -33,13 +34,14 @@ int main(int argc, char** argv)
     // A language code alone opens no window, so it needs no display either.
     std::unique_ptr<QCoreApplication> application;
     if (language != Suite::LauncherStartup::kNoLanguage)
-        application = std::make_unique<QCoreApplication>(argc, argv);
+        application = std::make_unique<QCoreApplication>(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     else
-        application = std::make_unique<QApplication>(argc, argv);
+        application = std::make_unique<QApplication>(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     QCoreApplication::setApplicationName(QStringLiteral("suitelaunch"));
     Older::ProgramLog::Start(QStringLiteral("suitelaunch"), QStringLiteral("Suitelaunch"));
     // Question boxes' standard buttons in the window's language.
     Older::QtTexts::Install();
+    Older::ScreenFit::KeepWindowsOnScreen();
     if (language == Suite::LauncherStartup::kNoLanguage)
         Zelk::Utils::DesktopProgram::Identify(kIdentity);
     Suite::LauncherContext context;

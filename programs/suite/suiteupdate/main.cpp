@@ -2,6 +2,7 @@
 #include "programs/older/ProgramLog.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/older/QtTexts.h"
+#include "programs/older/ScreenFit.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "zelk/components/UserDialogs.h"
@@ -22,11 +23,12 @@ int main(int argc, char** argv)
         return 0;
     // What a package writes into the program folder never runs inside the updater.
     Older::ProgramFolderCode::KeepPluginsOutOfProgramFolder();
-    QApplication application(argc, argv);
+    QApplication application(Zelk::Utils::DesktopProgram::QtArgumentCount(), argv);
     QApplication::setApplicationName(QStringLiteral("suiteupdate"));
     Older::ProgramLog::Start(QStringLiteral("suiteupdate"), QStringLiteral("Automatic Update"));
     // Question boxes' standard buttons in the window's language.
     Older::QtTexts::Install();
+    Older::ScreenFit::KeepWindowsOnScreen();
     Zelk::Utils::DesktopProgram::Identify(kIdentity);
     Suite::UpdaterContext context;
     QString error;

@@ -324,7 +324,7 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
     // Binary records are read in place and text facet by facet as the finds need them; anything
     // else goes through the reader's full parse.
     const std::uint64_t binaryFacets = MeshLib::GetCertainBinaryStlFacetCount(data, size);
-    const bool text = streamText && binaryFacets == 0 && MeshLib::StartsWithSolid(data, size);
+    const bool text = streamText && binaryFacets == 0 && MeshLib::StartsAsTextStl(data, size);
     MeshLib::StlData parsed;
     std::string reason;
     if (binaryFacets == 0 && !text && !MeshLib::ParseStl(data, size, parsed, &reason)) {

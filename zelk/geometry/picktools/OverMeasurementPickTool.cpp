@@ -52,7 +52,7 @@ void OverMeasurementPickTool::Toggled(Geometry& scene, History::HistorySet& set)
     scene.SetMeasurementUnderConstruction(nullptr);
     scene.SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.6f, &set);
     scene.SetJawsVisibility(true, true, &set);
-    scene.RestoreUncutObjects(&set, true);
+    scene.RestoreUncutObjects(&set);
 }
 
 void OverMeasurementPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const

@@ -1,0 +1,20 @@
+#include "programs/older/ChosenFile.h"
+
+#include "programs/older/FileReason.h"
+#include "zelk/components/UserDialogs.h"
+
+#include <QDir>
+#include <QString>
+
+namespace Older {
+
+bool ChosenFile::Readable(QWidget* parent, const QString& title, const QString& path)
+{
+    const QString reason = FileReason::ForReading(path);
+    if (reason.isEmpty())
+        return true;
+    Zelk::Components::UserDialogs::Current().ShowWarning(parent, title, QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason);
+    return false;
+}
+
+} // namespace Older

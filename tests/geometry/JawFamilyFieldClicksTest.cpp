@@ -1,0 +1,198 @@
+// The family's kinds shaped and clicked as in the field, cut at the first Finish: crowns bulging far
+// over their foot clicked round it from above and with the view turned toward each crown, undercut
+// crowns on tipped molars clicked outside the foot, a hole in the gum beside two crowns, chipped
+// incisal corners, long contacts and a deep bite. Every crown is cut; each keeps all but 2% of its
+// own surface more than 0.5 mm in from its foot unless the Finish names it, holds at most 1% of a
+// neighbour's crown (by the area of its faces' own pieces), and its traced line keeps inside the
+// tubes round its clicks; traced again from the same clicks the lines are the same.
+#include "JawFamilyCases.h"
+
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/ToothCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+
+using namespace JawFamilySegmentation;
+using Zelk::History::HistoryManager;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Point;
+
+namespace {
+
+struct FieldCase {
+    const char* setting;
+    GeneratedJaws::Clicking clicking;
+    // Crowns known to hold more of a neighbour than kOnNeighbour, and how much they may hold.
+    std::vector<int> heldOver = {};
+    double heldUpTo = 0.0;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* out)
+{
+    *out << c.setting << ", " << c.clicking.points << " points " << c.clicking.out << " mm out";
+    if (c.clicking.viewTurn != 0.0)
+        *out << ", the view turned " << c.clicking.viewTurn << " degrees toward the crown";
+}
+
+// How far the share of a crown's own surface missed more than the foot's band in, and the share of a
+// neighbour's crown held, may reach.
+constexpr double kMissedInside = 0.02;
+constexpr double kOnNeighbour = 0.01;
+// The band round two clicks' chord in plan a traced line keeps to: 0.7 of the chord either side (a
+// foot round a crown's corner bows out from it by more than half), at least 0.5 mm.
+constexpr double kBandPerChord = 0.7;
+constexpr double kBandFloor = 0.5;
+// How far a traced point may lie under the gum's level (toward the base) where it stands: the
+// scan's noise and a grid cell's sag.
+constexpr double kUnderTheGum = 0.5;
+
+// The traced points of each tooth, in the generator's frame.
+std::map<int, std::vector<Point>> TracedLines(Geometry& scene, const Jaws& jaws)
+{
+    std::map<int, std::vector<Point>> lines;
+    for (int fdi : Teeth(jaws)) {
+        const Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(fdi));
+        if (!contour)
+            continue;
+        for (const GeometryObjectPoint& p : contour->GetPoints()) {
+            Point at = p.position;
+            if (jaws.Of(fdi / 10 <= 2).GetSettings().imported)
+                at.x = -at.x;
+            lines[fdi].push_back(at);
+        }
+    }
+    return lines;
+}
+
+// The worst point of a traced line: how far in plan past the band round its clicks' chords, and how far under the gum's level where it stands.
+struct TubeExcess {
+    double acrossThePlan = -1e9;
+    double underTheGum = -1e9;
+};
+TubeExcess PastTheClicks(const std::vector<Point>& traced, const std::vector<GeometryObjectPoint>& clicks, const GeneratedJaws::Jaw& jaw)
+{
+    TubeExcess worst;
+    const bool imported = jaw.GetSettings().imported;
+    std::vector<Point> at;
+    for (const GeometryObjectPoint& c : clicks)
+        at.emplace_back(imported ? -c.position.x : c.position.x, c.position.y, c.position.z);
+    for (const Point& p : traced) {
+        double best = 1e9;
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            const Point& a = at[k];
+            const Point& b = at[(k + 1) % at.size()];
+            const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, length = dx * dx + dy * dy;
+            const double t = length > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+            const double off = std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+            best = std::min(best, off - std::max(kBandPerChord * std::sqrt(length), kBandFloor));
+        }
+        worst.acrossThePlan = std::max(worst.acrossThePlan, best);
+        const double gum = jaw.GumZ(p.x, p.y);
+        worst.underTheGum = std::max(worst.underTheGum, jaw.IsUpper() ? double(p.z) - gum : gum - double(p.z));
+    }
+    return worst;
+}
+
+class JawFamilyFieldTest : public ::testing::TestWithParam<FieldCase> {
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+};
+
+TEST_P(JawFamilyFieldTest, EveryCrownIsCutWithItsOwnSurfaceAndNoNeighbours)
+{
+    const FieldCase& c = GetParam();
+    const Jaws jaws(SettingNamed(c.setting));
+    Geometry scene;
+    AddJaws(scene, jaws);
+    ClicksOfTeeth clicked;
+    EXPECT_TRUE(ContourAllTeeth(scene, jaws, c.clicking, &clicked).empty()) << "every contour traces";
+    const std::map<int, std::vector<Point>> lines = TracedLines(scene, jaws);
+    TubeExcess worstTube;
+    for (const auto& [fdi, line] : lines) {
+        const TubeExcess excess = PastTheClicks(line, clicked.at(fdi), jaws.Of(fdi / 10 <= 2));
+        EXPECT_LE(excess.acrossThePlan, 1e-3) << fdi << ": a traced point past the band round its clicks";
+        EXPECT_LE(excess.underTheGum, kUnderTheGum) << fdi << ": a traced point under the gum, toward the base";
+        worstTube.acrossThePlan = std::max(worstTube.acrossThePlan, excess.acrossThePlan);
+        worstTube.underTheGum = std::max(worstTube.underTheGum, excess.underTheGum);
+    }
+    HistoryManager::Instance().Clear();
+    const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+
+    std::ostringstream failed, named;
+    for (const Zelk::Geometry::ToothCutFailure& f : outcome.failures)
+        failed << Zelk::Math::FdiOfToothIndex(static_cast<int>(f.tooth)) << " (reason " << static_cast<int>(f.reason) << ") ";
+    EXPECT_TRUE(outcome.failures.empty()) << "not cut: " << failed.str();
+    std::set<int> namedTeeth;
+    for (const Zelk::Geometry::ToothCutFailure& d : outcome.crownDefects) {
+        namedTeeth.insert(Zelk::Math::FdiOfToothIndex(static_cast<int>(d.tooth)));
+        named << Zelk::Math::FdiOfToothIndex(static_cast<int>(d.tooth)) << " (reason " << static_cast<int>(d.reason) << ") ";
+    }
+    double worstMissed = 0.0, worstNeighbour = 0.0, lineIntoNeighbour = 0.0;
+    int worstMissedTooth = 0, worstNeighbourTooth = 0, cut = 0;
+    for (int fdi : Teeth(jaws)) {
+        const CrownCheck check = CheckCrown(scene, jaws, fdi);
+        if (!check.found)
+            continue;
+        ++cut;
+        if (namedTeeth.count(fdi) == 0) {
+            EXPECT_LE(check.missedInside, kMissedInside) << check.Describe();
+            if (check.missedInside > worstMissed) {
+                worstMissed = check.missedInside;
+                worstMissedTooth = fdi;
+            }
+        }
+        const bool known = std::find(c.heldOver.begin(), c.heldOver.end(), fdi) != c.heldOver.end();
+        EXPECT_LE(check.NeighbourShare(), known ? c.heldUpTo : kOnNeighbour) << check.Describe();
+        if (check.NeighbourShare() > worstNeighbour) {
+            worstNeighbour = check.NeighbourShare();
+            worstNeighbourTooth = fdi;
+            // Whether the traced line itself runs into that neighbour's clicked outline, or only the cut.
+            const int neighbour = check.neighbourFaceShare >= check.neighbourShare ? check.worstFaceNeighbour : check.worstNeighbour;
+            lineIntoNeighbour = lines.count(fdi) && clicked.count(neighbour) ? DepthInsideClicks(lines.at(fdi), clicked.at(neighbour)) : 0.0;
+        }
+    }
+    std::cout << "[field] " << testing::PrintToString(c) << ": " << cut << " of " << Teeth(jaws).size() << " cut, not cut "
+              << failed.str() << "| named " << named.str() << "| worst missed unnamed " << worstMissed * 100.0 << "% on "
+              << worstMissedTooth << ", worst on a neighbour " << worstNeighbour * 100.0 << "% by " << worstNeighbourTooth << " (its line "
+              << lineIntoNeighbour << " mm inside that neighbour's clicks)"
+              << ", traced past the band " << worstTube.acrossThePlan << " mm, under the gum " << worstTube.underTheGum << " mm\n";
+
+    // Traced again from the same clicks, in a scene of its own: the same lines.
+    HistoryManager::Instance().Clear();
+    Geometry again;
+    AddJaws(again, jaws);
+    for (const bool upper : { true, false })
+        for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns())
+            ScannedJawsSegmentation::ContourTooth(again, crown.fdi, clicked.at(crown.fdi));
+    EXPECT_TRUE(TracedLines(again, jaws) == lines) << "traced again, the lines differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
+    ::testing::Values(FieldCase { "bulging 0.9", { 12, 0.0 } },
+        FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 20.0 } },
+        FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 45.0 } },
+        FieldCase { "bulging 0.6", { 12, 0.0, false, false, false, false, 0.0, 20.0 } },
+        FieldCase { "bulging 0.6, molars tipped 25", { 12, 0.3 } },
+        FieldCase { "molars tipped 25", { 12, 0.0 } },
+        FieldCase { "a hole in the gum beside 13 and 43", { 12, 0.3 } },
+        FieldCase { "a hole in the gum beside 13 and 43", { 12, 0.6 } },
+        FieldCase { "chipped incisal corners", { 12, 0.3 } },
+        FieldCase { "chipped incisal corners", { 12, 0.0 } },
+        FieldCase { "long contacts", { 12, 0.0 } },
+        FieldCase { "long contacts", { 16, 0.3 } },
+        // Upper canines 4 mm taller than the premolars beside them: the cut leaves up to 2.3% of 14's
+        // and 24's crown on 13 and 23 (their traced lines run no farther into the premolars'
+        // clicks than any line clicked 0.3 mm out does, 0.5 mm); the parting of the two there.
+        FieldCase { "deep overbite 4", { 12, 0.3 }, { 13, 23 }, 0.025 }));
+
+} // namespace

@@ -1,0 +1,181 @@
+// A series whose slices are tilted (a gantry tilt) or turned off the patient's axes: where the files
+// put its pixels, how far the stack would miss that, and the grid along the patient's axes it is
+// laid onto instead.
+#include "zelk/layers/LayerContainerDICOMLoader.h"
+
+#include "zelk/layers/DicomLog.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/utils/ProcessUtils.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace Zelk::Layers {
+
+namespace {
+
+QString PlacementNotice(const char* text) { return QCoreApplication::translate("LayerContainerDICOMLoader", text); }
+
+// A grid of more voxels than this many times the series' samples, and this many more, is refused.
+constexpr std::uint64_t kMostGrowth = 16;
+constexpr std::uint64_t kMostAdded = std::uint64_t(1) << 24;
+// A line through the slices this far off their normal is a gantry tilt, not rounding.
+constexpr double kLeastTilt = 0.1;
+
+void Unit(const Math::Vector& v, double out[3])
+{
+    const double length = std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z);
+    out[0] = v.x / length;
+    out[1] = v.y / length;
+    out[2] = v.z / length;
+}
+
+} // namespace
+
+bool LayerContainerDICOMLoader::MakeLattice(const std::vector<SeriesFile>& files, int slices, SeriesLattice& out) const
+{
+    out.positions.clear();
+    if (m_slicePositions.size() == std::size_t(slices)) {
+        for (const Math::Point& p : m_slicePositions)
+            out.positions.push_back({ double(p.x), double(p.y), double(p.z) });
+    } else if (slices == 1) {
+        for (const SeriesFile& file : files)
+            for (std::size_t k = 0; k < file.slices.size(); ++k)
+                if (file.slices[k] == 0 && k < file.hasPosition.size() && file.hasPosition[k] && k < file.positions.size())
+                    out.positions.push_back({ double(file.positions[k].x), double(file.positions[k].y),
+                        double(file.positions[k].z) });
+        out.positions.resize(std::min<std::size_t>(out.positions.size(), 1));
+    }
+    if (out.positions.empty())
+        return false;
+    Unit(rowDirection, out.row);
+    Unit(columnDirection, out.column);
+    Unit(sliceNormal, out.normal);
+    out.columnSpacing = pixelSpacing[1];
+    out.rowSpacing = pixelSpacing[0];
+    out.columns = columns;
+    out.rows = rows;
+    return true;
+}
+
+double LayerContainerDICOMLoader::StackedError(const SeriesLattice& lattice) const
+{
+    const SliceMapping map = MapSlices();
+    const std::int64_t width = volumeDimensions[0];
+    std::vector<std::array<double, 3>> found, stacked;
+    for (std::size_t k = 0; k < lattice.positions.size(); ++k)
+        for (const std::int64_t c : { std::int64_t(0), std::int64_t(columns - 1) })
+            for (const std::int64_t r : { std::int64_t(0), std::int64_t(rows - 1) }) {
+                found.push_back(lattice.Pixel(double(c), double(r), k));
+                const std::int64_t s = std::int64_t(k);
+                const std::int64_t layer = map.layerBase + map.layerStep[0] * c + map.layerStep[1] * r + map.layerStep[2] * s;
+                const std::int64_t offset
+                    = map.offsetBase + map.offsetStep[0] * c + map.offsetStep[1] * r + map.offsetStep[2] * s;
+                stacked.push_back({ double(offset % width) * volumeVoxelSize[0], double(offset / width) * volumeVoxelSize[1],
+                    -double(layer) * volumeVoxelSize[2] });
+            }
+    // Both from the least X and Y and the greatest Z of their corners, where the volume begins.
+    const auto corner = [](const std::vector<std::array<double, 3>>& points) {
+        std::array<double, 3> least { INFINITY, INFINITY, -INFINITY };
+        for (const std::array<double, 3>& p : points) {
+            least[0] = std::min(least[0], p[0]);
+            least[1] = std::min(least[1], p[1]);
+            least[2] = std::max(least[2], p[2]);
+        }
+        return least;
+    };
+    const std::array<double, 3> from = corner(found), to = corner(stacked);
+    double worst = 0.0, farthest = 0.0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        double squared = 0.0;
+        for (std::size_t a = 0; a < 3; ++a) {
+            const double size = volumeVoxelSize[a] > 1e-6f ? double(volumeVoxelSize[a]) : 1.0;
+            const double miss = std::fabs((found[i][a] - from[a]) - (stacked[i][a] - to[a]));
+            worst = std::max(worst, miss / size);
+            squared += miss * miss;
+        }
+        farthest = std::max(farthest, std::sqrt(squared));
+    }
+    DicomLog("LayerContainerDICOMLoader::Execute stacked, the slices' corners would lie up to %.3f voxels (%.2f mm) "
+             "from their place",
+        worst, farthest);
+    return worst;
+}
+
+bool LayerContainerDICOMLoader::Resample(
+    LayerContainer* volume, const SeriesLattice& lattice, const std::vector<Layer*>& source)
+{
+    const SeriesResampler resampler(lattice, m_axes[2]);
+    const float finest = std::min(pixelSpacing[0], pixelSpacing[1]);
+    double size[3];
+    for (int a = 0; a < 3; ++a)
+        size[a] = volumeVoxelSize[a] > 1e-6f ? double(volumeVoxelSize[a]) : double(finest);
+    const PatientGrid grid = resampler.GridFor(size);
+    const std::uint64_t held = std::uint64_t(columns) * std::uint64_t(rows) * source.size();
+    std::uint64_t samples = 1;
+    for (const int d : grid.dimensions)
+        samples *= std::uint64_t(std::max(d, 0));
+    DicomLog("LayerContainerDICOMLoader::Execute resampled onto %d x %d x %d voxels of %.3f x %.3f x %.3f mm",
+        grid.dimensions[0], grid.dimensions[1], grid.dimensions[2], size[0], size[1], size[2]);
+    if (samples > held * kMostGrowth + kMostAdded || grid.dimensions[0] > 65535 || grid.dimensions[1] > 65535) {
+        Fail(path, PlacementNotice("a volume along the patient's axes that holds its tilted or turned slices would need "
+                                   "%1 million voxels, too many for its %2 million pixels")
+                       .arg(double(samples) / 1e6, 0, 'f', 1)
+                       .arg(double(held) / 1e6, 0, 'f', 1)
+                       .toStdString());
+        return false;
+    }
+    SeriesSamples from;
+    const SliceMapping map = MapSlices();
+    from.layerBase = map.layerBase;
+    from.offsetBase = map.offsetBase;
+    std::copy(map.layerStep, map.layerStep + 3, from.layerStep);
+    std::copy(map.offsetStep, map.offsetStep + 3, from.offsetStep);
+    std::uint16_t background = 0xFFFF;
+    for (const Layer* layer : source) {
+        from.layers.push_back(layer->GetSamples().data());
+        for (const std::uint16_t sample : layer->GetSamples())
+            background = std::min(background, sample);
+    }
+    std::vector<Layer*> layers;
+    try {
+        for (int l = 0; l < grid.dimensions[2]; ++l) {
+            Layer* layer = volume->AddLayer();
+            if (!layer || !layer->Allocate(std::uint32_t(grid.dimensions[0]), std::uint32_t(grid.dimensions[1]), 16))
+                throw std::bad_alloc();
+            layers.push_back(layer);
+        }
+    } catch (const std::bad_alloc&) {
+        DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
+        volume->Clear();
+        Fail(path, NoMemory(samples));
+        return false;
+    }
+    const int threads = m_threadCount > 0 ? m_threadCount : int(Utils::GetUsableCoreCount());
+    resampler.Fill(grid, from, background, layers, threads);
+    m_grid = grid;
+    for (int a = 0; a < 3; ++a) {
+        volumeDimensions[a] = grid.dimensions[a];
+        volumeVoxelSize[a] = float(size[a]);
+    }
+    volume->SetVoxelSize(volumeVoxelSize[0], volumeVoxelSize[1], volumeVoxelSize[2]);
+    volume->CombineLayerRanges();
+    const double tilt = resampler.TiltDegrees();
+    if (tilt >= kLeastTilt)
+        AddNotice(PlacementNotice("the slices were taken with the gantry tilted by %1 degrees; the series was resampled "
+                                  "onto the patient's axes, every voxel where its file says")
+                      .arg(tilt, 0, 'f', 1));
+    else
+        AddNotice(PlacementNotice("the slices are turned %1 degrees from the patient's axes; the series was resampled "
+                                  "onto them, every voxel where its file says")
+                      .arg(resampler.TurnDegrees(m_axes), 0, 'f', 1));
+    DicomLog("Loading DICOM(s) finished");
+    return true;
+}
+
+} // namespace Zelk::Layers
