@@ -203,11 +203,16 @@ set(ZELK_UNITY_ALONE
   zelk/components/rusiancardwizard/RusianCardWizardOralCavity.cpp
   zelk/components/rusiancardwizard/RusianCardWizardTeeth.cpp
   zelk/components/russiantooth/RusianTooth.cpp
+  zelk/contours/BorderCornerFill.cpp
+  zelk/contours/BorderLoops.cpp
   zelk/contours/ContourCreationRun.cpp
+  zelk/contours/FaceRemoval.cpp
+  zelk/contours/MeshHoleFilling.cpp
+  zelk/contours/ShortEdgeCollapse.cpp
+  zelk/contours/SideFillFront.cpp
   zelk/contours/ToothContourCone.cpp
   zelk/contours/ToothContourShaping.cpp
   zelk/contours/ToothContourSideFill.cpp
-  zelk/contours/ToothContourSideFront.cpp
   zelk/ftp/Uploader.cpp
   zelk/geometry/AxisHandle.cpp
   zelk/geometry/CombineTeethWithAttachments.cpp

@@ -31,6 +31,8 @@ python3 "$ROOT/scripts/check-helpers.py"
 python3 "$ROOT/scripts/check-qobject-casts.py"
 # The scene's and the edited items' setters take no bool that says whether to record.
 python3 "$ROOT/scripts/check-record-flags.py"
+# The arch order is one table (zelk/math/ArchOrder.h) that every list of teeth along an arch reads.
+python3 "$ROOT/scripts/check-arch-order.py"
 # Every text the planning program passes through the translator has a finished entry in each
 # finished language (scripts/translations.py lists them).
 python3 "$ROOT/scripts/translations.py" check

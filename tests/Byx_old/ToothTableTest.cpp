@@ -5,6 +5,7 @@
 #include "programs/Byx_old/case/Workspace.h"
 #include "programs/Byx_old/model/Surface.h"
 #include "programs/Byx_old/model/Zoom.h"
+#include "zelk/math/ArchOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@ using namespace ByxOld;
 TEST(ByxOldToothTableTest, EveryToothHasOneCellBesideItsNumber)
 {
     // The FDI numbers of the arches from the right second molar to the left one.
-    const int upper[] = { 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27 };
-    const int lower[] = { 47, 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36, 37 };
+    const std::array<int, 16> upperArch = Zelk::Math::FdiArchOrder(true);
+    const std::array<int, 16> lowerArch = Zelk::Math::FdiArchOrder(false);
+    const int* upper = upperArch.data() + 1;
+    const int* lower = lowerArch.data() + 1;
     for (const int arch : { ToothTable::kUpper, ToothTable::kLower }) {
         for (int tooth = 1; tooth <= 14; ++tooth) {
             SCOPED_TRACE(testing::Message() << "arch " << arch << " tooth " << tooth);

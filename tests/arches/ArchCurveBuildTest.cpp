@@ -2,6 +2,7 @@
 #include "zelk/arches/ArchScene.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/ArchOrder.h"
 #include "zelk/math/Vector.h"
 
 #include <gtest/gtest.h>
@@ -165,12 +166,12 @@ TEST(ArchCurveBuildTest, SixteenMeasuredTeethGiveEighteenControlPoints)
     EXPECT_NEAR(curve.Points.back().Distance(lastCentre + (lastCentre - lastButOne) * 0.6f), 0.0f, 1e-3f);
     EXPECT_NEAR(curve.Points.front().Distance(firstCentre + (firstCentre - second) * 0.6f), 0.0f, 1e-3f);
     // The inner control points are samples near the tooth centres, from tooth 18 over the front to 28.
-    const int order[16] = { 7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15 };
+    const std::array<int, 16> order = Zelk::Math::ArchOrder(true);
     // The generated jaw is symmetric about x = 0, and so is the curve.
     for (int i = 0; i < 16; ++i) {
         const Point& p = curve.Points[static_cast<std::size_t>(i + 1)];
         const Point& mirror = curve.Points[static_cast<std::size_t>(16 - i)];
-        EXPECT_LT(p.Distance(mean({ order[i] })), 2.0f) << i;
+        EXPECT_LT(p.Distance(mean({ order[static_cast<std::size_t>(i)] })), 2.0f) << i;
         EXPECT_NEAR(p.x, -mirror.x, 1e-3f) << i;
         EXPECT_NEAR(p.y, mirror.y, 1e-3f) << i;
     }

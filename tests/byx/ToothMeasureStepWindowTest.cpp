@@ -12,6 +12,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
+#include "zelk/math/ArchOrder.h"
 #include "zelk/utils/HelpWindow.h"
 
 #include "support/ActiveWindow.h"
@@ -181,8 +182,11 @@ TEST_F(ToothMeasureStepWindowTest, MeasuringWalksBothArchesInOrder)
     EXPECT_EQ(m_record.completatoAl, 1);
     EXPECT_EQ(m_window->CurrentTooth(), 18);
     EXPECT_EQ(m_window->Canvas()->VistaAttiva(), ToothMeasureCanvas::UpperArch);
-    const std::vector<int> walk = {18, 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27, 28, 48, 47, 46, 45, 44,
-        43, 42, 41, 31, 32, 33, 34, 35, 36, 37, 38, 18};
+    std::vector<int> walk;
+    for (const bool upper : { true, false })
+        for (const int fdi : Zelk::Math::FdiArchOrder(upper))
+            walk.push_back(fdi);
+    walk.push_back(18);
     for (std::size_t i = 0; i + 1 < walk.size(); ++i) {
         SCOPED_TRACE(walk[i]);
         ASSERT_EQ(m_window->CurrentTooth(), walk[i]);

@@ -5,6 +5,7 @@
 
 #include "zelk/contours/ContourCrownRegions.h"
 #include "zelk/contours/ContourSurfaceCut.h"
+#include "zelk/contours/FaceRemoval.h"
 #include "zelk/contours/ToothContour.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ using Zelk::Contours::CrownRegions;
 using Zelk::Contours::CutContourIntoMesh;
 using Zelk::Contours::CutContoursIntoMesh;
 using Zelk::Contours::FindCrownRegions;
+using Zelk::Contours::RemoveDeletedFaces;
 using Zelk::Geometry::Edge;
 using Zelk::Math::PointD;
 using Zelk::Math::VectorD;
@@ -253,7 +255,7 @@ JawCut CutLoops(Mesh& mesh, const std::vector<std::vector<PointD>>& loops)
     std::vector<unsigned> region = AllFaces(mesh);
     const std::vector<VectorD> axes(loops.size(), VectorD(0, 0, 1));
     cut.ok = CutContoursIntoMesh(mesh.faces, mesh.vertices, region, loops, axes, cut.segments, cut.failed);
-    Zelk::Contours::ToothContour::RemoveDeletedFaces(mesh.faces);
+    RemoveDeletedFaces(mesh.faces);
     return cut;
 }
 

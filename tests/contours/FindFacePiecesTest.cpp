@@ -2,6 +2,7 @@
 
 #include "contours/WorkingMeshFixture.h"
 #include "zelk/contours/FindFacePieces.h"
+#include "zelk/contours/MeshConnections.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/utils/VertexConnections.h"
 
@@ -14,9 +15,10 @@
 #include <utility>
 #include <vector>
 
+using Zelk::Contours::BuildEdgeFaceConnections;
+using Zelk::Contours::ConnectionPool;
 using Zelk::Contours::FindFacePieces;
 using Zelk::Contours::kNoPiece;
-using Zelk::Contours::ToothContour;
 using Zelk::Geometry::Edge;
 using Zelk::Geometry::VertexConnections;
 using Zelk::Geometry::WorkingFace;
@@ -35,9 +37,9 @@ struct Pieces {
 // without the cut edges, and a depth-first walk started from every face not yet entered, in order.
 Pieces WalkPieces(std::vector<WorkingFace> faces, std::size_t vertexCount, const std::vector<Edge>& cuts)
 {
-    ToothContour::ConnectionPool pool(vertexCount);
+    ConnectionPool pool(vertexCount);
     std::vector<VertexConnections>& lists = pool.lists;
-    EXPECT_TRUE(ToothContour::BuildEdgeFaceConnections(faces, lists, false));
+    EXPECT_TRUE(BuildEdgeFaceConnections(faces, lists, false));
     for (const Edge& e : cuts) {
         const auto low = static_cast<std::uint32_t>(std::min(e.vertices.first, e.vertices.second));
         const auto high = static_cast<std::uint32_t>(std::max(e.vertices.first, e.vertices.second));

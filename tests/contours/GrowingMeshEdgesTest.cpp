@@ -1,5 +1,7 @@
 #include "contours/WorkingMeshFixture.h"
+#include "zelk/contours/BorderLoops.h"
 #include "zelk/contours/GrowingMeshEdges.h"
+#include "zelk/contours/MeshConnections.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/utils/VertexConnections.h"
 
@@ -11,8 +13,11 @@
 #include <utility>
 #include <vector>
 
+using Zelk::Contours::BuildEdgeFaceConnections;
+using Zelk::Contours::ConnectionPool;
+using Zelk::Contours::FindBorderLoop;
 using Zelk::Contours::GrowingMeshEdges;
-using Zelk::Contours::ToothContour;
+using Zelk::Contours::KeepLongestBorderLoop;
 using Zelk::Geometry::Edge;
 
 using ZelkTest::WorkingMesh;
@@ -32,14 +37,14 @@ void ExpectAsRebuilt(WorkingMesh& mesh, const GrowingMeshEdges& edges, std::size
 {
     SCOPED_TRACE(testing::Message() << "after " << step << " faces added");
     std::vector<Edge> scanned;
-    const bool found = ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, scanned);
+    const bool found = FindBorderLoop(mesh.faces, mesh.vertices, scanned);
     std::vector<Edge> grown = edges.GetBorder();
-    ToothContour::KeepLongestBorderLoop(grown);
+    KeepLongestBorderLoop(grown);
     EXPECT_EQ(found, !grown.empty());
     EXPECT_EQ(Ends(grown), Ends(scanned));
 
-    ToothContour::ConnectionPool pool(mesh.vertices.size());
-    ASSERT_TRUE(ToothContour::BuildEdgeFaceConnections(mesh.faces, pool.lists, true));
+    ConnectionPool pool(mesh.vertices.size());
+    ASSERT_TRUE(BuildEdgeFaceConnections(mesh.faces, pool.lists, true));
     for (std::uint32_t v = 0; v < mesh.vertices.size(); ++v) {
         const Zelk::Geometry::VertexConnections& list = pool.lists[v];
         const std::vector<std::uint32_t> built(list.GetItems(), list.GetItems() + list.GetCount());
@@ -179,7 +184,7 @@ TEST(KeepLongestBorderLoopTest, ChainsTheLongestBorderFromEdgesInAnyOrder)
     for (const auto& order : orders) {
         SCOPED_TRACE(order.name);
         std::vector<Edge> loop = order.edges;
-        ToothContour::KeepLongestBorderLoop(loop);
+        KeepLongestBorderLoop(loop);
         ASSERT_EQ(loop.size(), static_cast<std::size_t>(kLong));
         std::vector<int> seen(kLong, 0);
         for (std::size_t k = 0; k < loop.size(); ++k) {

@@ -2,6 +2,7 @@
 
 #include "zelk/contours/JawClosing.h"
 #include "zelk/contours/ToothContour.h"
+#include "zelk/math/ArchOrder.h"
 
 #include <cmath>
 
@@ -25,8 +26,7 @@ WorkingJaw ToWorkingJaw(const TestMesh& mesh)
 
 int ArchTooth(int crown)
 {
-    static const int kLowerArch[16] = { 31, 30, 29, 28, 27, 26, 25, 24, 16, 17, 18, 19, 20, 21, 22, 23 };
-    return kLowerArch[crown + 1];
+    return Zelk::Math::ArchOrder(false)[static_cast<std::size_t>(crown + 1)];
 }
 
 void AddArchContours(Scene& scene, const Jaw& jaw)

@@ -16,8 +16,8 @@
 
 namespace {
 
+using Zelk::Contours::PutOntoNearestFace;
 using Zelk::Contours::SurfaceAlongAxis;
-using Zelk::Contours::ToothContour;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::VectorD;
 
@@ -69,7 +69,7 @@ TEST(SurfaceAlongAxisTest, PutsEveryPointWhereTheWholeListPutsIt)
                         static_cast<float>(low.z + (high.z - low.z) * k / 2.0));
                     p.elementIndex = -7;
                     GeometryObjectPoint whole = p, bucketed = p;
-                    const bool byList = ToothContour::PutOntoSurface(mesh.faces, mesh.vertices, list, axis, whole);
+                    const bool byList = PutOntoNearestFace(mesh.faces, mesh.vertices, list, axis, whole);
                     ASSERT_EQ(surface.Put(bucketed), byList) << i << " " << j << " " << k;
                     ++points;
                     if (!byList)

@@ -3,6 +3,7 @@
 #include "JawClipping.h"
 #include "WorkingMeshChecks.h"
 
+#include "zelk/contours/BorderLoops.h"
 #include "zelk/contours/ToothContour.h"
 
 #include "support/Admesh.h"
@@ -16,6 +17,7 @@
 
 using ContourTest::ConePass;
 using ContourTest::Crown;
+using Zelk::Contours::FindBorderLoop;
 using Zelk::Contours::ToothContour;
 
 TEST(ToothContourConePassTest, CrownsOfAGeneratedJawBecomeClosedTeeth)
@@ -92,7 +94,7 @@ TEST(ToothContourConePassTest, ACrownWhoseSideCannotBeFilledIsClosedAllTheSame)
 
     // The whole border but its shortest edge, with no plane where the crown meets its neighbour.
     std::vector<Zelk::Geometry::Edge> border;
-    ASSERT_TRUE(ToothContour::FindBorderLoop(crown.faces, crown.vertices, border));
+    ASSERT_TRUE(FindBorderLoop(crown.faces, crown.vertices, border));
     const auto length = [&](const Zelk::Geometry::Edge& e) {
         return crown.vertices[static_cast<std::size_t>(e.vertices.first)].vertex.position.Distance(
             crown.vertices[static_cast<std::size_t>(e.vertices.second)].vertex.position);

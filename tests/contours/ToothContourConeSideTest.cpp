@@ -3,6 +3,8 @@
 #include "ContourTestScene.h"
 
 #include "contours/WorkingMeshFixture.h"
+#include "zelk/contours/BorderLayers.h"
+#include "zelk/contours/MeshFaces.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -14,6 +16,8 @@
 #include <vector>
 
 using ContourTest::Scene;
+using Zelk::Contours::AddFace;
+using Zelk::Contours::GenerateAdditionalLayer;
 using Zelk::Contours::ToothContour;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::Point;
@@ -34,7 +38,7 @@ WorkingMesh MakeCrownCap()
         mesh.AddVertex(4.0 * std::cos(2.0 * M_PI * k / kRing), 4.0 * std::sin(2.0 * M_PI * k / kRing), 0.0);
     const unsigned tip = mesh.AddVertex(0, 0, 2);
     for (unsigned k = 0; k < kRing; ++k)
-        ToothContour::AddFace(mesh.faces, mesh.vertices, static_cast<int>(tip), static_cast<int>(k),
+        AddFace(mesh.faces, mesh.vertices, static_cast<int>(tip), static_cast<int>(k),
             static_cast<int>((k + 1) % kRing), true);
     return mesh;
 }
@@ -77,7 +81,7 @@ TEST(ToothContourConeSideTest, TheStumpAndTheRingsGoBelowTheBorderWhicheverWayTh
         WorkingMesh layered = MakeCrownCap();
         std::size_t before = layered.vertices.size();
         std::vector<unsigned> listed;
-        ASSERT_TRUE(ToothContour::GenerateAdditionalLayer(
+        ASSERT_TRUE(GenerateAdditionalLayer(
             layered.faces, layered.vertices, listed, VectorD(0, 0, row.axisZ), 2, 3));
         EXPECT_LT(HighestFrom(layered, before), 0.0);
 

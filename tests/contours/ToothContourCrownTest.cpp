@@ -2,8 +2,11 @@
 #include "WorkingMeshChecks.h"
 
 #include "contours/WorkingMeshFixture.h"
+#include "zelk/contours/BorderLoops.h"
 #include "zelk/contours/ConeGeometry.h"
 #include "zelk/contours/FindFacePieces.h"
+#include "zelk/contours/MeshFaces.h"
+#include "zelk/contours/ShortEdgeCollapse.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -30,6 +33,12 @@
 #include <vector>
 
 using ContourTest::Scene;
+using Zelk::Contours::AddFace;
+using Zelk::Contours::CollapseShortBorderEdges;
+using Zelk::Contours::ComputeFaceNormal;
+using Zelk::Contours::FindBorderLoop;
+using Zelk::Contours::GetFaceArea;
+using Zelk::Contours::GetTriangleArea;
 using Zelk::Contours::ToothContour;
 using Zelk::Geometry::Edge;
 using Zelk::Geometry::WorkingFace;
@@ -93,16 +102,16 @@ WorkingMesh MakeSheet(int n, const std::function<bool(int i, int j, int half)>& 
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
             if (!skip || !skip(i, j, 0))
-                ToothContour::AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j), at(i + 1, j + 1), true);
+                AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j), at(i + 1, j + 1), true);
             if (!skip || !skip(i, j, 1))
-                ToothContour::AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j + 1), at(i, j + 1), true);
+                AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j + 1), at(i, j + 1), true);
         }
     return mesh;
 }
 
 void AddFaceWithNormal(WorkingMesh& mesh, unsigned a, unsigned b, unsigned c)
 {
-    ToothContour::AddFace(mesh.faces, mesh.vertices, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), true);
+    AddFace(mesh.faces, mesh.vertices, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), true);
 }
 
 // The loops of the live faces' border, or -1 where a vertex starts two border edges (the border
@@ -170,7 +179,7 @@ TEST(ToothContourCrownTest, BorderLoopOfACrown)
     // A closed box has no border.
     WorkingMesh box = FromTestMesh(ContourTest::MakeBox(10, 10.0));
     std::vector<Edge> loop { Edge(1, 2) };
-    EXPECT_FALSE(ToothContour::FindBorderLoop(box.faces, box.vertices, loop));
+    EXPECT_FALSE(FindBorderLoop(box.faces, box.vertices, loop));
     EXPECT_TRUE(loop.empty());
 
     // Two holes, of 12 and 30 edges: the longer is the loop, in either order of the holes.
@@ -197,7 +206,7 @@ TEST(ToothContourCrownTest, BorderLoopOfACrown)
                 keep[f] = false; // 7 x 8 cells
         }
         WorkingMesh mesh = FromTestMesh(source, &keep);
-        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop));
+        ASSERT_TRUE(FindBorderLoop(mesh.faces, mesh.vertices, loop));
         EXPECT_EQ(loop.size(), 30u);
         ExpectClosedLoop(loop);
     }
@@ -208,7 +217,7 @@ TEST(ToothContourCrownTest, BorderLoopOfACrown)
     single.AddVertex(1, 0, 0);
     single.AddVertex(0, 1, 0);
     single.AddFace(0, 1, 2);
-    ASSERT_TRUE(ToothContour::FindBorderLoop(single.faces, single.vertices, loop));
+    ASSERT_TRUE(FindBorderLoop(single.faces, single.vertices, loop));
     ASSERT_EQ(loop.size(), 3u);
     ExpectClosedLoop(loop);
     std::set<std::pair<int, int>> edges;
@@ -223,7 +232,7 @@ TEST(ToothContourCrownTest, BorderLoopOfACrown)
     fin.AddFace(2, 1, 3);
     fin.AddFace(1, 2, 4);
     LogCapture log;
-    ASSERT_TRUE(ToothContour::FindBorderLoop(fin.faces, fin.vertices, loop));
+    ASSERT_TRUE(FindBorderLoop(fin.faces, fin.vertices, loop));
     EXPECT_EQ(log.Count("edge connected with 3 triangles"), 3u);
     for (const Edge& e : loop)
         EXPECT_FALSE(std::min(e.vertices.first, e.vertices.second) == 1 && std::max(e.vertices.first, e.vertices.second) == 2);
@@ -257,7 +266,7 @@ TEST(ToothContourCrownTest, BorderLoopOfCrownsNumberedFarApart)
         SCOPED_TRACE(farFirst ? "far numbers first" : "far numbers last");
         WorkingMesh mesh = twoGrids(farFirst);
         std::vector<Edge> loop;
-        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop));
+        ASSERT_TRUE(FindBorderLoop(mesh.faces, mesh.vertices, loop));
         ASSERT_EQ(loop.size(), 12u);
         ExpectClosedLoop(loop);
         for (const Edge& e : loop)
@@ -268,7 +277,7 @@ TEST(ToothContourCrownTest, BorderLoopOfCrownsNumberedFarApart)
     WorkingMesh grid = ZelkTest::MakeUnitGrid(2, 1);
     grid.faces[2].partNumber = 1;
     std::vector<Edge> loop;
-    ASSERT_TRUE(ToothContour::FindBorderLoop(grid.faces, grid.vertices, loop));
+    ASSERT_TRUE(FindBorderLoop(grid.faces, grid.vertices, loop));
     EXPECT_EQ(loop.size(), 5u);
     ExpectClosedLoop(loop);
     EXPECT_TRUE(grid.faces[2].removed);
@@ -279,7 +288,7 @@ TEST(ToothContourCrownTest, BorderLoopOfCrownsNumberedFarApart)
     broken.faces[1].face.indices[2] = 99;
     broken.faces[0].partNumber = 1;
     LogCapture log;
-    EXPECT_FALSE(ToothContour::FindBorderLoop(broken.faces, broken.vertices, loop));
+    EXPECT_FALSE(FindBorderLoop(broken.faces, broken.vertices, loop));
     EXPECT_EQ(log.Count("has a corner beyond the vertices"), 1u);
     EXPECT_FALSE(broken.faces[0].removed);
 }
@@ -291,21 +300,21 @@ TEST(ToothContourCrownTest, FacesAndNormals)
     mesh.AddVertex(2, 0, 0);
     mesh.AddVertex(0, 3, 0);
     mesh.AddVertex(4, 0, 0);
-    ToothContour::AddFace(mesh.faces, mesh.vertices, 0, 1, 2, true);
+    AddFace(mesh.faces, mesh.vertices, 0, 1, 2, true);
     const WorkingFace& f = mesh.faces.back();
     EXPECT_EQ(f.face.flags, 1);
     EXPECT_FLOAT_EQ(f.face.normal.z, 1.0f);
     EXPECT_EQ(mesh.vertices[0].vertex.normal, VectorD(0, 0, 1));
-    EXPECT_DOUBLE_EQ(ToothContour::GetFaceArea(mesh.faces, mesh.vertices, 0), 3.0);
-    EXPECT_DOUBLE_EQ(ToothContour::GetTriangleArea(mesh.vertices, 0, 3, 2), 6.0);
+    EXPECT_DOUBLE_EQ(GetFaceArea(mesh.faces, mesh.vertices, 0), 3.0);
+    EXPECT_DOUBLE_EQ(GetTriangleArea(mesh.vertices, 0, 3, 2), 6.0);
 
     // A flat face adds nothing to its corners; a degenerate one keeps a zero normal.
     mesh.vertices[1].vertex.normal = VectorD(1, 0, 0);
-    ToothContour::AddFace(mesh.faces, mesh.vertices, 1, 3, 2, false);
+    AddFace(mesh.faces, mesh.vertices, 1, 3, 2, false);
     mesh.faces.back().face.flags = 0;
-    ToothContour::ComputeFaceNormal(mesh.faces, mesh.vertices, 1);
+    ComputeFaceNormal(mesh.faces, mesh.vertices, 1);
     EXPECT_EQ(mesh.vertices[1].vertex.normal, VectorD(1, 0, 0));
-    ToothContour::AddFace(mesh.faces, mesh.vertices, 0, 1, 3, true);
+    AddFace(mesh.faces, mesh.vertices, 0, 1, 3, true);
     EXPECT_FLOAT_EQ(mesh.faces.back().face.normal.x, 0.0f);
     EXPECT_FLOAT_EQ(mesh.faces.back().face.normal.y, 0.0f);
     EXPECT_FLOAT_EQ(mesh.faces.back().face.normal.z, 0.0f);
@@ -343,11 +352,11 @@ TEST(ToothContourCrownTest, CollapseShortBorderEdges)
         SCOPED_TRACE(row.name);
         WorkingMesh mesh = strip(row.gap);
         std::vector<Edge> before;
-        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, before));
-        ToothContour::CollapseShortBorderEdges(mesh.faces, mesh.vertices, row.threshold);
+        ASSERT_TRUE(FindBorderLoop(mesh.faces, mesh.vertices, before));
+        CollapseShortBorderEdges(mesh.faces, mesh.vertices, row.threshold);
         EXPECT_EQ(mesh.faces.size(), row.faces);
         std::vector<Edge> after;
-        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, after));
+        ASSERT_TRUE(FindBorderLoop(mesh.faces, mesh.vertices, after));
         EXPECT_EQ(after.size() + (8 - row.faces), before.size());
         EXPECT_EQ(ContourTest::CountEdges(mesh.faces).overused, 0u);
         if (row.faces == 7) {
@@ -377,7 +386,7 @@ TEST(ToothContourCrownTest, CollapseShortBorderEdges)
     wedge.AddFace(2, 3, 4, 1);
     for (auto& f : wedge.faces)
         f.face.normal = Zelk::Math::Vector(0, 0, 1);
-    ToothContour::CollapseShortBorderEdges(wedge.faces, wedge.vertices, 0.22f);
+    CollapseShortBorderEdges(wedge.faces, wedge.vertices, 0.22f);
     EXPECT_EQ(wedge.faces.size(), 5u);
     EXPECT_DOUBLE_EQ(wedge.vertices[1].vertex.position.x, 1.0);
 
@@ -396,9 +405,9 @@ TEST(ToothContourCrownTest, CollapseShortBorderEdges)
     for (const std::array<unsigned, 3>& f : std::vector<std::array<unsigned, 3>> {
              { 0, 1, 4 }, { 1, 5, 4 }, { 1, 2, 7 }, { 2, 5, 7 }, { 5, 1, 7 }, { 2, 3, 5 }, { 3, 6, 5 } }) {
         peak.AddFace(f[0], f[1], f[2], 1);
-        ToothContour::ComputeFaceNormal(peak.faces, peak.vertices, static_cast<unsigned>(peak.faces.size() - 1));
+        ComputeFaceNormal(peak.faces, peak.vertices, static_cast<unsigned>(peak.faces.size() - 1));
     }
-    ToothContour::CollapseShortBorderEdges(peak.faces, peak.vertices, 0.22f);
+    CollapseShortBorderEdges(peak.faces, peak.vertices, 0.22f);
     EXPECT_EQ(peak.faces.size(), 7u);
     EXPECT_EQ(ContourTest::CountEdges(peak.faces).overused, 0u);
     EXPECT_EQ(ContourTest::CountEdges(peak.faces).border, 7u);
@@ -508,7 +517,7 @@ TEST(ToothContourCrownTest, TheEndOfTheFemurClosedByItsStump)
     }
     WorkingMesh mesh = FromTestMesh(femur, &keep);
     std::vector<Edge> border;
-    ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, border));
+    ASSERT_TRUE(FindBorderLoop(mesh.faces, mesh.vertices, border));
     ASSERT_GT(border.size(), 20u);
     ASSERT_EQ(ContourTest::CountEdges(mesh.faces).border, border.size()) << "one open border";
 
@@ -546,8 +555,8 @@ TEST(ToothContourCrownTest, ShapeValidationStaysInTheBand)
         const auto at = [n](int i, int j) { return j * (n + 1) + i; };
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < n; ++i) {
-                ToothContour::AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j), at(i + 1, j + 1), true);
-                ToothContour::AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j + 1), at(i, j + 1), true);
+                AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j), at(i + 1, j + 1), true);
+                AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j + 1), at(i, j + 1), true);
             }
         return mesh;
     };
@@ -597,8 +606,8 @@ TEST(ToothContourCrownTest, ShapeValidationKeepsTheBorderTheUserDrew)
     const auto at = [n](int i, int j) { return j * (n + 1) + i; };
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
-            ToothContour::AddFace(creased.faces, creased.vertices, at(i, j), at(i + 1, j), at(i + 1, j + 1), true);
-            ToothContour::AddFace(creased.faces, creased.vertices, at(i, j), at(i + 1, j + 1), at(i, j + 1), true);
+            AddFace(creased.faces, creased.vertices, at(i, j), at(i + 1, j), at(i + 1, j + 1), true);
+            AddFace(creased.faces, creased.vertices, at(i, j), at(i + 1, j + 1), at(i, j + 1), true);
         }
     std::vector<Zelk::Math::GeometryObjectPoint> outline;
     for (const auto& [x, y] : { std::pair { 0.0f, 0.0f }, { 3.0f, 0.0f }, { 3.0f, 3.0f }, { 0.0f, 3.0f } })

@@ -1,4 +1,6 @@
 #include "contours/WorkingMeshFixture.h"
+#include "zelk/contours/MeshHoleFilling.h"
+#include "zelk/contours/ShortEdgeCollapse.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -8,7 +10,8 @@
 #include <cmath>
 #include <vector>
 
-using Zelk::Contours::ToothContour;
+using Zelk::Contours::CollapseShortEdges;
+using Zelk::Contours::SmoothFill;
 using Zelk::Geometry::WorkingFace;
 using Zelk::Geometry::WorkingVertexD;
 using Zelk::Math::PointD;
@@ -56,7 +59,7 @@ TEST(ToothContourFillCleanupTest, CollapseShortEdges)
         WorkingMesh mesh = MakePatch();
         mesh.vertices[row.moved].vertex.position.y -= 0.9;
         const std::vector<WorkingVertexD> before = mesh.vertices;
-        ToothContour::CollapseShortEdges(mesh.faces, mesh.vertices, 0.15f, 5);
+        CollapseShortEdges(mesh.faces, mesh.vertices, 0.15f, 5);
         std::size_t removed = 0;
         for (const WorkingFace& f : mesh.faces) {
             removed += f.removed ? 1 : 0;
@@ -97,7 +100,7 @@ TEST(ToothContourFillCleanupTest, NeedleFaces)
         mesh.AddVertex(0, 0, 0);
         mesh.AddVertex(7 * std::cos(a), 7 * std::sin(a), 0);
         mesh.AddFace(0, 1, 2, 1);
-        ToothContour::CollapseShortEdges(mesh.faces, mesh.vertices, 0.15f, 1);
+        CollapseShortEdges(mesh.faces, mesh.vertices, 0.15f, 1);
         EXPECT_EQ(mesh.faces[0].removed, row.collapsed);
     }
 }
@@ -125,7 +128,7 @@ TEST(ToothContourFillCleanupTest, SmoothFill)
         if (row.seed)
             mesh.faces[firstFill].removed = true;
         const std::vector<WorkingVertexD> before = mesh.vertices;
-        ToothContour::SmoothFill(mesh.faces, mesh.vertices, firstFill, row.rings, 0.05f, 0.05f, 0.05f, 1);
+        SmoothFill(mesh.faces, mesh.vertices, firstFill, row.rings, 0.05f, 0.05f, 0.05f, 1);
         // The limit is a float.
         EXPECT_NEAR(mesh.vertices[centre].vertex.position.z, row.expectedZ, 1e-7);
         for (unsigned v = 0; v < before.size(); ++v)

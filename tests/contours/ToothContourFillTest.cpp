@@ -2,6 +2,7 @@
 #include "WorkingMeshChecks.h"
 
 #include "contours/WorkingMeshFixture.h"
+#include "zelk/contours/MeshHoleFilling.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -20,6 +21,9 @@
 #include <utility>
 #include <vector>
 
+using Zelk::Contours::BridgeAndFillLoop;
+using Zelk::Contours::FillAllHoles;
+using Zelk::Contours::FillLoopByRings;
 using Zelk::Contours::ToothContour;
 using Zelk::Geometry::Edge;
 using Zelk::Geometry::WorkingFace;
@@ -78,7 +82,7 @@ TEST(ToothContourFillTest, RingFill)
             loop.emplace_back(static_cast<int>(i), static_cast<int>((i + 1) % row.edges));
         }
         ASSERT_TRUE(
-            ToothContour::FillLoopByRings(mesh.faces, mesh.vertices, loop, PointD(0, 0, 0), horizontal, vertical, 4));
+            FillLoopByRings(mesh.faces, mesh.vertices, loop, PointD(0, 0, 0), horizontal, vertical, 4));
         EXPECT_EQ(mesh.faces.size(), row.faces);
         for (const WorkingFace& f : mesh.faces) {
             EXPECT_EQ(f.face.flags, 1);
@@ -124,7 +128,7 @@ TEST(ToothContourFillTest, BridgeKeepsTheShorterArc)
         }
         const std::size_t vertices = mesh.vertices.size();
         const std::size_t faces = mesh.faces.size();
-        EXPECT_EQ(ToothContour::BridgeAndFillLoop(mesh.faces, mesh.vertices, loop, row.from, row.to), row.filled);
+        EXPECT_EQ(BridgeAndFillLoop(mesh.faces, mesh.vertices, loop, row.from, row.to), row.filled);
         if (!row.filled) {
             EXPECT_EQ(mesh.faces.size(), faces);
             EXPECT_EQ(mesh.vertices.size(), vertices);
@@ -147,7 +151,7 @@ TEST(ToothContourFillTest, FillAllHolesClosesARing)
 {
     WorkingMesh mesh = MakeRing(16, 10.0, 12.0, 0.0);
     ASSERT_EQ(ContourTest::CountEdges(mesh.faces).border, 32u);
-    ASSERT_TRUE(ToothContour::FillAllHoles(mesh.faces, mesh.vertices));
+    ASSERT_TRUE(FillAllHoles(mesh.faces, mesh.vertices));
     const ContourTest::EdgeCounts counts = ContourTest::CountEdges(mesh.faces);
     EXPECT_EQ(counts.border, 0u);
     EXPECT_EQ(counts.overused, 0u);
@@ -156,7 +160,7 @@ TEST(ToothContourFillTest, FillAllHolesClosesARing)
 
     // A closed mesh has nothing to fill.
     const std::size_t faces = mesh.faces.size();
-    ASSERT_TRUE(ToothContour::FillAllHoles(mesh.faces, mesh.vertices));
+    ASSERT_TRUE(FillAllHoles(mesh.faces, mesh.vertices));
     EXPECT_EQ(mesh.faces.size(), faces);
 
     // A border loop is labelled and found from any of its vertices; the other loop is dropped.
@@ -203,7 +207,7 @@ TEST(ToothContourFillTest, FillAllHolesOnRealMeshes)
         const QString original = dir.filePath(QStringLiteral("original.stl"));
         ASSERT_TRUE(ContourTest::WriteBinaryStl(original, mesh.faces, mesh.vertices));
 
-        ASSERT_TRUE(ToothContour::FillAllHoles(mesh.faces, mesh.vertices));
+        ASSERT_TRUE(FillAllHoles(mesh.faces, mesh.vertices));
         const ContourTest::EdgeCounts counts = ContourTest::CountEdges(mesh.faces);
         EXPECT_EQ(counts.border, 0u);
         EXPECT_EQ(counts.overused, 0u);

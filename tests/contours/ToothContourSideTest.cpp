@@ -2,6 +2,11 @@
 #include "WorkingMeshChecks.h"
 
 #include "contours/WorkingMeshFixture.h"
+#include "zelk/contours/BorderCornerFill.h"
+#include "zelk/contours/BorderLayers.h"
+#include "zelk/contours/BorderLoops.h"
+#include "zelk/contours/MeshFaces.h"
+#include "zelk/contours/SideFillFront.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -13,6 +18,19 @@
 #include <vector>
 
 using ContourTest::Scene;
+using Zelk::Contours::AddFace;
+using Zelk::Contours::CalculateFrontNormals;
+using Zelk::Contours::CloseFrontCorners;
+using Zelk::Contours::CrossesFrontWall;
+using Zelk::Contours::FillBorderCorners;
+using Zelk::Contours::FindBorderLoop;
+using Zelk::Contours::GenerateAdditionalLayer;
+using Zelk::Contours::GenerateFrontRow;
+using Zelk::Contours::IsBeyondChordPlane;
+using Zelk::Contours::IsFoldedBack;
+using Zelk::Contours::IsOutsideEdgeWall;
+using Zelk::Contours::PlaceFrontPoint;
+using Zelk::Contours::SideGuides;
 using Zelk::Contours::ToothContour;
 using Zelk::Geometry::Edge;
 using Zelk::Geometry::WorkingFace;
@@ -30,7 +48,7 @@ constexpr double kPi = 3.14159265358979323846;
 void AddFaces(WorkingMesh& mesh, const std::vector<std::array<unsigned, 3>>& faces)
 {
     for (const auto& f : faces)
-        ToothContour::AddFace(mesh.faces, mesh.vertices, static_cast<int>(f[0]), static_cast<int>(f[1]),
+        AddFace(mesh.faces, mesh.vertices, static_cast<int>(f[0]), static_cast<int>(f[1]),
             static_cast<int>(f[2]), true);
 }
 
@@ -95,7 +113,7 @@ const PointD& At(const WorkingMesh& mesh, std::int32_t v) { return mesh.vertices
 std::vector<Edge> BottomRun(WorkingMesh& mesh, std::size_t count)
 {
     std::vector<Edge> loop;
-    EXPECT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop));
+    EXPECT_TRUE(FindBorderLoop(mesh.faces, mesh.vertices, loop));
     for (std::size_t i = 0; i < loop.size(); ++i) {
         bool flat = true;
         for (std::size_t k = 0; k < count && flat; ++k) {
@@ -112,9 +130,9 @@ std::vector<Edge> BottomRun(WorkingMesh& mesh, std::size_t count)
     return {};
 }
 
-ToothContour::SideGuides FlatGuides()
+SideGuides FlatGuides()
 {
-    ToothContour::SideGuides guides;
+    SideGuides guides;
     for (PlaneD* p : { &guides.side, &guides.chord, &guides.apex })
         p->SetByPointAndNormal(PointD(0, 0, 0), VectorD(0, 0, 1));
     return guides;
@@ -140,7 +158,7 @@ bool LCorner(double cell, WorkingMesh& mesh, std::vector<Edge>& front)
 {
     mesh = MakeGrid(4, 4, cell, -2 * cell, -2 * cell, [](double x, double y) { return !(x > -1e-9 && y > -1e-9); });
     std::vector<Edge> loop;
-    if (!ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop))
+    if (!FindBorderLoop(mesh.faces, mesh.vertices, loop))
         return false;
     front.clear();
     for (std::size_t i = 0; i < loop.size(); ++i)
@@ -156,7 +174,7 @@ TEST(ToothContourSideTest, SideLoopsBetweenTheContactEnds)
     // 48 border edges of exactly one unit, so equal arcs sum to equal lengths.
     WorkingMesh crown = MakeGrid(12, 12, 1.0);
     std::vector<Edge> loop;
-    ASSERT_TRUE(ToothContour::FindBorderLoop(crown.faces, crown.vertices, loop));
+    ASSERT_TRUE(FindBorderLoop(crown.faces, crown.vertices, loop));
     ASSERT_EQ(loop.size(), 48u);
     const Edge marker(900, 901);
 
@@ -277,7 +295,7 @@ TEST(ToothContourSideTest, FrontNormalsAndPointPlacement)
     ASSERT_EQ(front.size(), 8u);
     std::vector<VectorD> side;
     std::vector<PlaneD> surface;
-    ASSERT_TRUE(ToothContour::CalculateFrontNormals(grid.faces, grid.vertices, front, side, surface));
+    ASSERT_TRUE(CalculateFrontNormals(grid.faces, grid.vertices, front, side, surface));
     ASSERT_EQ(side.size(), 8u);
     for (std::size_t k = 0; k < 8; ++k) {
         // Against the faces' winding, and within the surface toward the mesh (+y).
@@ -285,19 +303,19 @@ TEST(ToothContourSideTest, FrontNormalsAndPointPlacement)
         EXPECT_NEAR(side[k].y, 1.0, 1e-9);
     }
     std::vector<Edge> none;
-    EXPECT_FALSE(ToothContour::CalculateFrontNormals(grid.faces, grid.vertices, none, side, surface));
+    EXPECT_FALSE(CalculateFrontNormals(grid.faces, grid.vertices, none, side, surface));
     std::vector<Edge> loose { Edge(0, 1) };
     WorkingMesh bare;
     bare.AddVertex(0, 0, 0);
     bare.AddVertex(1, 0, 0);
-    EXPECT_FALSE(ToothContour::CalculateFrontNormals(bare.faces, bare.vertices, loose, side, surface));
+    EXPECT_FALSE(CalculateFrontNormals(bare.faces, bare.vertices, loose, side, surface));
 
     // On all three guides the point steps only against the direction, by 0.05 times the weight.
-    const ToothContour::SideGuides flat = FlatGuides();
-    const PointD p = ToothContour::PlaceFrontPoint(flat, PointD(1, 1, 0), VectorD(0, 2, 0), 0.5f);
+    const SideGuides flat = FlatGuides();
+    const PointD p = PlaceFrontPoint(flat, PointD(1, 1, 0), VectorD(0, 2, 0), 0.5f);
     EXPECT_NEAR(p.Distance(PointD(1, 1 - 0.025, 0)), 0.0, 1e-9);
     // Far from the guides the step is never longer than 0.3.
-    const PointD far = ToothContour::PlaceFrontPoint(flat, PointD(1, 1, 50), VectorD(0, 1, 0), 1.0f);
+    const PointD far = PlaceFrontPoint(flat, PointD(1, 1, 50), VectorD(0, 1, 0), 1.0f);
     EXPECT_NEAR(far.Distance(PointD(1, 1, 50)), 0.3, 1e-9);
 }
 
@@ -324,10 +342,10 @@ TEST(ToothContourSideTest, ClosingCornersOfTheFront)
         ASSERT_TRUE(LCorner(cell, mesh, front));
         std::vector<VectorD> side;
         std::vector<PlaneD> surface;
-        ASSERT_TRUE(ToothContour::CalculateFrontNormals(mesh.faces, mesh.vertices, front, side, surface));
+        ASSERT_TRUE(CalculateFrontNormals(mesh.faces, mesh.vertices, front, side, surface));
         const std::size_t faces = mesh.faces.size(), vertices = mesh.vertices.size();
         std::vector<unsigned> made;
-        EXPECT_TRUE(ToothContour::CloseFrontCorners(mesh.faces, mesh.vertices, made, front, side, surface, FlatGuides(),
+        EXPECT_TRUE(CloseFrontCorners(mesh.faces, mesh.vertices, made, front, side, surface, FlatGuides(),
             static_cast<float>(std::cos(130 * kPi / 180)), 1.0f));
         EXPECT_EQ(mesh.faces.size() - faces, row.faces);
         EXPECT_EQ(made.size(), row.faces);
@@ -347,16 +365,16 @@ TEST(ToothContourSideTest, ClosingCornersOfTheFront)
     std::vector<Edge> straight = BottomRun(grid, 6);
     std::vector<VectorD> side;
     std::vector<PlaneD> surface;
-    ASSERT_TRUE(ToothContour::CalculateFrontNormals(grid.faces, grid.vertices, straight, side, surface));
+    ASSERT_TRUE(CalculateFrontNormals(grid.faces, grid.vertices, straight, side, surface));
     std::vector<unsigned> made;
     const std::size_t faces = grid.faces.size();
-    ToothContour::CloseFrontCorners(grid.faces, grid.vertices, made, straight, side, surface, FlatGuides(), -0.64f, 1.0f);
+    CloseFrontCorners(grid.faces, grid.vertices, made, straight, side, surface, FlatGuides(), -0.64f, 1.0f);
     EXPECT_EQ(grid.faces.size(), faces);
     EXPECT_EQ(straight.size(), 6u);
     straight.resize(1);
     side.resize(1);
     surface.resize(1);
-    EXPECT_TRUE(ToothContour::CloseFrontCorners(grid.faces, grid.vertices, made, straight, side, surface, FlatGuides(), -0.64f, 1.0f));
+    EXPECT_TRUE(CloseFrontCorners(grid.faces, grid.vertices, made, straight, side, surface, FlatGuides(), -0.64f, 1.0f));
     EXPECT_TRUE(made.empty());
 }
 
@@ -380,9 +398,9 @@ TEST(ToothContourSideTest, ACornerWhoseMouthIsAlreadyAnEdgeIsLeftOpen)
         }
         std::vector<VectorD> side;
         std::vector<PlaneD> surface;
-        ASSERT_TRUE(ToothContour::CalculateFrontNormals(mesh.faces, mesh.vertices, front, side, surface));
+        ASSERT_TRUE(CalculateFrontNormals(mesh.faces, mesh.vertices, front, side, surface));
         std::vector<unsigned> made;
-        EXPECT_TRUE(ToothContour::CloseFrontCorners(mesh.faces, mesh.vertices, made, front, side, surface, FlatGuides(),
+        EXPECT_TRUE(CloseFrontCorners(mesh.faces, mesh.vertices, made, front, side, surface, FlatGuides(),
             static_cast<float>(std::cos(130 * kPi / 180)), 1.0f));
         EXPECT_EQ(made.size(), taken ? 0u : 1u);
         EXPECT_EQ(front.size(), taken ? 2u : 1u);
@@ -392,14 +410,14 @@ TEST(ToothContourSideTest, ACornerWhoseMouthIsAlreadyAnEdgeIsLeftOpen)
 
 TEST(ToothContourSideTest, GrowingARowOfTheFront)
 {
-    const auto run = [](std::size_t edges, double cell, const ToothContour::SideGuides& guides, WorkingMesh& mesh,
+    const auto run = [](std::size_t edges, double cell, const SideGuides& guides, WorkingMesh& mesh,
                          std::vector<Edge>& front, std::vector<unsigned>& made) {
         mesh = MakeGrid(12, 4, cell);
         front = BottomRun(mesh, edges);
         std::vector<VectorD> side;
         std::vector<PlaneD> surface;
-        EXPECT_TRUE(ToothContour::CalculateFrontNormals(mesh.faces, mesh.vertices, front, side, surface));
-        return ToothContour::GenerateFrontRow(mesh.faces, mesh.vertices, made, front, side, surface, guides,
+        EXPECT_TRUE(CalculateFrontNormals(mesh.faces, mesh.vertices, front, side, surface));
+        return GenerateFrontRow(mesh.faces, mesh.vertices, made, front, side, surface, guides,
             PointD(0, 0, 0), 1.0f);
     };
     WorkingMesh mesh;
@@ -435,7 +453,7 @@ TEST(ToothContourSideTest, GrowingARowOfTheFront)
     EXPECT_EQ(counts.misoriented, 0u);
 
     // Guides far inside the mesh pull every point onto the mesh side: all rejected, nothing made.
-    ToothContour::SideGuides inside = FlatGuides();
+    SideGuides inside = FlatGuides();
     inside.side.SetByPointAndNormal(PointD(0, 5, 0), VectorD(0, 1, 0));
     made.clear();
     EXPECT_TRUE(run(8, 0.3, inside, mesh, front, made));
@@ -449,44 +467,44 @@ TEST(ToothContourSideTest, RowTestsOnANewPoint)
     std::vector<Edge> front = BottomRun(grid, 6);
     std::vector<VectorD> side;
     std::vector<PlaneD> surface;
-    ASSERT_TRUE(ToothContour::CalculateFrontNormals(grid.faces, grid.vertices, front, side, surface));
+    ASSERT_TRUE(CalculateFrontNormals(grid.faces, grid.vertices, front, side, surface));
     const PointD s = At(grid, front[2].vertices.first);
     const PointD e = At(grid, front[2].vertices.second);
     const double dir = e.x > s.x ? 1.0 : -1.0;
-    EXPECT_TRUE(ToothContour::IsOutsideEdgeWall(grid.vertices, front[2], surface[2], PointD(s.x, 0.5, 0)));
-    EXPECT_FALSE(ToothContour::IsOutsideEdgeWall(grid.vertices, front[2], surface[2], PointD(s.x, -0.5, 0)));
+    EXPECT_TRUE(IsOutsideEdgeWall(grid.vertices, front[2], surface[2], PointD(s.x, 0.5, 0)));
+    EXPECT_FALSE(IsOutsideEdgeWall(grid.vertices, front[2], surface[2], PointD(s.x, -0.5, 0)));
 
     // The chord plane y = 0 facing +y, the reference on it: beyond means below y = -1.05.
     PlaneD chord;
     chord.SetByPointAndNormal(PointD(0, 0, 0), VectorD(0, 1, 0));
-    EXPECT_FALSE(ToothContour::IsBeyondChordPlane(PointD(0, -1.04, 0), chord, PointD(3, 0, 0)));
-    EXPECT_TRUE(ToothContour::IsBeyondChordPlane(PointD(0, -1.06, 0), chord, PointD(3, 0, 0)));
+    EXPECT_FALSE(IsBeyondChordPlane(PointD(0, -1.04, 0), chord, PointD(3, 0, 0)));
+    EXPECT_TRUE(IsBeyondChordPlane(PointD(0, -1.06, 0), chord, PointD(3, 0, 0)));
 
     // A new point behind the previous one along the front folds back.
     const PointD previous(s.x + 0.5 * dir, -0.3, 0);
-    EXPECT_TRUE(ToothContour::IsFoldedBack(grid.vertices, previous, PointD(s.x + 0.2 * dir, -0.3, 0), front[2], surface[2]));
-    EXPECT_FALSE(ToothContour::IsFoldedBack(grid.vertices, previous, PointD(s.x + 0.8 * dir, -0.3, 0), front[2], surface[2]));
+    EXPECT_TRUE(IsFoldedBack(grid.vertices, previous, PointD(s.x + 0.2 * dir, -0.3, 0), front[2], surface[2]));
+    EXPECT_FALSE(IsFoldedBack(grid.vertices, previous, PointD(s.x + 0.8 * dir, -0.3, 0), front[2], surface[2]));
 
     // A front folded into a U: a segment from one arm through the other arm's wall crosses it,
     // one that passes beyond the edge's ends does not.
     WorkingMesh u = MakeGrid(6, 6, 1.0, 0, 0, [](double x, double y) { return !(x >= 2 && x < 4 && y >= 2); });
     std::vector<Edge> loop;
-    ASSERT_TRUE(ToothContour::FindBorderLoop(u.faces, u.vertices, loop));
+    ASSERT_TRUE(FindBorderLoop(u.faces, u.vertices, loop));
     std::vector<Edge> slot;
     for (const Edge& edge : loop) {
         const PointD a = At(u, edge.vertices.first), b = At(u, edge.vertices.second);
         if (a.y >= 2 - 1e-9 && b.y >= 2 - 1e-9 && a.x > 1.5 && a.x < 4.5 && b.x > 1.5 && b.x < 4.5)
             slot.push_back(edge);
     }
-    ASSERT_TRUE(ToothContour::CalculateFrontNormals(u.faces, u.vertices, slot, side, surface));
+    ASSERT_TRUE(CalculateFrontNormals(u.faces, u.vertices, slot, side, surface));
     const PointD from(2, 4, 0);
     std::size_t at = 0;
     for (std::size_t i = 0; i < slot.size(); ++i)
         if (At(u, slot[i].vertices.first).Distance(from) < 1e-9)
             at = i;
-    EXPECT_TRUE(ToothContour::CrossesFrontWall(u.vertices, slot, surface, side, from, PointD(4.5, 4.5, 0), at));
-    EXPECT_FALSE(ToothContour::CrossesFrontWall(u.vertices, slot, surface, side, from, PointD(3, 4, 0), at));
-    EXPECT_FALSE(ToothContour::CrossesFrontWall(u.vertices, slot, surface, side, from, PointD(4.5, 7, 0), at));
+    EXPECT_TRUE(CrossesFrontWall(u.vertices, slot, surface, side, from, PointD(4.5, 4.5, 0), at));
+    EXPECT_FALSE(CrossesFrontWall(u.vertices, slot, surface, side, from, PointD(3, 4, 0), at));
+    EXPECT_FALSE(CrossesFrontWall(u.vertices, slot, surface, side, from, PointD(4.5, 7, 0), at));
 }
 
 TEST(ToothContourSideTest, FillingTheSideOfACrown)
@@ -499,7 +517,7 @@ TEST(ToothContourSideTest, FillingTheSideOfACrown)
 
     WorkingMesh mesh = slotted();
     std::vector<Edge> loop;
-    ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop));
+    ASSERT_TRUE(FindBorderLoop(mesh.faces, mesh.vertices, loop));
     std::vector<Edge> slot;
     std::size_t first = 0;
     for (std::size_t i = 0; i < loop.size(); ++i) {
@@ -574,7 +592,7 @@ TEST(ToothContourSideTest, ClosingSharpCornersOfTheBorder)
         WorkingMesh mesh = notched(row.mouth, row.half);
         const std::size_t faces = mesh.faces.size(), vertices = mesh.vertices.size();
         std::vector<unsigned> made;
-        ToothContour::FillBorderCorners(mesh.faces, mesh.vertices, made, cos40);
+        FillBorderCorners(mesh.faces, mesh.vertices, made, cos40);
         EXPECT_EQ(mesh.faces.size() - faces, row.faces);
         EXPECT_EQ(made.size(), row.faces);
         EXPECT_EQ(mesh.vertices.size() - vertices, row.vertices);
@@ -590,7 +608,7 @@ TEST(ToothContourSideTest, ClosingSharpCornersOfTheBorder)
     for (const WorkingMesh& start : { notched(0.4, 2.0), MakeFan({ PointD(0, 0, 0), PointD(4, 0.5, 0), PointD(0, 1, 0) }, PointD(1, 0.5, 0)) }) {
         WorkingMesh mesh = start;
         std::vector<unsigned> made;
-        ToothContour::FillBorderCorners(mesh.faces, mesh.vertices, made, static_cast<float>(std::cos(20 * kPi / 180)));
+        FillBorderCorners(mesh.faces, mesh.vertices, made, static_cast<float>(std::cos(20 * kPi / 180)));
         EXPECT_TRUE(made.empty());
     }
 
@@ -599,7 +617,7 @@ TEST(ToothContourSideTest, ClosingSharpCornersOfTheBorder)
     WorkingMesh fold = notched(0.4, 2.0, -3.0);
     std::vector<unsigned> made;
     const std::size_t vertices = fold.vertices.size();
-    ToothContour::FillBorderCorners(fold.faces, fold.vertices, made, cos40);
+    FillBorderCorners(fold.faces, fold.vertices, made, cos40);
     EXPECT_GE(fold.vertices.size(), vertices + 1);
     EXPECT_GE(made.size(), 2u);
     EXPECT_EQ(ContourTest::CountEdges(fold.faces).overused, 0u);
@@ -611,7 +629,7 @@ TEST(ToothContourSideTest, AdditionalLayersAndSideFaces)
     WorkingMesh crown = MakeDome(7, 3.0);
     std::vector<unsigned> listed;
     std::size_t vertices = crown.vertices.size(), faces = crown.faces.size();
-    ASSERT_TRUE(ToothContour::GenerateAdditionalLayer(crown.faces, crown.vertices, listed, VectorD(0, 0, 1), 2, 1));
+    ASSERT_TRUE(GenerateAdditionalLayer(crown.faces, crown.vertices, listed, VectorD(0, 0, 1), 2, 1));
     EXPECT_EQ(crown.vertices.size() - vertices, 4u);
     EXPECT_EQ(crown.faces.size() - faces, 11u);
     EXPECT_EQ(listed.size(), 7u * 8u + 11u); // each border edge's two ends, four pairs each
@@ -627,7 +645,7 @@ TEST(ToothContourSideTest, AdditionalLayersAndSideFaces)
     listed.clear();
     vertices = crown.vertices.size();
     faces = crown.faces.size();
-    ASSERT_TRUE(ToothContour::GenerateAdditionalLayer(crown.faces, crown.vertices, listed, VectorD(0, 0, 1), 2, 3));
+    ASSERT_TRUE(GenerateAdditionalLayer(crown.faces, crown.vertices, listed, VectorD(0, 0, 1), 2, 3));
     EXPECT_EQ(crown.vertices.size() - vertices, 60u);
     EXPECT_EQ(crown.faces.size() - faces, 140u);
     EXPECT_EQ(listed.size(), 40u * 8u + 140u);
@@ -639,7 +657,7 @@ TEST(ToothContourSideTest, AdditionalLayersAndSideFaces)
     WorkingMesh box = MakeDome(5, 1.0);
     AddFaces(box, { { 0, 4, 3 }, { 0, 3, 2 }, { 0, 2, 1 } });
     listed.clear();
-    EXPECT_FALSE(ToothContour::GenerateAdditionalLayer(box.faces, box.vertices, listed, VectorD(0, 0, 1), 2, 3));
+    EXPECT_FALSE(GenerateAdditionalLayer(box.faces, box.vertices, listed, VectorD(0, 0, 1), 2, 3));
 
     // Side faces: the faces around the side loop's vertices, sorted without repeats; a side
     // value of 2 leaves the list as it was.

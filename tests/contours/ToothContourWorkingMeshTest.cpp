@@ -1,6 +1,8 @@
 #include "ContourTestScene.h"
 
 #include "contours/WorkingMeshFixture.h"
+#include "zelk/contours/FaceRemoval.h"
+#include "zelk/contours/MeshConnections.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -20,7 +22,14 @@
 #include <utility>
 #include <vector>
 
-using Zelk::Contours::ToothContour;
+using Zelk::Contours::BuildEdgeFaceConnections;
+using Zelk::Contours::BuildVertexFaceConnections;
+using Zelk::Contours::BuildVertexNeighbours;
+using Zelk::Contours::ClearConnections;
+using Zelk::Contours::ConnectionPool;
+using Zelk::Contours::RemoveDeletedFaces;
+using Zelk::Contours::RemoveLabelledFaces;
+using Zelk::Contours::RemoveSmallPieces;
 using Zelk::Geometry::Edge;
 using Zelk::Geometry::VertexConnections;
 using Zelk::Geometry::WorkingFace;
@@ -84,8 +93,8 @@ TEST(ToothContourWorkingMeshTest, Builders)
     mesh.faces[2].partNumber = 12;
     mesh.faces[3].removed = true;
     {
-        ToothContour::ConnectionPool pool(5);
-        ASSERT_TRUE(ToothContour::BuildEdgeFaceConnections(mesh.faces, pool.lists, false));
+        ConnectionPool pool(5);
+        ASSERT_TRUE(BuildEdgeFaceConnections(mesh.faces, pool.lists, false));
         EXPECT_EQ(Items(pool.lists[0]), (std::vector<std::uint32_t> { 1, 0, 2, 0, 2, 3, 4, 3 }));
         EXPECT_EQ(Items(pool.lists[1]), (std::vector<std::uint32_t> { 2, 0, 2, 1, 3, 1 }));
         EXPECT_EQ(Items(pool.lists[2]), (std::vector<std::uint32_t> { 3, 1, 4, 3 }));
@@ -95,29 +104,29 @@ TEST(ToothContourWorkingMeshTest, Builders)
     }
     mesh.faces[2].removed = false;
     {
-        ToothContour::ConnectionPool pool(5);
-        ASSERT_TRUE(ToothContour::BuildEdgeFaceConnections(mesh.faces, pool.lists, true));
+        ConnectionPool pool(5);
+        ASSERT_TRUE(BuildEdgeFaceConnections(mesh.faces, pool.lists, true));
         EXPECT_EQ(Items(pool.lists[0]), (std::vector<std::uint32_t> { 1, 0, 2, 0, 2, 3, 4, 3 }));
         EXPECT_EQ(Items(pool.lists[1]), (std::vector<std::uint32_t> { 2, 0, 0, 0, 3, 1, 2, 1 }));
     }
     {
-        ToothContour::ConnectionPool pool(5);
-        ASSERT_TRUE(ToothContour::BuildVertexFaceConnections(mesh.faces, pool.lists));
+        ConnectionPool pool(5);
+        ASSERT_TRUE(BuildVertexFaceConnections(mesh.faces, pool.lists));
         EXPECT_EQ(Items(pool.lists[1]), (std::vector<std::uint32_t> { 0, 1, 2 }));
         EXPECT_EQ(Items(pool.lists[4]), (std::vector<std::uint32_t> { 2, 3 })) << "removed faces count too";
     }
     {
-        ToothContour::ConnectionPool pool(5);
-        ASSERT_TRUE(ToothContour::BuildVertexNeighbours(mesh.faces, pool.lists));
+        ConnectionPool pool(5);
+        ASSERT_TRUE(BuildVertexNeighbours(mesh.faces, pool.lists));
         EXPECT_EQ(Items(pool.lists[1]), (std::vector<std::uint32_t> { 0, 2, 3, 4 }));
         EXPECT_EQ(Items(pool.lists[2]), (std::vector<std::uint32_t> { 1, 0, 3, 4 }));
         EXPECT_EQ(Items(pool.lists[4]), (std::vector<std::uint32_t> { 1, 3, 2, 0 }));
-        ToothContour::ClearConnections(pool.lists);
+        ClearConnections(pool.lists);
         EXPECT_TRUE(pool.lists.empty());
     }
     // A corner beyond the vertex lists: refused.
-    ToothContour::ConnectionPool few(3);
-    EXPECT_FALSE(ToothContour::BuildVertexFaceConnections(mesh.faces, few.lists));
+    ConnectionPool few(3);
+    EXPECT_FALSE(BuildVertexFaceConnections(mesh.faces, few.lists));
 }
 
 TEST(ToothContourWorkingMeshTest, FaceRemoval)
@@ -130,15 +139,15 @@ TEST(ToothContourWorkingMeshTest, FaceRemoval)
             out.push_back(f.face.indices[1]);
         return out;
     };
-    ToothContour::RemoveDeletedFaces(mesh.faces);
-    ToothContour::RemoveLabelledFaces(mesh.faces);
+    RemoveDeletedFaces(mesh.faces);
+    RemoveLabelledFaces(mesh.faces);
     EXPECT_EQ(corners(mesh.faces), corners(before)) << "nothing to remove, same faces in the same order";
 
     mesh.faces[1].removed = true;
     mesh.faces[2].partNumber = 11;
-    ToothContour::RemoveDeletedFaces(mesh.faces);
+    RemoveDeletedFaces(mesh.faces);
     EXPECT_EQ(corners(mesh.faces), (std::vector<unsigned> { corners(before)[0], corners(before)[2], corners(before)[3] }));
-    ToothContour::RemoveLabelledFaces(mesh.faces);
+    RemoveLabelledFaces(mesh.faces);
     EXPECT_EQ(corners(mesh.faces), (std::vector<unsigned> { corners(before)[0], corners(before)[3] }));
 }
 
@@ -163,7 +172,7 @@ TEST(ToothContourWorkingMeshTest, RemoveSmallPieces)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         WorkingMesh m = mesh;
-        ASSERT_TRUE(ToothContour::RemoveSmallPieces(m.faces, m.vertices, row.minFaces));
+        ASSERT_TRUE(RemoveSmallPieces(m.faces, m.vertices, row.minFaces));
         EXPECT_EQ(m.faces.size(), row.kept);
         for (const WorkingFace& f : m.faces) {
             EXPECT_EQ(f.mark, 1);
@@ -195,7 +204,7 @@ TEST(ToothContourWorkingMeshTest, RemoveSmallPiecesWithCrownOrFoldedFaces)
             m.faces[2].partNumber = 12;
         if (row.foldedFace)
             m.AddFace(0, 0, 1);
-        ASSERT_TRUE(ToothContour::RemoveSmallPieces(m.faces, m.vertices, row.minFaces));
+        ASSERT_TRUE(RemoveSmallPieces(m.faces, m.vertices, row.minFaces));
         EXPECT_EQ(m.faces.size(), row.kept);
         for (const WorkingFace& f : m.faces)
             EXPECT_EQ(f.mark, 1);
@@ -212,7 +221,7 @@ TEST(ToothContourWorkingMeshTest, RemoveSmallPiecesOnRealMeshes)
     WorkingMesh mesh = FromTestMesh(bones);
     // Every part counted once: no threshold keeps them all.
     WorkingMesh all = mesh;
-    ASSERT_TRUE(ToothContour::RemoveSmallPieces(all.faces, all.vertices, 0));
+    ASSERT_TRUE(RemoveSmallPieces(all.faces, all.vertices, 0));
     EXPECT_EQ(all.faces.size(), mesh.faces.size());
     std::vector<std::size_t> sizes;
     {
@@ -246,7 +255,7 @@ TEST(ToothContourWorkingMeshTest, RemoveSmallPiecesOnRealMeshes)
     for (std::size_t s : sizes)
         if (s > threshold)
             expected += s;
-    ASSERT_TRUE(ToothContour::RemoveSmallPieces(mesh.faces, mesh.vertices, threshold));
+    ASSERT_TRUE(RemoveSmallPieces(mesh.faces, mesh.vertices, threshold));
     EXPECT_EQ(mesh.faces.size(), expected);
 
     // A scan of 3,000 faces with a loose bit: below the job's 5000, its largest piece stays.
@@ -256,7 +265,7 @@ TEST(ToothContourWorkingMeshTest, RemoveSmallPiecesOnRealMeshes)
     scan.vertices.emplace_back(Zelk::Math::PointD(101, 0, 0));
     scan.vertices.emplace_back(Zelk::Math::PointD(100, 1, 0));
     scan.AddFace(first, first + 1, first + 2);
-    ASSERT_TRUE(ToothContour::RemoveSmallPieces(scan.faces, scan.vertices, 5000));
+    ASSERT_TRUE(RemoveSmallPieces(scan.faces, scan.vertices, 5000));
     EXPECT_EQ(scan.faces.size(), 3000u);
 }
 

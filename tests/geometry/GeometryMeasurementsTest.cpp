@@ -1,6 +1,9 @@
 #include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/math/ArchOrder.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace M = Zelk::Geometry::GeometryMeasurements;
 
@@ -29,7 +32,9 @@ TEST(GeometryMeasurementsTest, NeighboursWalkEachJawAsOneChain)
 {
     // Walking with the second neighbour from one chain end must visit every position once and end
     // at the other; the first neighbour walks back.
-    const unsigned upper[] = { 7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15 };
+    std::vector<unsigned> upper;
+    for (const int index : Zelk::Math::ArchOrder(true))
+        upper.push_back(static_cast<unsigned>(index));
     for (unsigned base : { 0u, 16u }) {
         SCOPED_TRACE(base);
         for (unsigned i = 0; i + 1 < 16; ++i) {

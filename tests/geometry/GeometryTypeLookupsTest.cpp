@@ -2,9 +2,11 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/ArchOrder.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <initializer_list>
 #include <map>
@@ -224,9 +226,12 @@ TEST(GeometryTypeLookupsTest, NextToothWalksEachArchFromOneEndToTheOther)
         int start;
         std::vector<int> walk;
     };
+    // Above from 18 to 28, below from 38 to 48.
+    const std::array<int, 16> upper = Zelk::Math::ArchOrder(true);
+    const std::array<int, 16> lower = Zelk::Math::ArchOrder(false);
     const Row rows[] = {
-        { 7, { 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15 } },
-        { 23, { 22, 21, 20, 19, 18, 17, 16, 24, 25, 26, 27, 28, 29, 30, 31 } },
+        { upper.front(), { upper.begin() + 1, upper.end() } },
+        { lower.back(), { lower.rbegin() + 1, lower.rend() } },
         { 99999, {} },
         { -1, {} },
         { 32, {} },

@@ -4,9 +4,11 @@
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/ToothDistanceTable.h"
+#include "zelk/math/ArchOrder.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -47,8 +49,11 @@ TEST(ToothDistanceTable, WalkGoesFromTheLastLeftToothAcrossTheMidlineToTheLastRi
         upper.push_back(i);
     for (int i = 31; i != -1; i = GetNextWalkIndex(i))
         lower.push_back(i);
-    EXPECT_EQ(upper, (std::vector<int> { 15, 14, 13, 12, 11, 10, 9, 8, 0, 1, 2, 3, 4, 5, 6, 7 }));
-    EXPECT_EQ(lower, (std::vector<int> { 31, 30, 29, 28, 27, 26, 25, 24, 16, 17, 18, 19, 20, 21, 22, 23 }));
+    // Above from 28 to 18, below from 48 to 38.
+    const std::array<int, 16> upperArch = Zelk::Math::ArchOrder(true);
+    const std::array<int, 16> lowerArch = Zelk::Math::ArchOrder(false);
+    EXPECT_EQ(upper, (std::vector<int>(upperArch.rbegin(), upperArch.rend())));
+    EXPECT_EQ(lower, (std::vector<int>(lowerArch.begin(), lowerArch.end())));
 }
 
 TEST(ToothDistanceTable, GapsAndOverlapsOfNeighboursAcrossAMissingTooth)

@@ -4,6 +4,7 @@
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/ArchOrder.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Point.h"
 
@@ -29,8 +30,8 @@ constexpr double kPi = 3.14159265358979323846;
 // Arch order of a jaw's sixteen teeth, from the patient's right to the left.
 inline std::vector<int> ArchOrder(bool upper)
 {
-    return upper ? std::vector<int> { 18, 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27, 28 }
-                 : std::vector<int> { 48, 47, 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36, 37, 38 };
+    const std::array<int, 16> arch = Zelk::Math::FdiArchOrder(upper);
+    return { arch.begin(), arch.end() };
 }
 
 inline int ToothIndex(int fdi) { return (fdi / 10 - 1) * 8 + fdi % 10 - 1; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/math/ArchOrder.h"
 #include "zelk/math/Point.h"
 
 #include "support/StlFiles.h"
@@ -38,8 +39,9 @@ constexpr double kUpperGum = 2.0 * (kLand + kGumRidge + kCrownHeight) - kBiteOve
 
 inline std::vector<int> ArchOrder(bool upper)
 {
-    return upper ? std::vector<int> { 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27 }
-                 : std::vector<int> { 47, 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36, 37 };
+    // Second molar to second molar.
+    const std::array<int, 16> arch = Zelk::Math::FdiArchOrder(upper);
+    return { arch.begin() + 1, arch.end() - 1 };
 }
 // Mesio-distal width at the foot and bucco-lingual half width, mm.
 inline double CrownWidth(int fdi)

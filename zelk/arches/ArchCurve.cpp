@@ -4,6 +4,7 @@
 #include "zelk/arches/HistoryCommandArchCurve.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/ArchOrder.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
@@ -505,15 +506,16 @@ void ArchCurve::SpaceTeethAlongCurve(bool upper)
     if (!m_scene)
         return;
     struct ToothList {
-        int fdi[9];
+        std::vector<int> fdi;
         int kind;
     };
-    static const ToothList kUpper[2] = { { { 21, 11, 12, 13, 14, 15, 16, 17, 18 }, 1 },
-        { { 11, 21, 22, 23, 24, 25, 26, 27, 28 }, 2 } };
-    static const ToothList kLower[2] = { { { 31, 41, 42, 43, 44, 45, 46, 47, 48 }, 2 },
-        { { 41, 31, 32, 33, 34, 35, 36, 37, 38 }, 1 } };
+    // Each half of the arch out from the other half's central incisor: the patient's right one
+    // first (kind 1 above, 2 below), then the left one.
+    const std::array<int, 16> arch = Math::FdiArchOrder(upper);
+    const ToothList lists[2] = { { { arch.rend() - 9, arch.rend() }, upper ? 1 : 2 },
+        { { arch.begin() + 7, arch.end() }, upper ? 2 : 1 } };
     auto set = std::make_unique<History::HistorySet>();
-    for (const ToothList& list : upper ? kUpper : kLower) {
+    for (const ToothList& list : lists) {
         std::vector<int> types;
         for (int fdi : list.fdi) {
             const int type = Math::ToothTypeOfFdi(fdi);

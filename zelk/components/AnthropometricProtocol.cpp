@@ -1,5 +1,6 @@
 #include "zelk/components/AnthropometricProtocol.h"
 
+#include "zelk/math/ArchOrder.h"
 #include "zelk/utils/TimeUtils.h"
 
 #include <QFile>
@@ -17,10 +18,26 @@ static void RegisterRowPictures() { Q_INIT_RESOURCE(russian_card_pictures); }
 
 namespace Zelk::Components {
 
-const std::array<int, AnthropometricProtocol::kTeeth> AnthropometricProtocol::kFdiNumbers = { 16, 15, 14, 13, 12,
-    11, 21, 22, 23, 24, 25, 26, 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36 };
-const std::array<int, AnthropometricProtocol::kTeeth> AnthropometricProtocol::kMeasurementIds = { 5, 4, 3, 2, 1, 0,
-    8, 9, 10, 11, 12, 13, 29, 28, 27, 26, 25, 24, 16, 17, 18, 19, 20, 21 };
+namespace {
+
+// First molar to first molar along the upper arch, then the lower: 16 .. 26, 46 .. 36.
+std::array<int, AnthropometricProtocol::kTeeth> FirstMolarsRound(const std::array<int, 16>& upper,
+    const std::array<int, 16>& lower)
+{
+    std::array<int, AnthropometricProtocol::kTeeth> teeth {};
+    for (std::size_t i = 0; i < 12; ++i) {
+        teeth[i] = upper[2 + i];
+        teeth[12 + i] = lower[2 + i];
+    }
+    return teeth;
+}
+
+} // namespace
+
+const std::array<int, AnthropometricProtocol::kTeeth> AnthropometricProtocol::kFdiNumbers
+    = FirstMolarsRound(Math::FdiArchOrder(true), Math::FdiArchOrder(false));
+const std::array<int, AnthropometricProtocol::kTeeth> AnthropometricProtocol::kMeasurementIds
+    = FirstMolarsRound(Math::ArchOrder(true), Math::ArchOrder(false));
 const std::array<int, 16> AnthropometricProtocol::kConclusionRows
     = { 2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19 };
 

@@ -17,6 +17,7 @@
 #include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/ArchOrder.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/Study.h"
@@ -39,8 +40,8 @@ constexpr int kUpperJaw = 0;
 constexpr int kUpperGingiva = 0x700;
 constexpr int kLowerJaw = 0x10000;
 constexpr int kLowerGingiva = 0x10700;
-const std::vector<int> kUpperRidge { 18, 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27, 28 };
-const std::vector<int> kLowerRidge { 48, 47, 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36, 37, 38 };
+const std::array<int, 16> kUpperRidge = Math::FdiArchOrder(true);
+const std::array<int, 16> kLowerRidge = Math::FdiArchOrder(false);
 const std::vector<int> kLowerPlacement { 31, 32, 33, 34, 35, 36, 37, 38, 41, 42, 43, 44, 45, 46, 47, 48 };
 
 int ToothType(int fdi) { return (fdi >= 30 ? fdi + 256 : fdi) << 8; }
@@ -170,8 +171,8 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
     Geometry::SetSetupStep(*scene, 1000, set.get());
     Geometry::JobOf(*scene).SetMessage(tr("Creating brackets set...").toStdWString());
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(*scene, kBracketLibrary, true, true, true, set.get());
-    CreateWallaRidge(upperJaw, kUpperRidge);
-    const std::vector<std::vector<Math::Point>> lower = CreateWallaRidge(lowerJaw, kLowerRidge);
+    CreateWallaRidge(upperJaw, { kUpperRidge.begin(), kUpperRidge.end() });
+    const std::vector<std::vector<Math::Point>> lower = CreateWallaRidge(lowerJaw, { kLowerRidge.begin(), kLowerRidge.end() });
     std::vector<Math::Point> curve = SmoothCurve(lower.size() > 1 ? lower[1] : std::vector<Math::Point>(), 20, 2);
     if (curve.size() < 3) {
         set->Execute();

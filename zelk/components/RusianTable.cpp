@@ -1,5 +1,6 @@
 #include "zelk/components/RusianTable.h"
 
+#include "zelk/math/ArchOrder.h"
 #include "zelk/studies/RusianData.h"
 
 #include <QHeaderView>
@@ -77,8 +78,12 @@ RowCodes CodesOfRow(int row)
 }
 
 const char* const kRowHeaders[kRows] = { "цвета", "структуры", "формы", "положения", "сроков прорез", "количества" };
-constexpr int kUpperTeeth[kColumns] = { 18, 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27, 28 };
-constexpr int kLowerTeeth[kColumns] = { 38, 37, 36, 35, 34, 33, 32, 31, 41, 42, 43, 44, 45, 46, 47, 48 };
+// The tooth of each column: 18 .. 28 above, 38 .. 48 below.
+int ColumnTooth(bool upper, int column)
+{
+    const std::array<int, kColumns> arch = Math::FdiArchOrder(upper);
+    return arch[static_cast<std::size_t>(upper ? column : kColumns - 1 - column)];
+}
 
 QIcon Swatch(QRgb colour)
 {
@@ -126,9 +131,8 @@ RusianTable::RusianTable(bool upper, QWidget* parent)
     setModel(m_model);
     for (int row = 0; row < kRows; ++row)
         m_model->setVerticalHeaderItem(row, new QStandardItem(QString::fromUtf8(kRowHeaders[row])));
-    const int* teeth = m_upper ? kUpperTeeth : kLowerTeeth;
     for (int column = 0; column < kColumns; ++column)
-        m_model->setHorizontalHeaderItem(column, new QStandardItem(QString::number(teeth[column])));
+        m_model->setHorizontalHeaderItem(column, new QStandardItem(QString::number(ColumnTooth(m_upper, column))));
     resizeColumnsToContents();
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {

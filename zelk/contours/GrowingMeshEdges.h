@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/contours/MeshConnections.h"
 #include "zelk/math/Edge.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace Zelk::Contours {
 // The edges of a working face list that only grows, kept up to date face by face for a step that
 // closes a border a few faces at a time: rebuilding the adjacency and scanning the whole mesh for
 // its border after every few faces was most of the cost of closing a crown. Each vertex's
-// (other vertex, face) pairs read as ToothContour::BuildEdgeFaceConnections lists them with both
+// (other vertex, face) pairs read as BuildEdgeFaceConnections lists them with both
 // ends, and the border as its scan finds it: edges on one face, each against its face, in the
 // order of their smaller vertex and then of their face. Faces of a piece (part number not 0) are
 // left out and marked removed, as there.

@@ -1,7 +1,11 @@
 #include "zelk/contours/JawClosing.h"
 
+#include "zelk/contours/FaceRemoval.h"
 #include "zelk/contours/GrowingMeshEdges.h"
+#include "zelk/contours/MeshHoleFilling.h"
+#include "zelk/contours/ShortEdgeCollapse.h"
 #include "zelk/contours/ToothContour.h"
+#include "zelk/math/ArchOrder.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 
@@ -24,25 +28,12 @@ void Step(const ClosingStep& step)
         step();
 }
 
-// The jaw's tooth indices along the arch from one end to the other.
-std::vector<int> ArchWalk(bool upper)
-{
-    std::vector<int> walk;
-    const int back = upper ? 15 : 23;
-    const int front = upper ? 0 : 24;
-    for (int t = back; t >= back - 7; --t)
-        walk.push_back(t);
-    for (int t = front; t <= front + 7; ++t)
-        walk.push_back(t);
-    return walk;
-}
-
 } // namespace
 
 void CutContactStrips(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
     const JawClosingTeeth& teeth, const ClosingStep& step)
 {
-    ToothContour::RemoveLabelledFaces(faces);
+    RemoveLabelledFaces(faces);
     for (Geometry::WorkingFace& face : faces)
         face.removed = false;
     std::vector<unsigned> near;
@@ -50,10 +41,10 @@ void CutContactStrips(std::vector<Geometry::WorkingFace>& faces, std::vector<Geo
         contour->SelectFacesNearTooth(faces, vertices, near, t, false);
         contour->FindContactPoints();
         contour->CutContactStrip(faces, vertices, near, static_cast<unsigned>(t), false);
-        ToothContour::RemoveDeletedFaces(faces);
+        RemoveDeletedFaces(faces);
         Step(step);
     }
-    ToothContour::RemoveSmallPieces(faces, vertices, kSmallPieceFaces);
+    RemoveSmallPieces(faces, vertices, kSmallPieceFaces);
     Step(step);
     for (const auto& [t, contour] : teeth) {
         contour->SelectFacesNearTooth(faces, vertices, near, t, false);
@@ -67,7 +58,10 @@ unsigned CloseContactGaps(std::vector<Geometry::WorkingFace>& faces, std::vector
 {
     const auto firstFill = static_cast<unsigned>(faces.size());
     GrowingMeshEdges jawEdges(GrowingMeshEdges::Kept::Border);
-    for (int t : ArchWalk(upper)) {
+    // Along the arch from the patient's left end to the right.
+    const std::array<int, 16> arch = Math::ArchOrder(upper);
+    for (auto walk = arch.rbegin(); walk != arch.rend(); ++walk) {
+        const int t = *walk;
         Step(step);
         const auto found = std::find_if(teeth.begin(), teeth.end(), [t](const auto& entry) { return entry.first == t; });
         if (found != teeth.end() && found->second->GetContactVertexPair())
@@ -78,11 +72,11 @@ unsigned CloseContactGaps(std::vector<Geometry::WorkingFace>& faces, std::vector
 
 void FillJawHoles(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, unsigned firstFill)
 {
-    ToothContour::FillAllHoles(faces, vertices);
-    ToothContour::CollapseShortEdges(faces, vertices, kShortFillEdge, kCollapsePasses);
-    ToothContour::SmoothFill(
+    FillAllHoles(faces, vertices);
+    CollapseShortEdges(faces, vertices, kShortFillEdge, kCollapsePasses);
+    SmoothFill(
         faces, vertices, firstFill, kSmoothRings, kSmoothLimit, kSmoothLimit, kSmoothLimit, kSmoothIterations);
-    ToothContour::RemoveDeletedFaces(faces);
+    RemoveDeletedFaces(faces);
 }
 
 } // namespace Zelk::Contours

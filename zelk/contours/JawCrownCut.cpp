@@ -1,6 +1,7 @@
 #include "zelk/contours/JawCrownCut.h"
 
 #include "zelk/contours/ContourSurfaceCut.h"
+#include "zelk/contours/FaceRemoval.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -26,7 +27,7 @@ void CutContoursIntoJaw(std::vector<Geometry::WorkingFace>& faces, std::vector<G
     // into the line they share then cross no more than their contours do.
     const std::vector<Math::VectorD> axes(loops.size(), axis);
     CutContoursIntoMesh(faces, vertices, region, loops, axes, cut.segments, cut.failedSegment);
-    ToothContour::RemoveDeletedFaces(faces);
+    RemoveDeletedFaces(faces);
 }
 
 bool LabelJawCrowns(std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,

@@ -25,7 +25,7 @@ bool PutOntoNearestFace(const std::vector<Geometry::WorkingFace>& faces, const s
 
 // Listed faces of a surface bucketed in the plane across one axis, so that putting many points onto
 // the surface along that axis looks only at the faces over each point. Puts a point exactly as
-// ToothContour::PutOntoSurface does over the whole list; the faces must stay where they were.
+// PutOntoNearestFace does over the whole list; the faces must stay where they were.
 class SurfaceAlongAxis {
 public:
     SurfaceAlongAxis(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,

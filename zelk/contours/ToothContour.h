@@ -313,50 +313,15 @@ public:
     // of their faces' inward normals. False without points, scene or object.
     bool UpdateBracketAxisFromContour(int toothIndex, History::HistorySet* set) const;
 
-    // ---- The working mesh of a jaw while its teeth are cut out (ToothContourWorkingMesh.cpp)
-    // Faces and vertices are edited together in place; faces keep their places until one of the
-    // removals rebuilds the face vector.
-
-    // One adjacency list per vertex, every list drawing its storage from one pool of
-    // 10,000,000-byte blocks that goes with the lists.
-    class ConnectionPool {
-    public:
-        explicit ConnectionPool(std::size_t vertexCount);
-        ~ConnectionPool();
-        ConnectionPool(const ConnectionPool&) = delete;
-        ConnectionPool& operator=(const ConnectionPool&) = delete;
-
-    private:
-        std::unique_ptr<Utils::MemoryPool> m_pool;
-
-    public:
-        std::vector<Geometry::VertexConnections> lists;
-    };
-    // Pairs (other vertex, face): each edge once under its smaller vertex, or with bothEnds each
-    // face's edges in both directions. Faces of a piece (part number not 0) are left out and
-    // marked removed, which keeps crowns cut out earlier out of later walks. Each builder is false,
-    // with a log line, when a list would pass 65,535 items or a corner lies beyond the lists.
-    static bool BuildEdgeFaceConnections(
-        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::VertexConnections>& lists, bool bothEnds);
-    // Face indices at each corner, removed faces included.
-    static bool BuildVertexFaceConnections(
-        const std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::VertexConnections>& lists);
-    // The distinct other corners of each vertex's faces, removed faces included.
-    static bool BuildVertexNeighbours(
-        const std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::VertexConnections>& lists);
-    static void ClearConnections(std::vector<Geometry::VertexConnections>& lists);
-    static void RemoveDeletedFaces(std::vector<Geometry::WorkingFace>& faces);
-    // Keeps the faces of part number 0.
-    static void RemoveLabelledFaces(std::vector<Geometry::WorkingFace>& faces);
-    // Drops the edge-connected pieces of minFaces faces or fewer, but always keeps the largest
-    // piece; every face's mark ends at 1.
-    static bool RemoveSmallPieces(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, unsigned minFaces);
 
     // ---- Cutting the contour into the mesh along its surface path (ToothContourSurfaceCut.cpp)
 
-    // The tooth's axis vector from its bracket record (into the jaw); false without one.
-    bool GetToothAxisVector(int toothIndex, Math::VectorD& axis) const;
+    // How long GetToothAxisVector's axis is: of unit length, or as long as the record's ends lie
+    // apart, which the cone under a crown and its merge were sized with.
+    enum class AxisLength { Unit, Recorded };
+    // The tooth's axis from its bracket record (into the jaw); false without one or, of unit length,
+    // with both ends on one point. The one reading of a tooth's axis.
+    bool GetToothAxisVector(int toothIndex, Math::VectorD& axis, AxisLength length = AxisLength::Unit) const;
     // Whether every corner of the faces labelled as the crown lies, seen across the contour's plane
     // or along the axis the loop was cut along, inside the contour or at most 1.5 past it: a cut
     // that leaked past the contour takes more of the jaw.
@@ -364,11 +329,6 @@ public:
         const std::vector<Geometry::WorkingVertexD>& vertices, unsigned label, const Math::VectorD& cutAxis) const;
     // The points give way to the given ones, every change recorded into the set when there is one.
     void ReplacePoints(const std::vector<Math::GeometryObjectPoint>& points, History::HistorySet* set);
-    // Moves the point along the axis onto the listed face that the line through it meets nearest to
-    // it, taking that face; false when the line meets none.
-    static bool PutOntoSurface(const std::vector<Geometry::WorkingFace>& faces,
-        const std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& faceList,
-        const Math::VectorD& axis, Math::GeometryObjectPoint& point);
 
     // ---- Preparing the contour for the clip, the contact strip (ToothContourClipPreparation.cpp)
 
@@ -393,55 +353,18 @@ public:
     void FindContactVertices(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         const std::vector<unsigned>& faceList);
 
-    // ---- Border loops and the ring fill (ToothContourFill.cpp)
+    // ---- The contour's border loop and its contact gap (ToothContourFill.cpp; the loops and the
+    // fill in BorderLoops.h and MeshHoleFilling.h)
 
     // The border loop through vertex, ordered, its edges against their faces. False without a
     // border or when no border edge touches the vertex.
     bool FindBoundaryLoop(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         std::vector<Geometry::Edge>& loop, unsigned vertex, bool collectPoints);
-    // Of border edges as the border scan lists them, the loop through vertex ordered as
-    // FindBoundaryLoop orders it. False when no edge touches the vertex.
-    static bool KeepBoundaryLoopThrough(std::vector<Geometry::Edge>& loop, unsigned vertex);
     // Bridges the contact gap at the contact vertex pair and fills the shorter side; nothing
     // without a pair. jawEdges follows the jaw's faces from one tooth's gap to the next along the
     // arch (the fill only adds faces), so the jaw's border is not scanned again for each gap.
     void CloseContactGap(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         GrowingMeshEdges& jawEdges);
-    // Keeps the shorter arc of the loop from from to to, closes it by a bridge of five edges and
-    // fills it; with from equal to to the whole loop is filled.
-    static bool BridgeAndFillLoop(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<Geometry::Edge>& loop, unsigned from, unsigned to);
-    // Draws the loop toward the centre in rings, each halving its edges, then fans what is left.
-    static bool FillLoopByRings(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<Geometry::Edge>& loop, const Math::PointD& centre,
-        const float horizontal[4], const float vertical[4], unsigned rings);
-    // Fills every closed border loop found before the first fill; open chains are logged and left.
-    static bool FillAllHoles(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
-
-    // ---- The working mesh of a crown (ToothContourCrownMesh.cpp; FindBorderLoop in
-    // ToothContourFill.cpp beside the jaw's border search)
-
-    // Appends the face (i, j, k), smooth, of part 0; with updateNormals its normal is computed.
-    static void AddFace(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
-        int i, int j, int k, bool updateNormals);
-    // The face normal (P2 - P1) x (P0 - P1) in single precision; a smooth face adds it, unnormalised,
-    // to its corners' vertex normals, each renormalised; then the face normal is normalised.
-    static void ComputeFaceNormal(
-        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, unsigned face);
-    static double GetFaceArea(const std::vector<Geometry::WorkingFace>& faces,
-        const std::vector<Geometry::WorkingVertexD>& vertices, unsigned face);
-    static double GetTriangleArea(const std::vector<Geometry::WorkingVertexD>& vertices, unsigned i, unsigned j, unsigned k);
-    // The longest open border of the mesh (the first of equal ones), ordered so that each edge ends
-    // where the next begins, each edge against its face. False without a border.
-    static bool FindBorderLoop(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<Geometry::Edge>& loop);
-    // Of border edges as FindBorderLoop's scan lists them, the longest loop ordered as there.
-    static void KeepLongestBorderLoop(std::vector<Geometry::Edge>& loop);
-    // Border edges shorter than threshold collapse into their midpoints, their face dropped, unless a
-    // face around would turn over; sweeps until one collapses nothing. An end the user drew by hand
-    // (drawn holds it) stays: the edge collapses onto it, or not at all when both are.
-    static void CollapseShortBorderEdges(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, float threshold, const HandDrawnLines& drawn = {});
 
     // ---- A crown's border cleaned and its band smoothed (ToothContourCrownShape.cpp)
 
@@ -491,61 +414,6 @@ public:
     // Drops the side loops, contact vertex pair and side planes.
     void ClearWorkData();
 
-    // ---- The front of a side fill (ToothContourSideFront.cpp)
-
-    // The guide planes of one side fill.
-    struct SideGuides {
-        Math::PlaneD side;
-        Math::PlaneD chord;
-        Math::PlaneD apex;
-    };
-    // Per front edge its surface plane (through its start, normal against the faces' winding,
-    // smoothed along the front) and side normal (within the surface, toward the existing mesh).
-    // False for an empty front or an edge whose vertices touch no face.
-    static bool CalculateFrontNormals(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<Geometry::Edge>& front,
-        std::vector<Math::VectorD>& sideNormals, std::vector<Math::PlaneD>& surfacePlanes);
-    // p stepped against direction by 0.05 * weight and pulled toward the side and apex planes
-    // (0.2) and the chord plane (0.025); the step is at most 0.3 long.
-    static Math::PointD PlaceFrontPoint(
-        const SideGuides& guides, const Math::PointD& p, const Math::VectorD& direction, float weight);
-    // Cuts off every corner of the front at most acos(cosLimit) wide whose far end lies below the
-    // first edge's wall, with one triangle, a fan to new points on the mouth, or a new point; new
-    // points are placed by the guides where neither corner edge was made in this pass. Bounded by a
-    // multiple of the front's length (logged when reached). Always true.
-    static bool CloseFrontCorners(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces,
-        std::vector<Geometry::Edge>& front, std::vector<Math::VectorD>& sideNormals,
-        std::vector<Math::PlaneD>& surfacePlanes, const SideGuides& guides, float cosLimit, float weight);
-    // One row of new points a step inward from every front vertex, the band triangulated and the
-    // row made the front; points outside the fill area are rejected and left unconnected. A front
-    // of fewer than 5 edges is emptied (false). True when half the points were rejected or the new
-    // front has fewer than 6 edges: the fill should stop.
-    static bool GenerateFrontRow(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces,
-        std::vector<Geometry::Edge>& front, const std::vector<Math::VectorD>& sideNormals,
-        const std::vector<Math::PlaneD>& surfacePlanes, const SideGuides& guides, const Math::PointD& reference,
-        float weight);
-    // Points every spacing on the straight segment, each joined to corner; the edges go to the new
-    // front.
-    static void SubdivideRowSegment(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces,
-        std::vector<Geometry::Edge>& newFront, unsigned from, unsigned to, unsigned corner, float spacing);
-    // The point lies on or above the wall of the edge (the mesh side).
-    static bool IsOutsideEdgeWall(const std::vector<Geometry::WorkingVertexD>& vertices, const Geometry::Edge& edge,
-        const Math::PlaneD& surfacePlane, const Math::PointD& point);
-    // The point lies more than 0.05 below the chord plane moved one unit against its normal
-    // through the reference point's projection.
-    static bool IsBeyondChordPlane(const Math::PointD& point, const Math::PlaneD& chord, const Math::PointD& reference);
-    static bool IsFoldedBack(const std::vector<Geometry::WorkingVertexD>& vertices, const Math::PointD& previous,
-        const Math::PointD& point, const Geometry::Edge& edge, const Math::PlaneD& surfacePlane);
-    // The segment from source to point passes through the wall of another front edge between the
-    // planes across that edge at its two ends.
-    static bool CrossesFrontWall(const std::vector<Geometry::WorkingVertexD>& vertices,
-        const std::vector<Geometry::Edge>& front, const std::vector<Math::PlaneD>& surfacePlanes,
-        const std::vector<Math::VectorD>& sideNormals, const Math::PointD& source, const Math::PointD& point,
-        std::size_t edge);
-
     // ---- Filling the sides of a crown (ToothContourSideFill.cpp)
 
     // Whether some vertex of the side loop lies more than 0.8 off the plane of its chord and the
@@ -558,23 +426,12 @@ public:
     // plane or when the front ran out. The faces made stay either way.
     bool FillToothSide(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         std::vector<unsigned>& newFaces, const Math::PointD& reference, int side) const;
-    // Cuts off every sharp inward corner of the crown's border, corner by corner, until none is
-    // at most acos(cosLimit) wide; bounded by a multiple of the border's length (logged). A corner
-    // the user drew by hand (drawn holds it) stays open.
-    static void FillBorderCorners(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
-        std::vector<unsigned>& newFaces, float cosLimit, const HandDrawnLines& drawn = {});
 
-    // ---- Extra border layers (ToothContourLayers.cpp)
+    // ---- The faces round a side loop (ToothContourLayers.cpp)
 
     // The faces at the side loop's vertices join the list, which is then sorted without repeats.
     void CollectSideFaces(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         std::vector<unsigned>& newFaces, int side) const;
-    // Rings grown outward from the border and bent toward the root (against axis): the first with
-    // one vertex per firstStep edges, the others one per edge. False without a border or when the
-    // inward directions cannot be had; the rings made stay.
-    static bool GenerateAdditionalLayer(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces, const Math::VectorD& axis,
-        unsigned firstStep, unsigned layers);
 
     // ---- The crown steps of the cone pass, in their order (ToothContourConePass.cpp)
 
@@ -604,13 +461,6 @@ public:
 
     // ---- The cone stump under a crown and the merge with it (ToothContourCone.cpp)
 
-    // The axis turned, where it points into the jaw, to point from the border toward the crown:
-    // the axis a contour gives runs along the inward normals under its points, while the rings and
-    // the stump below a crown go the way the axis points away from. Kept where the crown lies
-    // across it.
-    static Math::VectorD AxisOutOfCrown(const std::vector<Geometry::WorkingFace>& faces,
-        const std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<Geometry::Edge>& border,
-        const Math::VectorD& axis);
 
     // A stump one unit long of 36 sides with a flat cap, below the crown's border along the tooth
     // axis by the scene's cone size, its radius from the tooth's kind and diameters. The loop gets
@@ -623,28 +473,6 @@ public:
     // then as it was.
     bool MergeToothAndCone(
         std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, int toothIndex) const;
-
-    // ---- Clean-up and smoothing of the fill (ToothContourFillCleanup.cpp)
-
-    // Passes (at least one) collapsing fill edges shorter than minLength, then the edges of fill
-    // faces with an angle within 5 degrees of 0 or 180 at their second corner, each into its
-    // midpoint unless a face around would fold over. Fill faces touching the jaw's own surface
-    // (flags bit 0 clear) never take part. Faces that died come out removed.
-    static void CollapseShortEdges(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, float minLength, unsigned passes);
-    // During the collapse step: removed set means alive, and the vertex-to-face lists are current.
-    static bool TryCollapseEdge(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<Geometry::VertexConnections>& lists, unsigned a,
-        unsigned b);
-    static bool CollapseEdge(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
-        std::vector<Geometry::VertexConnections>& lists, unsigned a, unsigned b);
-    static bool CollapseEdgeTopology(
-        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::VertexConnections>& lists, unsigned a, unsigned b);
-    // Moves the fill's vertices toward their neighbours' average, weighted by rings around the
-    // fill faces from firstFace on that died in the collapse, each move limited per axis; the
-    // jaw's own surface stays.
-    static void SmoothFill(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
-        unsigned firstFace, unsigned rings, float maxX, float maxY, float maxZ, unsigned iterations);
 
     // ---- Neighbour contours and contact ends (ToothContourNeighbours.cpp)
 
@@ -666,8 +494,6 @@ private:
     // surface; nearest where there is none or the click's face faces the middle.
     int FootDownTheSurface(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const;
-    // A fill face (flags 1) unless two of its corners are equal: such a face has no area.
-    static void AppendFillFace(std::vector<Geometry::WorkingFace>& faces, std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // The scene's current contour of the tooth; null without scene or contour.
     const ToothContour* GetSceneContour(int toothIndex) const;
     // The contours of the neighbours on either side, each a closed polyline (its first point again

@@ -26,16 +26,6 @@ constexpr int kPointHeld = 1;
 
 using Math::Between;
 
-// The tooth's axis vector from its bracket record; false without one.
-bool GetAxisVector(ContourScene* scene, int toothIndex, Math::VectorD& axis)
-{
-    Math::Point ends[2];
-    if (!scene || !scene->GetToothAxis(toothIndex, ends))
-        return false;
-    axis = Between(Math::PointD(ends[0]), Math::PointD(ends[1]));
-    return true;
-}
-
 Math::PointD Moved(const Math::PointD& p, const Math::VectorD& v) { return Math::PointD(p.x + v.x, p.y + v.y, p.z + v.z); }
 
 } // namespace
@@ -52,9 +42,8 @@ void ToothContour::OrientByToothAxis(unsigned toothIndex, History::HistorySet* s
     for (std::size_t i = 0; i < n; ++i)
         normal += edges[i].Cross(edges[(i + 1) % n]);
     Math::VectorD axis;
-    if (!GetAxisVector(m_owner, static_cast<int>(toothIndex), axis))
+    if (!GetToothAxisVector(static_cast<int>(toothIndex), axis))
         return;
-    axis.Normalize();
     if (!(normal.Dot(axis) > 0.0))
         return;
     // Points 1 to n - 1 reversed, point 0 staying first.
@@ -215,7 +204,7 @@ void ToothContour::CutContactStrip(std::vector<WorkingFace>& faces, std::vector<
     const std::vector<unsigned>& faceList, unsigned toothIndex, bool collectPoints)
 {
     Math::VectorD axis;
-    if (m_points.empty() || !GetAxisVector(m_owner, static_cast<int>(toothIndex), axis))
+    if (m_points.empty() || !GetToothAxisVector(static_cast<int>(toothIndex), axis))
         return;
     const Math::PointD e1 = m_firstContactEnd, e2 = m_secondContactEnd;
     Math::PlaneD through;

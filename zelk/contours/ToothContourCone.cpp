@@ -1,9 +1,12 @@
 // The cone stump under a crown and the skirt that closes the crown's root side onto it.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/BorderLayers.h"
+#include "zelk/contours/BorderLoops.h"
 #include "zelk/contours/ConeGeometry.h"
 #include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/contours/ContourScene.h"
+#include "zelk/contours/MeshFaces.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
@@ -18,13 +21,19 @@ namespace Zelk::Contours {
 namespace {
 
 using Geometry::Edge;
+
 using Geometry::WorkingFace;
+
 using Geometry::WorkingVertexD;
+
 using Math::PointD;
+
 using Math::VectorD;
 
 constexpr int kSides = 36;
+
 constexpr int kRings = 4;
+
 constexpr double kRingStep = 0.2;
 
 using Math::Between;
@@ -33,16 +42,6 @@ std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const PointD& 
 {
     vertices.emplace_back(position);
     return static_cast<std::uint32_t>(vertices.size() - 1);
-}
-
-// The tooth's axis vector (not normalised); false without one.
-bool GetAxisVector(const ContourScene* scene, int toothIndex, VectorD& axis)
-{
-    Math::Point ends[2];
-    if (!scene || !scene->GetToothAxis(toothIndex, ends))
-        return false;
-    axis = Between(PointD(ends[0]), PointD(ends[1]));
-    return true;
 }
 
 double LoopLength(const std::vector<WorkingVertexD>& vertices, const std::vector<Edge>& loop)
@@ -107,41 +106,12 @@ void MatchLoops(std::vector<WorkingVertexD>& vertices, const std::vector<Edge>& 
 
 } // namespace
 
-VectorD ToothContour::AxisOutOfCrown(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
-    const std::vector<Edge>& border, const VectorD& axis)
-{
-    if (border.empty())
-        return axis;
-    PointD foot;
-    for (const Edge& e : border)
-        foot += vertices[Start(e)].vertex.position;
-    foot *= 1.0 / static_cast<double>(border.size());
-    // The crown's surface by area, so that a finely cut foot does not outweigh the crown.
-    PointD middle;
-    double area = 0.0;
-    for (unsigned f = 0; f < faces.size(); ++f) {
-        if (faces[f].removed)
-            continue;
-        const double a = GetFaceArea(faces, vertices, f);
-        const auto& c = faces[f].face.indices;
-        for (int k = 0; k < 3; ++k) {
-            PointD corner = vertices[c[k]].vertex.position;
-            corner *= a / 3.0;
-            middle += corner;
-        }
-        area += a;
-    }
-    if (area <= 0.0)
-        return axis;
-    middle *= 1.0 / area;
-    return Between(foot, middle).Dot(axis) < 0.0 ? -axis : axis;
-}
-
 bool ToothContour::GenerateCone(
     std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<Edge>& loop, int toothIndex) const
 {
     VectorD axis;
-    if (!FindBorderLoop(faces, vertices, loop) || loop.empty() || !GetAxisVector(m_owner, toothIndex, axis)) {
+    if (!FindBorderLoop(faces, vertices, loop) || loop.empty()
+        || !GetToothAxisVector(toothIndex, axis, AxisLength::Recorded)) {
         loop.clear();
         return false;
     }
@@ -211,7 +181,7 @@ bool ToothContour::MergeToothAndCone(std::vector<WorkingFace>& faces, std::vecto
         return false;
     // Taken before the stump is added, as the stump takes it.
     VectorD axis;
-    if (GetAxisVector(m_owner, toothIndex, axis))
+    if (GetToothAxisVector(toothIndex, axis, AxisLength::Recorded))
         axis = AxisOutOfCrown(faces, vertices, crown, axis);
     if (!GenerateCone(faces, vertices, stump, toothIndex))
         return giveUp();

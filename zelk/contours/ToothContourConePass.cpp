@@ -2,7 +2,10 @@
 // so the job can name the teeth whose steps failed.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/BorderCornerFill.h"
+#include "zelk/contours/BorderLayers.h"
 #include "zelk/contours/MoveOutOfNeighbourOutlines.h"
+#include "zelk/contours/ShortEdgeCollapse.h"
 #include "zelk/contours/SplitEdgesNearContacts.h"
 
 #include "zelk/math/MathConstants.h"

@@ -1,9 +1,13 @@
 // Cleaning a crown's border of folds and spikes, and smoothing a band of listed faces.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/BorderLoops.h"
 #include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/contours/DistanceToPolylines.h"
+#include "zelk/contours/FaceRemoval.h"
 #include "zelk/contours/FindFacePieces.h"
+#include "zelk/contours/MeshConnections.h"
+#include "zelk/contours/MeshFaces.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"

@@ -2,25 +2,14 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourScene.h"
+#include "zelk/math/ArchOrder.h"
 
 namespace Zelk::Contours {
 
 namespace {
 
-// The teeth of each arch from its left end (18, 48) to its right end (28, 38).
-constexpr int kUpperArch[16] = { 7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15 };
-constexpr int kLowerArch[16] = { 31, 30, 29, 28, 27, 26, 25, 24, 16, 17, 18, 19, 20, 21, 22, 23 };
-
 constexpr double kCloseDistance = 5.0;
 constexpr double kContactDistance = 2.0;
-
-int ArchPosition(const int* arch, int tooth)
-{
-    for (int i = 0; i < 16; ++i)
-        if (arch[i] == tooth)
-            return i;
-    return -1;
-}
 
 } // namespace
 
@@ -52,8 +41,8 @@ void ToothContour::FindNeighbourContours(int toothIndex)
 {
     if (toothIndex < 0 || toothIndex > 31)
         return;
-    const int* arch = toothIndex < 16 ? kUpperArch : kLowerArch;
-    const int position = ArchPosition(arch, toothIndex);
+    const std::array<int, 16> arch = Math::ArchOrder(toothIndex < 16);
+    const int position = Math::ArchPlace(toothIndex);
     const auto sameQuadrant = [toothIndex](int other) { return other / 8 == toothIndex / 8; };
     // One side: the next tooth along the arch and, within the quadrant, the one beyond it.
     const auto decide = [&](int& side, int step) {

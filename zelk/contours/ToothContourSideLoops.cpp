@@ -2,6 +2,7 @@
 // meet.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/BorderLoops.h"
 #include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/math/WorkingFace.h"
@@ -69,7 +70,7 @@ bool FindSideArc(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& v
     const PointD& second, std::vector<Edge>& arc)
 {
     std::vector<Edge> loop;
-    if (!ToothContour::FindBorderLoop(faces, vertices, loop) || loop.empty())
+    if (!FindBorderLoop(faces, vertices, loop) || loop.empty())
         return false;
     const long a = NearestEdge(vertices, loop, first);
     const long b = NearestEdge(vertices, loop, second);

@@ -8,6 +8,7 @@
 #include "zelk/contours/HistoryCommandToothContourPoint.h"
 #include "zelk/contours/SurfaceAlongAxis.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -27,13 +28,13 @@ constexpr double kCrownReachMargin = 1.5;
 
 } // namespace
 
-bool ToothContour::GetToothAxisVector(int toothIndex, Math::VectorD& axis) const
+bool ToothContour::GetToothAxisVector(int toothIndex, Math::VectorD& axis, AxisLength length) const
 {
     Math::Point ends[2];
     if (!m_owner || !m_owner->GetToothAxis(toothIndex, ends))
         return false;
-    axis = Math::VectorD(double(ends[1].x) - ends[0].x, double(ends[1].y) - ends[0].y, double(ends[1].z) - ends[0].z);
-    return axis.Normalize() > 0.0;
+    axis = Math::Between(Math::PointD(ends[0]), Math::PointD(ends[1]));
+    return length == AxisLength::Recorded || axis.Normalize() > 0.0;
 }
 
 bool ToothContour::IsCrownWithinContour(const std::vector<Geometry::WorkingFace>& faces,
@@ -109,13 +110,6 @@ void ToothContour::ReplacePoints(const std::vector<Math::GeometryObjectPoint>& p
             set->AddCommand(new HistoryCommandToothContourPoint(
                 set, kPointInserted, this, static_cast<unsigned>(m_points.size() - 1)));
     }
-}
-
-bool ToothContour::PutOntoSurface(const std::vector<Geometry::WorkingFace>& faces,
-    const std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& faceList,
-    const Math::VectorD& axis, Math::GeometryObjectPoint& point)
-{
-    return PutOntoNearestFace(faces, vertices, faceList, axis, point);
 }
 
 } // namespace Zelk::Contours

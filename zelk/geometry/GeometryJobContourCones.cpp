@@ -3,7 +3,9 @@
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/FaceRemoval.h"
 #include "zelk/contours/HistoryCommandToothContour.h"
+#include "zelk/contours/MeshHoleFilling.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -15,11 +17,11 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Color.h"
 #include "zelk/math/PointD.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/math/VectorD.h"
 #include "zelk/math/VertexD.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
-#include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
 
@@ -158,12 +160,12 @@ void GeometryJobContour::CloseJawCrowns(bool upper, JawCones& jaw)
             face.mark = 0;
             face.partNumber = 0;
         }
-        Contours::ToothContour::RemoveDeletedFaces(crown.faces);
+        Contours::RemoveDeletedFaces(crown.faces);
         ToothCrownCheck::Result check = ToothCrownCheck::CheckClosed(crown.faces, crown.vertices);
         if (check.pieces == 1 && check.openEdges > 0 && check.openEdges <= kSmallHoleEdges) {
             Utils::Log("GeometryJobContour: tooth %d closed with a hole of %d edge(s), filled", Math::FdiOfToothIndex(crown.index),
                 check.openEdges);
-            Contours::ToothContour::FillAllHoles(crown.faces, crown.vertices);
+            Contours::FillAllHoles(crown.faces, crown.vertices);
             check = ToothCrownCheck::CheckClosed(crown.faces, crown.vertices);
         }
         // A tooth its steps left open or in pieces from a whole crown is named with those whose

@@ -118,7 +118,7 @@ Math::VectorD TowardTheFeet(const Geometry& scene, const std::vector<int>& teeth
         const Math::PointD centre = Contours::ToothContour::GetCentroid(contour->GetPoints());
         Math::GeometryObjectPoint top = contour->GetPoints().front();
         top.position = Math::Point(static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z));
-        if (Contours::ToothContour::PutOntoSurface(faces, vertices, listed->second, axis, top))
+        if (Contours::PutOntoNearestFace(faces, vertices, listed->second, axis, top))
             rise += Math::VectorD(top.position.x - centre.x, top.position.y - centre.y, top.position.z - centre.z).Dot(axis);
     }
     return rise > 0.0 ? -axis : axis;

@@ -1,5 +1,7 @@
 #include "zelk/geometry/GeometryMeasurements.h"
 
+#include "zelk/math/ArchOrder.h"
+
 namespace Zelk::Geometry::GeometryMeasurements {
 
 namespace {
@@ -25,32 +27,18 @@ bool IsMandibleToothMeasurement(std::uint32_t id)
 
 std::uint32_t GetFirstArchNeighbour(std::uint32_t id)
 {
-    if (id >= 32)
-        return kNone;
-    const std::uint32_t base = id & 16u;
-    const std::uint32_t position = id - base;
-    if (position <= 6)
-        return id + 1;
-    if (position == 7)
-        return kNone;
-    if (position == 8)
-        return base;
-    return id - 1;
+    // Above toward 18, below toward 38.
+    const int index = id < 32 ? static_cast<int>(id) : -1;
+    const int next = Math::ArchNeighbour(index, index < 16 ? -1 : 1);
+    return next < 0 ? kNone : static_cast<std::uint32_t>(next);
 }
 
 std::uint32_t GetSecondArchNeighbour(std::uint32_t id)
 {
-    if (id >= 32)
-        return kNone;
-    const std::uint32_t base = id & 16u;
-    const std::uint32_t position = id - base;
-    if (position == 0)
-        return base + 8;
-    if (position <= 7)
-        return id - 1;
-    if (position <= 14)
-        return id + 1;
-    return kNone;
+    // Above toward 28, below toward 48.
+    const int index = id < 32 ? static_cast<int>(id) : -1;
+    const int next = Math::ArchNeighbour(index, index < 16 ? 1 : -1);
+    return next < 0 ? kNone : static_cast<std::uint32_t>(next);
 }
 
 } // namespace Zelk::Geometry::GeometryMeasurements

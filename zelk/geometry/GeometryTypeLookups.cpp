@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/Renderable.h"
+#include "zelk/math/ArchOrder.h"
 
 #include <climits>
 
@@ -125,17 +126,11 @@ int Geometry::GetTypeOfLabKey(std::uint8_t jawByte, std::uint8_t partByte)
 
 bool Geometry::GetNextToothIndex(int& toothIndex)
 {
-    const int index = toothIndex;
-    if (index == 0)
-        toothIndex = 8;
-    else if (index == 16)
-        toothIndex = 24;
-    else if ((index >= 1 && index <= 7) || (index >= 17 && index <= 23))
-        toothIndex = index - 1;
-    else if ((index >= 8 && index <= 14) || (index >= 24 && index <= 30))
-        toothIndex = index + 1;
-    else
+    // Above from 18 to 28, below from 38 to 48.
+    const int next = Math::ArchNeighbour(toothIndex, toothIndex < 16 ? 1 : -1);
+    if (next < 0)
         return false;
+    toothIndex = next;
     return true;
 }
 

@@ -3,9 +3,13 @@
 #include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SceneObjects.h"
+#include "zelk/math/ArchOrder.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/math/ValueForms.h"
+
+#include <algorithm>
+#include <array>
 
 namespace Zelk::Geometry {
 
@@ -48,11 +52,11 @@ void AddNeighbourContact(
 
 void CollectNeighbourContacts(const Geometry& scene, bool lower, NeighbourContacts& contacts, NeighbourFrames& frames)
 {
-    // Round the arch: right third molar to the midline, then out to the left third molar.
-    static const int kUpper[] = { 18, 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27, 28 };
-    static const int kLower[] = { 38, 37, 36, 35, 34, 33, 32, 31, 41, 42, 43, 44, 45, 46, 47, 48 };
-    const int* arch = lower ? kLower : kUpper;
-    for (int i = 0; i + 1 < 16; ++i)
+    // Round the arch from one third molar to the other: 18 to 28 above, 38 to 48 below.
+    std::array<int, 16> arch = Math::FdiArchOrder(!lower);
+    if (lower)
+        std::reverse(arch.begin(), arch.end());
+    for (std::size_t i = 0; i + 1 < 16; ++i)
         AddNeighbourContact(scene, arch[i], arch[i + 1], contacts, frames);
 }
 

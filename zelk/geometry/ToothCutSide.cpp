@@ -2,6 +2,7 @@
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/math/ArchOrder.h"
 
 #include <cmath>
 
@@ -9,21 +10,24 @@ namespace Zelk::Geometry {
 
 namespace {
 
-// The tooth beside along the arch towards the midline; the central incisor's is the other one.
-int MesialNeighbour(int t)
+// The tooth beside along the arch towards the midline (the central incisor's is the other one) or
+// away from it; -1 past the arch's end.
+int ArchNeighbour(int t, bool mesial)
 {
-    if (t % 8 != 0)
-        return t - 1;
-    return t + (t % 16 == 0 ? 8 : -8);
+    const int place = Math::ArchPlace(t);
+    if (place < 0)
+        return -1;
+    const int next = place + ((place < 8) == mesial ? 1 : -1);
+    return next >= 0 && next < 16 ? Math::ArchOrder(t < 16)[static_cast<std::size_t>(next)] : -1;
 }
 
 } // namespace
 
 std::vector<int> GetArchNeighbours(int t)
 {
-    std::vector<int> neighbours { MesialNeighbour(t) };
-    if (t % 8 != 7)
-        neighbours.push_back(t + 1);
+    std::vector<int> neighbours { ArchNeighbour(t, true) };
+    if (const int distal = ArchNeighbour(t, false); distal >= 0)
+        neighbours.push_back(distal);
     return neighbours;
 }
 
@@ -47,9 +51,9 @@ ToothCutFailure::Side GetSideOnCrown(const Geometry& scene, int t, const Math::P
     };
     Math::VectorD mesial;
     Math::PointD other;
-    if (centreOf(MesialNeighbour(t), other))
+    if (centreOf(ArchNeighbour(t, true), other))
         mesial = across(Math::VectorD(other.x - c.x, other.y - c.y, other.z - c.z));
-    else if (t % 8 != 7 && centreOf(t + 1, other))
+    else if (centreOf(ArchNeighbour(t, false), other))
         mesial = across(Math::VectorD(c.x - other.x, c.y - other.y, c.z - other.z));
     else
         mesial = across(Math::VectorD(-c.x, -c.y, -c.z));

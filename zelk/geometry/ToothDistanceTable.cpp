@@ -5,6 +5,7 @@
 #include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/ArchOrder.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/RenderableVertex.h"
@@ -42,15 +43,8 @@ bool IsShown(const Geometry* scene, const GeometryObject* object)
 
 int GetNextWalkIndex(int toothIndex)
 {
-    if ((toothIndex >= 9 && toothIndex <= 15) || (toothIndex >= 25 && toothIndex <= 31))
-        return toothIndex - 1;
-    if (toothIndex == 8)
-        return 0;
-    if (toothIndex == 24)
-        return 16;
-    if ((toothIndex >= 0 && toothIndex <= 6) || (toothIndex >= 16 && toothIndex <= 22))
-        return toothIndex + 1;
-    return -1;
+    // Above from 28 to 18, below from 48 to 38.
+    return Math::ArchNeighbour(toothIndex, toothIndex < 16 ? -1 : 1);
 }
 
 void ToothDistanceTable::Clear()

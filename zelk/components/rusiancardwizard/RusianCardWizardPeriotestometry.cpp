@@ -6,6 +6,7 @@
 #include "zelk/components/RussianGroupBox.h"
 #include "zelk/components/OptionalDateEdit.h"
 #include "zelk/components/rusiancardwizard/RusianCardDates.h"
+#include "zelk/math/ArchOrder.h"
 #include "zelk/studies/RusianData.h"
 
 #include <QDateEdit>
@@ -20,8 +21,8 @@ using namespace RusianCardPageParts;
 namespace {
 
 // The tooth of grid column 2 + c (c 0 to 11) in each jaw's row of tooth numbers.
-const int kPeriotestUpperTeeth[12] = { 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26 };
-const int kPeriotestLowerTeeth[12] = { 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36 };
+// (16 .. 26 above, 46 .. 36 below: first molar to first molar along the arch.)
+int PeriotestTooth(int jaw, int c) { return Math::FdiArchOrder(jaw == 0)[std::size_t(2 + c)]; }
 
 // A tooth's position in the reading order: incisor to first molar of the right side, then of the
 // left (11-16, 21-26 above; 31-36, 41-46 below).
@@ -49,10 +50,8 @@ QWidget* RusianCardWizard::CreateItem23_4(QWidget* parent)
     for (const char* text : { "Дата", "Значение", "Верхняя челюсть", "Нижняя челюсть" })
         periotestLabels[label++] = new QLabel(QString::fromUtf8(text), box);
     // The upper tooth numbers, then the lower ones, in the order of the print.
-    const int labelTeeth[24] = { 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 36, 35, 34, 33, 32, 31, 41, 42, 43,
-        44, 45, 46 };
-    for (int tooth : labelTeeth)
-        periotestLabels[label++] = new QLabel(QString::number(tooth), box);
+    for (int c = 0; c < 24; ++c)
+        periotestLabels[label++] = new QLabel(QString::number(c < 12 ? PeriotestTooth(0, c) : PeriotestTooth(1, 23 - c)), box);
     for (QDateEdit*& date : periotestDateEdits) {
         date = new OptionalDateEdit(box);
         date->setCalendarPopup(true);
@@ -67,17 +66,16 @@ QWidget* RusianCardWizard::CreateItem23_4(QWidget* parent)
     grid->addWidget(periotestLabels[3], 5, 0, 1, 2);
     for (int c = 0; c < 12; ++c) {
         grid->addWidget(periotestLabels[std::size_t(4 + c)], 4, 2 + c);
-        const int lower = kPeriotestLowerTeeth[c];
+        const int lower = PeriotestTooth(1, c);
         grid->addWidget(periotestLabels[std::size_t(lower < 40 ? 16 + 36 - lower : 22 + lower - 41)], 5, 2 + c);
     }
     for (int jaw = 0; jaw < 2; ++jaw) {
-        const int* teeth = jaw == 0 ? kPeriotestUpperTeeth : kPeriotestLowerTeeth;
         for (int measurement = 0; measurement < 3; ++measurement) {
             const int row = jaw == 0 ? 1 + measurement : 6 + measurement;
             grid->addWidget(periotestDateEdits[std::size_t(3 * jaw + measurement)], row, 0, 1, 2);
             for (int c = 0; c < 12; ++c)
                 grid->addWidget(
-                    periotestEdits[std::size_t(PeriotestIndex(jaw, teeth[c], measurement))], row, 2 + c);
+                    periotestEdits[std::size_t(PeriotestIndex(jaw, PeriotestTooth(jaw, c), measurement))], row, 2 + c);
         }
     }
     EndPage(item23_4Page);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "zelk/math/ArchOrder.h"
+
+#include <array>
+
 // Where the tooth formula chart has each of its 52 teeth and the codes of their surfaces, in chart
 // pixels, in the record's tooth order (11-18, 21-28, 31-38, 41-48, 51-55, 61-65, 71-75, 81-85).
 // The picture hit-tests and draws from it, and the build draws the chart from it.
@@ -73,11 +77,11 @@ constexpr Tooth kChart[kTeeth] = {
 // clang-format on
 
 // The four screen rows, patient's right on the left.
-constexpr int kRows[4][16] = {
-    { 18, 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27, 28 },
-    { 55, 54, 53, 52, 51, 61, 62, 63, 64, 65 },
-    { 85, 84, 83, 82, 81, 71, 72, 73, 74, 75 },
-    { 48, 47, 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36, 37, 38 },
+constexpr std::array<std::array<int, 16>, 4> kRows = {
+    Math::FdiArchOrder(true),
+    std::array<int, 16> { 55, 54, 53, 52, 51, 61, 62, 63, 64, 65 },
+    std::array<int, 16> { 85, 84, 83, 82, 81, 71, 72, 73, 74, 75 },
+    Math::FdiArchOrder(false),
 };
 constexpr int kRowLength[4] = { 16, 10, 10, 16 };
 

@@ -1,7 +1,14 @@
-// Cleaning the ring fill of short and needle edges, and smoothing it into the jaw's surface.
-#include "zelk/contours/ToothContour.h"
+// Short edges of a working mesh collapsed into their midpoints: the ring fill's short and needle
+// edges, and the short edges along a crown's open border.
+#include "zelk/contours/ShortEdgeCollapse.h"
 
+#include "zelk/contours/BorderLoops.h"
+#include "zelk/contours/FaceRemoval.h"
+#include "zelk/contours/MeshConnections.h"
+#include "zelk/contours/MeshFaces.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/PlaneD.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -22,7 +29,10 @@ using Geometry::WorkingVertexD;
 // cos 5 degrees, a little below: an angle of exactly 5 degrees still counts as a needle.
 constexpr double kNeedleCosine = 0.99619;
 
-bool IsFillFace(const WorkingFace& f) { return (f.face.flags & 1) != 0; }
+bool IsFillFace(const WorkingFace& f)
+{
+    return (f.face.flags & 1) != 0;
+}
 
 bool Uses(const WorkingFace& f, std::uint32_t v)
 {
@@ -30,7 +40,10 @@ bool Uses(const WorkingFace& f, std::uint32_t v)
 }
 
 // The sign class of a plane value: -1, 0 or 1.
-int SideOf(double value) { return value < 0.0 ? -1 : (value > 0.0 ? 1 : 0); }
+int SideOf(double value)
+{
+    return value < 0.0 ? -1 : (value > 0.0 ? 1 : 0);
+}
 
 Math::VectorD UnitFromTo(const Math::PointD& from, const Math::PointD& to)
 {
@@ -44,7 +57,8 @@ Math::VectorD UnitFromTo(const Math::PointD& from, const Math::PointD& to)
 // side opposite v? The plane through that side, standing across the move, must keep v and m on
 // one side. zeroApart counts a zero value as a class of its own.
 bool FoldsAround(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
-    const VertexConnections& list, std::uint32_t v, std::uint32_t other, const Math::PointD& m, bool zeroApart)
+    const VertexConnections& list, std::uint32_t v, std::uint32_t other, const Math::PointD& m,
+    bool zeroApart)
 {
     const Math::PointD& p = vertices[v].vertex.position;
     const Math::VectorD d = UnitFromTo(p, vertices[other].vertex.position);
@@ -67,9 +81,7 @@ bool FoldsAround(const std::vector<WorkingFace>& faces, const std::vector<Workin
     return false;
 }
 
-} // namespace
-
-bool ToothContour::CollapseEdgeTopology(
+bool CollapseEdgeTopology(
     std::vector<WorkingFace>& faces, std::vector<VertexConnections>& lists, unsigned a, unsigned b)
 {
     // Dead faces leave the lists; faces on the edge die.
@@ -106,7 +118,7 @@ bool ToothContour::CollapseEdgeTopology(
     return true;
 }
 
-bool ToothContour::CollapseEdge(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+bool CollapseEdge(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
     std::vector<VertexConnections>& lists, unsigned a, unsigned b)
 {
     CollapseEdgeTopology(faces, lists, a, b);
@@ -117,13 +129,15 @@ bool ToothContour::CollapseEdge(std::vector<WorkingFace>& faces, std::vector<Wor
     return true;
 }
 
-bool ToothContour::TryCollapseEdge(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+// During the collapse step: removed set means alive, and the vertex-to-face lists are current.
+bool TryCollapseEdge(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
     std::vector<VertexConnections>& lists, unsigned a, unsigned b)
 {
     Math::PointD m = vertices[a].vertex.position;
     m += vertices[b].vertex.position;
     m *= 0.5;
-    if (FoldsAround(faces, vertices, lists[a], a, b, m, false) || FoldsAround(faces, vertices, lists[b], b, a, m, true))
+    if (FoldsAround(faces, vertices, lists[a], a, b, m, false)
+        || FoldsAround(faces, vertices, lists[b], b, a, m, true))
         return false;
     // A vertex next to both ends must lie across a face that holds the edge: else the collapse
     // pinches the mesh into an edge of more than two faces.
@@ -148,7 +162,14 @@ bool ToothContour::TryCollapseEdge(std::vector<WorkingFace>& faces, std::vector<
     return CollapseEdge(faces, vertices, lists, a, b);
 }
 
-void ToothContour::CollapseShortEdges(
+using Geometry::Edge;
+using Math::PointD;
+using Math::VectorD;
+using Math::Between;
+
+} // namespace
+
+void CollapseShortEdges(
     std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, float minLength, unsigned passes)
 {
     ConnectionPool pool(vertices.size());
@@ -169,7 +190,8 @@ void ToothContour::CollapseShortEdges(
             for (unsigned i = 0; i < lists[c].GetCount(); ++i)
                 faces[lists[c][i]].partNumber = 1;
     }
-    const auto candidate = [](const WorkingFace& f) { return f.removed && f.mark == 0 && f.partNumber != 1 && IsFillFace(f); };
+    const auto candidate
+        = [](const WorkingFace& f) { return f.removed && f.mark == 0 && f.partNumber != 1 && IsFillFace(f); };
     // The face's edges shortest first (the lower edge number on a tie), until one collapses.
     const auto collapseFirst = [&](std::size_t index, bool onlyShort) {
         struct Side {
@@ -185,7 +207,8 @@ void ToothContour::CollapseShortEdges(
             if (!onlyShort || length < minLength)
                 sides[count++] = Side { length, e };
         }
-        std::stable_sort(sides, sides + count, [](const Side& x, const Side& y) { return x.length < y.length; });
+        std::stable_sort(
+            sides, sides + count, [](const Side& x, const Side& y) { return x.length < y.length; });
         for (int i = 0; i < count; ++i) {
             const std::uint32_t* c = faces[index].face.indices;
             const unsigned a = c[sides[i].edge], b = c[(sides[i].edge + 1) % 3];
@@ -216,94 +239,128 @@ void ToothContour::CollapseShortEdges(
     }
 }
 
-void ToothContour::SmoothFill(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
-    unsigned firstFace, unsigned rings, float maxX, float maxY, float maxZ, unsigned iterations)
+void CollapseShortBorderEdges(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    float threshold, const HandDrawnLines& drawn)
 {
-    ConnectionPool pool(vertices.size());
-    std::vector<VertexConnections>& lists = pool.lists;
-    if (!BuildVertexNeighbours(faces, lists)) {
-        Utils::Log("ToothContour::SmoothFill failed");
+    std::vector<Edge> loop;
+    if (!FindBorderLoop(faces, vertices, loop) || loop.empty())
         return;
-    }
     for (WorkingFace& f : faces)
-        f.partNumber = 0;
-    // Faces touching the jaw's own surface stay frozen.
-    for (const WorkingFace& f : faces)
-        if (!IsFillFace(f))
-            for (std::uint32_t c : f.face.indices)
-                vertices[c].newIndex = 1;
-    for (WorkingFace& f : faces)
-        for (std::uint32_t c : f.face.indices)
-            if (vertices[c].newIndex == 1)
-                f.partNumber = 1;
-    for (WorkingVertexD& v : vertices) {
-        v.used = false;
-        v.newIndex = 0;
-    }
-    for (std::size_t i = firstFace; i < faces.size(); ++i)
-        if (faces[i].removed && faces[i].partNumber != 1)
-            for (std::uint32_t c : faces[i].face.indices)
-                vertices[c].newIndex = 100;
-    const int step = rings > 0 ? static_cast<int>(100 / rings) : 100;
-    std::vector<int> ringValues;
-    if (rings > 1) {
-        for (unsigned l = 0; l + 1 < rings; ++l) {
-            const int value = 100 - static_cast<int>(l) * step;
-            ringValues.push_back(value);
-            for (std::size_t v = 0; v < vertices.size(); ++v) {
-                if (vertices[v].newIndex != value)
-                    continue;
-                for (unsigned i = 0; i < lists[v].GetCount(); ++i)
-                    if (vertices[lists[v][i]].newIndex == 0)
-                        vertices[lists[v][i]].newIndex = 100 - static_cast<int>(l + 1) * step;
-            }
-        }
-    }
-    const auto freeze = [&]() {
-        for (const WorkingFace& f : faces)
-            if (f.partNumber == 1 || !IsFillFace(f))
-                for (std::uint32_t c : f.face.indices)
-                    vertices[c].newIndex = 0;
-    };
-    freeze();
-    for (const int value : ringValues) {
-        for (const WorkingFace& f : faces) {
-            if (!IsFillFace(f) || !f.removed || f.partNumber == 1)
-                continue;
-            const std::uint32_t* c = f.face.indices;
-            for (int k = 0; k < 3; ++k) {
-                WorkingVertexD& corner = vertices[c[k]];
-                if (corner.newIndex != value || corner.used)
-                    continue;
-                for (int o = 1; o < 3; ++o) {
-                    vertices[c[(k + o) % 3]].newIndex = value;
-                    vertices[c[(k + o) % 3]].used = true;
-                }
-                break;
-            }
-        }
-    }
-    for (unsigned n = 0; n < iterations; ++n) {
-        freeze();
-        for (std::size_t v = 0; v < vertices.size(); ++v) {
-            const int weight = vertices[v].newIndex;
+        f.removed = false;
+    std::vector<std::uint32_t> around;
+    std::vector<std::uint32_t> nearA;
+    std::vector<std::uint32_t> nearB;
+    for (bool changed = true; changed && !loop.empty();) {
+        changed = false;
+        ConnectionPool pool(vertices.size());
+        std::vector<VertexConnections>& lists = pool.lists;
+        if (!BuildEdgeFaceConnections(faces, lists, true))
+            break;
+        // The kept end of a collapsed edge took faces its list does not hold: its edges wait for the
+        // next pass's lists.
+        std::vector<bool> stale(vertices.size(), false);
+        // The other corners of a vertex's live faces, as they stand after this pass's collapses.
+        const auto cornersAround = [&](std::uint32_t v, std::vector<std::uint32_t>& corners) {
+            corners.clear();
             const VertexConnections& list = lists[v];
-            if (weight == 0 || list.GetCount() == 0)
+            for (unsigned m = 0; m + 1 < list.GetCount(); m += 2) {
+                const WorkingFace& f = faces[list[m + 1]];
+                if (f.removed)
+                    continue;
+                for (std::uint32_t c : f.face.indices)
+                    if (c != v)
+                        corners.push_back(c);
+            }
+            std::sort(corners.begin(), corners.end());
+            corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+        };
+        for (std::size_t k = 0; k < loop.size(); ++k) {
+            const std::uint32_t a = static_cast<std::uint32_t>(loop[k].vertices.first);
+            const std::uint32_t b = static_cast<std::uint32_t>(loop[k].vertices.second);
+            if (stale[a] || stale[b])
                 continue;
-            Math::PointD average(0.0, 0.0, 0.0);
-            for (unsigned i = 0; i < list.GetCount(); ++i)
-                average += vertices[list[i]].vertex.position;
-            average *= 1.0 / list.GetCount();
-            const double f = weight / 100.0;
-            Math::PointD& p = vertices[v].vertex.position;
-            const auto clamp = [f](double target, double own, float limit) {
-                return std::clamp(target, own - f * limit, own + f * limit);
+            PointD& pa = vertices[a].vertex.position;
+            const PointD& pb = vertices[b].vertex.position;
+            if (!(pa.Distance(pb) < threshold))
+                continue;
+            std::uint32_t owner = static_cast<std::uint32_t>(-1);
+            around.clear();
+            const auto gather = [&](std::uint32_t v, std::uint32_t other) {
+                const VertexConnections& list = lists[v];
+                for (unsigned m = 0; m + 1 < list.GetCount(); m += 2) {
+                    const std::uint32_t face = list[m + 1];
+                    if (faces[face].removed)
+                        continue;
+                    if (list[m] == other)
+                        owner = face;
+                    else
+                        around.push_back(face);
+                }
             };
-            p = Math::PointD(clamp(average.x, p.x, maxX), clamp(average.y, p.y, maxY), clamp(average.z, p.z, maxZ));
+            gather(a, b);
+            gather(b, a);
+            std::sort(around.begin(), around.end());
+            around.erase(std::unique(around.begin(), around.end()), around.end());
+            // A corner the user drew stays where it is: the edge collapses onto it.
+            const bool drawnA = !drawn.IsEmpty() && drawn.Holds(pa),
+                       drawnB = !drawn.IsEmpty() && drawn.Holds(pb);
+            if (drawnA && drawnB)
+                continue;
+            const PointD middle = drawnA ? pa
+                : drawnB                 ? pb
+                         : PointD((pa.x + pb.x) * 0.5, (pa.y + pb.y) * 0.5, (pa.z + pb.z) * 0.5);
+
+            // A face turns over when the moved corner crosses the plane standing on its opposite edge.
+            bool turns = false;
+            for (std::size_t n = 0; n < around.size() && !turns; ++n) {
+                const WorkingFace& f = faces[around[n]];
+                const VectorD normal(f.face.normal);
+                for (std::uint32_t moved : { a, b }) {
+                    for (int corner = 0; corner < 3 && !turns; ++corner) {
+                        if (f.face.indices[corner] != moved)
+                            continue;
+                        const std::uint32_t o1 = f.face.indices[corner == 0 ? 1 : 0];
+                        const std::uint32_t o2 = f.face.indices[corner == 2 ? 1 : 2];
+                        const PointD& q1 = vertices[o1].vertex.position;
+                        Math::PlaneD wall;
+                        wall.SetByPoints(q1 + normal, q1, vertices[o2].vertex.position);
+                        turns = wall.IsPointOnOrAbove(vertices[moved].vertex.position, Math::kEpsilonD)
+                            != wall.IsPointOnOrAbove(middle, Math::kEpsilonD);
+                    }
+                }
+            }
+            if (owner == static_cast<std::uint32_t>(-1) || turns)
+                continue;
+            // The ends may share no corner but the third one of the face on the edge: another
+            // shared corner would leave its two edges one, used by three faces or more.
+            cornersAround(a, nearA);
+            cornersAround(b, nearB);
+            std::size_t shared = 0;
+            for (std::uint32_t c : nearA)
+                shared += c != b && std::binary_search(nearB.begin(), nearB.end(), c) ? 1 : 0;
+            if (shared > 1)
+                continue;
+            faces[owner].removed = true;
+            for (std::uint32_t face : around) {
+                for (std::uint32_t& c : faces[face].face.indices) {
+                    if (c == b) {
+                        c = a;
+                        break;
+                    }
+                }
+            }
+            pa = middle;
+            stale[a] = true;
+            loop[(k + 1) % loop.size()].vertices.first = static_cast<std::int32_t>(a);
+            loop[(k + loop.size() - 1) % loop.size()].vertices.second = static_cast<std::int32_t>(a);
+            for (std::uint32_t face : around)
+                if (!faces[face].removed)
+                    ComputeFaceNormal(faces, vertices, face);
+            loop.erase(loop.begin() + static_cast<std::ptrdiff_t>(k));
+            changed = true;
         }
     }
-    for (WorkingFace& f : faces)
-        f.partNumber = 0;
+    RemoveDeletedFaces(faces);
 }
 
 } // namespace Zelk::Contours

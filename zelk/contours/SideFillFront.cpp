@@ -1,8 +1,9 @@
-// The advancing front of a side fill: its normals, the placement of new points, the closing of its
-// sharp corners and the growth of a new row.
-#include "zelk/contours/ToothContour.h"
+// The front of a side fill: rows of new points stepped in from the front, and its corners cut off.
+#include "zelk/contours/SideFillFront.h"
 
 #include "zelk/contours/ContourEdgeEnds.h"
+#include "zelk/contours/MeshConnections.h"
+#include "zelk/contours/MeshFaces.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
@@ -34,20 +35,27 @@ constexpr double kRowSpacing = 0.4;
 constexpr double kShortEdge = static_cast<double>(0.18f);
 constexpr double kMinArea = 0.003;
 constexpr double kChordMargin = 0.05;
+
 // Corner closings per front edge before the closing gives up: the lifted point keeps the front as
 // long as before, so the repetition needs a bound.
 constexpr std::size_t kClosingsPerEdge = 8;
 
 using Math::Between;
 
-const PointD& At(const std::vector<WorkingVertexD>& vertices, std::uint32_t i) { return vertices[i].vertex.position; }
+const PointD& At(const std::vector<WorkingVertexD>& vertices, std::uint32_t i)
+{
+    return vertices[i].vertex.position;
+}
 
 double Area(const PointD& a, const PointD& b, const PointD& c)
 {
     return 0.5 * Between(a, b).Cross(Between(a, c)).Length();
 }
 
-PointD Midpoint(const PointD& a, const PointD& b) { return PointD((a.x + b.x) * 0.5, (a.y + b.y) * 0.5, (a.z + b.z) * 0.5); }
+PointD Midpoint(const PointD& a, const PointD& b)
+{
+    return PointD((a.x + b.x) * 0.5, (a.y + b.y) * 0.5, (a.z + b.z) * 0.5);
+}
 
 std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const PointD& position)
 {
@@ -70,7 +78,8 @@ PlaneD PlaneAt(const PointD& p, const VectorD& normal)
 }
 
 // The plane through a face's corners in corner order: its normal is against the face's winding.
-VectorD FacePlaneNormal(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices, unsigned face)
+VectorD FacePlaneNormal(
+    const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices, unsigned face)
 {
     const auto& c = faces[face].face.indices;
     return PlaneThrough(At(vertices, c[0]), At(vertices, c[1]), At(vertices, c[2])).normal;
@@ -84,20 +93,21 @@ PlaneD Wall(const std::vector<WorkingVertexD>& vertices, const Edge& edge, const
     return PlaneThrough(s, At(vertices, End(edge)), s + surface.normal);
 }
 
-void MakeFace(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<unsigned>& newFaces,
-    std::uint32_t a, std::uint32_t b, std::uint32_t c)
+void MakeFace(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    std::vector<unsigned>& newFaces, std::uint32_t a, std::uint32_t b, std::uint32_t c)
 {
-    ToothContour::AddFace(faces, vertices, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), true);
+    AddFace(faces, vertices, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), true);
     newFaces.push_back(static_cast<unsigned>(faces.size() - 1));
 }
 
 // A front edge made by a corner closing: its surface normal blends the two replaced edges' with
 // the new face's, its side normal follows.
-void NewFrontEdge(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices, std::uint32_t s,
-    std::uint32_t e, const VectorD& blended, std::vector<Edge>& edges, std::vector<PlaneD>& planes,
-    std::vector<VectorD>& normals)
+void NewFrontEdge(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
+    std::uint32_t s, std::uint32_t e, const VectorD& blended, std::vector<Edge>& edges,
+    std::vector<PlaneD>& planes, std::vector<VectorD>& normals)
 {
-    const VectorD surface = Unit(blended + FacePlaneNormal(faces, vertices, static_cast<unsigned>(faces.size() - 1)));
+    const VectorD surface
+        = Unit(blended + FacePlaneNormal(faces, vertices, static_cast<unsigned>(faces.size() - 1)));
     Edge edge(static_cast<std::int32_t>(s), static_cast<std::int32_t>(e));
     edge.value = 1;
     edges.push_back(edge);
@@ -110,7 +120,8 @@ void NewFrontEdge(const std::vector<WorkingFace>& faces, const std::vector<Worki
 // third.
 class FrontMouths {
 public:
-    FrontMouths(const std::vector<WorkingFace>& faces, std::size_t vertexCount, const std::vector<Edge>& front)
+    FrontMouths(
+        const std::vector<WorkingFace>& faces, std::size_t vertexCount, const std::vector<Edge>& front)
     {
         std::vector<char> onFront(vertexCount, 0);
         for (const Edge& e : front)
@@ -122,7 +133,8 @@ public:
                 continue;
             const auto& c = face.face.indices;
             for (int i = 0; i < 3; ++i)
-                if (c[i] < vertexCount && c[(i + 1) % 3] < vertexCount && onFront[c[i]] && onFront[c[(i + 1) % 3]])
+                if (c[i] < vertexCount && c[(i + 1) % 3] < vertexCount && onFront[c[i]]
+                    && onFront[c[(i + 1) % 3]])
                     m_edges.insert(Key(c[i], c[(i + 1) % 3]));
         }
     }
@@ -144,7 +156,7 @@ private:
 
 } // namespace
 
-bool ToothContour::CalculateFrontNormals(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+bool CalculateFrontNormals(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
     const std::vector<Edge>& front, std::vector<VectorD>& sideNormals, std::vector<PlaneD>& surfacePlanes)
 {
     if (front.empty())
@@ -202,7 +214,7 @@ bool ToothContour::CalculateFrontNormals(std::vector<WorkingFace>& faces, std::v
     return true;
 }
 
-PointD ToothContour::PlaceFrontPoint(const SideGuides& guides, const PointD& p, const VectorD& direction, float weight)
+PointD PlaceFrontPoint(const SideGuides& guides, const PointD& p, const VectorD& direction, float weight)
 {
     VectorD d = Unit(-direction) * (static_cast<double>(weight) * 0.05);
     d += Between(p, guides.side.ProjectPoint(p)) * 0.2;
@@ -214,7 +226,7 @@ PointD ToothContour::PlaceFrontPoint(const SideGuides& guides, const PointD& p, 
     return p + d;
 }
 
-bool ToothContour::CloseFrontCorners(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+bool CloseFrontCorners(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
     std::vector<unsigned>& newFaces, std::vector<Edge>& front, std::vector<VectorD>& sideNormals,
     std::vector<PlaneD>& surfacePlanes, const SideGuides& guides, float cosLimit, float weight)
 {
@@ -289,7 +301,8 @@ bool ToothContour::CloseFrontCorners(std::vector<WorkingFace>& faces, std::vecto
         } else {
             PointD p = Midpoint(a, b);
             if (movable) {
-                p = PlaceFrontPoint(guides, At(vertices, im), Unit(sideNormals[k] + sideNormals[k + 1]), weight);
+                p = PlaceFrontPoint(
+                    guides, At(vertices, im), Unit(sideNormals[k] + sideNormals[k + 1]), weight);
                 if (Wall(vertices, front[k], surfacePlanes[k]).IsPointOnOrAbove(p, Math::kEpsilonD))
                     p = Midpoint(a, b);
             }
@@ -309,26 +322,26 @@ bool ToothContour::CloseFrontCorners(std::vector<WorkingFace>& faces, std::vecto
     }
 }
 
-bool ToothContour::IsOutsideEdgeWall(
-    const std::vector<WorkingVertexD>& vertices, const Edge& edge, const PlaneD& surfacePlane, const PointD& point)
+bool IsOutsideEdgeWall(const std::vector<WorkingVertexD>& vertices, const Edge& edge,
+    const PlaneD& surfacePlane, const PointD& point)
 {
     return Wall(vertices, edge, surfacePlane).IsPointOnOrAbove(point, Math::kEpsilonD);
 }
 
-bool ToothContour::IsBeyondChordPlane(const PointD& point, const PlaneD& chord, const PointD& reference)
+bool IsBeyondChordPlane(const PointD& point, const PlaneD& chord, const PointD& reference)
 {
     const PlaneD moved = PlaneAt(chord.ProjectPoint(reference) - chord.normal, chord.normal);
     return !moved.IsPointOnOrAbove(point, Math::kEpsilonD) && moved.GetDistance(point) > kChordMargin;
 }
 
-bool ToothContour::IsFoldedBack(const std::vector<WorkingVertexD>& vertices, const PointD& previous,
-    const PointD& point, const Edge& edge, const PlaneD& surfacePlane)
+bool IsFoldedBack(const std::vector<WorkingVertexD>& vertices, const PointD& previous, const PointD& point,
+    const Edge& edge, const PlaneD& surfacePlane)
 {
     const PointD& s = At(vertices, Start(edge));
     return !PlaneThrough(s, previous, s + surfacePlane.normal).IsPointOnOrAbove(point, Math::kEpsilonD);
 }
 
-bool ToothContour::CrossesFrontWall(const std::vector<WorkingVertexD>& vertices, const std::vector<Edge>& front,
+bool CrossesFrontWall(const std::vector<WorkingVertexD>& vertices, const std::vector<Edge>& front,
     const std::vector<PlaneD>& surfacePlanes, const std::vector<VectorD>& sideNormals, const PointD& source,
     const PointD& point, std::size_t edge)
 {
@@ -356,7 +369,7 @@ bool ToothContour::CrossesFrontWall(const std::vector<WorkingVertexD>& vertices,
     return false;
 }
 
-void ToothContour::SubdivideRowSegment(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+void SubdivideRowSegment(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
     std::vector<unsigned>& newFaces, std::vector<Edge>& newFront, unsigned from, unsigned to, unsigned corner,
     float spacing)
 {
@@ -374,7 +387,7 @@ void ToothContour::SubdivideRowSegment(std::vector<WorkingFace>& faces, std::vec
     MakeFace(faces, vertices, newFaces, prev, corner, to);
 }
 
-bool ToothContour::GenerateFrontRow(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+bool GenerateFrontRow(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
     std::vector<unsigned>& newFaces, std::vector<Edge>& front, const std::vector<VectorD>& sideNormals,
     const std::vector<PlaneD>& surfacePlanes, const SideGuides& guides, const PointD& reference, float weight)
 {
@@ -404,14 +417,17 @@ bool ToothContour::GenerateFrontRow(std::vector<WorkingFace>& faces, std::vector
     const auto firstPoint = [&]() {
         const PointD from = At(vertices, S(0));
         const PointD p = PlaceFrontPoint(guides, from, sideNormals[0], weight);
-        addPoint(p, IsOutsideEdgeWall(vertices, front[0], surfacePlanes[0], p)
+        addPoint(p,
+            IsOutsideEdgeWall(vertices, front[0], surfacePlanes[0], p)
                 || IsBeyondChordPlane(p, guides.chord, reference)
                 || CrossesFrontWall(vertices, front, surfacePlanes, sideNormals, from, p, 0));
     };
     const auto addEdge = [&](std::uint32_t a, std::uint32_t b) {
         newFront.emplace_back(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
     };
-    const auto face = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) { MakeFace(faces, vertices, newFaces, a, b, c); };
+    const auto face = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        MakeFace(faces, vertices, newFaces, a, b, c);
+    };
 
     for (std::size_t k = 0; k < n;) {
         const bool last = k + 1 == n;
@@ -422,7 +438,8 @@ bool ToothContour::GenerateFrontRow(std::vector<WorkingFace>& faces, std::vector
             const PointD from = At(vertices, E(k + 1));
             const PointD p = PlaceFrontPoint(guides, from, Unit(sideNormals[guide]), weight);
             const PointD q = At(vertices, row.back());
-            addPoint(p, IsOutsideEdgeWall(vertices, front[k], surfacePlanes[k], p)
+            addPoint(p,
+                IsOutsideEdgeWall(vertices, front[k], surfacePlanes[k], p)
                     || IsOutsideEdgeWall(vertices, front[k + 1], surfacePlanes[k + 1], p)
                     || IsBeyondChordPlane(p, guides.chord, reference)
                     || IsFoldedBack(vertices, q, p, front[k], surfacePlanes[k])
@@ -463,7 +480,8 @@ bool ToothContour::GenerateFrontRow(std::vector<WorkingFace>& faces, std::vector
         const PointD from = At(vertices, E(k));
         const PointD p = PlaceFrontPoint(guides, from, sideNormals[k], weight);
         const PointD q = At(vertices, row.back());
-        addPoint(p, IsOutsideEdgeWall(vertices, front[k], surfacePlanes[k], p)
+        addPoint(p,
+            IsOutsideEdgeWall(vertices, front[k], surfacePlanes[k], p)
                 || IsBeyondChordPlane(p, guides.chord, reference)
                 || IsFoldedBack(vertices, q, p, front[k], surfacePlanes[k])
                 || Area(At(vertices, S(k)), At(vertices, E(k)), p) < kMinArea
