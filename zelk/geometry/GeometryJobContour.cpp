@@ -122,11 +122,7 @@ bool GeometryJobContour::Execute()
         result = true;
     }
     if (m_cutTeeth) {
-        if (SegmentJaws()) {
-            // Only after a cut of this run: an analysis or a tracing must never reshape teeth
-            // that came open from elsewhere.
-            SmoothToothBorders();
-        } else {
+        if (!SegmentJaws()) {
             Utils::Log("GeometryJobContour::SegmentJaws() failed");
             result = false;
         }

@@ -71,8 +71,9 @@ private:
         std::vector<ToothCutFailure> crownDefects;
     };
     // One jaw's working mesh cut along the contours of its teeth that have a bracket record, its
-    // changes to the contours recorded into set: the new teeth in ascending tooth index and the
-    // gingiva (null when no face is left), observed by the scene and not yet listed. cut false,
+    // changes to the contours recorded into set: the new teeth in ascending tooth index, their open
+    // borders smoothed, and the gingiva (null when no face is left), observed by the scene and not
+    // yet listed. cut false,
     // with the tooth in the failure lists, when a cut fails. Touches the scene's objects and the
     // other jaw's contours only to read them.
     void SegmentJaw(bool upper, JawSegment& jaw, History::HistorySet& set);
@@ -107,9 +108,6 @@ private:
     // A tooth whose contour could not be cut where it lies on a crown cut before it, inside that
     // tooth's contour and nearer its axis for their sizes, is named as running onto that tooth.
     void NameCrownUnderFailure(ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before);
-    // Smooths the band 1 mm wide along the open borders of every tooth object; closed
-    // teeth stay as they are. Without undo: it runs only on teeth the same run has just cut.
-    void SmoothToothBorders();
     // Measurements on the replaced jaws move to the new teeth, or to the gingiva types given.
     void ReassignJawMeasurements(int lowerType, int upperType);
     // Closes every cut crown that has its contour and bracket record with a cone stump; the
