@@ -192,6 +192,41 @@ TEST(CrownCutTest, ACutAlongAContourOnAFlatGridPartsItsPolygon)
     }
 }
 
+TEST(CrownCutTest, APatchTheCrownsLoopCutsOffInsideItIsTheCrowns)
+{
+    // The loop's edges also run round a small patch inside the crown, as a curl of the line cuts
+    // one off: the patch borders the crown alone, and left on the jaw it would be a hole in it.
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(40, 0.5);
+    const auto outer = CircleContour(scene, kTooth, 10.13, 10.27, 4.0, 16);
+    const auto inner = CircleContour(scene, kTooth + 1, 9.63, 10.02, 1.2, 8);
+    WorkingJaw w = ContourTest::ToWorkingJaw(scene.meshes.at(kJaw));
+    JawCrownCut cut;
+    Zelk::Contours::CutContoursIntoJaw(w.faces, w.vertices, { { kTooth, outer.get() }, { kTooth + 1, inner.get() } },
+        VectorD(0, 0, 1), cut);
+    ASSERT_EQ(cut.failedSegment, (std::vector<int> { -1, -1 }));
+    std::size_t outerEdges = 0;
+    for (const auto& chain : cut.segments[0])
+        outerEdges += chain.size();
+    cut.segments[0].insert(cut.segments[0].end(), cut.segments[1].begin(), cut.segments[1].end());
+    cut.segments.pop_back();
+    cut.failedSegment.pop_back();
+    ASSERT_TRUE(Zelk::Contours::LabelJawCrowns(w.faces, w.vertices, { { kTooth, outer.get() } }, VectorD(0, 0, 1), cut));
+    EXPECT_EQ(cut.taken, std::vector<int> { kTooth });
+    double crown = 0.0;
+    std::vector<WorkingFace> crownFaces;
+    for (const WorkingFace& f : w.faces)
+        if (f.partNumber == kCrownLabel) {
+            crown += FaceArea(w.vertices, f);
+            crownFaces.push_back(f);
+        } else {
+            EXPECT_EQ(f.partNumber, 0) << "a face left between the loops";
+        }
+    // The 16-gon's area, to the 0.02 a point moves to a grid vertex near it along its perimeter.
+    EXPECT_NEAR(crown, 0.5 * 16.0 * 16.0 * std::sin(2.0 * M_PI / 16.0), 0.02 * 16.0 * 8.0 * std::sin(M_PI / 16.0));
+    EXPECT_EQ(ContourTest::CountEdges(crownFaces).border, outerEdges) << "the crown's one border, round it";
+}
+
 TEST(CrownCutTest, TheEarOfTheBunny)
 {
     const QString archive = QStringLiteral("/usr/share/doc/libcgal-dev/data.tar.gz");

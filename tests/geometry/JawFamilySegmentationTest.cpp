@@ -111,13 +111,13 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
     EXPECT_TRUE(outcome.crownStepFailures.empty())
         << "sides not rebuilt: " << std::string(outcome.crownStepFailures.begin(), outcome.crownStepFailures.end());
 
-    // A crown cut whole is not named for straying from its clicks: the check holds it against
-    // what was clicked, and the clicks here lie on or outside the foot.
+    // A crown cut whole is not named for straying from its clicks or leaving what they hold: the
+    // check holds it against what was clicked, and the clicks here lie on or outside the foot.
     std::vector<int> strayed;
     std::ostringstream defects;
     for (const ToothCutFailure& d : outcome.crownDefects) {
         defects << FdiOf(static_cast<int>(d.tooth)) << " (reason " << static_cast<int>(d.reason) << ") ";
-        if (d.reason == ToothCutFailure::Reason::StraysFromClicks)
+        if (d.reason == ToothCutFailure::Reason::StraysFromClicks || d.reason == ToothCutFailure::Reason::LeavesSurface)
             strayed.push_back(FdiOf(static_cast<int>(d.tooth)));
     }
     int defective = 0;

@@ -214,6 +214,16 @@ void GeometryJobContour::SegmentJaw(bool upper, JawSegment& jaw, History::Histor
         allCrowns.emplace_back(t, FacesMarked(faces, t + Contours::kCrownLabelOffset));
     for (ToothCutFailure& failure : failures)
         NameCrownUnderFailure(failure, vertices, allCrowns);
+    // A cut stopped by a hole in the scan names the hole. The jaw's open edges are walked only
+    // when a cut failed: the cut keeps the mesh closed round its lines, so they are the scan's.
+    const bool unparted = std::any_of(failures.begin(), failures.end(), [](const ToothCutFailure& f) {
+        return f.reason == ToothCutFailure::Reason::CutFailed || f.reason == ToothCutFailure::Reason::NoCrown;
+    });
+    if (unparted) {
+        const std::vector<ScanHoles::Hole> holes = ScanHoles::Find(faces, vertices);
+        for (ToothCutFailure& failure : failures)
+            NameHoleUnderFailure(failure, holes);
+    }
     CutCrowns cutCrowns;
     // A tooth that does not cut leaves its part of the jaw to the gum; the others are cut all the same.
     // The user reads the teeth named in the language spoken now, which may not be their contours'.
