@@ -102,9 +102,10 @@ std::uint64_t EdgeKey(unsigned a, unsigned b)
 
 class SurfaceCutter {
 public:
+    // loopOf gives the loop each of the segments belongs to.
     SurfaceCutter(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<unsigned>& region,
-        std::vector<std::vector<Edge>>& segments)
-        : m_faces(faces), m_vertices(vertices), m_region(region), m_segments(segments)
+        std::vector<std::vector<Edge>>& segments, std::vector<std::size_t> loopOf)
+        : m_faces(faces), m_vertices(vertices), m_region(region), m_segments(segments), m_loopOf(std::move(loopOf))
     {
         // Every live face at a corner of a live region face is known, so an edge with such a corner
         // can be split on both its sides.
@@ -497,46 +498,136 @@ private:
         return true;
     }
 
-    // The shortest way over the live faces' edges near the segment.
+    // The edges the other loops' segments have cut so far, and their corners.
+    struct Walls {
+        std::unordered_set<std::uint64_t> edges;
+        std::unordered_set<unsigned> corners;
+    };
+    Walls OtherLoopsWalls(std::size_t segment) const
+    {
+        Walls walls;
+        for (std::size_t s = 0; s < m_segments.size(); ++s)
+            if (m_loopOf[s] != m_loopOf[segment])
+                for (const Edge& e : m_segments[s]) {
+                    const auto a = static_cast<unsigned>(e.vertices.first), b = static_cast<unsigned>(e.vertices.second);
+                    walls.edges.insert(EdgeKey(a, b));
+                    walls.corners.insert(a);
+                    walls.corners.insert(b);
+                }
+        return walls;
+    }
+
+    // The side of the loops through a corner of theirs each face round it lies on: faces that meet
+    // along an edge from the corner that no loop cut lie on one side.
+    std::unordered_map<unsigned, int> SidesAt(unsigned v, const Walls& walls) const
+    {
+        std::unordered_map<unsigned, int> sideOf;
+        const auto around = m_around.find(v);
+        if (around == m_around.end())
+            return sideOf;
+        const auto holds = [this](unsigned f, unsigned x) {
+            const std::uint32_t* c = m_faces[f].face.indices;
+            return c[0] == x || c[1] == x || c[2] == x;
+        };
+        int sides = 0;
+        for (unsigned first : around->second) {
+            if (sideOf.count(first))
+                continue;
+            sideOf[first] = sides;
+            std::vector<unsigned> open { first };
+            while (!open.empty()) {
+                const unsigned f = open.back();
+                open.pop_back();
+                for (std::uint32_t x : m_faces[f].face.indices) {
+                    if (x == v || walls.edges.count(EdgeKey(v, x)))
+                        continue;
+                    for (unsigned g : around->second)
+                        if (!sideOf.count(g) && holds(g, x)) {
+                            sideOf[g] = sides;
+                            open.push_back(g);
+                        }
+                }
+            }
+            ++sides;
+        }
+        return sideOf;
+    }
+
+    // The shortest way over the live faces' edges near the segment among those that cross the
+    // other loops cut so far the fewest times: none, unless the segment's own ends lie on two sides
+    // of another loop (the two contours cross there). A way may run along another loop's edges or
+    // touch its corners, where two crowns meet; it crosses that loop where it leaves such a corner on
+    // another side than it came in by. Each step goes over a face: at a corner of another loop the
+    // way holds the side of the face it came over, and a step over a face on another side crosses.
     bool WalkEdges(std::size_t segment, unsigned from, unsigned to)
     {
         // Bounded by the way's length, not by a ball round the segment: on a crown's steep foot a
         // scan's faces run long, and a ball would leave out their far corners.
         const double reach = 3.0 * Length(At(to) - At(from)) + kEdgeWalkSlack;
-        std::unordered_map<unsigned, std::pair<double, unsigned>> best; // distance, previous
-        using Item = std::pair<double, unsigned>;
+        const Walls walls = OtherLoopsWalls(segment);
+        std::unordered_map<unsigned, std::unordered_map<unsigned, int>> sides;
+        const auto sideAt = [&](unsigned v, unsigned f) {
+            auto known = sides.find(v);
+            if (known == sides.end())
+                known = sides.emplace(v, SidesAt(v, walls)).first;
+            const auto side = known->second.find(f);
+            return side == known->second.end() ? -1 : side->second;
+        };
+        // A vertex with the side it holds (-1 off the other loops, and at the start, on any side).
+        using State = std::uint64_t;
+        const auto state = [](unsigned v, int side) { return static_cast<State>(v) << 32 | static_cast<std::uint32_t>(side + 1); };
+        const auto vertexOf = [](State s) { return static_cast<unsigned>(s >> 32); };
+        const auto sideOf = [](State s) { return static_cast<int>(s & 0xffffffffu) - 1; };
+        using Cost = std::pair<int, double>; // crossings, length
+        struct Reached {
+            Cost cost;
+            State previous;
+        };
+        std::unordered_map<State, Reached> best;
+        using Item = std::pair<Cost, State>;
         std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-        best[from] = { 0.0, from };
-        open.push({ 0.0, from });
+        const State start = state(from, -1);
+        best[start] = { { 0, 0.0 }, start };
+        open.push({ { 0, 0.0 }, start });
+        State end = start;
+        bool reached = false;
         while (!open.empty()) {
-            const auto [distance, v] = open.top();
+            const auto [cost, s] = open.top();
             open.pop();
-            if (distance > best[v].first)
+            if (cost > best[s].cost)
                 continue;
-            if (v == to)
+            const unsigned v = vertexOf(s);
+            if (v == to) {
+                end = s;
+                reached = true;
                 break;
+            }
             const auto around = m_around.find(v);
             if (around == m_around.end())
                 continue;
-            for (unsigned f : around->second)
+            const int held = sideOf(s);
+            for (unsigned f : around->second) {
+                const int crossings = cost.first + (held >= 0 && sideAt(v, f) != held ? 1 : 0);
                 for (std::uint32_t u : m_faces[f].face.indices) {
                     if (u == v)
                         continue;
-                    const double through = distance + Length(At(u) - At(v));
-                    if (through > reach)
+                    const Cost through { crossings, cost.second + Length(At(u) - At(v)) };
+                    if (through.second > reach)
                         continue;
-                    const auto known = best.find(u);
-                    if (known == best.end() || through < known->second.first) {
-                        best[u] = { through, v };
-                        open.push({ through, u });
+                    const State next = state(u, u != to && walls.corners.count(u) ? sideAt(u, f) : -1);
+                    const auto known = best.find(next);
+                    if (known == best.end() || through < known->second.cost) {
+                        best[next] = { through, s };
+                        open.push({ through, next });
                     }
                 }
+            }
         }
-        if (!best.count(to))
+        if (!reached)
             return false;
         std::vector<unsigned> path { to };
-        while (path.back() != from)
-            path.push_back(best[path.back()].second);
+        for (State s = end; s != start; s = best[s].previous)
+            path.push_back(vertexOf(best[s].previous));
         for (std::size_t k = path.size() - 1; k > 0; --k)
             Emit(segment, path[k], path[k - 1]);
         return true;
@@ -546,6 +637,7 @@ private:
     std::vector<WorkingVertexD>& m_vertices;
     std::vector<unsigned>& m_region;
     std::vector<std::vector<Edge>>& m_segments;
+    std::vector<std::size_t> m_loopOf;
     std::vector<char> m_complete;
     std::unordered_map<unsigned, std::vector<unsigned>> m_around;
     std::unordered_map<std::uint64_t, std::vector<unsigned>> m_hash;
@@ -564,14 +656,15 @@ bool CutContoursIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVer
     segments.assign(contours.size(), {});
     // Every contour's segments in one list, so that an edge split later is split in each chain
     // that runs along it.
-    std::vector<std::size_t> first;
+    std::vector<std::size_t> first, loopOf;
     std::size_t total = 0;
-    for (const std::vector<Math::PointD>& points : contours) {
+    for (std::size_t c = 0; c < contours.size(); ++c) {
         first.push_back(total);
-        total += points.size();
+        total += contours[c].size();
+        loopOf.resize(total, c);
     }
     std::vector<std::vector<Edge>> all(total);
-    SurfaceCutter cutter(faces, vertices, region, all);
+    SurfaceCutter cutter(faces, vertices, region, all, std::move(loopOf));
     // The segments of the contours cut whole, by the vertices they run from and to.
     std::map<std::pair<unsigned, unsigned>, std::size_t> cut;
     std::unordered_set<unsigned> fixed; // the contour points' vertices
@@ -625,18 +718,6 @@ bool CutContoursIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVer
         segments[c].assign(all.begin() + static_cast<std::ptrdiff_t>(first[c]),
             all.begin() + static_cast<std::ptrdiff_t>(first[c] + contours[c].size()));
     return allCut;
-}
-
-bool CutContourIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
-    std::vector<unsigned>& region, const std::vector<Math::PointD>& points, const Math::VectorD& viewAxis,
-    std::vector<std::vector<Edge>>& segments, int& failedSegment)
-{
-    std::vector<std::vector<std::vector<Edge>>> all;
-    std::vector<int> failed;
-    const bool cut = CutContoursIntoMesh(faces, vertices, region, { points }, { viewAxis }, all, failed);
-    segments = std::move(all.front());
-    failedSegment = failed.front();
-    return cut;
 }
 
 } // namespace Zelk::Contours
