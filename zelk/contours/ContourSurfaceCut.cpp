@@ -217,6 +217,9 @@ public:
         return WalkEdges(segment, from, to);
     }
 
+    // A loop that did not cut whole parts nothing: no way keeps off its edges.
+    void LeaveOut(std::size_t loop) { m_leftOut.insert(loop); }
+
 private:
     // The live face nearest to p within reach, looked for in the hash cells up to rings away.
     bool FindNearestFace(const V3& p, int rings, double reach, unsigned& best, V3& onFace, double w[3]) const
@@ -507,7 +510,7 @@ private:
     {
         Walls walls;
         for (std::size_t s = 0; s < m_segments.size(); ++s)
-            if (m_loopOf[s] != m_loopOf[segment])
+            if (m_loopOf[s] != m_loopOf[segment] && !m_leftOut.count(m_loopOf[s]))
                 for (const Edge& e : m_segments[s]) {
                     const auto a = static_cast<unsigned>(e.vertices.first), b = static_cast<unsigned>(e.vertices.second);
                     walls.edges.insert(EdgeKey(a, b));
@@ -638,6 +641,7 @@ private:
     std::vector<unsigned>& m_region;
     std::vector<std::vector<Edge>>& m_segments;
     std::vector<std::size_t> m_loopOf;
+    std::unordered_set<std::size_t> m_leftOut;
     std::vector<char> m_complete;
     std::unordered_map<unsigned, std::vector<unsigned>> m_around;
     std::unordered_map<std::uint64_t, std::vector<unsigned>> m_hash;
@@ -674,6 +678,7 @@ bool CutContoursIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVer
         const auto fail = [&](std::size_t at) {
             failedSegment[c] = static_cast<int>(at);
             allCut = false;
+            cutter.LeaveOut(c);
         };
         V3 axis { viewAxes[c].x, viewAxes[c].y, viewAxes[c].z };
         const double axisLength = Length(axis);

@@ -18,8 +18,8 @@ namespace Zelk::Contours {
 // each point becomes a vertex (its face or edge split there), and each segment's path runs over
 // the surface in the plane through its two ends along the view axis, every face it crosses split
 // along it; where that section does not lead from one end to the other (a fold, a border), the
-// segment follows the shortest way over the mesh edges instead: one that crosses no loop of the
-// contours cut before it (it may run along one), unless the segment's own ends lie on two sides of
+// segment follows the shortest way over the mesh edges instead: one that crosses no loop cut
+// whole before it (it may run along one), unless the segment's own ends lie on two sides of
 // that loop, and then as few times as they make it. A loop meets itself by
 // construction: each segment starts at the vertex where the one before ended. Only faces of the
 // region that are not removed and of part number 0 are split: split faces come out removed, new
