@@ -32,6 +32,8 @@ constexpr int kMaxWalkSteps = 4000;
 // How much longer than three times the segment's own length a way over the mesh edges may run: on
 // a steep foot a scan's faces are slivers some millimetres long.
 constexpr double kEdgeWalkSlack = 10.0;
+// No loop's walls gathered.
+constexpr std::size_t kNoLoop = static_cast<std::size_t>(-1);
 
 struct V3 {
     double x = 0, y = 0, z = 0;
@@ -218,7 +220,11 @@ public:
     }
 
     // A loop that did not cut whole parts nothing: no way keeps off its edges.
-    void LeaveOut(std::size_t loop) { m_leftOut.insert(loop); }
+    void LeaveOut(std::size_t loop)
+    {
+        m_leftOut.insert(loop);
+        m_wallsOf = kNoLoop;
+    }
 
 private:
     // The live face nearest to p within reach, looked for in the hash cells up to rings away.
@@ -387,6 +393,7 @@ private:
             NewFace(f, w, y, z);
         }
         if (const auto held = m_loopEdges.find(EdgeKey(a, b)); held != m_loopEdges.end()) {
+            m_wallsOf = kNoLoop; // a loop's edge split: the walls are gathered again
             const int holders = held->second;
             m_loopEdges.erase(held);
             m_loopEdges[EdgeKey(a, w)] += holders;
@@ -506,9 +513,16 @@ private:
         std::unordered_set<std::uint64_t> edges;
         std::unordered_set<unsigned> corners;
     };
-    Walls OtherLoopsWalls(std::size_t segment) const
+    // Gathered once for a loop, and again after one of their edges was split; the loop's own
+    // segments add none.
+    const Walls& OtherLoopsWalls(std::size_t segment)
     {
-        Walls walls;
+        if (m_wallsOf == m_loopOf[segment])
+            return m_walls;
+        m_wallsOf = m_loopOf[segment];
+        Walls& walls = m_walls;
+        walls.edges.clear();
+        walls.corners.clear();
         for (std::size_t s = 0; s < m_segments.size(); ++s)
             if (m_loopOf[s] != m_loopOf[segment] && !m_leftOut.count(m_loopOf[s]))
                 for (const Edge& e : m_segments[s]) {
@@ -564,10 +578,28 @@ private:
     // way holds the side of the face it came over, and a step over a face on another side crosses.
     bool WalkEdges(std::size_t segment, unsigned from, unsigned to)
     {
+        // The shortest way first: where it crosses no loop, or one loop once, no way crosses less (a
+        // way between two sides of a closed loop crosses it an odd number of times). Only where it
+        // crosses more is the search for the fewest crossings, which reaches farther, worth making.
+        std::vector<unsigned> path;
+        const int crossings = FindEdgeWay(segment, from, to, false, path);
+        if (crossings < 0)
+            return false;
+        if (crossings > 1)
+            FindEdgeWay(segment, from, to, true, path);
+        for (std::size_t k = path.size() - 1; k > 0; --k)
+            Emit(segment, path[k], path[k - 1]);
+        return true;
+    }
+
+    // The way from from to to (to first) as WalkEdges takes it, the shortest, or the shortest of
+    // those with the fewest crossings; how many times it crosses the other loops, -1 without one.
+    int FindEdgeWay(std::size_t segment, unsigned from, unsigned to, bool fewestCrossings, std::vector<unsigned>& path)
+    {
         // Bounded by the way's length, not by a ball round the segment: on a crown's steep foot a
         // scan's faces run long, and a ball would leave out their far corners.
         const double reach = 3.0 * Length(At(to) - At(from)) + kEdgeWalkSlack;
-        const Walls walls = OtherLoopsWalls(segment);
+        const Walls& walls = OtherLoopsWalls(segment);
         std::unordered_map<unsigned, std::unordered_map<unsigned, int>> sides;
         const auto sideAt = [&](unsigned v, unsigned f) {
             auto known = sides.find(v);
@@ -581,19 +613,18 @@ private:
         const auto state = [](unsigned v, int side) { return static_cast<State>(v) << 32 | static_cast<std::uint32_t>(side + 1); };
         const auto vertexOf = [](State s) { return static_cast<unsigned>(s >> 32); };
         const auto sideOf = [](State s) { return static_cast<int>(s & 0xffffffffu) - 1; };
-        using Cost = std::pair<int, double>; // crossings, length
+        using Cost = std::pair<int, double>; // crossings, where they count first, then length
         struct Reached {
             Cost cost;
+            int crossings;
             State previous;
         };
         std::unordered_map<State, Reached> best;
         using Item = std::pair<Cost, State>;
         std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
         const State start = state(from, -1);
-        best[start] = { { 0, 0.0 }, start };
+        best[start] = { { 0, 0.0 }, 0, start };
         open.push({ { 0, 0.0 }, start });
-        State end = start;
-        bool reached = false;
         while (!open.empty()) {
             const auto [cost, s] = open.top();
             open.pop();
@@ -601,39 +632,33 @@ private:
                 continue;
             const unsigned v = vertexOf(s);
             if (v == to) {
-                end = s;
-                reached = true;
-                break;
+                path.assign(1, to);
+                for (State k = s; k != start; k = best[k].previous)
+                    path.push_back(vertexOf(best[k].previous));
+                return best[s].crossings;
             }
             const auto around = m_around.find(v);
             if (around == m_around.end())
                 continue;
             const int held = sideOf(s);
             for (unsigned f : around->second) {
-                const int crossings = cost.first + (held >= 0 && sideAt(v, f) != held ? 1 : 0);
+                const int crossings = best[s].crossings + (held >= 0 && sideAt(v, f) != held ? 1 : 0);
                 for (std::uint32_t u : m_faces[f].face.indices) {
                     if (u == v)
                         continue;
-                    const Cost through { crossings, cost.second + Length(At(u) - At(v)) };
+                    const Cost through { fewestCrossings ? crossings : 0, cost.second + Length(At(u) - At(v)) };
                     if (through.second > reach)
                         continue;
                     const State next = state(u, u != to && walls.corners.count(u) ? sideAt(u, f) : -1);
                     const auto known = best.find(next);
                     if (known == best.end() || through < known->second.cost) {
-                        best[next] = { through, s };
+                        best[next] = { through, crossings, s };
                         open.push({ through, next });
                     }
                 }
             }
         }
-        if (!reached)
-            return false;
-        std::vector<unsigned> path { to };
-        for (State s = end; s != start; s = best[s].previous)
-            path.push_back(vertexOf(best[s].previous));
-        for (std::size_t k = path.size() - 1; k > 0; --k)
-            Emit(segment, path[k], path[k - 1]);
-        return true;
+        return -1;
     }
 
     std::vector<WorkingFace>& m_faces;
@@ -642,6 +667,8 @@ private:
     std::vector<std::vector<Edge>>& m_segments;
     std::vector<std::size_t> m_loopOf;
     std::unordered_set<std::size_t> m_leftOut;
+    Walls m_walls; // gathered for the loop m_wallsOf
+    std::size_t m_wallsOf = kNoLoop;
     std::vector<char> m_complete;
     std::unordered_map<unsigned, std::vector<unsigned>> m_around;
     std::unordered_map<std::uint64_t, std::vector<unsigned>> m_hash;
