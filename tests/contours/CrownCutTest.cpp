@@ -6,7 +6,7 @@
 #include "WorkingMeshChecks.h"
 
 #include "zelk/contours/ContourCreationRun.h"
-#include "zelk/contours/JawCrownCut.h"
+#include "support/JawCrownCutSteps.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -115,7 +115,7 @@ std::size_t BadEdges(const std::vector<WorkingFace>& faces)
 // The one contour cut alone into the whole mesh, seen along the axis, its crown labelled.
 JawCrownCut CutAlone(WorkingJaw& w, const ToothContour& contour, const VectorD& axis)
 {
-    return Zelk::Contours::CutJawIntoCrowns(w.faces, w.vertices, { { kTooth, &contour } }, axis);
+    return JawCrownCutSteps::CutAndLabel(w.faces, w.vertices, { { kTooth, &contour } }, axis);
 }
 
 // The contour cut whole into one closed run of edges, one chain a segment, each starting where the

@@ -1,5 +1,6 @@
 #include "zelk/contours/JawCrownCut.h"
 
+#include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/ContourSurfaceCut.h"
 #include "zelk/contours/FaceRemoval.h"
 #include "zelk/contours/ToothContour.h"
@@ -65,6 +66,21 @@ std::vector<std::uint32_t> OnlyNeighbourPieces(
 }
 
 } // namespace
+
+Math::VectorD OrientJawContours(
+    const std::vector<std::pair<int, ToothContour*>>& contours, std::map<int, Math::VectorD>& axes, History::HistorySet* set)
+{
+    axes.clear();
+    for (const auto& [tooth, contour] : contours) {
+        contour->OrientByToothAxis(static_cast<unsigned>(tooth), set);
+        if (Math::VectorD axis; contour->GetToothAxisVector(tooth, axis))
+            axes[tooth] = axis;
+    }
+    std::vector<Math::VectorD> toothAxes;
+    for (const auto& listed : axes)
+        toothAxes.push_back(listed.second);
+    return GetMeanAxis(toothAxes);
+}
 
 void CutContoursIntoJaw(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
     const JawContours& contours, const Math::VectorD& axis, JawCrownCut& cut)
@@ -139,15 +155,6 @@ bool LabelJawCrowns(std::vector<Geometry::WorkingFace>& faces, const std::vector
         cut.outsideContour.push_back(tooth);
     }
     return true;
-}
-
-JawCrownCut CutJawIntoCrowns(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
-    const JawContours& contours, const Math::VectorD& axis)
-{
-    JawCrownCut cut;
-    CutContoursIntoJaw(faces, vertices, contours, axis, cut);
-    LabelJawCrowns(faces, vertices, contours, axis, cut);
-    return cut;
 }
 
 } // namespace Zelk::Contours
