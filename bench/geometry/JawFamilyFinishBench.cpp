@@ -49,6 +49,12 @@
 // more in all), and a profile shows no wait on a lock and no page-fault storm. So on an idle pair of
 // cores the Finish takes about (225 + 155 + 3) / 740 = 0.52 of one core's time; the medians above
 // are what the load left of the second core.
+// The same evening on a quiet machine (load about 1.4), with each crown's check measuring its
+// faces' pieces and the fallback walk keeping to the other loops, two runs on cores 3 / 3,4 and
+// 9 / 9,10, median (best) s a jaw:
+//               1 core                      2 cores                     2 / 1         peak MB 1 / 2
+//   120k faces  0.383 (0.382), 0.382 (0.378)  0.195 (0.193), 0.196 (0.193)  0.51, 0.51   128 / 153-158
+//   400k faces  0.933 (0.928), 0.949 (0.941)  0.497 (0.483), 0.510 (0.498)  0.53, 0.54   327-331 / 397-399
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.
