@@ -1,6 +1,7 @@
 #include "zelk/geometry/ClickedOutlineCheck.h"
 
 #include "zelk/contours/ClickCorridor.h"
+#include "zelk/geometry/EdgeKey.h"
 #include "zelk/geometry/ToothCrownCheck.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -295,7 +296,7 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
         if (ours)
             for (int k = 0; k < 3; ++k) {
                 const std::uint64_t a = face.face.indices[k], b = face.face.indices[(k + 1) % 3];
-                ++edgeUses[std::min(a, b) << 32 | std::max(a, b)];
+                ++edgeUses[EdgeKey(a, b)];
             }
         const Seen seen = SeeFace(face, vertices, axis);
         const double radius = PlanRadius(face, vertices, axis, seen.centre);

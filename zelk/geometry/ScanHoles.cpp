@@ -1,5 +1,7 @@
 #include "zelk/geometry/ScanHoles.h"
 
+#include "zelk/geometry/EdgeKey.h"
+
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 
@@ -21,7 +23,7 @@ std::vector<ScanHoles::Hole> ScanHoles::Find(const std::vector<WorkingFace>& fac
             continue;
         for (int k = 0; k < 3; ++k) {
             const std::uint64_t a = idx[k], b = idx[(k + 1) % 3];
-            ++uses[std::min(a, b) << 32 | std::max(a, b)];
+            ++uses[EdgeKey(a, b)];
         }
     }
     // The open edges' corners, each with the corners it meets along them, walked into loops.

@@ -1,5 +1,6 @@
 #include "zelk/geometry/ToothCrownCheck.h"
 
+#include "zelk/geometry/EdgeKey.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 
@@ -144,7 +145,7 @@ void ToothCrownCheck::CountPiecesAndBorder(
             const std::uint32_t a = face.face.indices[k], b = face.face.indices[(k + 1) % 3];
             used[a] = 1;
             pieces.Join(a, b);
-            ++edges[(std::uint64_t(std::min(a, b)) << 32) | std::max(a, b)];
+            ++edges[EdgeKey(a, b)];
         }
     }
     // The pieces by their faces; the place of a defect is in the smallest.
