@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails on a function of the scene's or the edited items' headers that takes a bool saying whether
 to record: such a change records as the others do (History::Gesture merges a control's changes,
-History::UnrecordedScope drops a preview's), or takes the set it records into.
+a History::kUnrecorded GestureScope drops a preview's), or takes the set it records into.
 
 Usage: scripts/check-record-flags.py
 """
@@ -48,7 +48,7 @@ def main():
             line = text.count("\n", 0, match.start()) + 1
             failures.append(f"{header}:{line}: takes a record flag '{match.group(1)}'")
     if failures:
-        print("check-record-flags: record it as a gesture, an UnrecordedScope or into a set:", file=sys.stderr)
+        print("check-record-flags: record it as a gesture, a kUnrecorded GestureScope or into a set:", file=sys.stderr)
         for failure in failures:
             print("  " + failure, file=sys.stderr)
         return 1

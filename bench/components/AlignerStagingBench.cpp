@@ -9,7 +9,7 @@
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
@@ -102,7 +102,7 @@ void BM_AlignerDistances(benchmark::State& state)
     }
     {
         // The fixture's stage names, no undo step.
-        Zelk::Geometry::QuietParameterChange quiet(ParametersOf(*scene));
+        Zelk::Geometry::ParameterChange stored(ParametersOf(*scene), nullptr, Zelk::Geometry::kStoreOnly);
         ParametersOf(*scene).SetAlignerMapA(upper);
         ParametersOf(*scene).SetAlignerMapB(lower);
     }

@@ -14,7 +14,7 @@
 #include "JawClipping.h"
 
 #include "zelk/contours/ContourCreationRun.h"
-#include "zelk/contours/JawCrownCut.h"
+#include "tests/support/JawCrownCutSteps.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/MathConstants.h"
 
@@ -97,7 +97,7 @@ void clip_bunny_ear(benchmark::State& state)
         contour->AnchorPointsToFaces(jaw.faces, jaw.vertices, nullptr);
         // Seen down the ear, along y.
         const Zelk::Contours::JawCrownCut cut
-            = Zelk::Contours::CutJawIntoCrowns(jaw.faces, jaw.vertices, { { kEarTooth, contour.get() } }, Zelk::Math::VectorD(0, 1, 0));
+            = JawCrownCutSteps::CutAndLabel(jaw.faces, jaw.vertices, { { kEarTooth, contour.get() } }, Zelk::Math::VectorD(0, 1, 0));
         // The ear leans past its ring further than a crown past its contour: its piece is enough.
         if (!cut.regionsFound || cut.regions.crownOf[0] == Zelk::Contours::kNoPiece) {
             state.SkipWithError("the ear was not cut out");

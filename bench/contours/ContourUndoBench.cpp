@@ -35,7 +35,7 @@ void contour_step_undo(benchmark::State& state)
         contour.GetPoints().emplace_back(static_cast<float>(i), 0.0f, 0.0f);
         // The point is in the contour: undo takes it out, redo puts it back.
         set->AddCommand(new Zelk::History::Contours::HistoryCommandToothContourPoint(
-            set, 2, &contour, static_cast<unsigned>(contour.GetPoints().size() - 1)));
+            set, Zelk::History::kAdded, &contour, static_cast<unsigned>(contour.GetPoints().size() - 1)));
     }
     history.AddHistorySet(set);
     for (auto _ : state) {

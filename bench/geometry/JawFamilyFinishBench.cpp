@@ -1,8 +1,11 @@
 // jaw_family_finish: the manual segmentation's Finish (SegmentTeethAndAddCones) on both generated
 // jaws of the family (tests/support/GeneratedJaws.h), every crown clicked 12 times 0.3 mm outside
 // its foot: the cut of both jaws and the cones, as the button runs it. Arg 0 is the plain jaws
-// (about 120,000 faces each), 1 the fine ones (about 400,000). Counters: the time a jaw, the cores
-// the process may use (its affinity), the teeth cut and the peak memory. One and two cores:
+// (about 120,000 faces each), 1 the fine ones (about 400,000). One Finish runs untimed first, as the
+// user's second Finish finds the heaps and caches; each timed one is undone before the next.
+// Counters: the median and the best time a jaw, the calling thread's processor time a jaw (what runs
+// outside the jaws' workers), the cores the process may use (its affinity), the teeth cut and the
+// peak memory. One and two cores:
 // taskset -c 0 bench-bin/zelk_jaw_family_finish_bench; taskset -c 0,1 ...
 //
 // Seconds a jaw, 1 January 2027, on a shared 15-core machine, the better of two runs,
@@ -34,20 +37,41 @@
 //   400k faces  0.901 (0.866)   0.558 (0.489)   0.62 (0.56)     357 / 401 MB
 // The spread on two cores is the other work taking the second core; alone, the cut of the jaws
 // takes 0.39 s on one core and 0.21 s on two at 120k, their trims and cones 0.22 and 0.12.
+// Later that day, each jaw's worker smoothing its own teeth's borders (they were smoothed on the
+// calling thread after both workers), one untimed Finish before 7 timed ones, median (best) s a jaw
+// and the calling thread's processor time a jaw (the part outside the workers), before -> after in
+// the same run, under a load of 25 to 38 from other work, cores 7 and 7,13:
+//               1 core                        2 cores                       serial ms   peak MB 1 / 2
+//   120k faces  0.381 (0.366) -> 0.402 (0.361)  0.311 (0.282) -> 0.307 (0.229)  8.0 -> 1.6   129 / 154-164
+//   400k faces  1.084 (1.034) -> 0.933 (0.906)  0.698 (0.607) -> 0.586 (0.519)  20.1 -> 4.8  344 / 412
+// The processor time of each worker at 120k is 205 ms a jaw for the cut and 155 for the trims and
+// cones on one core, the jaws within 5% of each other; on two the cut takes 210-235 (the process 2%
+// more in all), and a profile shows no wait on a lock and no page-fault storm. So on an idle pair of
+// cores the Finish takes about (225 + 155 + 3) / 740 = 0.52 of one core's time; the medians above
+// are what the load left of the second core.
+// The same evening on a quiet machine (load about 1.4), with each crown's check measuring its
+// faces' pieces and the fallback walk keeping to the other loops, two runs on cores 3 / 3,4 and
+// 9 / 9,10, median (best) s a jaw:
+//               1 core                      2 cores                     2 / 1         peak MB 1 / 2
+//   120k faces  0.383 (0.382), 0.382 (0.378)  0.195 (0.193), 0.196 (0.193)  0.51, 0.51   128 / 153-158
+//   400k faces  0.933 (0.928), 0.949 (0.941)  0.497 (0.483), 0.510 (0.498)  0.53, 0.54   327-331 / 397-399
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.
 #include "JawFamilySegmentation.h"
 
 #include "bench/support/ProcessMemory.h"
+#include "bench/support/ThreadSeconds.h"
 
 #include "zelk/history/HistoryManager.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,6 +88,35 @@ const GeneratedJaws::Settings& Setting(int which)
     return family.front();
 }
 
+// What one Finish took: on the clock, and of the processor on the calling thread, the part of the
+// Finish outside the jaws' workers.
+struct FinishTime {
+    double seconds = 0.0;
+    double serial = 0.0;
+};
+
+// One Finish and the undo that brings the accepted contours back, as the user runs and takes it back.
+FinishTime TimedFinish(Geometry& scene, double& cut)
+{
+    const double serialStart = BenchSupport::ThreadSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+    FinishTime took;
+    took.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    took.serial = BenchSupport::ThreadSeconds() - serialStart;
+    cut = static_cast<double>(outcome.cutTeeth.size());
+    if (outcome.result)
+        HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Clear();
+    return took;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void BM_SegmentationFinish(benchmark::State& state)
 {
     const JawFamilySegmentation::Jaws jaws(Setting(static_cast<int>(state.range(0))));
@@ -72,24 +125,30 @@ void BM_SegmentationFinish(benchmark::State& state)
     JawFamilySegmentation::ContourAllTeeth(*scene, jaws, { 12, 0.3 });
     HistoryManager::Instance().Clear();
     BenchSupport::ResetPeakBytes();
-    double cut = 0.0, seconds = 0.0;
+    double cut = 0.0;
+    // A Finish the user has run before: the worker threads' heaps and the caches are warm, so the
+    // spread is that of the Finish and not of the first calls.
+    TimedFinish(*scene, cut);
+    std::vector<double> seconds, serial;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(*scene);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        cut = static_cast<double>(outcome.cutTeeth.size());
-        // Back to the accepted contours for the next round.
-        if (outcome.result)
-            HistoryManager::Instance().Undo();
-        HistoryManager::Instance().Clear();
-        state.ResumeTiming();
+        const FinishTime took = TimedFinish(*scene, cut);
+        seconds.push_back(took.seconds);
+        serial.push_back(took.serial);
+        state.SetIterationTime(took.seconds);
     }
-    state.counters["s_per_jaw"] = seconds / static_cast<double>(state.iterations()) / 2.0;
+    state.counters["s_per_jaw"] = Median(seconds) / 2.0;
+    state.counters["best_s_per_jaw"] = *std::min_element(seconds.begin(), seconds.end()) / 2.0;
+    state.counters["serial_s_per_jaw"] = Median(serial) / 2.0;
     state.counters["cores"] = Zelk::Utils::GetUsableCoreCount();
     state.counters["teeth"] = cut;
     state.counters["peak_MB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / 1e6;
 }
-BENCHMARK(BM_SegmentationFinish)->Name("jaw_family_finish")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SegmentationFinish)
+    ->Name("jaw_family_finish")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7)
+    ->UseManualTime();
 
 } // namespace

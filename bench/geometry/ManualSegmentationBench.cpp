@@ -2,14 +2,14 @@
 // 14 crowns touching their neighbours, about 120,000 facets) into its teeth and gingiva, along the
 // contours traced from 12 clicks round each crown's foot 0.3 mm outside it, as the Finish of the
 // manual segmentation runs it (arg 0 the upper jaw, 1 the lower). surface_cut_only runs the
-// clipping's own cut on the same contours: every contour anchored and cut into the jaw in one pass
-// along the surface, and the crowns the loops bound, with the crowns taken as a counter ("crowns");
-// the contours are taken as traced, not settled against each other first. Each prints its own peak
+// clipping's own cut on the same contours: every contour turned by its tooth's axis and anchored,
+// cut into the jaw in one pass along the surface, and the crowns the loops bound, with the crowns
+// taken as a counter ("crowns"); the contours are not settled against each other first. Each prints its own peak
 // memory. Run on one core: taskset -c 0 bench-bin/zelk_manual_segmentation_bench
 #include "ScannedJawsSegmentation.h"
 
 #include "bench/support/ProcessMemory.h"
-#include "zelk/contours/JawCrownCut.h"
+#include "tests/support/JawCrownCutSteps.h"
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryJobContour.h"
@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -76,19 +77,18 @@ void BM_SurfaceCutOnly(benchmark::State& state)
         for (auto& f : faces)
             f.removed = false;
         state.ResumeTiming();
+        std::vector<std::pair<int, Zelk::Contours::ToothContour*>> turning;
+        for (int t = upper ? 0 : 16; t < (upper ? 16 : 32); ++t)
+            if (Zelk::Contours::ToothContour* contour = scene->GetToothContourOfIndex(t); contour && !contour->GetPoints().empty())
+                turning.emplace_back(t, contour);
+        std::map<int, Zelk::Math::VectorD> axes;
+        const Zelk::Math::VectorD axis = Zelk::Contours::OrientJawContours(turning, axes, nullptr);
         Zelk::Contours::JawContours contours;
-        Zelk::Math::VectorD axis;
-        for (int t = upper ? 0 : 16; t < (upper ? 16 : 32); ++t) {
-            Zelk::Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
-            if (!contour || contour->GetPoints().empty())
-                continue;
+        for (const auto& [t, contour] : turning) {
             contour->AnchorPointsToFaces(faces, vertices, nullptr);
-            if (Zelk::Math::VectorD toothAxis; contour->GetToothAxisVector(t, toothAxis))
-                axis += axis.Dot(toothAxis) >= 0.0 ? toothAxis : -toothAxis;
             contours.emplace_back(t, contour);
         }
-        axis.Normalize();
-        crowns = static_cast<int>(Zelk::Contours::CutJawIntoCrowns(faces, vertices, contours, axis).taken.size());
+        crowns = static_cast<int>(JawCrownCutSteps::CutAndLabel(faces, vertices, contours, axis).taken.size());
     }
     state.counters["crowns"] = crowns;
     state.counters["peak_MB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / 1e6;

@@ -1,5 +1,6 @@
 #include "bench/support/BenchShapes.h"
 #include "bench/support/ProcessMemory.h"
+#include "bench/support/ThreadSeconds.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -134,15 +134,6 @@ bool ImportThrough(Geometry& scene, const QString& name, const std::function<voi
         nullptr, -1, std::wstring(), nullptr, false);
 }
 
-// The processor time of the calling thread: on a loaded machine a pick's time on the clock holds the
-// time other processes had the core.
-double ThreadSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
-}
-
 // The first ten picks of a mesh never picked before, each aimed elsewhere in the view (through the
 // mesh, beside it and through its densest parts), after the mesh has lain 3 s as after an import: a
 // virtual machine hands the memory freed meanwhile back to its host, so the pages the face tree
@@ -198,11 +189,11 @@ void BM_FirstTenPicksOfNewMesh(benchmark::State& state)
         state.ResumeTiming();
         for (int pick = 0; pick < kPicks; ++pick) {
             const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = ThreadSeconds();
+            const double cpuStart = BenchSupport::ThreadSeconds();
             benchmark::DoNotOptimize(
                 PickingOf(*scene).PickGeometryObjectPoint(kAim[pick][0], kAim[pick][1], view, hit, 0, 0xFFFFFFFEu));
             seconds[pick].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            cpuSeconds[pick] = std::max(cpuSeconds[pick], ThreadSeconds() - cpuStart);
+            cpuSeconds[pick] = std::max(cpuSeconds[pick], BenchSupport::ThreadSeconds() - cpuStart);
         }
         state.PauseTiming();
         peak = std::max(peak, BenchSupport::ReadStatusBytes("VmHWM") - before);

@@ -133,7 +133,7 @@ TEST(BracketPackSeatingTest, RockingRanges)
 
 TEST(BracketPackSeatingTest, AfterPositioningRefusesAValueThatBringsThePackNearerThanTheClearance)
 {
-    const Zelk::History::UnrecordedScope unrecorded; // the edits here are no undo steps
+    const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded); // the edits here are no undo steps
     Seated seated = Seat(GeneratedCrown::Incisor(), 1);
     ToothBracket& bracket = seated.bracket;
     bracket.SetAfterPositioningMode(true, &seated.tooth);

@@ -240,7 +240,7 @@ TEST_F(ToothBracketSeatingTest, RefinedPoseKeepsClearOfTheTooth)
 
     // Lifted, the same turn is accepted; a forced offset into the tooth is kept.
     {
-        const Zelk::History::UnrecordedScope unrecorded;
+        const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
         EXPECT_TRUE(bracket.SetAngulation(Crown(), 5.0f));
         EXPECT_FLOAT_EQ(bracket.GetAngulation(), 5.0f);
         EXPECT_FALSE(bracket.SetAroundAxial(190.0f, Crown(), false)) << "turned over into the tooth";
@@ -259,7 +259,7 @@ TEST_F(ToothBracketSeatingTest, RefinedPoseKeepsClearOfTheTooth)
 
 TEST_F(ToothBracketSeatingTest, OffsetsOutsideTheRefineModeNeedForce)
 {
-    const Zelk::History::UnrecordedScope unrecorded; // the edits here are no undo steps
+    const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded); // the edits here are no undo steps
     g_critical = CurvedBase(FrameTowardsTooth());
     ToothBracket bracket = MakeBracket(false);
     bracket.CalculateCrossSection(Crown(), true, false);
@@ -275,7 +275,7 @@ TEST_F(ToothBracketSeatingTest, OffsetsOutsideTheRefineModeNeedForce)
 
 TEST_F(ToothBracketSeatingTest, RefineDragIsTakenBackWhileTheBracketTouches)
 {
-    const Zelk::History::UnrecordedScope unrecorded; // the edits here are no undo steps
+    const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded); // the edits here are no undo steps
     g_critical = CurvedBase(FrameTowardsTooth());
     const ToothSurface tooth = Crown();
     ToothBracket bracket = MakeBracket(false);
@@ -347,7 +347,7 @@ TEST_F(ToothBracketSeatingTest, ResetIsOneStepBackToThePlacement)
         bracket.PlaceOnTooth(tooth, 0.0f);
         if (afterMode) {
             {
-                const Zelk::History::UnrecordedScope unrecorded;
+                const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
                 bracket.SetAfterPositioningMode(true, &tooth);
             }
             s.offsetLeftRightAfterPositioning = 0.5f;

@@ -236,7 +236,7 @@ TEST(ToothBracketSection, AfterPositioningRebuildsThePoseFromTheFixedPoints)
 
 TEST(ToothBracketSection, EnteringAfterPositioningFixesThePose)
 {
-    const Zelk::History::UnrecordedScope unrecorded; // the edits here are no undo steps
+    const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded); // the edits here are no undo steps
     ToothBracket bracket(nullptr, 3, 0);
     auto& s = bracket.GetSettings();
     const Point pose[4] = { Point(1, 0, 0), Point(0, 0, 0), Point(-1, 0, 0), Point(0, 1, 0) };

@@ -180,7 +180,7 @@ TEST_F(ToothBracketTest, SetLibraryPicksTheBracketNumber)
         bracket.GetSettings().accept = 1;
         bracket.GetSettings().showXAxis = false;
         {
-            const Zelk::History::UnrecordedScope unrecorded;
+            const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
             bracket.SetLibrary(108, nullptr, nullptr);
         }
         EXPECT_EQ(bracket.GetBracketNr(), row.expected) << "from " << row.current;

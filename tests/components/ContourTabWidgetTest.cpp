@@ -158,7 +158,7 @@ TEST_F(ContourTab, ArticulatorAndCutPickOfTheSceneMoveThePreview)
     // A new jaw pose: the section is cut again at the slider, and the preview adds no undo step.
     Scene().SetCutPermille(5);
     {
-        const Zelk::History::UnrecordedScope unrecorded;
+        const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
         Scene().SetArticulatorRotationAngle(3.0f);
     }
     EXPECT_EQ(Scene().GetCutPermille(), 700);
@@ -172,7 +172,7 @@ TEST_F(ContourTab, ArticulatorAndCutPickOfTheSceneMoveThePreview)
     {
         Zelk::Studies::Study other(true);
         Scene().SetCutPermille(5);
-        const Zelk::History::UnrecordedScope unrecorded;
+        const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
         other.GetCurrentGeometry()->SetBothCondylesProtrusion(1.0f);
         EXPECT_EQ(Scene().GetCutPermille(), 5);
     }

@@ -2,7 +2,7 @@
 #include "GeneratedWorkingJaw.h"
 
 #include "zelk/contours/ContourFoldBacks.h"
-#include "zelk/contours/JawCrownCut.h"
+#include "support/JawCrownCutSteps.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -153,7 +153,7 @@ TEST(ContourFoldBacksTest, ALineSettledDownABulgingSideAndBackCutsItsCrownWholeO
         }
     contour41.GetPoints() = lines[0];
     contour42.GetPoints() = lines[1];
-    const Zelk::Contours::JawCrownCut cut = Zelk::Contours::CutJawIntoCrowns(
+    const Zelk::Contours::JawCrownCut cut = JawCrownCutSteps::CutAndLabel(
         jaw.faces, jaw.vertices, { { k41, &contour41 }, { k42, &contour42 } }, kJawAxis);
     ASSERT_EQ(cut.failedSegment, (std::vector<int> { -1, -1 }));
     ASSERT_EQ(cut.taken, (std::vector<int> { k41, k42 }));

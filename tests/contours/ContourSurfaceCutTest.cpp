@@ -18,7 +18,6 @@
 #include <vector>
 
 using Zelk::Contours::CrownRegions;
-using Zelk::Contours::CutContourIntoMesh;
 using Zelk::Contours::CutContoursIntoMesh;
 using Zelk::Contours::FindCrownRegions;
 using Zelk::Contours::RemoveDeletedFaces;
@@ -79,7 +78,11 @@ struct Cut {
 Cut CutLoop(Mesh& mesh, std::vector<unsigned>& region, const std::vector<PointD>& loop)
 {
     Cut cut;
-    cut.ok = CutContourIntoMesh(mesh.faces, mesh.vertices, region, loop, VectorD(0, 0, 1), cut.segments, cut.failed);
+    std::vector<std::vector<std::vector<Edge>>> segments;
+    std::vector<int> failed;
+    cut.ok = CutContoursIntoMesh(mesh.faces, mesh.vertices, region, { loop }, { VectorD(0, 0, 1) }, segments, failed);
+    cut.segments = segments.front();
+    cut.failed = failed.front();
     return cut;
 }
 
@@ -249,11 +252,12 @@ struct JawCut {
     std::vector<std::vector<std::vector<Edge>>> segments;
 };
 
-JawCut CutLoops(Mesh& mesh, const std::vector<std::vector<PointD>>& loops)
+// Each loop seen along z, unless its own axis is given.
+JawCut CutLoops(Mesh& mesh, const std::vector<std::vector<PointD>>& loops, std::vector<VectorD> axes = {})
 {
     JawCut cut;
     std::vector<unsigned> region = AllFaces(mesh);
-    const std::vector<VectorD> axes(loops.size(), VectorD(0, 0, 1));
+    axes.resize(loops.size(), VectorD(0, 0, 1));
     cut.ok = CutContoursIntoMesh(mesh.faces, mesh.vertices, region, loops, axes, cut.segments, cut.failed);
     RemoveDeletedFaces(mesh.faces);
     return cut;
@@ -359,6 +363,34 @@ TEST(ContourSurfaceCutTest, LoopsRunningTheOtherWayRoundBoundTheSameCrowns)
     ASSERT_NE(regions.crownOf[1], Zelk::Contours::kNoPiece);
     EXPECT_NEAR(PieceArea(mesh, regions, regions.crownOf[0]), LoopArea(kLeft), 1e-6);
     EXPECT_NEAR(PieceArea(mesh, regions, regions.crownOf[1]), LoopArea(kRight), 1e-6);
+}
+
+// Seen along y, the way a loop is seen along a steep wall it runs down, no section of the second
+// loop leads anywhere, and each of its segments takes the shortest way over the mesh edges. Its
+// left side runs 0.1 mm beside the first loop, whose right end straddles the grid line that way
+// would follow: it goes round the first loop (along its edges, at most), never through it, and the
+// first still bounds its crown whole.
+TEST(ContourSurfaceCutTest, AWayOverTheEdgesGoesRoundALoopCutBeforeIt)
+{
+    Mesh mesh = Grid(12, 1.0);
+    const std::vector<PointD> first { { 4.5, 4.5, 0 }, { 5.2, 4.5, 0 }, { 5.2, 5.5, 0 }, { 4.5, 5.5, 0 } };
+    const std::vector<PointD> second { { 5.3, 1.5, 0 }, { 8.5, 1.5, 0 }, { 8.5, 8.5, 0 }, { 5.3, 8.5, 0 } };
+    const JawCut cut = CutLoops(mesh, { first, second }, { VectorD(0, 0, 1), VectorD(0, 1, 0) });
+    ASSERT_TRUE(cut.ok);
+    for (const auto& segment : cut.segments[1])
+        for (const Edge& e : segment) {
+            const PointD& a = mesh.vertices[static_cast<std::size_t>(e.vertices.first)].vertex.position;
+            const PointD& b = mesh.vertices[static_cast<std::size_t>(e.vertices.second)].vertex.position;
+            const double x = 0.5 * (a.x + b.x), y = 0.5 * (a.y + b.y);
+            EXPECT_FALSE(x > 4.5 + 1e-6 && x < 5.2 - 1e-6 && y > 4.5 + 1e-6 && y < 5.5 - 1e-6)
+                << "through the first loop at " << x << ", " << y;
+        }
+    CrownRegions regions;
+    ASSERT_TRUE(FindCrownRegions(mesh.faces, mesh.vertices, cut.segments, regions));
+    ASSERT_NE(regions.crownOf[0], Zelk::Contours::kNoPiece);
+    ASSERT_NE(regions.crownOf[1], Zelk::Contours::kNoPiece);
+    EXPECT_NE(regions.crownOf[0], regions.crownOf[1]);
+    EXPECT_NEAR(PieceArea(mesh, regions, regions.crownOf[0]), LoopArea(first), 1e-6);
 }
 
 // A crown as cut is held against its contour seen across the plane the contour lies in or along the

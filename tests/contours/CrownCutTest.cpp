@@ -6,7 +6,7 @@
 #include "WorkingMeshChecks.h"
 
 #include "zelk/contours/ContourCreationRun.h"
-#include "zelk/contours/JawCrownCut.h"
+#include "support/JawCrownCutSteps.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -115,7 +115,7 @@ std::size_t BadEdges(const std::vector<WorkingFace>& faces)
 // The one contour cut alone into the whole mesh, seen along the axis, its crown labelled.
 JawCrownCut CutAlone(WorkingJaw& w, const ToothContour& contour, const VectorD& axis)
 {
-    return Zelk::Contours::CutJawIntoCrowns(w.faces, w.vertices, { { kTooth, &contour } }, axis);
+    return JawCrownCutSteps::CutAndLabel(w.faces, w.vertices, { { kTooth, &contour } }, axis);
 }
 
 // The contour cut whole into one closed run of edges, one chain a segment, each starting where the
@@ -190,6 +190,41 @@ TEST(CrownCutTest, ACutAlongAContourOnAFlatGridPartsItsPolygon)
         EXPECT_NEAR(crown, std::fabs(polygon), 0.01 * perimeter);
         EXPECT_NEAR(total, 400.0, 1e-9);
     }
+}
+
+TEST(CrownCutTest, APatchTheCrownsLoopCutsOffInsideItIsTheCrowns)
+{
+    // The loop's edges also run round a small patch inside the crown, as a curl of the line cuts
+    // one off: the patch borders the crown alone, and left on the jaw it would be a hole in it.
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(40, 0.5);
+    const auto outer = CircleContour(scene, kTooth, 10.13, 10.27, 4.0, 16);
+    const auto inner = CircleContour(scene, kTooth + 1, 9.63, 10.02, 1.2, 8);
+    WorkingJaw w = ContourTest::ToWorkingJaw(scene.meshes.at(kJaw));
+    JawCrownCut cut;
+    Zelk::Contours::CutContoursIntoJaw(w.faces, w.vertices, { { kTooth, outer.get() }, { kTooth + 1, inner.get() } },
+        VectorD(0, 0, 1), cut);
+    ASSERT_EQ(cut.failedSegment, (std::vector<int> { -1, -1 }));
+    std::size_t outerEdges = 0;
+    for (const auto& chain : cut.segments[0])
+        outerEdges += chain.size();
+    cut.segments[0].insert(cut.segments[0].end(), cut.segments[1].begin(), cut.segments[1].end());
+    cut.segments.pop_back();
+    cut.failedSegment.pop_back();
+    ASSERT_TRUE(Zelk::Contours::LabelJawCrowns(w.faces, w.vertices, { { kTooth, outer.get() } }, VectorD(0, 0, 1), cut));
+    EXPECT_EQ(cut.taken, std::vector<int> { kTooth });
+    double crown = 0.0;
+    std::vector<WorkingFace> crownFaces;
+    for (const WorkingFace& f : w.faces)
+        if (f.partNumber == kCrownLabel) {
+            crown += FaceArea(w.vertices, f);
+            crownFaces.push_back(f);
+        } else {
+            EXPECT_EQ(f.partNumber, 0) << "a face left between the loops";
+        }
+    // The 16-gon's area, to the 0.02 a point moves to a grid vertex near it along its perimeter.
+    EXPECT_NEAR(crown, 0.5 * 16.0 * 16.0 * std::sin(2.0 * M_PI / 16.0), 0.02 * 16.0 * 8.0 * std::sin(M_PI / 16.0));
+    EXPECT_EQ(ContourTest::CountEdges(crownFaces).border, outerEdges) << "the crown's one border, round it";
 }
 
 TEST(CrownCutTest, TheEarOfTheBunny)

@@ -66,40 +66,40 @@ TEST_F(CommandFixture, EveryKindAlternatesBetweenTheRecordedAndTheEditedState)
     const Row rows[] = {
         { "point moved",
             [](CommandFixture& f, HistorySet& set) {
-                set.AddCommand(new HistoryCommandToothContourPoint(&set, 0, f.contour.get(), 1u));
+                set.AddCommand(new HistoryCommandToothContourPoint(&set, Zelk::History::kState, f.contour.get(), 1u));
                 f.contour->GetPoints()[1].position.x = 9.0f;
             } },
         { "point moved, old point given",
             [](CommandFixture& f, HistorySet& set) {
                 const GeometryObjectPoint old = f.contour->GetPoints()[2];
                 f.contour->GetPoints()[2].position.x = 7.0f;
-                set.AddCommand(new HistoryCommandToothContourPoint(&set, 0, f.contour.get(), 2, old));
+                set.AddCommand(new HistoryCommandToothContourPoint(&set, Zelk::History::kState, f.contour.get(), 2, old));
             } },
         { "point removed",
             [](CommandFixture& f, HistorySet& set) {
-                set.AddCommand(new HistoryCommandToothContourPoint(&set, 1, f.contour.get(), 0u));
+                set.AddCommand(new HistoryCommandToothContourPoint(&set, Zelk::History::kRemoved, f.contour.get(), 0u));
                 f.contour->GetPoints().erase(f.contour->GetPoints().begin());
             } },
         { "point appended",
             [](CommandFixture& f, HistorySet& set) {
                 f.contour->GetPoints().emplace_back(4.0f, 0.0f, 0.0f);
-                set.AddCommand(new HistoryCommandToothContourPoint(&set, 2, f.contour.get(), 3u));
+                set.AddCommand(new HistoryCommandToothContourPoint(&set, Zelk::History::kAdded, f.contour.get(), 3u));
             } },
         { "finished flag",
             [](CommandFixture& f, HistorySet& set) {
-                set.AddCommand(new HistoryCommandToothContourPoint(&set, f.contour.get(), 3, f.contour->IsFinished()));
+                set.AddCommand(new HistoryCommandToothContourPoint(&set, f.contour.get(), Zelk::History::kFinishedFlag, f.contour->IsFinished()));
                 f.contour->SetFinished(true);
             } },
         { "contour taken out of the map",
             [](CommandFixture& f, HistorySet& set) {
                 f.scene.contours.erase(kTooth);
-                set.AddCommand(new HistoryCommandToothContour(&set, 0, &f.scene, f.contour, kTooth));
+                set.AddCommand(new HistoryCommandToothContour(&set, Zelk::History::kRemoved, &f.scene, f.contour, kTooth));
             } },
         { "contour put into the map",
             [](CommandFixture& f, HistorySet& set) {
                 f.scene.contours.erase(kTooth);
                 // The recorded state is the one without the entry.
-                set.AddCommand(new HistoryCommandToothContour(&set, 1, &f.scene, f.contour, kTooth));
+                set.AddCommand(new HistoryCommandToothContour(&set, Zelk::History::kAdded, &f.scene, f.contour, kTooth));
                 f.scene.contours[kTooth] = f.contour;
             } },
     };
@@ -128,7 +128,7 @@ TEST_F(CommandFixture, TenCommandsOnOneSceneNotifyOncePerExecution)
     for (unsigned i = 0; i < 10; ++i) {
         if (i >= contour->GetPoints().size())
             contour->GetPoints().emplace_back(float(i), 0.0f, 0.0f);
-        set.AddCommand(new HistoryCommandToothContourPoint(&set, 0, contour.get(), i));
+        set.AddCommand(new HistoryCommandToothContourPoint(&set, Zelk::History::kState, contour.get(), i));
         contour->GetPoints()[i].position.y = 1.0f;
     }
     for (int round = 0; round < 4; ++round) {
@@ -140,7 +140,7 @@ TEST_F(CommandFixture, TenCommandsOnOneSceneNotifyOncePerExecution)
     }
     HistorySet quiet;
     quiet.SetNoNotify(true);
-    quiet.AddCommand(new HistoryCommandToothContourPoint(&quiet, 0, contour.get(), 0u));
+    quiet.AddCommand(new HistoryCommandToothContourPoint(&quiet, Zelk::History::kState, contour.get(), 0u));
     scene.ResetCounts();
     quiet.Execute();
     EXPECT_EQ(scene.componentsChanged + scene.repaints, 0);
@@ -153,7 +153,7 @@ TEST_F(CommandFixture, AContourOutOfTheMapIsDeletedOnceWithItsStep)
     {
         auto set = std::make_unique<HistorySet>();
         scene.contours.erase(kTooth);
-        set->AddCommand(new HistoryCommandToothContour(set.get(), 0, &scene, contour, kTooth));
+        set->AddCommand(new HistoryCommandToothContour(set.get(), Zelk::History::kRemoved, &scene, contour, kTooth));
         contour.reset();
         EXPECT_FALSE(watch.expired());
     }
@@ -164,7 +164,7 @@ TEST_F(CommandFixture, AContourOutOfTheMapIsDeletedOnceWithItsStep)
     watch = kept;
     {
         HistorySet set;
-        set.AddCommand(new HistoryCommandToothContour(&set, 0, &scene, kept, kTooth));
+        set.AddCommand(new HistoryCommandToothContour(&set, Zelk::History::kRemoved, &scene, kept, kTooth));
         kept.reset();
         set.Execute();
     }
@@ -179,7 +179,7 @@ TEST_F(CommandFixture, AContourWhoseIndexWasTakenStaysHeldAndGoesWithTheCommand)
     {
         HistorySet set;
         scene.contours.erase(kTooth);
-        set.AddCommand(new HistoryCommandToothContour(&set, 0, &scene, contour, kTooth));
+        set.AddCommand(new HistoryCommandToothContour(&set, Zelk::History::kRemoved, &scene, contour, kTooth));
         contour.reset();
         scene.contours[kTooth] = other;
         set.Execute();
@@ -197,7 +197,7 @@ TEST_F(CommandFixture, CommandsOnGoneTargetsOrStaleIndicesDoNothing)
 {
     {
         HistorySet set;
-        set.AddCommand(new HistoryCommandToothContourPoint(&set, 0, contour.get(), 1u));
+        set.AddCommand(new HistoryCommandToothContourPoint(&set, Zelk::History::kState, contour.get(), 1u));
         contour->GetPoints()[1].position.x = 9.0f;
         contour->GetPoints().resize(1);
         set.Execute();
@@ -206,14 +206,14 @@ TEST_F(CommandFixture, CommandsOnGoneTargetsOrStaleIndicesDoNothing)
     }
     {
         HistorySet set;
-        set.AddCommand(new HistoryCommandToothContourPoint(&set, 1, contour.get(), 0u));
+        set.AddCommand(new HistoryCommandToothContourPoint(&set, Zelk::History::kRemoved, contour.get(), 0u));
         contour->GetPoints().clear();
         set.Execute(); // index 0 fits an empty list for an insertion
         EXPECT_EQ(contour->GetPoints().size(), 1u);
     }
     {
         HistorySet set;
-        set.AddCommand(new HistoryCommandToothContourPoint(&set, 2, contour.get(), 0u));
+        set.AddCommand(new HistoryCommandToothContourPoint(&set, Zelk::History::kAdded, contour.get(), 0u));
         contour->GetPoints().clear();
         set.Execute();
         EXPECT_TRUE(contour->GetPoints().empty());
@@ -222,7 +222,7 @@ TEST_F(CommandFixture, CommandsOnGoneTargetsOrStaleIndicesDoNothing)
     {
         auto gone = std::make_unique<ToothContour>(&scene);
         gone->GetPoints().emplace_back(1.0f, 0.0f, 0.0f);
-        set.AddCommand(new HistoryCommandToothContourPoint(&set, 2, gone.get(), 0u));
+        set.AddCommand(new HistoryCommandToothContourPoint(&set, Zelk::History::kAdded, gone.get(), 0u));
     }
     scene.ResetCounts();
     set.Execute();
@@ -233,7 +233,7 @@ TEST_F(CommandFixture, CommandsOnGoneTargetsOrStaleIndicesDoNothing)
     {
         Scene temporary;
         auto held = std::make_shared<ToothContour>(&temporary);
-        sceneGone.AddCommand(new HistoryCommandToothContour(&sceneGone, 0, &temporary, held, kTooth));
+        sceneGone.AddCommand(new HistoryCommandToothContour(&sceneGone, Zelk::History::kRemoved, &temporary, held, kTooth));
     }
     sceneGone.Execute();
 }

@@ -1,5 +1,6 @@
 #include "JawClipping.h"
 
+#include "support/JawCrownCutSteps.h"
 #include "zelk/contours/JawClosing.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/ArchOrder.h"
@@ -76,25 +77,21 @@ bool JawClipping::ClipCrowns()
 {
     for (auto& f : m_jaw.faces)
         f.removed = false;
-    Zelk::Contours::JawContours cutting;
-    Zelk::Math::VectorD axis;
-    for (int t : m_teeth) {
-        ToothContour& contour = *m_scene.contours.at(t);
-        contour.OrientByToothAxis(static_cast<unsigned>(t), nullptr);
-        // The teeth's mean axis, each turned the way of the first, as the job takes it.
-        Zelk::Math::VectorD toothAxis;
-        if (contour.GetToothAxisVector(t, toothAxis))
-            axis += axis.Dot(toothAxis) >= 0.0 ? toothAxis : -toothAxis;
-    }
-    if (!(axis.Normalize() > 0.0))
+    std::vector<std::pair<int, ToothContour*>> turning;
+    for (int t : m_teeth)
+        turning.emplace_back(t, m_scene.contours.at(t).get());
+    std::map<int, Zelk::Math::VectorD> axes;
+    const Zelk::Math::VectorD axis = Zelk::Contours::OrientJawContours(turning, axes, nullptr);
+    if (!(axis.SquaredLength() > 0.0))
         return false;
+    Zelk::Contours::JawContours cutting;
     for (int t : m_teeth) {
         ToothContour& contour = *m_scene.contours.at(t);
         contour.FindNeighbourContours(t);
         contour.AnchorPointsToFaces(m_jaw.faces, m_jaw.vertices, nullptr);
         cutting.emplace_back(t, &contour);
     }
-    m_cut = Zelk::Contours::CutJawIntoCrowns(m_jaw.faces, m_jaw.vertices, cutting, axis);
+    m_cut = JawCrownCutSteps::CutAndLabel(m_jaw.faces, m_jaw.vertices, cutting, axis);
     return m_cut.taken.size() == m_teeth.size();
 }
 

@@ -34,18 +34,18 @@ struct Jaw {
     std::vector<WorkingVertexD> vertices;
     // Past x = 10 the grid stands lift higher, where a crown bulges toward its neighbour; or it
     // falls by drop over the next half millimetre, the crown's side going down to the gum.
-    explicit Jaw(const Box& crown, double baseBelow = 0.0, double lift = 0.0, double drop = 0.0)
+    explicit Jaw(const Box& crown, double baseBelow = 0.0, double lift = 0.0, double drop = 0.0, double cell = kCell)
     {
-        const int nx = 80, ny = 48;
+        const int nx = static_cast<int>(std::lround(20.0 / cell)), ny = static_cast<int>(std::lround(12.0 / cell));
         for (int j = 0; j <= ny; ++j)
             for (int i = 0; i <= nx; ++i) {
-                const double x = i * kCell;
-                vertices.emplace_back(PointD(x, j * kCell, x > 10.0 ? lift - drop * std::min(1.0, (x - 10.0) / 0.5) : 0.0));
+                const double x = i * cell;
+                vertices.emplace_back(PointD(x, j * cell, x > 10.0 ? lift - drop * std::min(1.0, (x - 10.0) / 0.5) : 0.0));
             }
         const auto at = [&](int i, int j) { return static_cast<std::uint32_t>(j * (nx + 1) + i); };
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
-                const bool in = crown.Holds((i + 0.5) * kCell, (j + 0.5) * kCell);
+                const bool in = crown.Holds((i + 0.5) * cell, (j + 0.5) * cell);
                 Add(at(i, j), at(i + 1, j), at(i + 1, j + 1), in);
                 Add(at(i, j), at(i + 1, j + 1), at(i, j + 1), in);
             }
@@ -145,6 +145,23 @@ TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursCli
             EXPECT_NEAR(result.at.x, 1.0, 1e-9);
             EXPECT_GT(result.borderOff, ClickedOutlineCheck::kBorderReach);
         }
+    }
+}
+
+TEST(ClickedOutlineCheckTest, WhatACrownHoldsIsMeasuredByThePiecesOfItsFacesNotWholeFaces)
+{
+    // The crown reaches 1.5 mm past its clicks into the neighbour's, which begin 0.5 mm past them:
+    // it holds the 0.75 by 5.5 mm inside them by more than the depth a face counts from, 11.5% of
+    // their 36 mm². Faces of 1.5 mm counted whole at their middles would make it 12.5%.
+    const Box own { 4.5, 3.0, 10.5, 9.0 }, crown { 4.5, 3.0, 12.0, 9.0 }, neighbour { 11.0, 3.0, 17.0, 9.0 };
+    const double held = 0.75 * 5.5 / 36.0;
+    for (const double cell : { kCell, 1.5 }) {
+        SCOPED_TRACE(cell);
+        const Jaw jaw(crown, 0.0, 0.0, 0.0, cell);
+        const std::vector<ClickedOutlineCheck::Clicked> clicked { { 6, ClicksRound(own) }, { 7, ClicksRound(neighbour) } };
+        const ClickedOutlineCheck::Result result = ClickedOutlineCheck::Check(kCrown, jaw.faces, jaw.vertices, kUp, clicked);
+        EXPECT_EQ(result.defect, Defect::BeyondNeighbourClicks);
+        EXPECT_NEAR(result.share, held, 0.004);
     }
 }
 

@@ -161,7 +161,7 @@ TEST_F(GeometryAnalysisPicksTest, ReplacingTheJawMotionRecordingIsOneUndoStep)
 {
     auto first = std::make_shared<Zebris::JawMotionData>();
     {
-        const Zelk::History::UnrecordedScope unrecorded;
+        const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
         ArticulatorOf(scene).SetArticulatorExamineFrame(12);
         ArticulatorOf(scene).SetJawMotionIndex(2);
     }

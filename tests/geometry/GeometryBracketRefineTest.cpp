@@ -191,7 +191,7 @@ TEST_F(GeometryBracketRefineTest, ArrowKeyTurnsAreRefusedWhileTheBracketTouchesI
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         {
-            const Zelk::History::UnrecordedScope unrecorded;
+            const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
             m_bracket->SetAfterPositioningMode(false, nullptr);
         }
         m_bracket->GetSettings().offsetAfterPositioning = 0.0f;
@@ -243,7 +243,7 @@ TEST_F(GeometryBracketRefineTest, PlacementParametersAreClampedAndUndoable)
     }
     HistoryManager::Instance().Clear();
     {
-        const Zelk::History::UnrecordedScope unrecorded;
+        const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
         m_scene.SetSelectedBracketParam2(0.4f);
     }
     EXPECT_EQ(UndoSteps(), 0);

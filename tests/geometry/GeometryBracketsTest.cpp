@@ -1019,7 +1019,7 @@ TEST_F(GeometryBracketsTest, DistanceToPreviousOnTheWireRecomputesTheToothCollis
         SceneTest::EditParameters(scene, [&](auto& p) { p.collisionDetection = row.checking; });
         EXPECT_EQ(asBracketScene.ChecksToothCollisions(), row.checking);
         {
-            const Zelk::History::UnrecordedScope unrecorded;
+            const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
             bracket->SetDistanceToPrevious(0.4f, row.putOnWire);
         }
         EXPECT_EQ(bracket->GetSettings().distanceToPrevious, 0.4f);

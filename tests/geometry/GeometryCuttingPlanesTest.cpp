@@ -124,7 +124,7 @@ TEST_F(GeometryCuttingPlanesTest, RedoAfterTheHistoryOutlivesTheHalves)
     // The history lets go; the half keeps its whole object alive for the reset.
     HistoryManager::Instance().Clear();
     {
-        const Zelk::History::UnrecordedScope unrecorded;
+        const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
         m_scene.RestoreUncutObjects(nullptr);
     }
     EXPECT_EQ(Listed(0), m_jaw);

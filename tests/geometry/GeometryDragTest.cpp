@@ -211,7 +211,7 @@ TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
     const int afterLocks = history.GetUndoCount(); // setting and lifting a lock are undo steps
 
     {
-        const Zelk::History::UnrecordedScope unrecorded;
+        const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
         m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false);
     }
     Matrix expected;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -402,3 +403,49 @@ TEST(GeometryJobContourValleyTest, TwoCrownsThatMeetPartInTheValleyWhicheverWayT
 }
 
 } // namespace
+
+// A hole in the scan where a contour runs, as scanners leave on the gum: the tooth is cut round it
+// whole, or named for the hole with its size where it cannot be, never for a fault of its line.
+TEST(GeometryJobContourHoleTest, AHoleInTheScanOnAContourIsCutRoundOrNamed)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    GeometryObject* jaw = AddObject(scene, kLowerJaw);
+    FillJaw(*jaw);
+    for (int c = 0; c < 3; ++c)
+        AddTooth(scene, *jaw, kTeeth[c], kCrowns[c], true);
+    // The faces within 0.8 mm of the distal end of the first crown's neck circle go.
+    const float hx = kCrowns[0] - kNeckRadius, hy = 0.0f;
+    std::vector<std::array<unsigned, 3>> kept;
+    for (unsigned f = 0; f < jaw->GetFaceCount(); ++f) {
+        const auto& c = jaw->GetFaces()[f].indices;
+        Point middle;
+        for (int k = 0; k < 3; ++k)
+            middle = middle + jaw->GetVertices()[c[k]].position / 3.0f;
+        if (std::hypot(middle.x - hx, middle.y - hy) >= 0.8f)
+            kept.push_back({ c[0], c[1], c[2] });
+    }
+    ASSERT_LT(kept.size(), jaw->GetFaceCount());
+    jaw->CreateFaces(static_cast<unsigned>(kept.size()));
+    for (std::size_t f = 0; f < kept.size(); ++f)
+        std::copy(kept[f].begin(), kept[f].end(), jaw->GetFaces()[f].indices);
+    jaw->CalculateNormals();
+    jaw->CalculateBoundBoxLimits();
+
+    GeometryJobContour job(&scene);
+    job.SetParameters(false, true, false, false, false, false, false, nullptr, true);
+    job.Run(nullptr, L"Teeth segmentation...");
+    for (const Zelk::Geometry::ToothCutFailure& f : job.GetCutFailures()) {
+        EXPECT_EQ(f.tooth, static_cast<unsigned>(kTeeth[0]));
+        EXPECT_EQ(f.reason, Zelk::Geometry::ToothCutFailure::Reason::HoleInScan);
+        EXPECT_GE(f.amount, 1.4);
+        EXPECT_LE(f.amount, 2.4);
+    }
+    for (const Zelk::Geometry::ToothCutFailure& d : job.GetCrownDefects())
+        ADD_FAILURE() << "tooth " << d.tooth << " named (reason " << static_cast<int>(d.reason) << ")";
+    if (job.GetCutFailures().empty()) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NE(scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(kTeeth[c])), nullptr) << kTeeth[c];
+    }
+    HistoryManager::Instance().Clear();
+}

@@ -5,7 +5,6 @@
 #include "zelk/geometry/GeometryObserver.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/ParameterChange.h"
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
@@ -209,7 +208,7 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
             { "Modified", "ComponentsChanged", "Repaint" } },
         { "set-up picture stored by a refresh, quietly",
             [](Geometry& s) {
-                Zelk::Geometry::QuietParameterChange quiet(s);
+                Zelk::Geometry::ParameterChange stored(s, nullptr, Zelk::Geometry::kStoreOnly);
                 return s.SetSetupPictureIndex(2);
             },
             true, 0, {} },
@@ -238,17 +237,32 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
             true, 1, { "ComponentsChanged", "Repaint" } },
         { "superimposition points stored by an operation as an undo step of its own, quietly",
             [](Geometry& s) {
-                Zelk::Geometry::QuietParameterChange quiet(s, Zelk::Geometry::QuietParameterChange::OwnStep {});
+                Zelk::Geometry::ParameterChange stored(s, nullptr, Zelk::Geometry::kCallerNotifies);
                 return s.SetSuperimpositionPoints({ Zelk::Math::GeometryObjectPoint(1, 2, 3) });
             },
             true, 1, {} },
         { "occlusion display dropped inside an operation's own step",
             [](Geometry& s) {
                 Zelk::History::HistorySet operation;
-                Zelk::Geometry::QuietParameterChange quiet(s, &operation);
+                Zelk::Geometry::ParameterChange stored(s, &operation, Zelk::Geometry::kStoreOnly);
                 return s.SetOcclusionDisplayKind(2);
             },
             true, 0, {} },
+        { "stored only: the block's record is thrown away, a step of its own beside it stays and reports",
+            [](Geometry& s) {
+                Zelk::Geometry::ParameterChange stored(s, nullptr, Zelk::Geometry::kStoreOnly);
+                Zelk::Geometry::SetupStepState state = s.GetSetupStepState();
+                state.translationStep += 1;
+                return s.SetSetupPictureIndex(2) && s.SetSetupStepState(state);
+            },
+            true, 1, { "Modified", "GeometryChanged", "ComponentsChanged" } },
+        { "stored only inside an edit joins the edit, which records and notifies",
+            [](Geometry& s) {
+                Zelk::Geometry::ParameterChange change(s);
+                Zelk::Geometry::ParameterChange stored(s, nullptr, Zelk::Geometry::kStoreOnly);
+                return s.SetSetupPictureIndex(2);
+            },
+            true, 1, { "Modified", "ComponentsChanged", "Repaint" } },
         { "selected object, a selection", [](Geometry& s) { return s.SetSelectedObjectType(5); }, true, 1,
             { "ComponentsChanged", "Repaint" } },
         { "coordinate-system points, picked",
@@ -446,7 +460,7 @@ TEST_F(GeometryParametersTest, AQuietChangeAddsNeitherStepNorNotification)
     EventLog log;
     scene.AddObserver(&log);
     {
-        Zelk::Geometry::QuietParameterChange quiet(scene);
+        Zelk::Geometry::ParameterChange stored(scene, nullptr, Zelk::Geometry::kStoreOnly);
         EXPECT_TRUE(scene.SetSetupPictureIndex(3));
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

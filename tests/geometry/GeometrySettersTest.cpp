@@ -160,7 +160,7 @@ TEST_F(GeometrySettersTest, OutOfRangeAnalysisChangesNothing)
 TEST_F(GeometrySettersTest, ArticulatorAnglesTurnThePoseOnWithOrWithoutUndo)
 {
     {
-        const Zelk::History::UnrecordedScope unrecorded;
+        const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
         scene.SetArticulatorRotationAngle(12.0f);
     }
     EXPECT_TRUE(scene.IsArticulatorPoseActive());
@@ -188,7 +188,7 @@ TEST_F(GeometrySettersTest, ExaminedFrameSwitchesTheColouringOffAndUndoShowsIt)
 
     // A passing frame, unrecorded, leaves the colouring.
     {
-        const Zelk::History::UnrecordedScope unrecorded;
+        const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
         scene.SetJawMotionIndex(2);
     }
     EXPECT_TRUE(scene.GetParameters().occlusionShown);

@@ -102,6 +102,25 @@ TubeExcess PastTheClicks(const std::vector<Point>& traced, const std::vector<Geo
     return worst;
 }
 
+// Whether the cut tooth has something of the fault the Finish named it for, as the generator's crown
+// tells; none of these crowns has a hole in its scan. The other reasons are not told so.
+bool HasTheNamedFault(Zelk::Geometry::ToothCutFailure::Reason reason, const CrownCheck& check)
+{
+    using Reason = Zelk::Geometry::ToothCutFailure::Reason;
+    switch (reason) {
+    case Reason::CrownHoled:
+        return check.openEdges > 0;
+    case Reason::CrownInPieces:
+        return check.pieces > 1;
+    case Reason::LeavesSurface:
+        return check.missed > 0.0;
+    case Reason::RunsOntoTooth:
+        return check.NeighbourShare() > 0.0 || check.neighbourPastClicks > 0.0;
+    default:
+        return true;
+    }
+}
+
 class JawFamilyFieldTest : public ::testing::TestWithParam<FieldCase> {
 protected:
     void SetUp() override { HistoryManager::Instance().Clear(); }
@@ -144,6 +163,12 @@ TEST_P(JawFamilyFieldTest, EveryCrownIsCutWithItsOwnSurfaceAndNoNeighbours)
         if (!check.found)
             continue;
         ++cut;
+        // No crown is named for a fault it does not have.
+        for (const Zelk::Geometry::ToothCutFailure& d : outcome.crownDefects)
+            if (Zelk::Math::FdiOfToothIndex(static_cast<int>(d.tooth)) == fdi) {
+                EXPECT_TRUE(HasTheNamedFault(d.reason, check)) << "named (reason " << static_cast<int>(d.reason)
+                                                               << ") for a fault it does not have: " << check.Describe();
+            }
         if (namedTeeth.count(fdi) == 0) {
             EXPECT_LE(check.missedInside, kMissedInside) << check.Describe();
             if (check.missedInside > worstMissed) {

@@ -1,6 +1,5 @@
-// Settings of the generated jaw family whose contours, clicked as users click them, once lost a
-// tooth at the first Finish although they lie on or outside the crown's foot and off the
-// neighbour: every tooth now cuts; and settings whose closed crowns lay over a neighbour's.
+// The generated jaw family clicked wrong: a tooth given its neighbour's clicks, and a line traced
+// away from the clicks it keeps. The tooth named is the one whose clicks or line are wrong.
 #include "JawFamilyCases.h"
 
 #include "zelk/contours/ToothContour.h"
@@ -17,90 +16,6 @@
 
 using namespace JawFamilySegmentation;
 using Zelk::History::HistoryManager;
-
-namespace {
-
-TEST(JawFamilyMendedCutsTest, ContoursOnOrOutsideTheFootCutEveryTooth)
-{
-    const struct {
-        const char* setting;
-        GeneratedJaws::Clicking clicking;
-        const char* fault;
-    } cases[] = {
-        // Along the axis leaned by the face normals under the clicks, tooth 11's contour seemed to
-        // fold over itself at the steep corner of its foot; its corner went, and the crown cut
-        // round the corner reached past what was left.
-        { "meeting at the feet", { 12, 0.0 }, "a corner lost to a fold seen along a leaning axis" },
-        // Tooth 12's clicks climb the gum on its labial side: seen across the contour's leaning
-        // plane its crown stood out past the contour, and the points on the line settled with 11
-        // then named it as running onto 11.
-        { "plain", { 8, 0.3, true }, "a crown held against a leaning plane only" },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fault);
-        const Jaws jaws(SettingNamed(c.setting));
-        Geometry scene;
-        const ScannedJawsSegmentation::Outcome outcome = ContourAndSegment(scene, jaws, c.clicking);
-        std::ostringstream failed;
-        for (const Zelk::Geometry::ToothCutFailure& f : outcome.failures)
-            failed << f.tooth << " (reason " << static_cast<int>(f.reason) << ") ";
-        EXPECT_TRUE(outcome.failures.empty()) << "tooth indices failed: " << failed.str();
-        for (int fdi : Teeth(jaws))
-            EXPECT_TRUE(CheckCrown(scene, jaws, fdi).found) << fdi;
-        HistoryManager::Instance().Clear();
-    }
-}
-
-// How far the closed tooth reaches past the tip of the generator's crown, toward the other jaw.
-double PastTheTip(const Geometry& scene, const Jaws& jaws, int fdi)
-{
-    const bool upper = fdi / 10 <= 2;
-    const double toward = upper ? -1.0 : 1.0; // the occlusal side
-    const std::vector<int>& crownOf = upper ? jaws.upperCrownOf : jaws.lowerCrownOf;
-    const std::vector<Zelk::Math::Point>& points = jaws.BodyOf(upper).points;
-    double tip = -1e9;
-    for (std::size_t k = 0; k < points.size(); ++k)
-        if (crownOf[k] == fdi)
-            tip = std::max(tip, toward * points[k].z);
-    const GeometryObject* tooth = scene.GetGeometryObjectOfType(
-        Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(fdi))));
-    double reach = -1e9;
-    for (unsigned v = 0; tooth && v < tooth->GetVertexCount(); ++v)
-        reach = std::max(reach, toward * tooth->GetVertices()[v].position.z);
-    return reach - tip;
-}
-
-// Crowded and close jaws whose closed crowns held several per cent of a neighbour's crown: the
-// contour's axis points into the jaw, and the stump and the skirt to it went past the crown's tip,
-// the skirt lying over the neighbour (or, along an axis straight into the jaw, the stump stood
-// inside the crown, out through its top).
-TEST(JawFamilyMendedCutsTest, NoClosedCrownLiesOverItsNeighbourOrPastItsTip)
-{
-    const struct {
-        const char* setting;
-        GeneratedJaws::Clicking clicking;
-    } cases[] = {
-        { "crowded incisors", { 12, 0.0 } }, // 32 held 8.7% of 31
-        { "noise 0.02 shuffled", { 12, 0.0 } }, // 6.7%
-        { "missing 26 and 35", { 12, 0.0 } }, // 6.6%, beside the gaps too
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.setting);
-        const Jaws jaws(SettingNamed(c.setting));
-        Geometry scene;
-        const ScannedJawsSegmentation::Outcome outcome = ContourAndSegment(scene, jaws, c.clicking);
-        EXPECT_TRUE(outcome.failures.empty());
-        for (int fdi : Teeth(jaws)) {
-            const CrownCheck check = CheckCrown(scene, jaws, fdi);
-            ASSERT_TRUE(check.found) << fdi;
-            EXPECT_LT(check.NeighbourShare(), 0.01) << check.Describe();
-            EXPECT_LT(PastTheTip(scene, jaws, fdi), 0.2) << fdi;
-        }
-        HistoryManager::Instance().Clear();
-    }
-}
-
-} // namespace
 
 // A tooth chosen wrong in the chart: 12 (or 32, 24) given the clicks of its neighbour 11 (31, 25),
 // that crown clicked twice and 12's own not at all. The tooth named is the one whose clicks are

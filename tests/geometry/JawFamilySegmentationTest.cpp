@@ -67,7 +67,30 @@ struct Case {
     // pieces), and how much they may hold.
     std::vector<int> heldOver = {};
     double heldUpTo = 0.0;
+    // What the row once did wrong, mended since: named where the row fails again.
+    const char* mended = nullptr;
 };
+
+// How far the closed tooth reaches past the tip of the generator's crown, toward the other jaw, and
+// how far it may (mm).
+constexpr double kPastTheTip = 0.2;
+double PastTheTip(const Geometry& scene, const Jaws& jaws, int fdi)
+{
+    const bool upper = fdi / 10 <= 2;
+    const double toward = upper ? -1.0 : 1.0; // the occlusal side
+    const std::vector<int>& crownOf = upper ? jaws.upperCrownOf : jaws.lowerCrownOf;
+    const std::vector<Zelk::Math::Point>& points = jaws.BodyOf(upper).points;
+    double tip = -1e9;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (crownOf[k] == fdi)
+            tip = std::max(tip, toward * points[k].z);
+    const GeometryObject* tooth = scene.GetGeometryObjectOfType(
+        Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(fdi))));
+    double reach = -1e9;
+    for (unsigned v = 0; tooth && v < tooth->GetVertexCount(); ++v)
+        reach = std::max(reach, toward * tooth->GetVertices()[v].position.z);
+    return reach - tip;
+}
 
 // The FDI number of a tooth index (0 to 31).
 int FdiOf(int index) { return (index / 8 + 1) * 10 + index % 8 + 1; }
@@ -77,7 +100,8 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.setting << ", " << c.clicking.points << (c.clicking.uneven ? " uneven" : "") << " points "
          << c.clicking.out << " mm out" << (c.clicking.onNeighbour ? ", one on the neighbour" : "")
          << (c.clicking.atContacts ? ", at the contacts" : "") << (c.clicking.byEye ? ", by eye round the crown" : "")
-         << (c.clicking.taller > 0.0 ? " and " + std::to_string(c.clicking.taller).substr(0, 4) + " mm more above and below" : "");
+         << (c.clicking.taller > 0.0 ? " and " + std::to_string(c.clicking.taller).substr(0, 4) + " mm more above and below" : "")
+         << (c.mended ? std::string(" (once ") + c.mended + ")" : "");
 }
 
 class JawFamilySegmentationTest : public ::testing::TestWithParam<Case> {
@@ -111,13 +135,13 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
     EXPECT_TRUE(outcome.crownStepFailures.empty())
         << "sides not rebuilt: " << std::string(outcome.crownStepFailures.begin(), outcome.crownStepFailures.end());
 
-    // A crown cut whole is not named for straying from its clicks: the check holds it against
-    // what was clicked, and the clicks here lie on or outside the foot.
+    // A crown cut whole is not named for straying from its clicks or leaving what they hold: the
+    // check holds it against what was clicked, and the clicks here lie on or outside the foot.
     std::vector<int> strayed;
     std::ostringstream defects;
     for (const ToothCutFailure& d : outcome.crownDefects) {
         defects << FdiOf(static_cast<int>(d.tooth)) << " (reason " << static_cast<int>(d.reason) << ") ";
-        if (d.reason == ToothCutFailure::Reason::StraysFromClicks)
+        if (d.reason == ToothCutFailure::Reason::StraysFromClicks || d.reason == ToothCutFailure::Reason::LeavesSurface)
             strayed.push_back(FdiOf(static_cast<int>(d.tooth)));
     }
     int defective = 0;
@@ -155,6 +179,8 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
             report << "  " << check.Describe() << "\n";
         }
         EXPECT_TRUE(whole) << check.Describe();
+        // The closed tooth's stump and the skirt to it stay inside the crown, short of its tip.
+        EXPECT_LT(PastTheTip(scene, jaws, fdi), kPastTheTip) << fdi;
         // The cut tooth faces as its jaw came.
         if (const GeometryObject* tooth = scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(
                 static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(fdi))))) {
@@ -184,22 +210,35 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "plain", { 12, 0.6 } },
         Case { "plain", { 16, 0.6 } },
         Case { "plain", { 6, 0.0, true } },
-        Case { "plain", { 8, 0.3, true } },
+        // Tooth 12's clicks climb the gum on its labial side: seen across the contour's leaning
+        // plane its crown stood out past the contour, and the points on the line settled with 11
+        // then named it as running onto 11.
+        Case { "plain", { 8, 0.3, true }, Expect::Whole, Wall::AtTheFoot, {}, 0.0,
+            "named 12 as running onto 11: its crown was held against a leaning plane only" },
         Case { "plain", { 12, 0.3, false, true }, Expect::OntoNeighbour },
-        Case { "noise 0.02 shuffled", { 12, 0.0 } },
+        Case { "noise 0.02 shuffled", { 12, 0.0 }, Expect::Whole, Wall::AtTheFoot, {}, 0.0,
+            "held 6.7% of a neighbour: the stump and its skirt went past the crown's tip" },
         Case { "noise 0.02 shuffled", { 12, 0.3 } },
         Case { "noise 0.02 shuffled", { 16, 0.6 } },
         Case { "noise 0.05 shuffled", { 12, 0.3 } },
         Case { "noise 0.05 shuffled", { 8, 0.0 } },
-        Case { "meeting at the feet", { 12, 0.0 } },
+        // Along the axis leaned by the face normals under the clicks, tooth 11's contour seemed to
+        // fold over itself at the steep corner of its foot; its corner went, and the crown cut
+        // round the corner reached past what was left.
+        Case { "meeting at the feet", { 12, 0.0 }, Expect::Whole, Wall::AtTheFoot, {}, 0.0,
+            "lost 11: a corner went to a fold seen along a leaning axis" },
         Case { "meeting at the feet", { 12, 0.3 } },
         Case { "overlapping 0.8", { 12, 0.0 } },
         Case { "overlapping 0.8", { 12, 0.3 } },
         Case { "turned and tipped 15", { 12, 0.0 } },
         Case { "turned and tipped 15", { 12, 0.3 } },
-        Case { "crowded incisors", { 12, 0.0 } },
+        // The contour's axis points into the jaw, and the stump and the skirt to it went past the
+        // crown's tip, the skirt lying over the neighbour.
+        Case { "crowded incisors", { 12, 0.0 }, Expect::Whole, Wall::AtTheFoot, {}, 0.0,
+            "32 held 8.7% of 31: the stump and its skirt went past the crown's tip" },
         Case { "crowded incisors", { 12, 0.3 } },
-        Case { "missing 26 and 35", { 12, 0.0 } },
+        Case { "missing 26 and 35", { 12, 0.0 }, Expect::Whole, Wall::AtTheFoot, {}, 0.0,
+            "held 6.6% of a neighbour, beside the gaps too: the stump went past the crown's tip" },
         Case { "missing 26 and 35", { 12, 0.3 } },
         Case { "400k faces", { 12, 0.3 } },
         Case { "decimated", { 12, 0.3 } },

@@ -9,7 +9,7 @@
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -99,7 +99,7 @@ TEST_F(SceneDisplaySettingsTest, SetupPictureOfTheSameIndexOnlyAsksForARefresh)
     // A refresh: stored silently.
     log.events.clear();
     {
-        Zelk::Geometry::QuietParameterChange quiet(ParametersOf(scene));
+        Zelk::Geometry::ParameterChange stored(ParametersOf(scene), nullptr, Zelk::Geometry::kStoreOnly);
         Geo::SetSetupPicture(scene, 3, true, nullptr);
     }
     EXPECT_EQ(ParametersOf(scene).GetParameters().setupPictureIndex, 3);

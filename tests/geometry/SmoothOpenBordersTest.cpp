@@ -100,6 +100,42 @@ TEST(SmoothOpenBordersTest, OnlyTheVerticesNearTheBorderMove)
     EXPECT_GT(movedOnTheBorder, kColumns / 2);
 }
 
+TEST(SmoothOpenBordersTest, TheBandIsAMillimetreWideHoweverFineTheMesh)
+{
+    // A bowl of 0.1 mm cells: the band reaches 1 mm in from the border, ten rings here, the surface
+    // beyond it staying where it was scanned, on a fine scan as on a coarse one.
+    constexpr int kFine = 41;
+    constexpr float kCell = 0.1f;
+    Geometry scene;
+    GeometryObject* patch = AddObject(scene, 0x0B00);
+    FillGridPatch(*patch, kFine, kFine, [](int i, int j) {
+        const float x = kCell * float(i - kFine / 2), y = kCell * float(j - kFine / 2);
+        return Point(x, y, 0.05f * (x * x + y * y));
+    });
+    std::vector<Point> before;
+    for (unsigned v = 0; v < patch->GetVertexCount(); ++v)
+        before.push_back(patch->GetVertices()[v].position);
+
+    ASSERT_TRUE(Zelk::Geometry::SmoothOpenBorders(*patch));
+    // By rows in from the front, away from the sides: the curved surface moves toward its mean up
+    // to 1 mm in, past the five rings the band once was, and not farther.
+    const auto movedInRow = [&](int j) {
+        int moved = 0;
+        for (int i = 12; i + 12 < kFine; ++i) {
+            const unsigned v = static_cast<unsigned>(j * kFine + i);
+            const Point& p = patch->GetVertices()[v].position;
+            moved += p.x != before[v].x || p.y != before[v].y || p.z != before[v].z ? 1 : 0;
+        }
+        return moved;
+    };
+    for (int j = 1; j <= 8; ++j) {
+        EXPECT_GT(movedInRow(j), 0) << "row " << j;
+    }
+    for (int j = 11; j <= 14; ++j) {
+        EXPECT_EQ(movedInRow(j), 0) << "row " << j;
+    }
+}
+
 TEST(SmoothOpenBordersTest, ABorderDrawnByHandStaysWhereItWasDrawn)
 {
     // The front row's corners the user drew (its left half) keep their places, spike tips and all;

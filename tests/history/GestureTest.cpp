@@ -112,11 +112,26 @@ TEST_F(GestureTest, AGesturesStepsMergeIntoItsFirstWhileItIsTheNewest)
             3, { { 1, 2 }, { 1, 0 }, { 0, 0 } } },
         { "nothing recorded in an unrecorded scope, gesture or not",
             [](Controls& c) {
-                const UnrecordedScope unrecorded;
+                const GestureScope unrecorded(kUnrecorded);
                 Store(c.a, 4);
                 Change(c.first, c.b, 5);
             },
             0, {} },
+        { "an unrecorded scope inside a gesture keeps its steps out; the gesture merges after it",
+            [](Controls& c) {
+                const GestureScope gesture(c.first);
+                Store(c.a, 1);
+                {
+                    const GestureScope unrecorded(kUnrecorded);
+                    Store(c.a, 2);
+                    Store(c.b, 3);
+                    EXPECT_FALSE(History().IsRecording());
+                }
+                EXPECT_TRUE(History().IsRecording());
+                EXPECT_EQ(History().GetCurrentGesture(), &c.first);
+                Store(c.a, 4);
+            },
+            1, { { 0, 3 } } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

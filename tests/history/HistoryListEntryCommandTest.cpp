@@ -18,7 +18,7 @@ using List = std::vector<std::shared_ptr<Entry>>;
 
 class EntryCommand : public HistoryListEntryCommand<Entry> {
 public:
-    EntryCommand(int kind, std::shared_ptr<Entry> entry, List& list)
+    EntryCommand(Zelk::History::Kind kind, std::shared_ptr<Entry> entry, List& list)
         : HistoryListEntryCommand(nullptr, kind, std::move(entry), list)
         , m_list(list)
     {
@@ -54,21 +54,21 @@ TEST(HistoryListEntryCommand, RemovedEntryGoesBackToItsPlaceAndOutAgain)
 {
     List list = MakeList(4);
     const std::shared_ptr<Entry> second = list[1];
-    EntryCommand command(EntryCommand::Removed, second, list);
+    EntryCommand command(Zelk::History::kRemoved, second, list);
     list.erase(list.begin() + 1);
     command.SwapState();
     EXPECT_EQ(Values(list), (std::vector<int> { 0, 1, 2, 3 }));
     EXPECT_EQ(list[1], second);
-    EXPECT_EQ(command.GetKind(), EntryCommand::Added);
+    EXPECT_EQ(command.GetKind(), Zelk::History::kAdded);
     command.SwapState();
     EXPECT_EQ(Values(list), (std::vector<int> { 0, 2, 3 }));
-    EXPECT_EQ(command.GetKind(), EntryCommand::Removed);
+    EXPECT_EQ(command.GetKind(), Zelk::History::kRemoved);
 }
 
 TEST(HistoryListEntryCommand, AddedEntryComesOutAndBackAtItsPlace)
 {
     List list = MakeList(3);
-    EntryCommand command(EntryCommand::Added, list[1], list);
+    EntryCommand command(Zelk::History::kAdded, list[1], list);
     command.SwapState();
     EXPECT_EQ(Values(list), (std::vector<int> { 0, 2 }));
     command.SwapState();
@@ -79,7 +79,7 @@ TEST(HistoryListEntryCommand, PlaceBeyondTheShortenedListAppends)
 {
     List list = MakeList(4);
     const std::shared_ptr<Entry> last = list[3];
-    EntryCommand command(EntryCommand::Removed, last, list);
+    EntryCommand command(Zelk::History::kRemoved, last, list);
     list.resize(2);
     command.SwapState();
     EXPECT_EQ(Values(list), (std::vector<int> { 0, 1, 3 }));
@@ -88,7 +88,7 @@ TEST(HistoryListEntryCommand, PlaceBeyondTheShortenedListAppends)
 TEST(HistoryListEntryCommand, StateCopySwapsWithTheLiveEntry)
 {
     List list = MakeList(2);
-    EntryCommand command(EntryCommand::State, list[0], list);
+    EntryCommand command(Zelk::History::kState, list[0], list);
     list[0]->value = 7;
     command.SwapState();
     EXPECT_EQ(list[0]->value, 0);

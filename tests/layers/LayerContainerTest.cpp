@@ -112,7 +112,8 @@ TEST(LayerContainer, MirrorsTwiceLeaveTheVolume)
 TEST(LayerContainer, FlipsAreUndoneAndRedone)
 {
     auto& history = Zelk::History::HistoryManager::Instance();
-    for (int kind : { 1, 2, 3 }) {
+    namespace History = Zelk::History;
+    for (History::Kind kind : { History::kColumnsMirrored, History::kLayersReversed, History::kRowsMirrored }) {
         SCOPED_TRACE(kind);
         history.Clear();
         LayerContainer volume;
@@ -125,9 +126,9 @@ TEST(LayerContainer, FlipsAreUndoneAndRedone)
         };
         const auto before = samples();
         history.AddCommand(HistoryCommandLayerContainer::Make(nullptr, kind, &volume, nullptr));
-        if (kind == 1)
+        if (kind == History::kColumnsMirrored)
             volume.MirrorColumns();
-        else if (kind == 2)
+        else if (kind == History::kLayersReversed)
             volume.ReverseLayers();
         else
             volume.MirrorRows();
@@ -151,7 +152,7 @@ TEST(LayerContainer, SnapshotCommandSwapsTheViewState)
     volume.AddObserver(&observer);
     volume.viewState.imageRange[1] = 3000;
     volume.viewState.currentMask = 2;
-    HistoryCommandLayerContainer command(nullptr, 0, &volume, &volume.viewState);
+    HistoryCommandLayerContainer command(nullptr, Zelk::History::kState, &volume, &volume.viewState);
     volume.viewState.imageRange[1] = 1000;
     volume.viewState.sections[2].center = Zelk::Math::Point(1, 2, 3);
     command.Prepare();

@@ -119,7 +119,7 @@ TEST_F(ViewStateOperations, EveryChangeUndoesExactly)
     const std::vector<Row> rows = {
         { "image range", [](LayerContainer& v) { v.SetImageRange(10, 20); } },
         { "volume range", [](LayerContainer& v) { v.SetVolumeRange(30, 40); } },
-        { "shift image range", [](LayerContainer& v) { v.ShiftImageRange(5, 100, true); } },
+        { "shift image range", [](LayerContainer& v) { v.ShiftImageRange(5, 100); } },
         { "section angles", [](LayerContainer& v) { v.SetSection(Vector(1, 2, 3), nullptr, false); } },
         { "section centre", [](LayerContainer& v) { v.SetSectionCenter(Point(4, 5, 6), nullptr, true); } },
         { "section thickness", [](LayerContainer& v) { v.SetSectionThickness(Vector(25, -1, 3), false); } },
@@ -221,7 +221,7 @@ TEST_F(ViewStateOperations, ShiftImageRangeLimits)
     for (const Case& c : cases) {
         volume.viewState.imageRange[0] = c.start;
         volume.viewState.imageRange[1] = c.end;
-        volume.ShiftImageRange(c.width, c.offset, true);
+        volume.ShiftImageRange(c.width, c.offset);
         EXPECT_EQ(volume.viewState.imageRange[0], c.newStart) << c.start << " " << c.offset;
         EXPECT_EQ(volume.viewState.imageRange[1], c.newEnd) << c.start << " " << c.offset;
     }

@@ -3,7 +3,6 @@
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/ParametersFill.h"
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistorySet.h"
 
@@ -30,7 +29,7 @@ template <class Store> void Unrecorded(Zelk::Geometry::SceneParameters& scene, S
 // itself does: no undo step, no notification.
 template <class Store> void Quietly(Zelk::Geometry::SceneParameters& scene, Store store)
 {
-    Zelk::Geometry::QuietParameterChange quiet(scene);
+    Zelk::Geometry::ParameterChange stored(scene, nullptr, Zelk::Geometry::kStoreOnly);
     store(scene);
 }
 

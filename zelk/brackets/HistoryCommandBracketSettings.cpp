@@ -8,7 +8,7 @@
 
 namespace Zelk::History::Brackets {
 
-HistoryCommandBracketSettings::HistoryCommandBracketSettings(HistorySet* set, int kind,
+HistoryCommandBracketSettings::HistoryCommandBracketSettings(HistorySet* set, Kind kind,
     Zelk::Brackets::BracketScene* scene, int toothIndex, bool motion, const Zelk::Brackets::BracketSettings& copy)
     : HistoryCommand(set)
     , m_kind(kind)
@@ -20,7 +20,7 @@ HistoryCommandBracketSettings::HistoryCommandBracketSettings(HistorySet* set, in
 }
 
 HistoryCommandBracketSettings::HistoryCommandBracketSettings(
-    HistorySet* set, int kind, Zelk::Brackets::BracketSettings& target, const Zelk::Brackets::BracketSettings& copy)
+    HistorySet* set, Kind kind, Zelk::Brackets::BracketSettings& target, const Zelk::Brackets::BracketSettings& copy)
     : HistoryCommand(set)
     , m_kind(kind)
     , m_target(&target)
@@ -44,7 +44,7 @@ void HistoryCommandBracketSettings::SwapState()
     }
     std::swap(m_stored, *target);
     if (m_scene)
-        m_scene->OnApplianceSettingsRestored(m_toothIndex, m_motion, m_kind == 1);
+        m_scene->OnApplianceSettingsRestored(m_toothIndex, m_motion, m_kind == kStateAndSeat);
 }
 
 } // namespace Zelk::History::Brackets

@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/history/HistoryCommand.h"
+#include "zelk/history/HistoryKind.h"
 
 namespace Zelk::Brackets {
 class BracketScene;
@@ -14,12 +15,12 @@ namespace Zelk::History::Brackets {
 // (scene cleared, bracket replaced by a laboratory load); a missing one is left alone.
 class HistoryCommandBracketSettings : public HistoryCommand {
 public:
-    // Kind 0 restores the copy; kind 1 also places the bracket on its tooth again afterwards.
-    HistoryCommandBracketSettings(HistorySet* set, int kind, Zelk::Brackets::BracketScene* scene,
+    // kState restores the copy; kStateAndSeat also places the bracket on its tooth again afterwards.
+    HistoryCommandBracketSettings(HistorySet* set, Kind kind, Zelk::Brackets::BracketScene* scene,
         int toothIndex, bool motion, const Zelk::Brackets::BracketSettings& copy);
     // An appliance outside any scene: it must outlive the history.
     HistoryCommandBracketSettings(
-        HistorySet* set, int kind, Zelk::Brackets::BracketSettings& target, const Zelk::Brackets::BracketSettings& copy);
+        HistorySet* set, Kind kind, Zelk::Brackets::BracketSettings& target, const Zelk::Brackets::BracketSettings& copy);
 
     void Prepare() override { }
     void SwapState() override;
@@ -29,7 +30,7 @@ public:
 private:
     Zelk::Brackets::BracketSettings* FindTarget() const;
 
-    int m_kind = 0;
+    Kind m_kind = kState;
     Zelk::Brackets::BracketScene* m_scene = nullptr;
     int m_toothIndex = 0;
     bool m_motion = false;

@@ -267,8 +267,8 @@ void Motion::SetSeat(const Math::Point surface[3], std::vector<Math::Point> sect
 History::HistoryCommand* Motion::NewSettingsCommand(History::HistorySet* set)
 {
     if (m_model)
-        return new History::Brackets::HistoryCommandBracketSettings(set, 0, m_model, m_toothIndex, true, m_settings);
-    return new History::Brackets::HistoryCommandBracketSettings(set, 0, m_settings, m_settings);
+        return new History::Brackets::HistoryCommandBracketSettings(set, History::kState, m_model, m_toothIndex, true, m_settings);
+    return new History::Brackets::HistoryCommandBracketSettings(set, History::kState, m_settings, m_settings);
 }
 
 void Motion::SetAngulation(float degrees)

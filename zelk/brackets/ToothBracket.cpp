@@ -125,7 +125,7 @@ void ToothBracket::SetSeat(const Math::Point surface[3], std::vector<Math::Point
     m_maxBracketOffset = maxOffset;
 }
 
-void ToothBracket::AddSettingsToHistory(History::HistorySet* set, int kind)
+void ToothBracket::AddSettingsToHistory(History::HistorySet* set, History::Kind kind)
 {
     auto* command = m_model
         ? new History::Brackets::HistoryCommandBracketSettings(set, kind, m_model, m_settings.toothIndex, false, m_settings)
@@ -208,7 +208,7 @@ bool ToothBracket::DragHandle(const Math::Matrix& view, const Math::Point& previ
     bool isStart, bool onWires, bool attachmentDrag)
 {
     return m_gizmo.DragHandle(GetSeat(), view, previous, current, isStart, onWires, attachmentDrag,
-        [this]() { AddSettingsToHistory(nullptr, 1); });
+        [this]() { AddSettingsToHistory(nullptr, History::kStateAndSeat); });
 }
 
 bool ToothBracket::FinishDrag() { return m_gizmo.FinishDrag(GetSeat()); }

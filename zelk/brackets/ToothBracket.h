@@ -5,6 +5,7 @@
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
+#include "zelk/history/HistoryKind.h"
 #include "zelk/math/Matrix.h"
 
 #include <functional>
@@ -162,8 +163,9 @@ public:
     bool CreateJigMesh(const Math::Matrix& m, BracketMesh& out) const;
 
     // ---- Setters of the brackets tab; tooth may be null (no placement) ----
-    // Each records its undo step (kind 0, or 1 where the pose depends on the value; merged into the
-    // current gesture's, thrown away inside a History::UnrecordedScope) and notifies the scene.
+    // Each records its undo step (kState, or kStateAndSeat where the pose depends on the value;
+    // merged into the current gesture's, thrown away inside a History::kUnrecorded scope) and
+    // notifies the scene.
     void SetUsed(bool used, History::HistorySet* set, bool notify);
     void SetAccepted(bool accepted);
     // Into set (the caller then recalculates and notifies), or as a step of its own.
@@ -297,8 +299,8 @@ public:
     void RefuseBeyondCut(float distance);
 
     // ---- Editing; each records a settings command into set, or as its own step without one ----
-    // kind 1: undo and redo also place the bracket on its tooth again.
-    void AddSettingsToHistory(History::HistorySet* set, int kind = 0);
+    // kStateAndSeat: undo and redo also place the bracket on its tooth again.
+    void AddSettingsToHistory(History::HistorySet* set, History::Kind kind = History::kState);
     void SetAngulation(float degrees);
     void SetAroundSagittal(float degrees);
     void SetAroundAxial(float degrees);
@@ -346,7 +348,7 @@ public:
     bool PlaceOnTooth(float distanceToEdge);
     // The same on the tooth's mesh: a new cut, the offset from the distance, then the placement.
     bool PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge);
-    // The user's seat: the settings from before (kind 1) into set, or as a step of its own, then
+    // The user's seat: the settings from before (kStateAndSeat) into set, or as a step of its own, then
     // the placement.
     bool PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, History::HistorySet* set);
     // The last axis point of a measuring round gave the bracket all four points: it goes on its

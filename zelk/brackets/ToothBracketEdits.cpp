@@ -205,7 +205,7 @@ void ToothBracket::SetTork(int torkIndex, const ToothSurface* tooth)
 
 void ToothBracket::SetMesialDistalCenter(const ToothSurface* tooth, float value)
 {
-    AddSettingsToHistory(nullptr, 1);
+    AddSettingsToHistory(nullptr, History::kStateAndSeat);
     m_settings.SetMesialDistalCenter(value);
     Recalculate(tooth);
     NotifyEdited();
@@ -213,7 +213,7 @@ void ToothBracket::SetMesialDistalCenter(const ToothSurface* tooth, float value)
 
 void ToothBracket::SetBracketOffset(const ToothSurface* tooth, float value)
 {
-    AddSettingsToHistory(nullptr, 1);
+    AddSettingsToHistory(nullptr, History::kStateAndSeat);
     m_settings.SetBracketOffset(value);
     Recalculate(tooth);
     NotifyEdited();

@@ -132,7 +132,7 @@ void ToothBracket::RefuseBeyondCut(float distance)
 bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, History::HistorySet* set)
 {
     if (HasAllReferencePoints())
-        AddSettingsToHistory(set, 1);
+        AddSettingsToHistory(set, History::kStateAndSeat);
     return PlaceOnTooth(tooth, distanceToEdge);
 }
 
@@ -391,7 +391,7 @@ bool ToothBracket::TryAfterPositioningPose(const ToothSurface& tooth)
 
 bool ToothBracket::SetAngulation(const ToothSurface& tooth, float degrees)
 {
-    AddSettingsToHistory(nullptr, 1);
+    AddSettingsToHistory(nullptr, History::kStateAndSeat);
     BracketSettings& s = m_settings;
     if (IsAfterPositioningMode()) {
         const float old = s.angulationAfterPositioning;
@@ -542,7 +542,7 @@ void ToothBracket::CalculateMeasures()
 void ToothBracket::ResetBracket(const ToothSurface& tooth, History::HistorySet* set)
 {
     History::HistorySet* step = set ? set : new History::HistorySet();
-    AddSettingsToHistory(step, 0);
+    AddSettingsToHistory(step);
     BracketSettings& s = m_settings;
     s.accept = 0;
     if (IsAfterPositioningMode()) {

@@ -447,7 +447,7 @@ void AnalisysTabWidget::visibilityChangedSlot(bool visible)
         if (dynamic_cast<const Measurements::SymetryAnalyse*>(current)) {
             // Picking goes on where it was: the restart is no step the user could undo.
             History::HistorySet discarded;
-            Geometry::PickingOf(*scene).StartSymmetryPoints(&discarded, false);
+            Geometry::PickingOf(*scene).StartSymmetryPoints(&discarded);
         } else if (current && tool != Geometry::PickTool::ToothMeasurement && tool != Geometry::PickTool::Overjet
             && tool != Geometry::PickTool::Overbite) {
             // With nothing to pick, two right clicks on the model gave no width: the shown

@@ -1,7 +1,7 @@
 #include "zelk/components/ArticulatorAnimationWidget.h"
 
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneArticulator.h"
 #include "zelk/geometry/SceneParameters.h"
 #include "zelk/history/Gesture.h"
@@ -113,7 +113,7 @@ float ArticulatorAnimationWidget::ReadValue(const Geometry::Geometry& scene, int
 void ArticulatorAnimationWidget::ApplyValue(Geometry::Geometry& scene, float value) const
 {
     // A frame passes: the animation puts the pose back itself when it stops.
-    const History::UnrecordedScope unrecorded;
+    const History::GestureScope unrecorded(History::kUnrecorded);
     switch (m_type->currentIndex()) {
     case Protrusion:
         Geometry::ArticulatorOf(scene).SetBothCondylesProtrusion(value);
@@ -152,7 +152,7 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
     if (m_occlusion->isChecked()) {
         {
             // Shown, not recorded: the colouring follows each step of the run.
-            Geometry::QuietParameterChange quiet(Geometry::ParametersOf(*scene));
+            Geometry::ParameterChange stored(Geometry::ParametersOf(*scene), nullptr, Geometry::kStoreOnly);
             Geometry::ParametersOf(*scene).SetOcclusionShown(true);
             Geometry::ParametersOf(*scene).SetOcclusionDisplayKind(1);
         }
@@ -214,7 +214,7 @@ void ArticulatorAnimationWidget::Restore()
     if (!scene || !m_saved)
         return;
     const int type = m_type->currentIndex();
-    const History::UnrecordedScope unrecorded;
+    const History::GestureScope unrecorded(History::kUnrecorded);
     switch (type) {
     case Protrusion:
         Geometry::ArticulatorOf(*scene).SetBothCondylesProtrusion(m_savedValue);

@@ -232,7 +232,7 @@ void AutoSetupTabWidget::MoveObjectToRidge(Geometry::GeometryObject* object, std
     if (set) {
         object->MoveInLocalSpace(Math::Vector(q - x), set, false);
     } else {
-        const History::UnrecordedScope unrecorded;
+        const History::GestureScope unrecorded(History::kUnrecorded);
         object->MoveInLocalSpace(Math::Vector(q - x), nullptr, false);
     }
 }

@@ -443,9 +443,9 @@ void BracketsTabWidget::MoveOutClickedSlot()
     const float step = ApplicationSettings::ApplicationSettings::Instance().GetOffsetStep();
     const Brackets::ToothSurface surface = Geometry::GetToothSurface(*tooth);
     // Outwards the value stays even when the check fails, so it is recorded first in every case.
-    bracket->AddSettingsToHistory(nullptr, 1);
+    bracket->AddSettingsToHistory(nullptr, History::kStateAndSeat);
     {
-        const History::UnrecordedScope unrecorded;
+        const History::GestureScope unrecorded(History::kUnrecorded);
         bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() + step, true);
     }
     Geometry::NotificationsOf(*Scene()).NotifyComponentsChanged();

@@ -205,7 +205,7 @@ void BracketsTabWidget::CopyPoistionFrom()
             continue;
         Brackets::ToothBracket* to = Geometry::AppliancesOf(*target).GetToothBracket(i);
         if (to) {
-            to->AddSettingsToHistory(step, 1);
+            to->AddSettingsToHistory(step, History::kStateAndSeat);
             Brackets::BracketSettings kept = to->GetSettings();
             *to = *from;
             to->SetGeometry(Geometry::BracketsOf(target));

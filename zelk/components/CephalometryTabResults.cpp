@@ -267,7 +267,7 @@ void CephalometryTabWidget::CompareActionTriggered()
         Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(2));
     {
         // The comparison shows its own picture: no step of its own.
-        const History::UnrecordedScope unrecorded;
+        const History::GestureScope unrecorded(History::kUnrecorded);
         Geometry::CephalometryOf(*scene).SetXRayIndex(static_cast<int>(found - pictures.begin()), true, nullptr);
     }
     Cephalometry::Cephalometry* current = Geometry::CephalometryOf(*scene).GetCurrentCephalometry();

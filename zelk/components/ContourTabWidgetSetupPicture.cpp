@@ -10,7 +10,6 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/ParameterChange.h"
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -61,7 +60,7 @@ void HandOver(std::unique_ptr<History::HistorySet>& set)
 void RebuildTexture(Geometry::Geometry& scene)
 {
     // A refresh brings the field in line with what the views show: stored only.
-    Geometry::QuietParameterChange quiet(ParametersOf(scene));
+    Geometry::ParameterChange stored(ParametersOf(scene), nullptr, Geometry::kStoreOnly);
     Geometry::SetSetupPicture(scene, ParametersOf(scene).GetParameters().setupPictureIndex, true, nullptr);
 }
 
@@ -180,7 +179,7 @@ void ContourTabWidget::SetupPictureControlClicked()
             EditSetupPictureMask(chosen - 1, &cancelled);
             if (!cancelled) {
                 // Recorded above.
-                Geometry::QuietParameterChange quiet(ParametersOf(*scene));
+                Geometry::ParameterChange stored(ParametersOf(*scene), nullptr, Geometry::kStoreOnly);
                 Geometry::SetSetupPicture(*scene, chosen - 1, true, nullptr);
             }
         }

@@ -247,7 +247,7 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
             const float y = float(m_lastMousePosition.y() - height() / 2) - m_state.pan.y;
             const float scale = GetEffectiveScale();
             // The sections follow the picked tooth; the pick is the step.
-            const History::UnrecordedScope unrecorded;
+            const History::GestureScope unrecorded(History::kUnrecorded);
             volume->SetSectionCenterFromView(m_state.axisU, m_state.axisV, x, y, scale, nullptr, false);
             volume->SetSectionCenterFromView(m_state.axisU, m_state.axisV, x, y, scale, nullptr, true);
             emit ToothPositionSelected(m_pickedToothNumber);
@@ -477,7 +477,7 @@ bool DICOMWidget::ScaleSelectedBy(float f, bool newStep)
         scope.UpdateObserver5();
     } else {
         // The drag's first step holds the scale from before it.
-        const History::UnrecordedScope unrecorded;
+        const History::GestureScope unrecorded(History::kUnrecorded);
         item->AddScaleInScreenSpace(Math::Vector(f, f, -f), nullptr);
     }
     return true;

@@ -342,7 +342,7 @@ void ImplantPropertiesToolbar::UpdateGuidingControls(Implants::GuidingLayer& gui
         }
         if (double(range[1]) < 2.0 * guiding.radiusVector.front()) {
             // The diameter follows the new range: no step of its own.
-            const History::UnrecordedScope unrecorded;
+            const History::GestureScope unrecorded(History::kUnrecorded);
             GuidingInnerDiameterChanged(int(range[1] * 10.0f + 0.5f));
         } else {
             RenderValueIcon(InnerDiameter, QString::number(2.0 * guiding.radiusVector.front(), 'g', 6),
@@ -679,7 +679,7 @@ void ImplantPropertiesToolbar::GuidingLengthChanged(int newLength)
         guiding->SetRadiusVector({ r, r });
         guiding->SetOuterRadius(r + 0.2);
         {
-            const History::UnrecordedScope unrecorded;
+            const History::GestureScope unrecorded(History::kUnrecorded);
             GuidingHeightAboveImplantChanged(int(general.sleevesHeightAboveImplant * 10.0f + 0.5f));
         }
         if (auto* fresh = dynamic_cast<Implants::GuidingLayer*>(SelectedLayer(9)))

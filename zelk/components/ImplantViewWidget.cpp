@@ -276,7 +276,7 @@ void ImplantViewWidget::UpdateScrollbars()
     if (volume.viewState.slicesRotation > kMaxRotation)
         {
         // The turn's limit for this view, no edit of the user's.
-        const History::UnrecordedScope unrecorded;
+        const History::GestureScope unrecorded(History::kUnrecorded);
         volume.SetSlicesRotation(kMaxRotation);
     }
     m_slicesRotationBar->setRange(0, kMaxRotation / kRotationStep);

@@ -149,7 +149,7 @@ void MenageModelWidget::SwapModels(int a, int b)
     for (const int index : { a, b })
         if (Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(index)))
             {
-                const History::UnrecordedScope unrecorded;
+                const History::GestureScope unrecorded(History::kUnrecorded);
                 Geometry::MeasuringOf(*model).RestoreUncutObjects(nullptr);
             }
     m_study->SwapGeometries(static_cast<unsigned>(a), static_cast<unsigned>(b));

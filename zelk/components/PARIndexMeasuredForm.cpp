@@ -137,7 +137,7 @@ void PARIndexMeasuredForm::ApplyButtonClicked()
     auto set = std::make_unique<History::HistorySet>();
     if (m_scene) {
         {
-            const History::UnrecordedScope unrecorded;
+            const History::GestureScope unrecorded(History::kUnrecorded);
             Geometry::MeasuringOf(*m_scene).RestoreUncutObjects(nullptr);
         }
         // A copy: hiding refreshes the tabs, which rebuild the list.

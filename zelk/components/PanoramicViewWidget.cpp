@@ -449,7 +449,7 @@ void PanoramicViewWidget::ToothPositionSelectedSlot(int toothNumber)
     const float step = volume.viewState.slicesDistance > 0.0f ? volume.viewState.slicesDistance : 1.0f;
     {
         // The slices follow the picked tooth inside the pick's step.
-        const History::UnrecordedScope unrecorded;
+        const History::GestureScope unrecorded(History::kUnrecorded);
         volume.SetSlicesPosition(int(tooth.distance / step));
     }
     scope.UpdateObserver0();

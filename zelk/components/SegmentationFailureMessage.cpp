@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStringList>
@@ -113,6 +114,12 @@ QString GetReason(const Geometry::ToothCutFailure& failure)
         return Tr("the crown as cut has a hole in it");
     case Reason::StraysFromClicks:
         return Tr("the crown as cut strays from the points clicked round it");
+    case Reason::LeavesSurface:
+        return Tr("the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw")
+            .arg(QLocale().toString(failure.amount * 100.0, 'f', 1));
+    case Reason::HoleInScan:
+        return Tr("a hole in the scan %1 mm across beside the contour stops the cut")
+            .arg(QLocale().toString(failure.amount, 'f', 1));
     }
     return QString();
 }

@@ -22,7 +22,6 @@ using Math::GeometryObjectPoint;
 using History::Contours::HistoryCommandToothContour;
 using History::Contours::HistoryCommandToothContourPoint;
 
-using namespace History::Contours::ContourPointKinds;
 // The corridor a path between two clicks keeps to is at least this wide either side of their chord,
 // so that clicks close together still leave the path a few faces to walk on.
 constexpr double kCorridorFloor = 0.5;
@@ -217,12 +216,12 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         contour->SetToothName(static_cast<unsigned>(tooth));
         contours[tooth] = contour;
         if (set)
-            set->AddCommand(new HistoryCommandToothContour(set, 1, m_scene, contour, tooth));
+            set->AddCommand(new HistoryCommandToothContour(set, History::kAdded, m_scene, contour, tooth));
     }
     std::vector<GeometryObjectPoint>& points = contour->GetPoints();
     if (set)
         for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i)
-            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointRemoved, contour.get(), static_cast<unsigned>(i)));
+            set->AddCommand(new HistoryCommandToothContourPoint(set, History::kRemoved, contour.get(), static_cast<unsigned>(i)));
     points = std::move(path);
     std::vector<Math::PointD> clicks;
     if (!anchored)
@@ -231,8 +230,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     contour->SetClicks(std::move(clicks));
     if (set) {
         for (unsigned i = 0; i < points.size(); ++i)
-            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointInserted, contour.get(), i));
-        set->AddCommand(new HistoryCommandToothContourPoint(set, contour.get(), kFinishedFlag, contour->IsFinished()));
+            set->AddCommand(new HistoryCommandToothContourPoint(set, History::kAdded, contour.get(), i));
+        set->AddCommand(new HistoryCommandToothContourPoint(set, contour.get(), History::kFinishedFlag, contour->IsFinished()));
     }
     contour->SetFinished(true);
 

@@ -32,6 +32,8 @@ constexpr int kMaxWalkSteps = 4000;
 // How much longer than three times the segment's own length a way over the mesh edges may run: on
 // a steep foot a scan's faces are slivers some millimetres long.
 constexpr double kEdgeWalkSlack = 10.0;
+// No loop's walls gathered.
+constexpr std::size_t kNoLoop = static_cast<std::size_t>(-1);
 
 struct V3 {
     double x = 0, y = 0, z = 0;
@@ -102,9 +104,10 @@ std::uint64_t EdgeKey(unsigned a, unsigned b)
 
 class SurfaceCutter {
 public:
+    // loopOf gives the loop each of the segments belongs to.
     SurfaceCutter(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<unsigned>& region,
-        std::vector<std::vector<Edge>>& segments)
-        : m_faces(faces), m_vertices(vertices), m_region(region), m_segments(segments)
+        std::vector<std::vector<Edge>>& segments, std::vector<std::size_t> loopOf)
+        : m_faces(faces), m_vertices(vertices), m_region(region), m_segments(segments), m_loopOf(std::move(loopOf))
     {
         // Every live face at a corner of a live region face is known, so an edge with such a corner
         // can be split on both its sides.
@@ -214,6 +217,13 @@ public:
         }
         m_segments[segment].resize(kept);
         return WalkEdges(segment, from, to);
+    }
+
+    // A loop that did not cut whole parts nothing: no way keeps off its edges.
+    void LeaveOut(std::size_t loop)
+    {
+        m_leftOut.insert(loop);
+        m_wallsOf = kNoLoop;
     }
 
 private:
@@ -383,6 +393,7 @@ private:
             NewFace(f, w, y, z);
         }
         if (const auto held = m_loopEdges.find(EdgeKey(a, b)); held != m_loopEdges.end()) {
+            m_wallsOf = kNoLoop; // a loop's edge split: the walls are gathered again
             const int holders = held->second;
             m_loopEdges.erase(held);
             m_loopEdges[EdgeKey(a, w)] += holders;
@@ -497,55 +508,167 @@ private:
         return true;
     }
 
-    // The shortest way over the live faces' edges near the segment.
+    // The edges the other loops' segments have cut so far, and their corners.
+    struct Walls {
+        std::unordered_set<std::uint64_t> edges;
+        std::unordered_set<unsigned> corners;
+    };
+    // Gathered once for a loop, and again after one of their edges was split; the loop's own
+    // segments add none.
+    const Walls& OtherLoopsWalls(std::size_t segment)
+    {
+        if (m_wallsOf == m_loopOf[segment])
+            return m_walls;
+        m_wallsOf = m_loopOf[segment];
+        Walls& walls = m_walls;
+        walls.edges.clear();
+        walls.corners.clear();
+        for (std::size_t s = 0; s < m_segments.size(); ++s)
+            if (m_loopOf[s] != m_loopOf[segment] && !m_leftOut.count(m_loopOf[s]))
+                for (const Edge& e : m_segments[s]) {
+                    const auto a = static_cast<unsigned>(e.vertices.first), b = static_cast<unsigned>(e.vertices.second);
+                    walls.edges.insert(EdgeKey(a, b));
+                    walls.corners.insert(a);
+                    walls.corners.insert(b);
+                }
+        return walls;
+    }
+
+    // The side of the loops through a corner of theirs each face round it lies on: faces that meet
+    // along an edge from the corner that no loop cut lie on one side.
+    std::unordered_map<unsigned, int> SidesAt(unsigned v, const Walls& walls) const
+    {
+        std::unordered_map<unsigned, int> sideOf;
+        const auto around = m_around.find(v);
+        if (around == m_around.end())
+            return sideOf;
+        const auto holds = [this](unsigned f, unsigned x) {
+            const std::uint32_t* c = m_faces[f].face.indices;
+            return c[0] == x || c[1] == x || c[2] == x;
+        };
+        int sides = 0;
+        for (unsigned first : around->second) {
+            if (sideOf.count(first))
+                continue;
+            sideOf[first] = sides;
+            std::vector<unsigned> open { first };
+            while (!open.empty()) {
+                const unsigned f = open.back();
+                open.pop_back();
+                for (std::uint32_t x : m_faces[f].face.indices) {
+                    if (x == v || walls.edges.count(EdgeKey(v, x)))
+                        continue;
+                    for (unsigned g : around->second)
+                        if (!sideOf.count(g) && holds(g, x)) {
+                            sideOf[g] = sides;
+                            open.push_back(g);
+                        }
+                }
+            }
+            ++sides;
+        }
+        return sideOf;
+    }
+
+    // The shortest way over the live faces' edges near the segment among those that cross the
+    // other loops cut so far the fewest times: none, unless the segment's own ends lie on two sides
+    // of another loop (the two contours cross there). A way may run along another loop's edges or
+    // touch its corners, where two crowns meet; it crosses that loop where it leaves such a corner on
+    // another side than it came in by. Each step goes over a face: at a corner of another loop the
+    // way holds the side of the face it came over, and a step over a face on another side crosses.
     bool WalkEdges(std::size_t segment, unsigned from, unsigned to)
+    {
+        // The shortest way first: where it crosses no loop, or one loop once, no way crosses less (a
+        // way between two sides of a closed loop crosses it an odd number of times). Only where it
+        // crosses more is the search for the fewest crossings, which reaches farther, worth making.
+        std::vector<unsigned> path;
+        const int crossings = FindEdgeWay(segment, from, to, false, path);
+        if (crossings < 0)
+            return false;
+        if (crossings > 1)
+            FindEdgeWay(segment, from, to, true, path);
+        for (std::size_t k = path.size() - 1; k > 0; --k)
+            Emit(segment, path[k], path[k - 1]);
+        return true;
+    }
+
+    // The way from from to to (to first) as WalkEdges takes it, the shortest, or the shortest of
+    // those with the fewest crossings; how many times it crosses the other loops, -1 without one.
+    int FindEdgeWay(std::size_t segment, unsigned from, unsigned to, bool fewestCrossings, std::vector<unsigned>& path)
     {
         // Bounded by the way's length, not by a ball round the segment: on a crown's steep foot a
         // scan's faces run long, and a ball would leave out their far corners.
         const double reach = 3.0 * Length(At(to) - At(from)) + kEdgeWalkSlack;
-        std::unordered_map<unsigned, std::pair<double, unsigned>> best; // distance, previous
-        using Item = std::pair<double, unsigned>;
+        const Walls& walls = OtherLoopsWalls(segment);
+        std::unordered_map<unsigned, std::unordered_map<unsigned, int>> sides;
+        const auto sideAt = [&](unsigned v, unsigned f) {
+            auto known = sides.find(v);
+            if (known == sides.end())
+                known = sides.emplace(v, SidesAt(v, walls)).first;
+            const auto side = known->second.find(f);
+            return side == known->second.end() ? -1 : side->second;
+        };
+        // A vertex with the side it holds (-1 off the other loops, and at the start, on any side).
+        using State = std::uint64_t;
+        const auto state = [](unsigned v, int side) { return static_cast<State>(v) << 32 | static_cast<std::uint32_t>(side + 1); };
+        const auto vertexOf = [](State s) { return static_cast<unsigned>(s >> 32); };
+        const auto sideOf = [](State s) { return static_cast<int>(s & 0xffffffffu) - 1; };
+        using Cost = std::pair<int, double>; // crossings, where they count first, then length
+        struct Reached {
+            Cost cost;
+            int crossings;
+            State previous;
+        };
+        std::unordered_map<State, Reached> best;
+        using Item = std::pair<Cost, State>;
         std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-        best[from] = { 0.0, from };
-        open.push({ 0.0, from });
+        const State start = state(from, -1);
+        best[start] = { { 0, 0.0 }, 0, start };
+        open.push({ { 0, 0.0 }, start });
         while (!open.empty()) {
-            const auto [distance, v] = open.top();
+            const auto [cost, s] = open.top();
             open.pop();
-            if (distance > best[v].first)
+            if (cost > best[s].cost)
                 continue;
-            if (v == to)
-                break;
+            const unsigned v = vertexOf(s);
+            if (v == to) {
+                path.assign(1, to);
+                for (State k = s; k != start; k = best[k].previous)
+                    path.push_back(vertexOf(best[k].previous));
+                return best[s].crossings;
+            }
             const auto around = m_around.find(v);
             if (around == m_around.end())
                 continue;
-            for (unsigned f : around->second)
+            const int held = sideOf(s);
+            for (unsigned f : around->second) {
+                const int crossings = best[s].crossings + (held >= 0 && sideAt(v, f) != held ? 1 : 0);
                 for (std::uint32_t u : m_faces[f].face.indices) {
                     if (u == v)
                         continue;
-                    const double through = distance + Length(At(u) - At(v));
-                    if (through > reach)
+                    const Cost through { fewestCrossings ? crossings : 0, cost.second + Length(At(u) - At(v)) };
+                    if (through.second > reach)
                         continue;
-                    const auto known = best.find(u);
-                    if (known == best.end() || through < known->second.first) {
-                        best[u] = { through, v };
-                        open.push({ through, u });
+                    const State next = state(u, u != to && walls.corners.count(u) ? sideAt(u, f) : -1);
+                    const auto known = best.find(next);
+                    if (known == best.end() || through < known->second.cost) {
+                        best[next] = { through, crossings, s };
+                        open.push({ through, next });
                     }
                 }
+            }
         }
-        if (!best.count(to))
-            return false;
-        std::vector<unsigned> path { to };
-        while (path.back() != from)
-            path.push_back(best[path.back()].second);
-        for (std::size_t k = path.size() - 1; k > 0; --k)
-            Emit(segment, path[k], path[k - 1]);
-        return true;
+        return -1;
     }
 
     std::vector<WorkingFace>& m_faces;
     std::vector<WorkingVertexD>& m_vertices;
     std::vector<unsigned>& m_region;
     std::vector<std::vector<Edge>>& m_segments;
+    std::vector<std::size_t> m_loopOf;
+    std::unordered_set<std::size_t> m_leftOut;
+    Walls m_walls; // gathered for the loop m_wallsOf
+    std::size_t m_wallsOf = kNoLoop;
     std::vector<char> m_complete;
     std::unordered_map<unsigned, std::vector<unsigned>> m_around;
     std::unordered_map<std::uint64_t, std::vector<unsigned>> m_hash;
@@ -564,14 +687,15 @@ bool CutContoursIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVer
     segments.assign(contours.size(), {});
     // Every contour's segments in one list, so that an edge split later is split in each chain
     // that runs along it.
-    std::vector<std::size_t> first;
+    std::vector<std::size_t> first, loopOf;
     std::size_t total = 0;
-    for (const std::vector<Math::PointD>& points : contours) {
+    for (std::size_t c = 0; c < contours.size(); ++c) {
         first.push_back(total);
-        total += points.size();
+        total += contours[c].size();
+        loopOf.resize(total, c);
     }
     std::vector<std::vector<Edge>> all(total);
-    SurfaceCutter cutter(faces, vertices, region, all);
+    SurfaceCutter cutter(faces, vertices, region, all, std::move(loopOf));
     // The segments of the contours cut whole, by the vertices they run from and to.
     std::map<std::pair<unsigned, unsigned>, std::size_t> cut;
     std::unordered_set<unsigned> fixed; // the contour points' vertices
@@ -581,6 +705,7 @@ bool CutContoursIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVer
         const auto fail = [&](std::size_t at) {
             failedSegment[c] = static_cast<int>(at);
             allCut = false;
+            cutter.LeaveOut(c);
         };
         V3 axis { viewAxes[c].x, viewAxes[c].y, viewAxes[c].z };
         const double axisLength = Length(axis);
@@ -625,18 +750,6 @@ bool CutContoursIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVer
         segments[c].assign(all.begin() + static_cast<std::ptrdiff_t>(first[c]),
             all.begin() + static_cast<std::ptrdiff_t>(first[c] + contours[c].size()));
     return allCut;
-}
-
-bool CutContourIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
-    std::vector<unsigned>& region, const std::vector<Math::PointD>& points, const Math::VectorD& viewAxis,
-    std::vector<std::vector<Edge>>& segments, int& failedSegment)
-{
-    std::vector<std::vector<std::vector<Edge>>> all;
-    std::vector<int> failed;
-    const bool cut = CutContoursIntoMesh(faces, vertices, region, { points }, { viewAxis }, all, failed);
-    segments = std::move(all.front());
-    failedSegment = failed.front();
-    return cut;
 }
 
 } // namespace Zelk::Contours

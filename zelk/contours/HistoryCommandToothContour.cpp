@@ -8,7 +8,7 @@
 
 namespace Zelk::History::Contours {
 
-HistoryCommandToothContour::HistoryCommandToothContour(HistorySet* set, int kind,
+HistoryCommandToothContour::HistoryCommandToothContour(HistorySet* set, Kind kind,
     Zelk::Contours::ContourScene* scene, std::shared_ptr<Zelk::Contours::ToothContour> contour, int toothIndex)
     : HistoryCommand(set)
     , m_contour(std::move(contour))
@@ -22,7 +22,7 @@ HistoryCommandToothContour::HistoryCommandToothContour(HistorySet* set, int kind
 
 void HistoryCommandToothContour::SwapState()
 {
-    if (!m_contour || !m_scene || (m_kind != 0 && m_kind != 1))
+    if (!m_contour || !m_scene || (m_kind != kRemoved && m_kind != kAdded))
         return;
     if (m_sceneLife.expired()) {
         Utils::Log("HistoryCommandToothContour: the scene of contour %d is gone, nothing restored", m_toothIndex);
@@ -30,14 +30,14 @@ void HistoryCommandToothContour::SwapState()
     }
     Zelk::Contours::ToothContourMap& contours = m_scene->GetCurrentToothContours();
     const auto found = contours.find(m_toothIndex);
-    if (m_kind == 1) {
-        m_kind = 0;
+    if (m_kind == kAdded) {
+        m_kind = kRemoved;
         // Another contour under the index is not ours to take out.
         if (found != contours.end() && found->second == m_contour)
             contours.erase(found);
         return;
     }
-    m_kind = 1;
+    m_kind = kAdded;
     if (found == contours.end())
         contours.emplace(m_toothIndex, m_contour);
     else if (found->second != m_contour)

@@ -10,7 +10,7 @@
 namespace Zelk::History::Contours {
 
 HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(
-    HistorySet* set, Zelk::Contours::ToothContour* contour, int kind, bool flag)
+    HistorySet* set, Zelk::Contours::ToothContour* contour, Kind kind, bool flag)
     : HistoryCommand(set)
     , m_contour(contour)
     , m_flag(flag)
@@ -20,7 +20,7 @@ HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(
 }
 
 HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(
-    HistorySet* set, int kind, Zelk::Contours::ToothContour* contour, unsigned index)
+    HistorySet* set, Kind kind, Zelk::Contours::ToothContour* contour, unsigned index)
     : HistoryCommand(set)
     , m_contour(contour)
     , m_index(static_cast<int>(index))
@@ -31,7 +31,7 @@ HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(
     Watch();
 }
 
-HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(HistorySet* set, int kind,
+HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(HistorySet* set, Kind kind,
     Zelk::Contours::ToothContour* contour, int index, const Math::GeometryObjectPoint& point)
     : HistoryCommand(set)
     , m_contour(contour)
@@ -70,31 +70,31 @@ void HistoryCommandToothContourPoint::SwapState()
     std::vector<Math::GeometryObjectPoint>& points = m_contour->GetPoints();
     const int count = static_cast<int>(points.size());
     // Inserting may append at the end; every other kind needs a point at the index.
-    const bool indexValid = m_index >= 0 && (m_kind == 1 ? m_index <= count : m_index < count);
-    if (m_kind != 3 && m_kind != 4 && !indexValid) {
+    const bool indexValid = m_index >= 0 && (m_kind == kRemoved ? m_index <= count : m_index < count);
+    if (m_kind != kFinishedFlag && m_kind != kHandEditedMark && !indexValid) {
         Utils::Log("HistoryCommandToothContourPoint: index %d does not fit %d points, nothing restored", m_index, count);
         return;
     }
     switch (m_kind) {
-    case 0:
+    case kState:
         std::swap(points[static_cast<std::size_t>(m_index)], m_point);
         break;
-    case 1:
+    case kRemoved:
         points.insert(points.begin() + m_index, m_point);
-        m_kind = 2;
+        m_kind = kAdded;
         break;
-    case 2:
+    case kAdded:
         m_point = points[static_cast<std::size_t>(m_index)];
         points.erase(points.begin() + m_index);
-        m_kind = 1;
+        m_kind = kRemoved;
         break;
-    case 3: {
+    case kFinishedFlag: {
         const bool finished = m_contour->IsFinished();
         m_contour->SetFinished(m_flag);
         m_flag = finished;
         break;
     }
-    case 4: {
+    case kHandEditedMark: {
         const bool edited = m_contour->IsEditedByHand();
         m_contour->SetEditedByHand(m_flag);
         m_flag = edited;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/history/HistoryCommand.h"
+#include "zelk/history/HistoryKind.h"
 #include "zelk/math/GeometryObjectPoint.h"
 
 #include <memory>
@@ -12,29 +13,19 @@ class ToothContour;
 
 namespace Zelk::History::Contours {
 
-// The kinds of change HistoryCommandToothContourPoint undoes.
-namespace ContourPointKinds {
-enum Kind : int {
-    kPointMoved = 0, // the stored point and the live one are exchanged
-    kPointHeld = 1, // the command holds the point and puts it back in at its index
-    kPointRemoved = kPointHeld, // the same, seen from the contour the point left
-    kPointInserted = 2, // the point is in the contour and comes out; held and inserted flip on a swap
-    kFinishedFlag = 3,
-    kHandEditedMark = 4,
-};
-} // namespace ContourPointKinds
-
-// One point of a tooth contour, or its finished flag or edited-by-hand mark, by the kinds above;
-// the flags are exchanged. The scene is refreshed once per step. A contour or scene that has gone,
+// One point of a tooth contour (kState: the stored point and the live one are exchanged; kRemoved:
+// the command holds the point and puts it back in at its index; kAdded: the point is in the contour
+// and comes out), or its finished flag (kFinishedFlag) or edited-by-hand mark (kHandEditedMark),
+// which are exchanged. The scene is refreshed once per step. A contour or scene that has gone,
 // or an index the list no longer has, makes a swap do nothing but a log line.
 class HistoryCommandToothContourPoint : public HistoryCommand {
 public:
-    // Kinds 3 and 4: flag is the value an undo restores (the contour's current one).
-    HistoryCommandToothContourPoint(HistorySet* set, Zelk::Contours::ToothContour* contour, int kind, bool flag);
-    // Kinds 0 to 2: copies the contour's point at the index (nothing when there is none).
-    HistoryCommandToothContourPoint(HistorySet* set, int kind, Zelk::Contours::ToothContour* contour, unsigned index);
-    // Kind 0 with the position the caller knows the point had.
-    HistoryCommandToothContourPoint(HistorySet* set, int kind, Zelk::Contours::ToothContour* contour, int index,
+    // A flag: flag is the value an undo restores (the contour's current one).
+    HistoryCommandToothContourPoint(HistorySet* set, Zelk::Contours::ToothContour* contour, Kind kind, bool flag);
+    // A point: copies the contour's point at the index (nothing when there is none).
+    HistoryCommandToothContourPoint(HistorySet* set, Kind kind, Zelk::Contours::ToothContour* contour, unsigned index);
+    // A point with the position the caller knows it had.
+    HistoryCommandToothContourPoint(HistorySet* set, Kind kind, Zelk::Contours::ToothContour* contour, int index,
         const Math::GeometryObjectPoint& point);
 
     void Prepare() override;
@@ -42,7 +33,7 @@ public:
     void Finish() override;
     void Discard() override { }
 
-    int GetKind() const { return m_kind; }
+    Kind GetKind() const { return m_kind; }
     int GetIndex() const { return m_index; }
 
 private:
@@ -54,7 +45,7 @@ private:
     Math::GeometryObjectPoint m_point;
     bool m_flag = false;
     int m_index = 0;
-    int m_kind;
+    Kind m_kind;
     std::weak_ptr<const void> m_contourLife;
     Zelk::Contours::ContourScene* m_scene = nullptr;
     std::weak_ptr<const void> m_sceneLife;

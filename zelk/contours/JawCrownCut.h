@@ -1,9 +1,11 @@
 #pragma once
 
 #include "zelk/contours/ContourCrownRegions.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/math/Edge.h"
 #include "zelk/math/VectorD.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,12 @@ struct JawCrownCut {
     std::vector<int> outsideContour; // the teeth whose loop bounds a crown that stands out of the contour
 };
 
+// Before a jaw's contours are settled and cut: each turned the way its tooth's axis runs (recorded
+// into set), and the one axis they are all seen along, the mean of the teeth's axes each turned to
+// agree with the lowest tooth's; zero when no tooth has an axis. axes gets each tooth's own axis.
+Math::VectorD OrientJawContours(
+    const std::vector<std::pair<int, ToothContour*>>& contours, std::map<int, Math::VectorD>& axes, History::HistorySet* set);
+
 // Every contour cut into the faces of part number 0 at once, each seen along the one axis, so that
 // two neighbours that meet share their cut edges. Fills segments and failedSegment; the faces cut
 // through are removed from the list.
@@ -46,9 +54,5 @@ void CutContoursIntoJaw(std::vector<Geometry::WorkingFace>& faces, std::vector<G
 // False when the regions cannot be had: nothing is labelled.
 bool LabelJawCrowns(std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
     const JawContours& contours, const Math::VectorD& axis, JawCrownCut& cut);
-
-// Both steps at once.
-JawCrownCut CutJawIntoCrowns(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
-    const JawContours& contours, const Math::VectorD& axis);
 
 } // namespace Zelk::Contours

@@ -21,8 +21,6 @@ using Geometry::WorkingFace;
 using Geometry::WorkingVertexD;
 using History::Contours::HistoryCommandToothContourPoint;
 
-constexpr int kPointChanged = 0;
-constexpr int kPointHeld = 1;
 
 using Math::Between;
 
@@ -53,8 +51,8 @@ void ToothContour::OrientByToothAxis(unsigned toothIndex, History::HistorySet* s
             continue;
         const std::size_t k = n - j;
         if (set) {
-            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointChanged, this, static_cast<int>(j), m_points[j]));
-            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointChanged, this, static_cast<int>(k), m_points[k]));
+            set->AddCommand(new HistoryCommandToothContourPoint(set, History::kState, this, static_cast<int>(j), m_points[j]));
+            set->AddCommand(new HistoryCommandToothContourPoint(set, History::kState, this, static_cast<int>(k), m_points[k]));
         }
         std::swap(m_points[j], m_points[k]);
         swapped[j] = swapped[k] = true;
@@ -126,7 +124,7 @@ void ToothContour::AnchorPointsToFaces(
         // Recorded at its place in the list as it stands, so that undo, newest first, puts the
         // points back in their order.
         if (set)
-            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointHeld, this, static_cast<int>(kept.size()), point));
+            set->AddCommand(new HistoryCommandToothContourPoint(set, History::kRemoved, this, static_cast<int>(kept.size()), point));
     }
     m_points.swap(kept);
 }

@@ -15,10 +15,6 @@ namespace {
 
 using History::Contours::HistoryCommandToothContourPoint;
 
-constexpr int kPointMoved = 0;
-constexpr int kPointRemoved = 1;
-constexpr int kPointInserted = 2;
-constexpr int kEditedByHandFlag = 4;
 constexpr unsigned kMaxRecordedNeighbours = 10;
 
 } // namespace
@@ -40,7 +36,7 @@ void ToothContour::AddPointInsertionToHistory(int index, History::HistorySet* se
         Utils::Log("ToothContour::AddPointInsertionToHistory no point %d", index);
         return;
     }
-    auto* command = new HistoryCommandToothContourPoint(set, kPointInserted, this, static_cast<unsigned>(index));
+    auto* command = new HistoryCommandToothContourPoint(set, History::kAdded, this, static_cast<unsigned>(index));
     if (set) {
         set->AddCommand(command);
         History::HistoryManager::Instance().AddHistorySet(set);
@@ -57,7 +53,7 @@ void ToothContour::AddPointRemovalToHistory(int index)
         return;
     }
     History::HistoryManager::Instance().AddCommand(
-        new HistoryCommandToothContourPoint(nullptr, kPointRemoved, this, static_cast<unsigned>(index)));
+        new HistoryCommandToothContourPoint(nullptr, History::kRemoved, this, static_cast<unsigned>(index)));
     NotifyGeometryChanged();
 }
 
@@ -73,7 +69,7 @@ void ToothContour::AddPointsToHistory(int index, unsigned neighbours, History::H
         if (recorded[static_cast<std::size_t>(i)])
             return;
         recorded[static_cast<std::size_t>(i)] = true;
-        set->AddCommand(new HistoryCommandToothContourPoint(set, kPointMoved, this, static_cast<unsigned>(i)));
+        set->AddCommand(new HistoryCommandToothContourPoint(set, History::kState, this, static_cast<unsigned>(i)));
     };
     record(index);
     const int sides = static_cast<int>(std::min(neighbours, kMaxRecordedNeighbours));
@@ -146,7 +142,7 @@ bool ToothContour::InsertPointNextTo(int index)
 
 void ToothContour::MarkEditedByHand(History::HistorySet* set)
 {
-    auto* command = new HistoryCommandToothContourPoint(set, this, kEditedByHandFlag, m_editedByHand);
+    auto* command = new HistoryCommandToothContourPoint(set, this, History::kHandEditedMark, m_editedByHand);
     if (set)
         set->AddCommand(command);
     else if (!History::HistoryManager::Instance().AddCommandToLastUndoSet(command))
@@ -189,10 +185,10 @@ void ToothContour::ClearContour(History::HistorySet* set)
     if (set) {
         if (m_owner)
             m_owner->RestoreUncutContourObjects(set);
-        set->AddCommand(new HistoryCommandToothContourPoint(set, this, 3, m_finished));
+        set->AddCommand(new HistoryCommandToothContourPoint(set, this, History::kFinishedFlag, m_finished));
         // Last first, so the undo, newest first, puts them back in ascending order.
         for (int i = static_cast<int>(m_points.size()) - 1; i >= 0; --i)
-            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointRemoved, this, static_cast<unsigned>(i)));
+            set->AddCommand(new HistoryCommandToothContourPoint(set, History::kRemoved, this, static_cast<unsigned>(i)));
     }
     m_finished = false;
     m_points.clear();

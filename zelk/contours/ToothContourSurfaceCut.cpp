@@ -22,7 +22,6 @@ namespace {
 
 using History::Contours::HistoryCommandToothContourPoint;
 
-using namespace History::Contours::ContourPointKinds;
 // How far past the contour, seen along the axis, a crown cut along it may reach.
 constexpr double kCrownReachMargin = 1.5;
 
@@ -102,13 +101,13 @@ void ToothContour::ReplacePoints(const std::vector<Math::GeometryObjectPoint>& p
     // Last first, so the undo, newest first, puts them back in ascending order.
     if (set)
         for (int i = static_cast<int>(m_points.size()) - 1; i >= 0; --i)
-            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointRemoved, this, static_cast<unsigned>(i)));
+            set->AddCommand(new HistoryCommandToothContourPoint(set, History::kRemoved, this, static_cast<unsigned>(i)));
     m_points.clear();
     for (const Math::GeometryObjectPoint& p : points) {
         m_points.push_back(p);
         if (set)
             set->AddCommand(new HistoryCommandToothContourPoint(
-                set, kPointInserted, this, static_cast<unsigned>(m_points.size() - 1)));
+                set, History::kAdded, this, static_cast<unsigned>(m_points.size() - 1)));
     }
 }
 

@@ -7,7 +7,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SingleStepFindBestOcclusionThread.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -313,7 +313,7 @@ void BestOcclusionSearch::Apply()
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Occlusion, &m_scene));
     {
-        QuietParameterChange quiet(m_scene, set.get());
+        ParameterChange stored(m_scene, set.get(), kStoreOnly);
         m_scene.SetOcclusionShown(true);
         m_scene.SetOcclusionDisplayKind(1);
     }

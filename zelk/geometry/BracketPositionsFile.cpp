@@ -214,7 +214,7 @@ void BracketPositionsFile::Apply(Geometry& scene, const std::vector<Entry>& entr
         const Choice choice = choices[static_cast<std::size_t>(GroupOf(bracket->GetBracketNr()))];
         if (choice == Choice::KeepPresent)
             continue;
-        bracket->AddSettingsToHistory(step, 1);
+        bracket->AddSettingsToHistory(step, History::kStateAndSeat);
         Brackets::BracketSettings& s = bracket->GetSettings();
         const auto& v = entry.values;
         if (choice == Choice::FromLibrary) {

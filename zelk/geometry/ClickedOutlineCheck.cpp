@@ -1,6 +1,7 @@
 #include "zelk/geometry/ClickedOutlineCheck.h"
 
 #include "zelk/contours/ClickCorridor.h"
+#include "zelk/geometry/EdgeKey.h"
 #include "zelk/geometry/ToothCrownCheck.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 namespace Zelk::Geometry {
@@ -18,6 +20,7 @@ namespace {
 // and its area.
 struct Outline {
     const std::vector<Math::PointD>* clicks = nullptr;
+    std::shared_ptr<const ToothCrownCheck::PlanOutline> plan;
     Math::PointD centre;
     double reach = 0.0;
     double area = 0.0;
@@ -33,6 +36,7 @@ Outline Measure(const std::vector<Math::PointD>& clicks, const Math::VectorD& ax
 {
     Outline outline;
     outline.clicks = &clicks;
+    outline.plan = std::make_shared<const ToothCrownCheck::PlanOutline>(clicks, axis);
     if (clicks.empty())
         return outline;
     for (const Math::PointD& p : clicks) {
@@ -56,7 +60,7 @@ double Depth(const Outline& outline, const Math::PointD& p, const Math::VectorD&
 {
     if (outline.clicks->size() < 3 || Across(p, outline.centre, axis).Length() > outline.reach + margin)
         return -1e300;
-    return ToothCrownCheck::DepthInsideOutline(p, *outline.clicks, axis);
+    return outline.plan->Depth(p);
 }
 
 struct Seen {
@@ -123,6 +127,86 @@ Math::PointD MiddleOfHeld(const std::vector<Held>& held, bool pastOwn)
     return best;
 }
 
+// Beyond an outline's reach by this much (mm) a place lies outside it deeper than any line the count
+// draws, and its depth is not measured.
+constexpr double kFar = 1.0;
+// The depths inside an outline at which the count of a place changes.
+constexpr double kDepthLines[] = { 0.0, -ClickedOutlineCheck::kOwnBulge, ClickedOutlineCheck::kInsideOwn,
+    ClickedOutlineCheck::kPastNeighbour };
+// A face straddling one of them is counted in pieces no wider than this (mm).
+constexpr double kPiece = 0.1;
+constexpr int kMostPieces = 24;
+
+Math::PointD Corner(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, int k)
+{
+    return vertices[face.face.indices[k]].vertex.position;
+}
+
+// How far the face reaches from its middle across the axis.
+double PlanRadius(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, const Math::PointD& centre)
+{
+    double radius = 0.0;
+    for (int k = 0; k < 3; ++k)
+        radius = std::max(radius, Across(Corner(face, vertices, k), centre, axis).Length());
+    return radius;
+}
+
+// Whether every place of the face counts as its middle does: the middle's depth in each outline
+// (depths, measured out to kFar past its reach and the face's radius) lies farther from each line
+// than the face reaches from its middle (a depth changes no faster than the place), and its
+// corners' heights lie on one side of each height.
+bool Uniform(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis,
+    const std::vector<double>& depths, double radius, double floor, const std::vector<double>& top, double up)
+{
+    double low = 1e300, high = -1e300;
+    for (int k = 0; k < 3; ++k) {
+        const Math::PointD p = Corner(face, vertices, k);
+        const double h = up * Math::VectorD(p.x, p.y, p.z).Dot(axis);
+        low = std::min(low, h);
+        high = std::max(high, h);
+    }
+    const auto oneSide = [low, high](double line) { return high < line || low >= line; };
+    if (!oneSide(floor))
+        return false;
+    for (std::size_t n = 0; n < depths.size(); ++n) {
+        // Far outside an outline, nothing of the face counts against it at any height.
+        if (depths[n] == -1e300)
+            continue;
+        if (n > 0 && !oneSide(top[n] + ClickedOutlineCheck::kAboveClicks))
+            return false;
+        for (const double line : kDepthLines)
+            if (std::abs(depths[n] - line) <= radius)
+                return false;
+    }
+    return true;
+}
+
+// The face in equal pieces, each given with its middle, its height along the axis and its area in plan.
+template <typename Visit>
+void ForEachPiece(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis,
+    double area, Visit visit)
+{
+    const Math::PointD a = Corner(face, vertices, 0), b = Corner(face, vertices, 1), c = Corner(face, vertices, 2);
+    const double longest = std::max({ Across(a, b, axis).Length(), Across(b, c, axis).Length(), Across(c, a, axis).Length() });
+    const int m = std::clamp(static_cast<int>(std::ceil(longest / kPiece)), 1, kMostPieces);
+    const double piece = area / (static_cast<double>(m) * m);
+    const auto at = [&](double u, double v) {
+        const double w = 1.0 - u - v;
+        return Math::PointD(w * a.x + u * b.x + v * c.x, w * a.y + u * b.y + v * c.y, w * a.z + u * b.z + v * c.z);
+    };
+    // m * m small triangles: in each row i the upright ones and the ones upside down between them.
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; i + j < m; ++j) {
+            for (const bool upright : { true, false }) {
+                if (!upright && i + j + 1 >= m)
+                    continue;
+                const double third = upright ? 1.0 / 3.0 : 2.0 / 3.0;
+                const Math::PointD p = at((i + third) / m, (j + third) / m);
+                visit(p, Math::VectorD(p.x, p.y, p.z).Dot(axis), piece);
+            }
+        }
+}
+
 bool Fits(const WorkingFace& face, std::size_t count)
 {
     return face.face.indices[0] < count && face.face.indices[1] < count && face.face.indices[2] < count;
@@ -172,7 +256,39 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
     std::vector<std::vector<Held>> held(outlines.size());
     double left = 0.0, leftDepth = 0.0;
     Math::PointD leftAt;
+    // One place of a face, of the given area in plan, counted where it lies: past a neighbour's
+    // clicks (the crown's), or left well inside its own (the jaw's).
+    // depthOf(n): the place's depth inside outline n, the crown's own first.
+    const auto count = [&](const Math::PointD& centre, double height, double area, bool ours, bool flat, const auto& depthOf) {
+        if (up * height < floor)
+            return;
+        const double inOwn = depthOf(0);
+        if (ours) {
+            if (inOwn > 0.0)
+                return;
+            for (std::size_t n = 1; n < outlines.size(); ++n) {
+                if (up * height > top[n] + kAboveClicks)
+                    continue;
+                if (depthOf(n) <= kPastNeighbour)
+                    continue;
+                const bool pastOwn = -inOwn > kOwnBulge;
+                if (!pastOwn && flat)
+                    continue;
+                held[n].push_back({ centre, area, pastOwn });
+            }
+        } else if (inOwn > kInsideOwn) {
+            for (std::size_t n = 1; n < outlines.size(); ++n)
+                if (depthOf(n) > 0.0)
+                    return; // disputed
+            left += area;
+            if (inOwn > leftDepth) {
+                leftDepth = inOwn;
+                leftAt = centre;
+            }
+        }
+    };
     std::unordered_map<std::uint64_t, int> edgeUses;
+    std::vector<double> depths(outlines.size());
     for (const WorkingFace& face : faces) {
         if (face.removed || !Fits(face, vertices.size()))
             continue;
@@ -180,37 +296,27 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
         if (ours)
             for (int k = 0; k < 3; ++k) {
                 const std::uint64_t a = face.face.indices[k], b = face.face.indices[(k + 1) % 3];
-                ++edgeUses[std::min(a, b) << 32 | std::max(a, b)];
+                ++edgeUses[EdgeKey(a, b)];
             }
         const Seen seen = SeeFace(face, vertices, axis);
-        if (up * seen.height < floor)
+        const double radius = PlanRadius(face, vertices, axis, seen.centre);
+        depths[0] = Depth(own, seen.centre, axis, kFar + radius);
+        // The jaw's faces count only well inside the crown's own outline, most lie far from it; the
+        // crown's only outside it.
+        if (ours ? depths[0] - radius > 0.0 : depths[0] == -1e300 || depths[0] + radius <= kInsideOwn)
             continue;
-        const double inOwn = Depth(own, seen.centre, axis, 0.0);
-        if (ours) {
-            if (inOwn > 0.0)
-                continue;
-            for (std::size_t n = 1; n < outlines.size(); ++n) {
-                if (up * seen.height > top[n] + kAboveClicks)
-                    continue;
-                const double depth = Depth(outlines[n], seen.centre, axis, 0.0);
-                if (depth <= kPastNeighbour)
-                    continue;
-                const bool pastOwn = -inOwn > kOwnBulge;
-                if (!pastOwn && Flatness(face, vertices, axis) > kFlatGum)
-                    continue;
-                held[n].push_back({ seen.centre, seen.area, pastOwn });
-            }
-        } else if (inOwn > kInsideOwn) {
-            bool disputed = false;
-            for (std::size_t n = 1; n < outlines.size() && !disputed; ++n)
-                disputed = Depth(outlines[n], seen.centre, axis, 0.0) > 0.0;
-            if (disputed)
-                continue;
-            left += seen.area;
-            if (inOwn > leftDepth) {
-                leftDepth = inOwn;
-                leftAt = seen.centre;
-            }
+        for (std::size_t n = 1; n < outlines.size(); ++n)
+            depths[n] = Depth(outlines[n], seen.centre, axis, kFar + radius);
+        const bool flat = ours && Flatness(face, vertices, axis) > kFlatGum;
+        // A face that straddles a line the count draws (an outline's depths, the heights) is
+        // counted by its pieces, each where it lies; one that does not, whole at its middle.
+        if (Uniform(face, vertices, axis, depths, radius, floor, top, up)) {
+            count(seen.centre, seen.height, seen.area, ours, flat, [&depths](std::size_t n) { return depths[n]; });
+        } else {
+            ForEachPiece(face, vertices, axis, seen.area, [&](const Math::PointD& centre, double height, double area) {
+                count(centre, height, area, ours, flat,
+                    [&](std::size_t n) { return depths[n] == -1e300 ? -1e300 : Depth(outlines[n], centre, axis, kFar); });
+            });
         }
     }
 

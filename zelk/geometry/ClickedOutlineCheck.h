@@ -14,7 +14,8 @@ struct WorkingVertexD;
 // all seen along the jaw's axis: its cut border keeps near its clicks, it holds no faces beyond a
 // neighbour's clicks near their level (kShare), and it leaves on the jaw little well inside its own
 // (kLeftShare). Where two teeth's
-// clicks overlap, either crown may hold the faces there.
+// clicks overlap, either crown may hold the faces there. Areas are counted by the faces' own pieces:
+// a face that straddles a line of the count goes in pieces of at most 0.1 mm, each where it lies.
 class ClickedOutlineCheck {
 public:
     enum class Defect { None, BeyondNeighbourClicks, BorderOffClicks, LeavesOwnClicked };

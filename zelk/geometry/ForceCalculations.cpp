@@ -149,7 +149,7 @@ bool ForceCalculations::Remove(int index)
         --m_current;
     {
         // The calculation's own cut goes with it, no edit of the user's.
-        const History::UnrecordedScope unrecorded;
+        const History::GestureScope unrecorded(History::kUnrecorded);
         m_scene.RestoreUncutObjects(nullptr);
     }
     return true;
@@ -435,7 +435,7 @@ void ForceCalculations::ApplyCut(Math::GavartVectors& c)
     if (!c.cutEnabled || !hasPlane) {
         if (cut != m_cuts.end()) {
             {
-                const History::UnrecordedScope unrecorded;
+                const History::GestureScope unrecorded(History::kUnrecorded);
                 m_scene.RestoreUncutObjects(nullptr);
             }
             m_cuts.erase(cut);

@@ -1350,6 +1350,7 @@ private:
         bool recorded = false;
         bool recordedAtOpening = false;
         bool callerNotifies = false;
+        bool intoSetOnly = false;
         unsigned marks = 0;
     } m_change;
     std::array<std::unique_ptr<OpenGL::BigImage>, 3> m_xrayImages;
@@ -2173,7 +2174,7 @@ private:
 public:
     void SetCurrentAnalyse(unsigned index) override;
     void StartToothMeasurement(unsigned id, History::HistorySet* set) override;
-    void StartSymmetryPoints(History::HistorySet* set, bool ownStep) override;
+    void StartSymmetryPoints(History::HistorySet* set) override;
     // MeasurementScene: world positions and visibility of picked points, lines out to the scene's box.
     bool GetGeometryObjectPointWorldPosition(const Math::GeometryObjectPoint& point, Math::Point& out) const override;
     bool IsGeometryObjectPointVisible(const Math::GeometryObjectPoint& point) const override;

@@ -3,7 +3,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandObjectListing.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Point.h"
@@ -55,7 +55,7 @@ bool Geometry::AddPickedObjectPoint(const Math::GeometryObjectPoint& point)
     if (IsSuperimpositionCompare()) {
         {
             // One undo step; the objects draw the points, as notified below.
-            QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+            ParameterChange stored(*this, nullptr, kCallerNotifies);
             if (!OnFirstComparisonModel(point.objectType)) {
                 Math::Point world = point.position;
                 world.Transform(GetGeometryObjectMatrix(point.objectType));
@@ -92,7 +92,7 @@ bool Geometry::AddPickedObjectPoint(const Math::GeometryObjectPoint& point)
             return false;
     }
     {
-        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        ParameterChange stored(*this, nullptr, kCallerNotifies);
         auto points = p.superimpositionPoints;
         points.push_back(point);
         SetSuperimpositionPoints(std::move(points));
@@ -105,7 +105,7 @@ bool Geometry::AddPickedObjectPoint(const Math::GeometryObjectPoint& point)
 bool Geometry::AddPickedVolumePoint(const Math::VolumePoint& point)
 {
     {
-        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        ParameterChange stored(*this, nullptr, kCallerNotifies);
         auto targets = m_parameters.superimpositionTargets;
         targets.push_back({ point.position, point.value });
         SetSuperimpositionTargets(std::move(targets));

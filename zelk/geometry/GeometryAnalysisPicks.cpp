@@ -5,7 +5,6 @@
 #include "zelk/geometry/ExtendLineToSceneBox.h"
 #include "zelk/geometry/ParameterChange.h"
 
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -104,12 +103,12 @@ void Geometry::SetCurrentAnalyse(unsigned index)
     Measurements::Analyse* chosen = m_analyses[index];
     auto set = std::make_unique<History::HistorySet>();
     if (dynamic_cast<Measurements::SymetryAnalyse*>(chosen))
-        StartSymmetryPoints(set.get(), false);
+        StartSymmetryPoints(set.get());
     else
         StartToothMeasurement(static_cast<unsigned>(chosen->GetStartToothMeasurement()), set.get());
     {
         // Recorded with the tool's start; notified below.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         Store<&GeometryParameters::currentAnalysis>(chosen);
     }
     History::HistoryManager::Instance().AddHistorySet(set.release());
@@ -133,9 +132,9 @@ void Geometry::StartToothMeasurement(unsigned id, History::HistorySet* set)
     }
 }
 
-void Geometry::StartSymmetryPoints(History::HistorySet* set, bool ownStep)
+void Geometry::StartSymmetryPoints(History::HistorySet* set)
 {
-    auto own = !set && ownStep ? std::make_unique<History::HistorySet>() : nullptr;
+    auto own = set ? nullptr : std::make_unique<History::HistorySet>();
     History::HistorySet* target = set ? set : own.get();
     {
         // The notifications follow below, for an own step only.

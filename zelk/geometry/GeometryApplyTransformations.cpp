@@ -5,7 +5,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandBakedTransform.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
@@ -75,7 +75,7 @@ void ApplyTo(Geometry& scene, const std::function<bool(const GeometryObject&)>& 
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
     {
-        QuietParameterChange quiet(scene, set.get());
+        ParameterChange stored(scene, set.get(), kStoreOnly);
         scene.SetOcclusionShown(false);
         scene.SetOcclusionDisplayKind(0);
     }

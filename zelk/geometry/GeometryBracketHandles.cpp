@@ -9,7 +9,7 @@
 #include "zelk/geometry/HistoryCommandObjectMesh.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/MotionFitContext.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/ToothRootRegrowth.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/ValueForms.h"
@@ -122,7 +122,7 @@ bool Geometry::PickMotionPoint(float x, float y, const Math::Matrix& view, Math:
     if (hit == kNoTooth)
         return false;
     // Letting go of the tooth is an undo step, taking one is not; the views ask afterwards.
-    QuietParameterChange quiet(*this);
+    ParameterChange stored(*this, nullptr, kStoreOnly);
     if (m_parameters.currentMotionTooth == hit) {
         AddParametersToHistory(nullptr);
         SetCurrentMotionTooth(kNoTooth);

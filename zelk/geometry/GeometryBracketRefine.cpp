@@ -51,7 +51,7 @@ void Geometry::SetSelectedBracketParam2(float value)
 {
     Brackets::ToothSurface surface;
     ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
-        bracket.AddSettingsToHistory(nullptr, 1);
+        bracket.AddSettingsToHistory(nullptr, History::kStateAndSeat);
         bracket.GetSettings().mesialDistalCenter = std::clamp(value, 0.01f, 0.99f);
         RecutAndPlace(bracket, surface);
     });
@@ -61,7 +61,7 @@ void Geometry::SetSelectedBracketParam3(float value)
 {
     Brackets::ToothSurface surface;
     ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
-        bracket.AddSettingsToHistory(nullptr, 1);
+        bracket.AddSettingsToHistory(nullptr, History::kStateAndSeat);
         bracket.GetSettings().bracketOffset = std::max(value, 1.0f);
         RecutAndPlace(bracket, surface);
     });

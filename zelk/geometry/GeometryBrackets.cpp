@@ -194,7 +194,7 @@ void Geometry::NudgeSelectedBracket(int turn, int axial)
             return;
         const float turned = s.*field;
         s.*field = old;
-        bracket->AddSettingsToHistory(nullptr, 1);
+        bracket->AddSettingsToHistory(nullptr, History::kStateAndSeat);
         s.*field = turned;
         bracket->CalculatePosition(surface);
     } else {

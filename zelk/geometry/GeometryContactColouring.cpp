@@ -6,7 +6,6 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/ParameterChange.h"
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Progress.h"
@@ -131,7 +130,7 @@ bool PrepareOcclusionPrint(Geometry& scene)
     if (scene.GetParameters().occlusionDisplayKind != kOcclusionMode)
         CalculateOcclusion(scene);
     const bool saved = scene.GetParameters().occlusionShown;
-    QuietParameterChange quiet(scene);
+    ParameterChange stored(scene, nullptr, kStoreOnly);
     scene.SetOcclusionShown(true);
     return saved;
 }
@@ -140,7 +139,7 @@ void FinishOcclusionPrint(Geometry& scene, bool savedShown)
 {
     if (scene.GetParameters().occlusionDisplayKind == kCollisionMode)
         CalculateCollisions(scene);
-    QuietParameterChange quiet(scene);
+    ParameterChange stored(scene, nullptr, kStoreOnly);
     scene.SetOcclusionShown(savedShown);
 }
 

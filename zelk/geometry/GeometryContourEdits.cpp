@@ -1,7 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -41,7 +41,7 @@ void Geometry::RemoveCurrentContour()
         SetPickMode(PickTool::ToothContour, set.get());
         {
             // Recorded with the tool's switch; notified below.
-            QuietParameterChange quiet(*this);
+            ParameterChange stored(*this, nullptr, kStoreOnly);
             Store<&GeometryParameters::contourTooth>(tooth);
         }
         SetCurrentContourTooth(static_cast<unsigned>(tooth), set.get());
@@ -59,7 +59,7 @@ void Geometry::ApplyContourPointEdit(bool add)
             add ? contour->InsertPointNextTo(m_heldContourPoint) : contour->RemovePoint(m_heldContourPoint);
     {
         // A contour point's edit records and notifies nothing.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         SwitchPickTool(PickTool::None);
     }
     m_heldContourPoint = -1;
@@ -124,7 +124,7 @@ bool Geometry::CheckMoveContourPoint(float x, float y, const Math::Matrix& view,
             {
                 // The grab makes the remembered tooth the edited one in its undo step: it must be
                 // this one, not the tooth picked last, whose jaw would take the view's place.
-                QuietParameterChange quiet(*this);
+                ParameterChange stored(*this, nullptr, kStoreOnly);
                 Store<&GeometryParameters::contourTooth>(tooth);
             }
             index = contour->PickContourPoint(x, y, depth, view, neighbours, true);
@@ -150,7 +150,7 @@ bool Geometry::MoveContourPoint(float x, float y, const Math::Matrix& view, unsi
         return true;
     if (m_contourSelecting) {
         {
-            QuietParameterChange quiet(*this);
+            ParameterChange stored(*this, nullptr, kStoreOnly);
             Store<&GeometryParameters::contourTooth>(m_activeContourTooth);
             Store<&GeometryParameters::currentContourTooth>(m_activeContourTooth);
         }

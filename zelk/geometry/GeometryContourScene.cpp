@@ -6,7 +6,7 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistorySet.h"
 
 #include <cmath>
@@ -120,7 +120,7 @@ bool Geometry::SetToothAxisFromContour(int toothIndex, const Math::Point& centro
         return false;
     Brackets::BracketSettings& s = bracket->GetSettings();
     if (set)
-        set->AddCommand(new History::Brackets::HistoryCommandBracketSettings(set, 0, this, toothIndex, false, s));
+        set->AddCommand(new History::Brackets::HistoryCommandBracketSettings(set, History::kState, this, toothIndex, false, s));
     if (bracket->IsToothMeasured()) {
         if (bracket->IsIncisorOrCanine()) {
             s.axisPoints[1].position = s.measurementPoints[1];
@@ -149,7 +149,7 @@ bool Geometry::SetToothAxisFromContour(int toothIndex, const Math::Point& centro
 void Geometry::ResetPickTool()
 {
     // The contour run of a job records and notifies nothing.
-    QuietParameterChange quiet(*this);
+    ParameterChange stored(*this, nullptr, kStoreOnly);
     SwitchPickTool(PickTool::None);
 }
 

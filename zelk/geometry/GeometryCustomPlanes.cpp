@@ -85,7 +85,7 @@ void Geometry::MoveCustomPlane(Measurements::CustomPlane& plane, float distance)
     // A plane the scene does not list moves without undo.
     if (held)
         History::HistoryManager::Instance().AddCommand(
-            new HistoryCommandCustomPlane(nullptr, HistoryCommandCustomPlane::State, this, held));
+            new HistoryCommandCustomPlane(nullptr, History::kState, this, held));
     auto toLocal = [this](const Math::Point& world, int type) {
         Math::Matrix inverse = GetGeometryObjectMatrix(type);
         inverse.Invert(); // a singular matrix stays as it is

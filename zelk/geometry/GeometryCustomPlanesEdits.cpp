@@ -20,10 +20,10 @@ namespace {
 void Record(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, History::HistorySet* set)
 {
     if (set)
-        set->AddCommand(new HistoryCommandCustomPlane(set, HistoryCommandCustomPlane::State, &scene, plane));
+        set->AddCommand(new HistoryCommandCustomPlane(set, History::kState, &scene, plane));
     else
         History::HistoryManager::Instance().AddCommand(
-            new HistoryCommandCustomPlane(nullptr, HistoryCommandCustomPlane::State, &scene, plane));
+            new HistoryCommandCustomPlane(nullptr, History::kState, &scene, plane));
 }
 
 void NotifyAll(Geometry& scene)

@@ -5,7 +5,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryCommandReplacedObject.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/ClipPlane.h"
@@ -145,7 +145,7 @@ void Geometry::SectionByActivePlane()
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, this));
     {
         // Recorded above, the cut and its plane alike; notified below.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         GeometryParameters::ClipPlanes applied = m_parameters.appliedClipPlanes;
         applied.push_back(std::make_shared<const Math::ClipPlane>(plane));
         Store<&GeometryParameters::appliedClipPlanes>(std::move(applied));
@@ -154,7 +154,7 @@ void Geometry::SectionByActivePlane()
         CutObjectAt(i, plane, flip, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     {
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         GeometryParameters::CuttingPlanes records = m_parameters.cuttingPlanes;
         records.push_back(std::make_shared<const Measurements::CustomPlane>(source));
         Store<&GeometryParameters::cuttingPlanes>(std::move(records));
@@ -229,7 +229,7 @@ void Geometry::ClearCuttingPlanes(History::HistorySet* set)
     {
         // Undo copies of the block keep their records alive through the shared pointers. Recorded
         // above when asked; the caller notifies.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         Store<&GeometryParameters::cuttingPlanes>(GeometryParameters::CuttingPlanes());
         Store<&GeometryParameters::appliedClipPlanes>(GeometryParameters::ClipPlanes());
     }

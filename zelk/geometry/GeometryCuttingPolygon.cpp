@@ -2,7 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
@@ -145,7 +145,7 @@ bool Geometry::AddViewPoint(const Math::Point& point, const Math::Vector& direct
     }
     {
         // One undo step; the objects draw the polygon, as notified below.
-        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        ParameterChange stored(*this, nullptr, kCallerNotifies);
         if (polygon.empty())
             Store<&GeometryParameters::polygonDepthVector>(depth);
         std::vector<Math::Point> corners = polygon;
@@ -246,7 +246,7 @@ void Geometry::MoveCuttingPolygon(
     std::vector<Math::Point> polygon = m_parameters.cuttingPolygon;
     Math::Vector depth = m_parameters.polygonDepthVector;
     const auto store = [this, &polygon, &depth] {
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         SetCuttingPolygon(polygon);
         Store<&GeometryParameters::polygonDepthVector>(depth);
     };

@@ -5,7 +5,7 @@
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -66,7 +66,7 @@ void Geometry::DropOcclusionDisplay(History::HistorySet*)
     if (!m_parameters.occlusionShown)
         return;
     // RecordOcclusionDisplay records what undo shows again; the operation refreshes.
-    QuietParameterChange quiet(*this);
+    ParameterChange stored(*this, nullptr, kStoreOnly);
     SetOcclusionShown(false);
     SetOcclusionDisplayKind(0);
 }

@@ -9,7 +9,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SymetryEdits.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/history/HistoryManager.h"
@@ -291,7 +291,7 @@ bool Geometry::MoveCoordinateSystemPointTo(const Math::GeometryObjectPoint& hit)
     list[static_cast<std::size_t>(index)] = hit;
     {
         // The grab recorded the drag's undo step.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         SetCoordinateSystemPoints(std::move(list));
     }
     NotifyGeometryChanged();
@@ -336,7 +336,7 @@ bool Geometry::MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit)
         return false;
     stored = hit;
     {
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         SetSuperimpositionPoints(std::move(list));
     }
     NotifyGeometryChanged();
@@ -352,7 +352,7 @@ bool Geometry::MoveSuperimpositionVolumePoint(const Math::VolumePoint& p)
     list[static_cast<std::size_t>(index)].point = p.position;
     list[static_cast<std::size_t>(index)].value = p.value;
     {
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         SetSuperimpositionTargets(std::move(list));
     }
     NotifyRepaint();

@@ -4,7 +4,7 @@
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -48,7 +48,7 @@ void Geometry::DuplicateSelectedObject(bool mirror)
     AssignFreeTypesAndSort();
     {
         // The copy is selected in the same step; the step is notified below.
-        QuietParameterChange quiet(*this, set);
+        ParameterChange stored(*this, set, kStoreOnly);
         SetSelectionIsObject(true);
         SetSelectedObjectType(copy->GetType());
     }
@@ -94,7 +94,7 @@ void Geometry::DuplicateSelectedGroup(bool mirror)
     }
     AssignFreeTypesAndSort();
     {
-        QuietParameterChange quiet(*this, set);
+        ParameterChange stored(*this, set, kStoreOnly);
         SetSelectionIsObject(false);
         Store<&GeometryParameters::selectedGroupId>(copy->GetId());
     }

@@ -125,7 +125,7 @@ void Geometry::SetPlaneRoles(int first, int second, int third)
             && plane->projectLowerToothMeasurements == roles[2])
             continue;
         set->AddCommand(
-            new HistoryCommandCustomPlane(set.get(), HistoryCommandCustomPlane::State, this, plane));
+            new HistoryCommandCustomPlane(set.get(), History::kState, this, plane));
         plane->projectMeasurements = roles[0];
         plane->projectUpperToothMeasurements = roles[1];
         plane->projectLowerToothMeasurements = roles[2];

@@ -4,7 +4,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGroupListing.h"
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -186,7 +186,7 @@ bool Geometry::CreateGroup(bool upper, bool lower)
         group->SetMovementLocked(true);
     {
         // The new group is selected in the same step; the step is notified below.
-        QuietParameterChange quiet(*this, &scope);
+        ParameterChange stored(*this, &scope, kStoreOnly);
         SetSelectionIsObject(false);
         Store<&GeometryParameters::selectedGroupId>(id);
     }
@@ -254,7 +254,7 @@ bool Geometry::CreateTemporaryGroup(Moveable* first, Moveable* second)
     AddGroup(group, m_groupRelease);
     {
         // The temporary group's selection is no part of the step.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         SetSelectionIsObject(false);
         Store<&GeometryParameters::selectedGroupId>(temporaryId);
     }

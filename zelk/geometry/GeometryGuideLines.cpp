@@ -33,7 +33,7 @@ constexpr float kExtension = 50.0f;
 
 void Record(Geometry& scene, const GuideLinePtr& line, History::HistorySet* set)
 {
-    auto* command = new HistoryCommandGuideLine(set, HistoryCommandGuideLine::State, &scene, line);
+    auto* command = new HistoryCommandGuideLine(set, History::kState, &scene, line);
     if (set)
         set->AddCommand(command);
     else
@@ -249,7 +249,7 @@ void AddGuideLinePoint(Geometry& scene, const Math::GeometryObjectPoint& point)
     line->points[0] = Measurements::MeasurementPoint { point, true };
     MeasuringOf(scene).GetGuideLines().push_back(line);
     auto set = std::make_unique<History::HistorySet>();
-    set->AddCommand(new HistoryCommandGuideLine(set.get(), HistoryCommandGuideLine::Added, &scene, line));
+    set->AddCommand(new HistoryCommandGuideLine(set.get(), History::kAdded, &scene, line));
     History::HistoryManager::Instance().AddHistorySet(set.release());
     NotifyAll(scene);
 }

@@ -9,7 +9,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -167,7 +167,7 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
             // The first move recorded the drag's undo step; the caller refreshes.
             std::vector<Math::Point> points = p.planePoints;
             MoveAxisStep(points[static_cast<std::size_t>(index)], m_handle.axis, delta);
-            QuietParameterChange quiet(*this);
+            ParameterChange stored(*this, nullptr, kStoreOnly);
             SetPlanePoints(std::move(points));
         }
         break;
@@ -211,7 +211,7 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
         {
             DrillGuideRegion region = p.additionalPoints;
             region.MoveOutlinePoint(index, hit);
-            QuietParameterChange quiet(*this);
+            ParameterChange stored(*this, nullptr, kStoreOnly);
             SetAdditionalPoints(std::move(region));
         }
         if (firstMove) {
@@ -229,7 +229,7 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
         {
             const int slot = (m_handle.kind == LowerArchPositioningHandle ? 4 : 0) + index;
             const Math::Point& point = p.archPositioningPoints[slot];
-            QuietParameterChange quiet(*this);
+            ParameterChange stored(*this, nullptr, kStoreOnly);
             StoreElement<&GeometryParameters::archPositioningPoints>(
                 slot, (point * Inverse(p.globalMatrix) + delta) * p.globalMatrix);
         }
@@ -432,7 +432,7 @@ void Geometry::MoveSetupTooth(
     const GeometryParameters& p = m_parameters;
     {
         // The dragged tooth is selected outside the drag's step.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         SetSelectedObjectType(object->GetType());
     }
     const Math::Matrix inverse = Inverse(Product(view, p.globalMatrix));
@@ -461,7 +461,7 @@ void Geometry::MoveSetupTooth(
         const Math::Vector turn = lower ? Math::Vector(-d.y, d.x, 0) : Math::Vector(d.y, -d.x, 0);
         {
             // The drag's start recorded the item.
-            const History::UnrecordedScope unrecorded;
+            const History::GestureScope unrecorded(History::kUnrecorded);
             item->RotateInGlobalSpace(turn, nullptr, false);
         }
         if (group) {
@@ -476,7 +476,7 @@ void Geometry::MoveSetupTooth(
         (group ? static_cast<Moveable*>(group) : object)->SetDragging(true);
         if (group) {
             {
-                const History::UnrecordedScope unrecorded;
+                const History::GestureScope unrecorded(History::kUnrecorded);
                 group->MoveInLocalSpace(d, nullptr, false);
             }
             if (!group->IsVisible())
@@ -486,7 +486,7 @@ void Geometry::MoveSetupTooth(
             DetectCollisionsOfObject(object);
             // The movement restriction keeps the pivot near the jaw's bone points.
             if (IsRestrictedMoveAllowed(object, d)) {
-                const History::UnrecordedScope unrecorded;
+                const History::GestureScope unrecorded(History::kUnrecorded);
                 object->MoveInLocalSpace(d, nullptr, false);
             }
         }
@@ -495,7 +495,7 @@ void Geometry::MoveSetupTooth(
         DropOcclusionDisplay(set.get());
     {
         // The first move recorded the block; the later ones add nothing to the step.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         SetAlignerIndexPairs({});
         SetAlignerMapA({});
         SetAlignerMapB({});

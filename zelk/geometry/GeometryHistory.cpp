@@ -40,6 +40,7 @@ void Geometry::BeginParameterChange(History::HistorySet* set, unsigned rule)
     m_change.recorded = false;
     m_change.recordedAtOpening = false;
     m_change.callerNotifies = (rule & kCallerNotifies) != 0;
+    m_change.intoSetOnly = (rule & kIntoSetOnly) != 0;
     m_change.marks = rule & kNotifyAll;
     if (records) {
         AddParametersToHistory(GetParameterChangeSet());
@@ -64,7 +65,9 @@ void Geometry::EndParameterChange()
         History::HistorySet* set = GetParameterChangeSet();
         set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, this, &m_change.before));
     }
-    if (m_change.own && !m_change.own->IsEmpty())
+    // Without a set of the caller's, the change's own: an undo step, or thrown away when the change
+    // records into its set only.
+    if (m_change.own && !m_change.own->IsEmpty() && !m_change.intoSetOnly)
         History::HistoryManager::Instance().AddHistorySet(m_change.own.release());
     m_change.own.reset();
     m_change.set = nullptr;

@@ -109,7 +109,7 @@ void Geometry::MoveImplantHandle(
             implant->MoveInLocalSpace(d, set.get(), false);
         } else {
             // The drag's first move holds the place from before it.
-            const History::UnrecordedScope unrecorded;
+            const History::GestureScope unrecorded(History::kUnrecorded);
             implant->MoveInLocalSpace(d, nullptr, false);
         }
     } else if (keys.IsPressed(Qt::Key_Shift) || m_handle.dragMode == 2) {

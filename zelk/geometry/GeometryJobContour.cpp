@@ -92,7 +92,7 @@ bool GeometryJobContour::Execute()
             continue;
         const auto& points = contour->GetPoints();
         for (unsigned i = 0; i < points.size(); ++i)
-            m_set->AddCommand(new History::Contours::HistoryCommandToothContourPoint(m_set, 0, contour.get(), i));
+            m_set->AddCommand(new History::Contours::HistoryCommandToothContourPoint(m_set, History::kState, contour.get(), i));
     }
 
     // Every step below takes the jaws' faces to face out of them, as imported scans do not.
@@ -122,11 +122,7 @@ bool GeometryJobContour::Execute()
         result = true;
     }
     if (m_cutTeeth) {
-        if (SegmentJaws()) {
-            // Only after a cut of this run: an analysis or a tracing must never reshape teeth
-            // that came open from elsewhere.
-            SmoothToothBorders();
-        } else {
+        if (!SegmentJaws()) {
             Utils::Log("GeometryJobContour::SegmentJaws() failed");
             result = false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/GeometryJob.h"
+#include "zelk/geometry/ScanHoles.h"
 #include "zelk/geometry/ToothCutFailure.h"
 #include "zelk/math/VectorD.h"
 
@@ -71,8 +72,9 @@ private:
         std::vector<ToothCutFailure> crownDefects;
     };
     // One jaw's working mesh cut along the contours of its teeth that have a bracket record, its
-    // changes to the contours recorded into set: the new teeth in ascending tooth index and the
-    // gingiva (null when no face is left), observed by the scene and not yet listed. cut false,
+    // changes to the contours recorded into set: the new teeth in ascending tooth index, their open
+    // borders smoothed, and the gingiva (null when no face is left), observed by the scene and not
+    // yet listed. cut false,
     // with the tooth in the failure lists, when a cut fails. Touches the scene's objects and the
     // other jaw's contours only to read them.
     void SegmentJaw(bool upper, JawSegment& jaw, History::HistorySet& set);
@@ -99,17 +101,19 @@ private:
         const CutCrowns& before, JawSegment& jaw);
     // The crown just cut held against the clicks round it and round the jaw's other contoured teeth:
     // one that reaches past a neighbour's clicks names, as running onto the other, the tooth whose
-    // crown the place is for their sizes; one whose border strays from its clicks names itself. One
-    // entry a tooth on the list of crown defects.
+    // crown the place is for their sizes, the neighbour only where its line runs onto this crown;
+    // one whose border strays from its clicks, or that leaves on the jaw more of what they hold than
+    // it may, names itself (with the share). One entry a tooth on the list of crown defects.
     void CheckCrownAgainstClicks(int tooth, const std::vector<WorkingFace>& faces,
         const std::vector<WorkingVertexD>& vertices, const std::vector<int>& contoured, const Math::VectorD& axis,
         JawSegment& jaw);
     // A tooth whose contour could not be cut where it lies on a crown cut before it, inside that
     // tooth's contour and nearer its axis for their sizes, is named as running onto that tooth.
     void NameCrownUnderFailure(ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before);
-    // Smooths the band of five edge rings along the open borders of every tooth object; closed
-    // teeth stay as they are. Without undo: it runs only on teeth the same run has just cut.
-    void SmoothToothBorders();
+    // A tooth whose contour could not be cut, or parted no crown, with a hole of the jaw's scan
+    // (its loops of open edges, as ScanHoles finds them) beside its points or clicks is named for
+    // the hole, its size and place.
+    void NameHoleUnderFailure(ToothCutFailure& failure, const std::vector<ScanHoles::Hole>& holes);
     // Measurements on the replaced jaws move to the new teeth, or to the gingiva types given.
     void ReassignJawMeasurements(int lowerType, int upperType);
     // Closes every cut crown that has its contour and bracket record with a cone stump; the

@@ -20,6 +20,9 @@ namespace {
 // A contour point less deep than this inside another's contour lies on the line the two were
 // settled along (both hold its points) or beside it, not on the other's crown.
 constexpr double kOntoDepth = 0.25;
+// A hole in the scan this near a contour's point or click (mm) lies under its line or beside it,
+// where the cut runs.
+constexpr double kHoleReach = 1.0;
 
 // The contour's point nearest the place, where the view marks it.
 Math::Point OnContour(const Contours::ToothContour& contour, const Math::PointD& place)
@@ -60,6 +63,16 @@ double Reach(const Geometry& scene, int tooth, const Math::PointD& place)
         mean += FromAxis(scene, tooth, Math::PointD(p.position));
     mean /= static_cast<double>(contour->GetPoints().size());
     return mean > 0.0 ? FromAxis(scene, tooth, place) / mean : 1e300;
+}
+
+// Whether the contour's line lies deeper inside the clicked outline than the line two settled
+// contours share, seen along the axis.
+bool LineReachesInto(const Contours::ToothContour& contour, const std::vector<Math::PointD>& clicks, const Math::VectorD& axis)
+{
+    for (const Math::GeometryObjectPoint& p : contour.GetPoints())
+        if (ToothCrownCheck::DepthInsideOutline(Math::PointD(p.position), clicks, axis) > kOntoDepth)
+            return true;
+    return false;
 }
 
 std::vector<ToothCrownCheck::Neighbour> Neighbours(
@@ -113,6 +126,29 @@ void GeometryJobContour::NameCrownUnderFailure(
         failure.at = Math::Point(static_cast<float>(places[k].x), static_cast<float>(places[k].y), static_cast<float>(places[k].z));
         return;
     }
+}
+
+void GeometryJobContour::NameHoleUnderFailure(ToothCutFailure& failure, const std::vector<ScanHoles::Hole>& holes)
+{
+    if ((failure.reason != ToothCutFailure::Reason::CutFailed && failure.reason != ToothCutFailure::Reason::NoCrown)
+        || holes.empty())
+        return;
+    const Contours::ToothContour* contour = GetScene()->GetToothContourOfIndex(static_cast<int>(failure.tooth));
+    if (!contour)
+        return;
+    std::vector<Math::PointD> points;
+    for (const Math::GeometryObjectPoint& p : contour->GetPoints())
+        points.emplace_back(p.position);
+    const std::vector<Math::PointD>& clicks = contour->GetClicks();
+    points.insert(points.end(), clicks.begin(), clicks.end());
+    const ScanHoles::Hole* hole = ScanHoles::Near(holes, points, kHoleReach);
+    if (!hole)
+        return;
+    Utils::Log("GeometryJobContour: tooth %d not cut beside a hole in the scan %.2f mm across at (%.2f, %.2f, %.2f)",
+        Math::FdiOfToothIndex(static_cast<int>(failure.tooth)), hole->across, hole->middle.x, hole->middle.y, hole->middle.z);
+    failure.reason = ToothCutFailure::Reason::HoleInScan;
+    failure.amount = hole->across;
+    failure.at = OnContour(*contour, hole->middle);
 }
 
 void GeometryJobContour::CheckCutCrown(
@@ -169,7 +205,9 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
     if (result.defect == ClickedOutlineCheck::Defect::None)
         return;
     ToothCutFailure failure { static_cast<unsigned>(t), ToothCutFailure::Reason::StraysFromClicks,
-        ToothCutFailure::Side::None, -1, {} };
+        ToothCutFailure::Side::None, -1, {}, result.share };
+    if (result.defect == ClickedOutlineCheck::Defect::LeavesOwnClicked)
+        failure.reason = ToothCutFailure::Reason::LeavesSurface;
     if (result.defect == ClickedOutlineCheck::Defect::BeyondNeighbourClicks) {
         // The place lies past the neighbour's clicks and outside this tooth's: where this crown
         // keeps to its own clicks, the neighbour's clicks reach over it and took it.
@@ -180,6 +218,13 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
         failure.otherTooth = theirs ? t : other;
         if (named(static_cast<int>(failure.tooth)))
             return;
+        // The neighbour is named for its contour running onto this crown: its clicks alone reaching
+        // over a crown cut at its own, its line kept off it, are no fault of either crown.
+        if (theirs && !LineReachesInto(*scene->GetToothContourOfIndex(other), contour->GetClicks(), axis)) {
+            Utils::Log("GeometryJobContour: the clicks of tooth %d reach over %.1f%% of tooth %d's crown, its line does not",
+                Math::FdiOfToothIndex(other), result.share * 100.0, Math::FdiOfToothIndex(t));
+            return;
+        }
     }
     Utils::Log("GeometryJobContour: the crown of tooth %d strays from the clicks (defect %d, %.1f%% of tooth %d's clicked "
                "outline, border %.2f mm past its corridors)",

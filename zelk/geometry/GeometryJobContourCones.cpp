@@ -238,7 +238,7 @@ bool GeometryJobContour::AddCones()
     taken.swap(scene->GetToothContourMap());
     for (auto& [tooth, contour] : taken)
         if (contour)
-            m_set->AddCommand(new History::Contours::HistoryCommandToothContour(m_set, 0, scene, contour, tooth));
+            m_set->AddCommand(new History::Contours::HistoryCommandToothContour(m_set, History::kRemoved, scene, contour, tooth));
     scene->SetModelState(kSeparateTeethState, m_set);
     scene->SortGeometryObjectsByType();
     return true;

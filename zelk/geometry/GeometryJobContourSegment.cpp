@@ -12,7 +12,6 @@
 #include "zelk/geometry/GeometryGuideLines.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
@@ -78,6 +77,17 @@ Math::Point GetToothPivot(const Brackets::ToothBracket& bracket, const GeometryO
     for (int i = 0; i < 4; ++i)
         sum += bracket.GetReferencePoint(i);
     return sum / 4.0f;
+}
+
+// Smooths the band along the open borders of a tooth just cut, on the worker that cut it: without
+// undo, as the tooth is not yet in the scene. The border stays where the user drew it by hand.
+void SmoothCutToothBorders(GeometryObject& tooth, const Contours::ToothContour& contour)
+{
+    const Contours::HandDrawnLines drawn = contour.GetHandDrawnLines();
+    if (drawn.IsEmpty())
+        SmoothOpenBorders(tooth);
+    else
+        SmoothOpenBorders(tooth, [&drawn](const Math::Point& p) { return drawn.Holds(Math::PointD(p)); });
 }
 
 } // namespace
@@ -204,6 +214,16 @@ void GeometryJobContour::SegmentJaw(bool upper, JawSegment& jaw, History::Histor
         allCrowns.emplace_back(t, FacesMarked(faces, t + Contours::kCrownLabelOffset));
     for (ToothCutFailure& failure : failures)
         NameCrownUnderFailure(failure, vertices, allCrowns);
+    // A cut stopped by a hole in the scan names the hole. The jaw's open edges are walked only
+    // when a cut failed: the cut keeps the mesh closed round its lines, so they are the scan's.
+    const bool unparted = std::any_of(failures.begin(), failures.end(), [](const ToothCutFailure& f) {
+        return f.reason == ToothCutFailure::Reason::CutFailed || f.reason == ToothCutFailure::Reason::NoCrown;
+    });
+    if (unparted) {
+        const std::vector<ScanHoles::Hole> holes = ScanHoles::Find(faces, vertices);
+        for (ToothCutFailure& failure : failures)
+            NameHoleUnderFailure(failure, holes);
+    }
     CutCrowns cutCrowns;
     // A tooth that does not cut leaves its part of the jaw to the gum; the others are cut all the same.
     // The user reads the teeth named in the language spoken now, which may not be their contours'.
@@ -233,6 +253,7 @@ void GeometryJobContour::SegmentJaw(bool upper, JawSegment& jaw, History::Histor
             continue; // a tooth that cannot be built is skipped
         GeometryObjectParameters& built = tooth->GetObjectParameters();
         built.points[built.currentPoint] = GetToothPivot(*bracket, *tooth);
+        SmoothCutToothBorders(*tooth, *contour);
         tooth->SetType(static_cast<unsigned>(GetTypeOfToothIndex(static_cast<unsigned>(t))));
         tooth->SetScene(scene);
         tooth->AddObserver(scene);
@@ -298,24 +319,6 @@ void GeometryJobContour::ReassignJawMeasurements(int lowerType, int upperType)
         for (auto& item : program.items)
             if (item.measurement)
                 GeometryMeasurements::ReassignJawObjects(*scene, item.measurement, lowerType, upperType, m_set);
-}
-
-void GeometryJobContour::SmoothToothBorders()
-{
-    Geometry* scene = GetScene();
-    for (Moveable* item : scene->GetObjects()) {
-        auto* object = dynamic_cast<GeometryObject*>(item);
-        if (!object || !GeometryObjectTypes::IsToothType(object->GetType()))
-            continue;
-        // The border stays where the user drew it by hand.
-        const Contours::ToothContour* contour
-            = scene->GetToothContourOfIndex(Geometry::GetToothIndexOfExactType(static_cast<unsigned>(object->GetType())));
-        const Contours::HandDrawnLines drawn = contour ? contour->GetHandDrawnLines() : Contours::HandDrawnLines();
-        if (drawn.IsEmpty())
-            SmoothOpenBorders(*object);
-        else
-            SmoothOpenBorders(*object, [&drawn](const Math::Point& p) { return drawn.Holds(Math::PointD(p)); });
-    }
 }
 
 } // namespace Zelk::Geometry

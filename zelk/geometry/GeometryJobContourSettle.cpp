@@ -4,6 +4,7 @@
 
 #include "zelk/contours/ContourFoldBacks.h"
 #include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/JawCrownCut.h"
 #include "zelk/contours/SurfaceAlongAxis.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
@@ -153,21 +154,17 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
     std::vector<ToothCutFailure> failures;
     std::map<int, Math::VectorD> axes;
     std::map<int, std::vector<unsigned>> near;
+    std::vector<std::pair<int, Contours::ToothContour*>> turning;
     for (int t : teeth) {
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         // A contour edited by hand is held against its points as the user left them, taken before
         // the settling moves any.
         contour->ClicksFollowEditedPoints();
-        contour->OrientByToothAxis(static_cast<unsigned>(t), &set);
-        if (Math::VectorD axis; contour->GetToothAxisVector(t, axis))
-            axes[t] = axis;
+        turning.emplace_back(t, contour);
     }
     // All contours of the jaw are settled seen along one axis, the teeth's mean, so that two
     // neighbours see the line they meet along alike.
-    std::vector<Math::VectorD> toothAxes;
-    for (const auto& listed : axes)
-        toothAxes.push_back(listed.second);
-    axis = Contours::GetMeanAxis(toothAxes);
+    axis = Contours::OrientJawContours(turning, axes, &set);
     if (!(axis.SquaredLength() > 0.0))
         return failures;
     for (int t : teeth) {

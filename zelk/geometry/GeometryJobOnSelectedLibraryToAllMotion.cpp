@@ -128,7 +128,7 @@ void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, ToothWorkR
         return;
     // The appliance as it was, so the run's undo step takes the fit back.
     result.commands.AddCommand(new History::Brackets::HistoryCommandBracketSettings(
-        &result.commands, 0, BracketsOf(scene), tooth, true, motion->GetSettings()));
+        &result.commands, History::kState, BracketsOf(scene), tooth, true, motion->GetSettings()));
     Brackets::BracketSettings& settings = motion->GetSettings();
     settings.SetAccepted(false);
     settings.SetMesialDistalCenter(0.5f);

@@ -30,7 +30,7 @@ namespace {
 using Type = Measurements::Measurement::Type;
 using History::Measurements::HistoryCommandMeasurement;
 
-History::HistoryCommand* MakeCommand(History::HistorySet* set, int kind, Geometry& scene, const MeasurementPtr& m)
+History::HistoryCommand* MakeCommand(History::HistorySet* set, History::Kind kind, Geometry& scene, const MeasurementPtr& m)
 {
     switch (m->GetMeasurementType()) {
     case Type::PointToPoint:
@@ -68,7 +68,7 @@ void Record(Geometry& scene, const MeasurementPtr& m, History::HistorySet* set)
 {
     if (!RecordsUndo(*m))
         return;
-    History::HistoryCommand* command = MakeCommand(set, HistoryCommandMeasurement::State, scene, m);
+    History::HistoryCommand* command = MakeCommand(set, History::kState, scene, m);
     if (set)
         set->AddCommand(command);
     else
@@ -398,13 +398,13 @@ void AddMeasurement(Geometry& scene, const MeasurementPtr& measurement, History:
     ParameterChange change(scene, set, kNotifyModified | kNotifyComponents | kNotifyRepaint);
     History::HistorySet* target = change.Set();
     scene.GetMeasurements().push_back(measurement);
-    target->AddCommand(MakeCommand(target, HistoryCommandMeasurement::Added, scene, measurement));
+    target->AddCommand(MakeCommand(target, History::kAdded, scene, measurement));
     scene.SetSelectedMeasurement(static_cast<int>(scene.GetMeasurements().size()) - 1);
 }
 
 History::HistoryCommand* MakeRemovalCommand(Geometry& scene, History::HistorySet* set, const MeasurementPtr& measurement)
 {
-    return MakeCommand(set, HistoryCommandMeasurement::Removed, scene, measurement);
+    return MakeCommand(set, History::kRemoved, scene, measurement);
 }
 
 bool RemoveMeasurement(Geometry& scene, int index, History::HistorySet* set)
@@ -415,7 +415,7 @@ bool RemoveMeasurement(Geometry& scene, int index, History::HistorySet* set)
     ParameterChange change(scene, set, kNotifyModified | kNotifyComponents | kNotifyRepaint);
     History::HistorySet* target = change.Set();
     const MeasurementPtr removed = list[static_cast<std::size_t>(index)];
-    target->AddCommand(MakeCommand(target, HistoryCommandMeasurement::Removed, scene, removed));
+    target->AddCommand(MakeCommand(target, History::kRemoved, scene, removed));
     list.erase(list.begin() + index);
     scene.SetSelectedMeasurement(0);
     return true;

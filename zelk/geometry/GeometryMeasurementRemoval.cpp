@@ -133,7 +133,7 @@ void RemoveSelectedPlane(Geometry& scene)
     History::HistorySet* set = change.Set();
     const auto plane = planes[static_cast<std::size_t>(index)];
     if (plane)
-        set->AddCommand(new HistoryCommandCustomPlane(set, HistoryCommandCustomPlane::Removed, &scene, plane));
+        set->AddCommand(new HistoryCommandCustomPlane(set, History::kRemoved, &scene, plane));
     planes.erase(planes.begin() + index);
     scene.SetSelectedPlane(0);
 }
@@ -151,7 +151,7 @@ void RemoveVisiblePlanes(Geometry& scene)
             ++i;
             continue;
         }
-        set->AddCommand(new HistoryCommandCustomPlane(set, HistoryCommandCustomPlane::Removed, &scene, plane));
+        set->AddCommand(new HistoryCommandCustomPlane(set, History::kRemoved, &scene, plane));
         planes.erase(planes.begin() + static_cast<std::ptrdiff_t>(i));
     }
     // Nothing visible and the first one selected: no undo step.
@@ -166,7 +166,7 @@ bool RemoveGuide(Geometry& scene, int index)
     auto set = std::make_unique<History::HistorySet>();
     const auto line = lines[static_cast<std::size_t>(index)];
     if (line)
-        set->AddCommand(new HistoryCommandGuideLine(set.get(), HistoryCommandGuideLine::Removed, &scene, line));
+        set->AddCommand(new HistoryCommandGuideLine(set.get(), History::kRemoved, &scene, line));
     lines.erase(lines.begin() + index);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     NotifyRemoved(scene, true);
@@ -184,7 +184,7 @@ void RemoveVisibleGuides(Geometry& scene)
             ++i;
             continue;
         }
-        set->AddCommand(new HistoryCommandGuideLine(set.get(), HistoryCommandGuideLine::Removed, &scene, line));
+        set->AddCommand(new HistoryCommandGuideLine(set.get(), History::kRemoved, &scene, line));
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
     }
     // Nothing visible: no undo step (the history drops an empty set).

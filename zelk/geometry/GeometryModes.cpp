@@ -2,7 +2,6 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/ParameterChange.h"
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/geometry/picktools/PickToolRegistry.h"
 #include "zelk/history/HistoryManager.h"
@@ -105,7 +104,7 @@ void Geometry::StartMacroMeasurementPoints(History::HistorySet* set)
 {
     if (set) {
         // Into a caller's set the notifications are the caller's.
-        QuietParameterChange quiet(*this, set);
+        ParameterChange stored(*this, set, kStoreOnly);
         RestartPickTool(PickTool::MacroMeasurementPoint);
         return;
     }

@@ -345,7 +345,7 @@ public:
     void ChangeColor(const Color& value, History::HistorySet* set);
     void SetTransparency(float alpha, History::HistorySet* set);
     // The user's change: an undo step of its own (a display pass that puts it back stores it inside
-    // a History::UnrecordedScope); an equal value does nothing.
+    // a History::kUnrecorded scope); an equal value does nothing.
     void ChangeTransparency(float alpha);
     // The user's rename, a step of its own; an equal name does nothing.
     void SetName(const std::wstring& text);

@@ -1,7 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MD5.h"
@@ -55,7 +55,7 @@ void Geometry::SetGlobalMatrix(const Math::Matrix& w)
     auto* set = new History::HistorySet();
     {
         // The orientation notifies its whole change itself.
-        QuietParameterChange quiet(*this, set);
+        ParameterChange stored(*this, set, kStoreOnly);
         for (Moveable* item : m_objects) {
             if (auto* object = dynamic_cast<GeometryObject*>(item))
                 object->ApplyMatrix(change, set);

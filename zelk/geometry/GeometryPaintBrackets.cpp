@@ -6,7 +6,7 @@
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/opengl/Extensions.h"
 
@@ -108,7 +108,7 @@ void Geometry::PaintRootAxis()
     const int index = GetToothIndexOfType(static_cast<unsigned>(tooth->GetType()));
     {
         // Kept as the roots are drawn; a paint sends nothing.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         Store<&GeometryParameters::currentContourTooth>(index);
     }
     const Brackets::ToothBracket* bracket = GetToothBracket(index);

@@ -35,6 +35,12 @@ enum ParameterRule : unsigned {
     // For a ParameterChange only: it sends nothing, its caller notifies the whole operation. A bit of
     // its own, so that a field's rule handed to a change never reads as this.
     kCallerNotifies = 1u << 8,
+    // For a ParameterChange only: what the fields record goes into the change's set, and nowhere
+    // when it has none (no undo step of its own).
+    kIntoSetOnly = 1u << 9,
+    // For a ParameterChange only: the fields an operation stores on its way, when the operation
+    // records and refreshes its whole change itself.
+    kStoreOnly = kCallerNotifies | kIntoSetOnly,
 };
 
 } // namespace Zelk::Geometry

@@ -3,7 +3,6 @@
 
 #include "zelk/cephalometry/Cephalometry.h"
 
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"

@@ -10,7 +10,7 @@
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -228,7 +228,7 @@ void Geometry::RemoveAllGroups()
     }
     {
         // Notified below.
-        QuietParameterChange quiet(*this, set.get());
+        ParameterChange stored(*this, set.get(), kStoreOnly);
         SetSelectionIsObject(true);
     }
     ValidateSelection(set.get());

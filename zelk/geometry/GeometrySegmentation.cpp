@@ -5,7 +5,6 @@
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/ParameterChange.h"
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
 
@@ -56,13 +55,13 @@ bool SceneSegmentation::GetContourStepViewOf(int step, ContourStepView& view)
 void Geometry::SetModelState(int state, History::HistorySet* set)
 {
     // Into the caller's set, or unrecorded; the caller notifies.
-    QuietParameterChange quiet(*this, set);
+    ParameterChange stored(*this, set, kStoreOnly);
     Store<&GeometryParameters::modelState>(state);
 }
 
 void Geometry::SetManualSegmentation(bool manual, History::HistorySet* set)
 {
-    QuietParameterChange quiet(*this, set);
+    ParameterChange stored(*this, set, kStoreOnly);
     Store<&GeometryParameters::manualSegmentation>(manual);
 }
 
@@ -77,7 +76,7 @@ void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
     // The block as it was, for the whole step; notified below.
     AddParametersToHistory(s);
     {
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         Store<&GeometryParameters::contourStep>(static_cast<int>(step));
     }
     SetWorkMode(WorkMode::Segmentation);
@@ -91,7 +90,7 @@ void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
             SetCurrentContourTooth(static_cast<unsigned>(view.firstTooth), s);
         // The picking steps take the user's clicks at once as points of the tooth shown.
         if (view.startContour) {
-            QuietParameterChange quiet(*this);
+            ParameterChange stored(*this, nullptr, kStoreOnly);
             SwitchPickTool(PickTool::ToothContour);
         }
     } else if (step == 8) {

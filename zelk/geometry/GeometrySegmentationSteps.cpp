@@ -11,7 +11,6 @@
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 #include "zelk/geometry/ParameterChange.h"
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/VertexD.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -34,7 +33,6 @@ namespace {
 
 constexpr int kContoursDefined = 3;
 constexpr int kNoTooth = 99999;
-using namespace History::Contours::ContourPointKinds;
 
 // Segment and arch measurement ids with the FDI numbers of the teeth their first and second point
 // lie on.
@@ -87,7 +85,7 @@ void BindSegmentMeasurementsToTeeth(Geometry& scene, History::HistorySet* given)
             || found->second->GetMeasurementType() != Measurements::Measurement::Type::PointToPoint)
             continue;
         const std::shared_ptr<Measurements::Measurement>& m = found->second;
-        set->AddCommand(new History::Measurements::HistoryCommandPointToPointMeasurement(set, 0, &scene, m, nullptr));
+        set->AddCommand(new History::Measurements::HistoryCommandPointToPointMeasurement(set, History::kState, &scene, m, nullptr));
         BindPoint(scene, m->GetPoints()[0], s.first);
         BindPoint(scene, m->GetPoints()[1], s.second);
     }
@@ -116,7 +114,7 @@ void AcceptToothContours(Geometry& scene, History::HistorySet* set)
         auto& points = contour->GetPoints();
         for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i)
             target->AddCommand(new History::Contours::HistoryCommandToothContourPoint(
-                target, kPointHeld, contour.get(), static_cast<unsigned>(i)));
+                target, History::kRemoved, contour.get(), static_cast<unsigned>(i)));
         points.clear();
     }
     scene.SetModelState(kContoursDefined, target);
@@ -287,7 +285,7 @@ void RemoveAllContours(Geometry& scene, History::HistorySet& set)
     taken.swap(contours);
     for (auto& [tooth, contour] : taken)
         if (contour)
-            set.AddCommand(new History::Contours::HistoryCommandToothContour(&set, 0, &scene, contour, tooth));
+            set.AddCommand(new History::Contours::HistoryCommandToothContour(&set, History::kRemoved, &scene, contour, tooth));
 }
 
 void RestoreContoursFrom(Geometry& scene, Geometry::ToothContourSet source, History::HistorySet& set)
@@ -299,7 +297,7 @@ void RestoreContoursFrom(Geometry& scene, Geometry::ToothContourSet source, Hist
             continue;
         auto copy = std::make_shared<Contours::ToothContour>(*kept);
         contours[tooth] = copy;
-        set.AddCommand(new History::Contours::HistoryCommandToothContour(&set, 1, &scene, copy, tooth));
+        set.AddCommand(new History::Contours::HistoryCommandToothContour(&set, History::kAdded, &scene, copy, tooth));
     }
 }
 
@@ -418,7 +416,7 @@ bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History
         QCoreApplication::processEvents();
         if (result) {
             {
-                QuietParameterChange quiet(scene, set);
+                ParameterChange stored(scene, set, kStoreOnly);
                 scene.SetOcclusionShown(false);
             }
             scene.SetContourStep(kSegmentedStep, set);
@@ -633,7 +631,7 @@ void GoToPreviousRequiredStep(Geometry& scene)
     RecordColouring(scene, set.get());
     scene.AddParametersToHistory(set.get());
     {
-        QuietParameterChange quiet(scene, set.get());
+        ParameterChange stored(scene, set.get(), kStoreOnly);
         scene.SetOcclusionShown(false);
     }
     History::HistoryManager::Instance().AddHistorySet(set.release());

@@ -4,7 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectParameters.h"
 #include "zelk/geometry/HistoryStepScope.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -81,7 +81,7 @@ void Geometry::SelectGeometryItem(int id, bool isObject, History::HistorySet* se
     {
         // Into the caller's set, or an undo step of its own; notified below.
         HistoryStepScope step(set);
-        QuietParameterChange quiet(*this, step.Get());
+        ParameterChange stored(*this, step.Get(), kStoreOnly);
         Store<&GeometryParameters::pickedTooth>(GeometryParameters::kNoTooth);
         SetGizmoFlag(0, true);
         SetSelectedObjectType(isObject ? id : kUnselectedId);
@@ -129,14 +129,14 @@ void Geometry::SelectGeometryItemByIndex(int index)
         const int id = m_groupIdOf ? m_groupIdOf(m_groups[position]) : GeometryParameters::kNoGroup;
         if (!p.selectionIsObject && p.selectedGroupId == id)
             return;
-        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        ParameterChange stored(*this, nullptr, kCallerNotifies);
         SetSelectionIsObject(false);
         Store<&GeometryParameters::selectedGroupId>(id);
     } else if (position - m_groups.size() < m_objects.size()) {
         const int code = GetItemType(m_objects[position - m_groups.size()]);
         if (p.selectionIsObject && p.selectedObjectType == code)
             return;
-        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        ParameterChange stored(*this, nullptr, kCallerNotifies);
         SetSelectionIsObject(true);
         SetSelectedObjectType(code);
     } else {
@@ -150,7 +150,7 @@ void Geometry::ValidateSelection(History::HistorySet* set)
 {
     const GeometryParameters& p = m_parameters;
     // Into the caller's set, or unrecorded; the caller notifies.
-    QuietParameterChange quiet(*this, set);
+    ParameterChange stored(*this, set, kStoreOnly);
     if (m_objects.empty() && m_groups.empty()) {
         SetSelectionIsObject(true);
         SetSelectedObjectType(GeometryParameters::kNoObjectType);
@@ -189,7 +189,7 @@ void Geometry::SetSelectedImplant(int index, History::HistorySet* set)
         return;
     {
         HistoryStepScope step(set);
-        QuietParameterChange quiet(*this, step.Get());
+        ParameterChange stored(*this, step.Get(), kStoreOnly);
         Store<&GeometryParameters::selectedImplant>(index);
     }
     if (!set) {
@@ -201,7 +201,7 @@ void Geometry::SetSelectedImplant(int index, History::HistorySet* set)
 
 void Geometry::SelectImplantInStep(int index, History::HistorySet& set)
 {
-    QuietParameterChange quiet(*this, &set);
+    ParameterChange stored(*this, &set, kStoreOnly);
     Store<&GeometryParameters::selectedImplant>(index);
 }
 
@@ -268,7 +268,7 @@ bool Geometry::SelectMoveableAt(float x, float y, Math::Matrix view, bool& impla
         AddParametersToHistory(nullptr);
     {
         // Notified below.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         if (kind == Kind::None) {
             Store<&GeometryParameters::selectedGroupId>(GeometryParameters::kNoGroup);
             SetSelectedObjectType(GeometryParameters::kNoObjectType);

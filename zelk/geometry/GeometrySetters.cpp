@@ -6,7 +6,6 @@
 #include "zelk/geometry/GeometryWaferPlane.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MathConstants.h"
@@ -63,7 +62,7 @@ void Geometry::SetCollisionDetection(bool on)
 {
     {
         // An undo step when it changes; notified below, changed or not.
-        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        ParameterChange stored(*this, nullptr, kCallerNotifies);
         Store<&GeometryParameters::collisionDetection>(on);
     }
     if (on) {
@@ -100,7 +99,7 @@ void Geometry::SetAttachmentKindDisabled(bool value, int kind, bool ownStep)
     AddParametersToHistory(set);
     {
         // Recorded above; notified below.
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         Store<Field>(value);
         Store<&GeometryParameters::attachmentsChanged>(true);
         GeometryObject* selected
@@ -142,13 +141,13 @@ void Geometry::SetConeSize(int size)
 void Geometry::SetContourWorkflowFlag(bool value, History::HistorySet* set)
 {
     // Into the caller's set, or unrecorded; the caller notifies.
-    QuietParameterChange quiet(*this, set);
+    ParameterChange stored(*this, set, kStoreOnly);
     Store<&GeometryParameters::contourWorkflowFlag>(value);
 }
 
 void Geometry::ClearContourStep(History::HistorySet* set)
 {
-    QuietParameterChange quiet(*this, set);
+    ParameterChange stored(*this, set, kStoreOnly);
     Store<&GeometryParameters::contourStep>(0);
 }
 
@@ -266,7 +265,7 @@ void Geometry::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
 {
     if (!arch || !set || m_parameters.currentArch == arch)
         return;
-    QuietParameterChange quiet(*this, set);
+    ParameterChange stored(*this, set, kStoreOnly);
     Store<&GeometryParameters::currentArch>(arch);
 }
 
@@ -382,7 +381,7 @@ void Geometry::SetCurrentArchJaw(bool upper)
         History::HistorySet* set = scope.Get();
         {
             // Notified below.
-            QuietParameterChange quiet(*this, set);
+            ParameterChange stored(*this, set, kStoreOnly);
             Store<&GeometryParameters::currentArch>(upper ? m_upperArch : m_lowerArch);
         }
         SetJawsVisibility(upper, !upper, set);

@@ -3,7 +3,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryStepScope.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/ToothStageRecords.h"
 #include "zelk/namedmatrices/NamedMatricesOwner.h"
 
@@ -19,7 +19,7 @@ void Geometry::ChangeStage(History::HistorySet* set, const std::function<void(Hi
         AddParametersToHistory(scope.Get());
         {
             // The cached per-stage lookups belong to the stage that is being left.
-            QuietParameterChange quiet(*this);
+            ParameterChange stored(*this, nullptr, kStoreOnly);
             SetAlignerIndexPairs({});
             SetAlignerMapA({});
             SetAlignerMapB({});

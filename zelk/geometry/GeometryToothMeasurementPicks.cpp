@@ -327,7 +327,7 @@ bool AddToothContourPoint(Geometry& scene, const Math::GeometryObjectPoint& poin
         auto made = std::make_shared<Contours::ToothContour>(&scene);
         made->SetToothName(static_cast<unsigned>(tooth));
         scene.GetToothContourMap()[tooth] = made;
-        set->AddCommand(new History::Contours::HistoryCommandToothContour(set.get(), 1, &scene, made, tooth));
+        set->AddCommand(new History::Contours::HistoryCommandToothContour(set.get(), History::kAdded, &scene, made, tooth));
         contour = made.get();
     }
     if (scene.GetModelState() == 0)

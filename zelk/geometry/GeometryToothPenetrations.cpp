@@ -4,7 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/ToothPenetrationDepth.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/mesh/DepthMeasures.h"
@@ -111,7 +111,7 @@ bool Geometry::ConfirmSetupChange()
     // The pairs are compared and stored only: the block is recorded whichever list holds data.
     AddParametersToHistory(nullptr);
     {
-        QuietParameterChange quiet(*this);
+        ParameterChange stored(*this, nullptr, kStoreOnly);
         SetAlignerMapA({});
         SetAlignerMapB({});
         SetAlignerIndexPairs({});

@@ -8,7 +8,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/MotionFitContext.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
 
@@ -69,7 +69,7 @@ void Geometry::SelectTooth(int toothIndex)
         const bool newBracket = bracket->EnsureLibrary(set) == -1;
         {
             // Recorded above with the bracket's set-up; notified below.
-            QuietParameterChange quiet(*this);
+            ParameterChange stored(*this, nullptr, kStoreOnly);
             SetSelectionIsObject(false);
             SetSelectedObjectType(GeometryParameters::kNoObjectType);
             Store<&GeometryParameters::pickedTooth>(toothIndex);
@@ -110,7 +110,7 @@ void Geometry::StartToothAlignment()
     if (m_toothMeasurementMode == 0 || !GetToothBracket(tooth))
         return;
     {
-        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        ParameterChange stored(*this, nullptr, kCallerNotifies);
         RestartPickTool(PickTool::ToothMeasurement);
         Store<&GeometryParameters::toothMeasurementId>(tooth);
     }
@@ -125,7 +125,7 @@ void Geometry::TogglePickedTooth(int tooth)
         return;
     }
     // An undo step; the views ask afterwards.
-    QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+    ParameterChange stored(*this, nullptr, kCallerNotifies);
     Store<&GeometryParameters::pickedTooth>(kNoTooth);
 }
 

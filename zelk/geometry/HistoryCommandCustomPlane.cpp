@@ -10,7 +10,7 @@
 namespace Zelk::Geometry {
 
 HistoryCommandCustomPlane::HistoryCommandCustomPlane(
-    History::HistorySet* set, int kind, Geometry* scene, std::shared_ptr<Measurements::CustomPlane> plane)
+    History::HistorySet* set, History::Kind kind, Geometry* scene, std::shared_ptr<Measurements::CustomPlane> plane)
     : HistoryListEntryCommand(set, kind, std::move(plane), MeasuringOf(*scene).GetCustomPlanes())
     , m_scene(scene)
 {

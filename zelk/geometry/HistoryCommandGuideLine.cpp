@@ -10,7 +10,7 @@
 namespace Zelk::Geometry {
 
 HistoryCommandGuideLine::HistoryCommandGuideLine(
-    History::HistorySet* set, int kind, Geometry* scene, std::shared_ptr<Measurements::GuideLine> line)
+    History::HistorySet* set, History::Kind kind, Geometry* scene, std::shared_ptr<Measurements::GuideLine> line)
     : HistoryListEntryCommand(set, kind, std::move(line), MeasuringOf(*scene).GetGuideLines())
     , m_scene(scene)
 {

@@ -14,7 +14,7 @@ class HistoryCommandGuideLine : public History::HistoryListEntryCommand<Measurem
 public:
     // The scene must outlive the command.
     HistoryCommandGuideLine(
-        History::HistorySet* set, int kind, Geometry* scene, std::shared_ptr<Measurements::GuideLine> line);
+        History::HistorySet* set, History::Kind kind, Geometry* scene, std::shared_ptr<Measurements::GuideLine> line);
 
     void Prepare() override;
     void Finish() override;

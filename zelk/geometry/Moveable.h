@@ -54,7 +54,7 @@ public:
     virtual void MoveInLocalSpace(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
         const Math::Vector& offset, bool start, History::HistorySet* set, bool pivotOnly);
     // Records into set, or as a step of its own (merged into the current gesture's, none inside a
-    // History::UnrecordedScope).
+    // History::kUnrecorded scope).
     virtual void MoveInLocalSpace(const Math::Vector& delta, History::HistorySet* set, bool pivotOnly);
     // Degrees about the scene axes x, then y, then z, through the pivot; recorded as above.
     virtual void RotateInGlobalSpace(const Math::Vector& anglesDegrees, History::HistorySet* set, bool pivotOnly);

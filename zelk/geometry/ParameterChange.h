@@ -22,7 +22,9 @@ public:
     // block (measurements, planes, notes, objects) and names those notifications. When rule records,
     // the block is recorded as the change opens (so whatever is recorded into set later undoes
     // first), and rule's notifications are sent at its end with the fields'. With kCallerNotifies
-    // the change sends nothing: the caller that gave set does.
+    // the change sends nothing: the caller that gave set does. With kStoreOnly it stores the fields
+    // of an operation that records and refreshes its whole change itself: what the fields' rules
+    // record goes into set (nowhere when set is null) and nothing is sent.
     ParameterChange(SceneParameters& scene, History::HistorySet* set, unsigned rule)
         : m_scene(scene)
     {

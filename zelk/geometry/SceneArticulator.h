@@ -19,7 +19,7 @@ public:
     virtual void SetArticulatorHandlesHidden(bool hidden) = 0;
     virtual void UpdateOcclusion() = 0;
     // The pose (kPoseRule); a passing pose such as an animation frame is stored inside a
-    // History::UnrecordedScope.
+    // History::kUnrecorded scope.
     virtual void SetArticulatorRotationAngle(float value) = 0;
     virtual void SetLeftCondyleRotationAngle(float value) = 0;
     virtual void SetRightCondyleRotationAngle(float value) = 0;

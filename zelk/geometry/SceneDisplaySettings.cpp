@@ -7,7 +7,6 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/ParameterChange.h"
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SceneImplant.h"
@@ -124,7 +123,7 @@ bool GetShowArches(const Geometry& scene)
 void SetGingivaTransparency(Geometry& scene, float lower, float upper)
 {
     // The look from before a drag's fade, put back: no step of its own.
-    const History::UnrecordedScope unrecorded;
+    const History::GestureScope unrecorded(History::kUnrecorded);
     for (const auto& [type, alpha] : { std::pair { kLowerGingiva, lower }, std::pair { kUpperGingiva, upper } }) {
         GeometryObject* object = scene.GetGeometryObjectOfType(type);
         if (object && object->IsVisible() && object->GetObjectParameters().color.a != alpha)

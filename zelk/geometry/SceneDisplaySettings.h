@@ -34,7 +34,7 @@ void SetShowCurvesInGlobalScope(Geometry& scene, bool show);
 void SetShowImplantSafetyZones(Geometry& scene, bool show, History::HistorySet* set);
 // The picture (-1 none) the contour tab shows behind the set-up, and whether the next drawing
 // uploads it again. The same index only stores the refresh request. The change is recorded into set
-// or, without one, as an undo step of its own, and reported; inside a QuietParameterChange (a
+// or, without one, as an undo step of its own, and reported; inside a kStoreOnly ParameterChange (a
 // refresh, or an operation that recorded the block itself) it is only stored.
 void SetSetupPicture(Geometry& scene, int index, bool refresh, History::HistorySet* set);
 bool HasSetupPicture(const Geometry& scene);

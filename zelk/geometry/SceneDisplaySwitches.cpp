@@ -1,6 +1,5 @@
 #include "zelk/geometry/SceneDisplaySwitches.h"
 
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -135,7 +134,7 @@ void SetJawsTransparency(Geometry& scene, float alpha)
     // While changed models are faded, the gingiva stays nearly opaque so the faded faces show.
     const bool fading = ApplicationSettings::ApplicationSettings::Instance().GetHideNotOriginal();
     // A passing display (a drag's fade, the look after an undo): no step of its own.
-    const History::UnrecordedScope unrecorded;
+    const History::GestureScope unrecorded(History::kUnrecorded);
     for (const int type : { 0x700, 0x10700 }) {
         GeometryObject* object = scene.GetGeometryObjectOfType(type);
         if (object && object->IsVisible() && object->GetObjectParameters().color.a != alpha)
@@ -164,7 +163,7 @@ void SetScanColoursShown(Geometry& scene, bool shown)
     // The window unchecks the occlusion and collision actions without running them: the kind
     // would otherwise keep painting contact colours the actions no longer show.
     {
-        QuietParameterChange quiet(scene);
+        ParameterChange stored(scene, nullptr, kStoreOnly);
         scene.SetOcclusionShown(false);
         scene.SetOcclusionDisplayKind(0);
     }

@@ -35,8 +35,8 @@ public:
 
     // Every cut half gives way to the whole object it came from, recorded into set or, without one,
     // as a step of its own with notifications when something was restored. Inside a
-    // History::UnrecordedScope (a tab left, a calculation's own cut taken back) nothing is recorded
-    // and the caller notifies.
+    // History::kUnrecorded scope (a tab left, a calculation's own cut taken back) nothing is
+    // recorded and the caller notifies.
     virtual void RestoreUncutObjects(History::HistorySet* set) = 0;
 
     // Forgets the recorded sections; the objects stay as they are.

@@ -45,7 +45,7 @@ public:
     // set (an undo step of its own when null), then the field's notifications follow. Inside a
     // ParameterChange the change records and notifies instead (set is not read): the way to batch
     // several fields, or to store them for an operation that records and notifies its whole change
-    // itself (QuietParameterChange.h). True when the field changed.
+    // itself (ParameterChange with kStoreOnly). True when the field changed.
 #define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...)                                                 \
     virtual bool setter(decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr) = 0;
 #define ZELK_PARAMETER_ELEMENT_SETTER(Type, name, setter, rule, ...)                                         \

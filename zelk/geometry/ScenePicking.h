@@ -104,8 +104,9 @@ public:
     virtual void StartToothMeasurement(unsigned id, History::HistorySet* set) = 0;
 
     // Pick tool 16, every picked point going to the symmetry tool, with the camera from above or
-    // below onto its jaw. Records into set; without a set, an undo step of its own only with ownStep.
-    virtual void StartSymmetryPoints(History::HistorySet* set, bool ownStep) = 0;
+    // below onto its jaw. Records into set and leaves the notifications to its owner; without a set,
+    // one undo step of its own.
+    virtual void StartSymmetryPoints(History::HistorySet* set) = 0;
 
     virtual bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
         Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType)

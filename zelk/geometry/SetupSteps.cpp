@@ -1,6 +1,6 @@
 #include "zelk/geometry/SetupSteps.h"
 
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/CutTeethPreview.h"
 #include "zelk/geometry/Geometry.h"
@@ -40,7 +40,7 @@ void RecordStepChange(Geometry& scene, History::HistorySet* set)
     set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, &scene));
     set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::SetupStep, &scene));
     {
-        QuietParameterChange quiet(scene, set);
+        ParameterChange stored(scene, set, kStoreOnly);
         scene.SetOcclusionShown(false);
         scene.SetOcclusionDisplayKind(0);
     }

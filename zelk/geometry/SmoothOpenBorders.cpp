@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 #include <queue>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,73 +14,49 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr int kBorderRings = 5;
 constexpr int kSmoothPasses = 5;
 constexpr float kSmoothFactor = 0.2f;
 constexpr double kSmoothReach = 1.0;
 
-// The vertices the smoothing moves: the first corner of every border edge, then the vertices
-// within kBorderRings edge rings of them, each once, ring by ring; firstRing counts the border's own.
-std::vector<int> CollectBorderBand(const Mesh::Mesh& mesh, std::size_t& firstRing)
+double Length(const Math::Point& d)
+{
+    return std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
+}
+
+// The vertices the smoothing moves: the first corner of every border edge (firstRing of them), then
+// every vertex within kSmoothReach of them along the mesh's edges, nearest first. However long the
+// edges are (a crown's steep side) the band keeps to that distance from the border.
+std::vector<int> CollectBorderBand(const Mesh::Mesh& mesh, const RenderableVertex* vertices, std::size_t& firstRing)
 {
     std::vector<int> band;
-    std::vector<std::uint8_t> taken(static_cast<std::size_t>(mesh.GetVertexArraySize()), 0);
+    std::vector<double> along(static_cast<std::size_t>(mesh.GetVertexArraySize()), std::numeric_limits<double>::infinity());
+    using Item = std::pair<double, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
     for (const Mesh::HalfEdge& edge : mesh.GetBorderEdges()) {
-        if (taken[static_cast<std::size_t>(edge.from)])
+        if (along[static_cast<std::size_t>(edge.from)] == 0.0)
             continue;
-        taken[static_cast<std::size_t>(edge.from)] = 1;
+        along[static_cast<std::size_t>(edge.from)] = 0.0;
         band.push_back(edge.from);
     }
     firstRing = band.size();
-    std::size_t ringStart = 0;
-    for (int ring = 0; ring < kBorderRings && ringStart < band.size(); ++ring) {
-        const std::size_t ringEnd = band.size();
-        for (std::size_t i = ringStart; i < ringEnd; ++i) {
-            for (int n : mesh.GetNeighbourVertices(band[i])) {
-                if (taken[static_cast<std::size_t>(n)])
-                    continue;
-                taken[static_cast<std::size_t>(n)] = 1;
-                band.push_back(n);
+    for (int v : band)
+        open.push({ 0.0, v });
+    while (!open.empty()) {
+        const auto [d, v] = open.top();
+        open.pop();
+        if (d > along[static_cast<std::size_t>(v)])
+            continue;
+        if (d > 0.0)
+            band.push_back(v);
+        for (int n : mesh.GetNeighbourVertices(v)) {
+            const double through = d + Length(vertices[n].position - vertices[v].position);
+            if (through <= kSmoothReach && through < along[static_cast<std::size_t>(n)]) {
+                along[static_cast<std::size_t>(n)] = through;
+                open.push({ through, n });
             }
         }
-        ringStart = ringEnd;
     }
     return band;
-}
-
-// Each band vertex's distance from the border along the mesh edges through the band; the first
-// firstRing vertices of the band are the border's own.
-std::vector<double> DistancesFromBorder(const std::vector<int>& band, std::size_t firstRing, const std::vector<int>& start,
-    const std::vector<int>& neighbours, const RenderableVertex* vertices)
-{
-    std::vector<double> along(band.size(), std::numeric_limits<double>::infinity());
-    std::unordered_map<int, std::size_t> slot;
-    for (std::size_t i = 0; i < band.size(); ++i)
-        slot[band[i]] = i;
-    using Item = std::pair<double, std::size_t>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-    for (std::size_t i = 0; i < firstRing; ++i) {
-        along[i] = 0.0;
-        open.push({ 0.0, i });
-    }
-    while (!open.empty()) {
-        const auto [d, i] = open.top();
-        open.pop();
-        if (d > along[i])
-            continue;
-        for (int k = start[i]; k < start[i + 1]; ++k) {
-            const auto found = slot.find(neighbours[static_cast<std::size_t>(k)]);
-            if (found == slot.end())
-                continue;
-            const Math::Point step = vertices[band[found->second]].position - vertices[band[i]].position;
-            const double through = d + std::sqrt(double(step.x) * step.x + double(step.y) * step.y + double(step.z) * step.z);
-            if (through < along[found->second]) {
-                along[found->second] = through;
-                open.push({ through, found->second });
-            }
-        }
-    }
-    return along;
 }
 
 } // namespace
@@ -94,8 +69,10 @@ bool SmoothOpenBorders(GeometryObject& object, const std::function<bool(const Ma
     const Mesh::Mesh* mesh = object.GetMesh();
     if (!mesh)
         return false;
+    // The mesh numbers its vertices as the object's arrays do.
+    RenderableVertex* vertices = object.GetVertices();
     std::size_t firstRing = 0;
-    const std::vector<int> band = CollectBorderBand(*mesh, firstRing);
+    const std::vector<int> band = CollectBorderBand(*mesh, vertices, firstRing);
     if (band.size() < 3) {
         object.ClearMesh();
         return false;
@@ -112,18 +89,13 @@ bool SmoothOpenBorders(GeometryObject& object, const std::function<bool(const Ma
     start.push_back(static_cast<int>(neighbours.size()));
     object.ClearMesh();
 
-    // The mesh numbers its vertices as the object's arrays do.
-    RenderableVertex* vertices = object.GetVertices();
-    // Where a ring's edges are long (a crown's steep side) the rings reach far up the crown, and
-    // smoothing there would pull the scanned surface in: only the vertices near the border move.
-    const std::vector<double> along = DistancesFromBorder(band, firstRing, start, neighbours, vertices);
     std::vector<std::uint8_t> stays(band.size(), 0);
     for (std::size_t i = 0; held && i < firstRing; ++i)
         stays[i] = held(vertices[band[i]].position) ? 1 : 0;
     std::vector<Math::Point> moved(band.size());
     for (int pass = 0; pass < kSmoothPasses; ++pass) {
         for (std::size_t i = 1; i + 1 < band.size(); ++i) {
-            if (along[i] > kSmoothReach || stays[i]) {
+            if (stays[i]) {
                 moved[i] = vertices[band[i]].position;
                 continue;
             }

@@ -1,7 +1,6 @@
 // Registration of two models by picked point pairs.
 #include "zelk/geometry/SuperimposeByPoints.h"
 
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -123,7 +122,7 @@ void ApplySuperimposition(Geometry& scene)
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
     {
         // The colouring and the lists go with the step recorded above.
-        QuietParameterChange quiet(scene, set.get());
+        ParameterChange stored(scene, set.get(), kStoreOnly);
         scene.SetOcclusionShown(false);
         scene.SetOcclusionDisplayKind(0);
         scene.SetSuperimpositionTargets({});

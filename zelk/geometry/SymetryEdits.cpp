@@ -67,7 +67,7 @@ template <class T> void SetParameter(Geometry& scene, T Measurements::SymetryPar
     symetry.parameters.*field = value;
     if (resetPair)
         symetry.parameters.currentPair = 0;
-    scene.StartSymmetryPoints(set.get(), false);
+    scene.StartSymmetryPoints(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();

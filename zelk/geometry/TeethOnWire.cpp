@@ -10,7 +10,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/ObjectCollision.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
@@ -395,7 +395,7 @@ void Geometry::PutOnWire(bool checkCollisions, bool resetPosition, History::Hist
     }
     for (const auto& [index, bracket] : m_toothBrackets)
         set->AddCommand(new History::Brackets::HistoryCommandBracketSettings(
-            set, 0, this, index, false, bracket->GetSettings()));
+            set, History::kState, this, index, false, bracket->GetSettings()));
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());
     // The job reads the meshes' box trees: they are built here, before it starts.
@@ -415,7 +415,7 @@ void Geometry::PutOnWire(bool checkCollisions, bool resetPosition, History::Hist
 void Geometry::StartWireStep(History::HistorySet& set, bool onWires, bool firstCheckDue)
 {
     // Into the step's set; the step notifies.
-    QuietParameterChange quiet(*this, &set);
+    ParameterChange stored(*this, &set, kStoreOnly);
     Store<&GeometryParameters::bracketsOnWires>(onWires);
     Store<&GeometryParameters::firstWireCollisionCheck>(firstCheckDue);
 }
@@ -423,7 +423,7 @@ void Geometry::StartWireStep(History::HistorySet& set, bool onWires, bool firstC
 void Geometry::FinishWireStep(bool onWires)
 {
     // The step's start recorded the block.
-    QuietParameterChange quiet(*this);
+    ParameterChange stored(*this, nullptr, kStoreOnly);
     Store<&GeometryParameters::bracketsOnWires>(onWires);
 }
 

@@ -1,5 +1,6 @@
 #include "zelk/geometry/ToothCrownCheck.h"
 
+#include "zelk/geometry/EdgeKey.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 
@@ -144,7 +145,7 @@ void ToothCrownCheck::CountPiecesAndBorder(
             const std::uint32_t a = face.face.indices[k], b = face.face.indices[(k + 1) % 3];
             used[a] = 1;
             pieces.Join(a, b);
-            ++edges[(std::uint64_t(std::min(a, b)) << 32) | std::max(a, b)];
+            ++edges[EdgeKey(a, b)];
         }
     }
     // The pieces by their faces; the place of a defect is in the smallest.
@@ -293,28 +294,43 @@ bool ToothCrownCheck::InsideOutline(const Math::PointD& place, const std::vector
 double ToothCrownCheck::DepthInsideOutline(
     const Math::PointD& place, const std::vector<Math::PointD>& outline, const Math::VectorD& axis)
 {
+    return PlanOutline(outline, axis).Depth(place);
+}
+
+ToothCrownCheck::PlanOutline::PlanOutline(const std::vector<Math::PointD>& outline, const Math::VectorD& axis)
+{
     const Frame frame(axis);
-    double x = 0.0, y = 0.0, h = 0.0;
-    frame.Project(place, x, y, h);
+    m_u = frame.u;
+    m_v = frame.v;
+    for (const Math::PointD& p : outline) {
+        double x = 0.0, y = 0.0, h = 0.0;
+        frame.Project(p, x, y, h);
+        m_x.push_back(x);
+        m_y.push_back(y);
+    }
+}
+
+double ToothCrownCheck::PlanOutline::Depth(const Math::PointD& place) const
+{
+    if (m_x.empty())
+        return -1e300;
+    const Math::VectorD d(place.x, place.y, place.z);
+    const double x = d.Dot(m_u), y = d.Dot(m_v);
     bool inside = false;
     double nearest = 1e300;
-    double ax = 0.0, ay = 0.0;
-    if (!outline.empty())
-        frame.Project(outline.back(), ax, ay, h);
-    for (const Math::PointD& p : outline) {
-        double bx = 0.0, by = 0.0;
-        frame.Project(p, bx, by, h);
+    double ax = m_x.back(), ay = m_y.back();
+    for (std::size_t k = 0; k < m_x.size(); ++k) {
+        const double bx = m_x[k], by = m_y[k];
         if ((ay > y) != (by > y) && x < ax + (y - ay) * (bx - ax) / (by - ay))
             inside = !inside;
         const double dx = bx - ax, dy = by - ay, length = dx * dx + dy * dy;
         const double t = length > 0.0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length, 0.0, 1.0) : 0.0;
-        nearest = std::min(nearest, std::hypot(ax + t * dx - x, ay + t * dy - y));
+        const double ex = ax + t * dx - x, ey = ay + t * dy - y;
+        nearest = std::min(nearest, ex * ex + ey * ey);
         ax = bx;
         ay = by;
     }
-    if (outline.empty())
-        return -1e300;
-    return inside ? nearest : -nearest;
+    return inside ? std::sqrt(nearest) : -std::sqrt(nearest);
 }
 
 } // namespace Zelk::Geometry

@@ -55,6 +55,15 @@ public:
     // How far inside the outline the place lies, both seen along the axis: its distance from the
     // outline's nearest segment, negative outside.
     static double DepthInsideOutline(const Math::PointD& place, const std::vector<Math::PointD>& outline, const Math::VectorD& axis);
+    // An outline seen along an axis once, for the depth of many places inside it.
+    class PlanOutline {
+    public:
+        PlanOutline(const std::vector<Math::PointD>& outline, const Math::VectorD& axis);
+        double Depth(const Math::PointD& place) const; // as DepthInsideOutline
+    private:
+        Math::VectorD m_u, m_v;
+        std::vector<double> m_x, m_y;
+    };
 
 private:
     static void CountPiecesAndBorder(

@@ -1,6 +1,5 @@
 #include "zelk/geometry/WaferJob.h"
 
-#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -82,7 +81,7 @@ bool ThreadCreateWafer(Geometry& scene)
     auto set = std::make_unique<History::HistorySet>();
     {
         // Recorded into the job's step; a worker thread tells nobody, the job's owner refreshes.
-        QuietParameterChange quiet(ParametersOf(scene), set.get());
+        ParameterChange stored(ParametersOf(scene), set.get(), kStoreOnly);
         ParametersOf(scene).SetPlanePoints({});
     }
     ItemsOf(scene).SortGeometryObjectsByType();

@@ -11,10 +11,18 @@ GestureScope::GestureScope(Gesture& gesture)
 {
 }
 
-GestureScope::~GestureScope() { HistoryManager::Instance().SetCurrentGesture(m_previous); }
+GestureScope::GestureScope(Unrecorded)
+    : m_unrecorded(true)
+{
+    HistoryManager::Instance().BeginUnrecorded();
+}
 
-UnrecordedScope::UnrecordedScope() { HistoryManager::Instance().BeginUnrecorded(); }
-
-UnrecordedScope::~UnrecordedScope() { HistoryManager::Instance().EndUnrecorded(); }
+GestureScope::~GestureScope()
+{
+    if (m_unrecorded)
+        HistoryManager::Instance().EndUnrecorded();
+    else
+        HistoryManager::Instance().SetCurrentGesture(m_previous);
+}
 
 } // namespace Zelk::History

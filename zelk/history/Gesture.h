@@ -26,27 +26,26 @@ private:
     int m_stepId = 0;
 };
 
-// Names the gesture a control's change belongs to while its handlers run. Scopes nest; the
-// innermost gesture is the one steps merge into.
+// What GestureScope names instead of a control's gesture for a preview that puts things back
+// itself (an animation's frames, a tab left, a calculation's own cut taken back): every step made
+// while it is open is thrown away as it comes; what the handlers store and notify stays.
+struct Unrecorded {};
+constexpr Unrecorded kUnrecorded {};
+
+// How the steps made while a change's handlers run join the history: merged into a control's
+// gesture, or, with kUnrecorded, not at all. Scopes nest; the innermost gesture is the one steps
+// merge into, and inside any kUnrecorded scope nothing is recorded.
 class GestureScope {
 public:
     explicit GestureScope(Gesture& gesture);
+    explicit GestureScope(Unrecorded);
     ~GestureScope();
     GestureScope(const GestureScope&) = delete;
     GestureScope& operator=(const GestureScope&) = delete;
 
 private:
-    Gesture* m_previous;
-};
-
-// While open, the steps made are thrown away as they come: what the handlers store and notify stays,
-// nothing is recorded. For a preview that puts things back itself (an animation's frames).
-class UnrecordedScope {
-public:
-    UnrecordedScope();
-    ~UnrecordedScope();
-    UnrecordedScope(const UnrecordedScope&) = delete;
-    UnrecordedScope& operator=(const UnrecordedScope&) = delete;
+    bool m_unrecorded = false;
+    Gesture* m_previous = nullptr;
 };
 
 } // namespace Zelk::History

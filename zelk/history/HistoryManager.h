@@ -21,7 +21,7 @@ public:
     // The command becomes an undo step of its own. Refused (logged, deleted without Discard) while
     // a step is being undone or redone. Within a gesture that made a step still the newest it merges
     // into that step (the command is discarded: the step already holds the state from before the
-    // gesture); within an UnrecordedScope it is discarded.
+    // gesture); within a kUnrecorded GestureScope it is discarded.
     void AddCommand(HistoryCommand* command);
     // Takes ownership of a finished step; an empty one is deleted. Refused (logged, deleted) while a
     // step is being undone or redone. A new step clears the redo list. Merged or thrown away as
@@ -59,10 +59,10 @@ public:
     Gesture* GetCurrentGesture() const { return m_gesture; }
     // A destroyed gesture is current no more.
     void ForgetGesture(const Gesture* gesture);
-    // UnrecordedScope: nested depth.
+    // A kUnrecorded GestureScope: nested depth.
     void BeginUnrecorded() { ++m_unrecorded; }
     void EndUnrecorded() { --m_unrecorded; }
-    // False inside an UnrecordedScope: an operation leaves alone what only its step would give back.
+    // False inside a kUnrecorded GestureScope: an operation leaves alone what only its step would give back.
     bool IsRecording() const { return m_unrecorded == 0; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/history/HistoryKind.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/layers/LayerContainerViewState.h"
 #include "zelk/layers/LayerMaskContainerObserver.h"
@@ -183,9 +184,10 @@ public:
     LayerContainerViewState viewState;
 
     // The undo commands of the volume live above this library: the study hands their maker over.
-    // Kind 0 snapshots the given view state; kinds 1 to 3 mirror columns, reverse layers, mirror rows.
-    using CommandFactory = History::HistoryCommand* (*)(History::HistorySet* set, int kind, LayerContainer* volume,
-        const LayerContainerViewState* state);
+    // kState snapshots the given view state; kColumnsMirrored, kLayersReversed and kRowsMirrored
+    // mirror, reverse or mirror again.
+    using CommandFactory = History::HistoryCommand* (*)(
+        History::HistorySet* set, History::Kind kind, LayerContainer* volume, const LayerContainerViewState* state);
     static void SetCommandFactory(CommandFactory factory) { s_commandFactory = factory; }
     // Kind 0 keeps a mask's name and colour; kind 2 takes the mask at index out of the volume, kind
     // 1 puts it back there. The command shares the mask, so a mask out of the volume stays alive.
@@ -239,8 +241,9 @@ public:
     // snapshot of the whole block before it changes anything; range drags and scroll bursts merge.
     void SetImageRange(std::uint16_t start, std::uint16_t end);
     void SetVolumeRange(std::uint16_t start, std::uint16_t end);
-    // Brightness and contrast drag of the 2D views.
-    void ShiftImageRange(int widthDelta, int offset, bool newUndoStep);
+    // Brightness and contrast drag of the 2D views: a new undo step, not merged into the last range
+    // change.
+    void ShiftImageRange(int widthDelta, int offset);
     void SetSection(const Math::Vector& angles, History::HistorySet* set, bool usePanoramicSection);
     // Into set (whose observers are told), or as a step of its own.
     void SetSectionCenter(const Math::Point& p, History::HistorySet* set, bool usePanoramicSection);
@@ -390,9 +393,9 @@ public:
 
 private:
     template <class Op> void Notify(Op op);
-    // Kind 0: a snapshot of the view state now. Into the set, or one undo step of its own when the
-    // set is null. Returns the command's id, 0 when nothing could be recorded.
-    std::uint32_t RecordCommand(int kind, History::HistorySet* set);
+    // Into the set, or one undo step of its own when the set is null; kState snapshots the view state
+    // now. Returns the command's id, 0 when nothing could be recorded.
+    std::uint32_t RecordCommand(History::Kind kind, History::HistorySet* set);
     void WriteValueRangesToSettings() const;
     // OpenGL clip plane 0 with the plane's coefficients (LayerContainerOGLInit.cpp).
     static void EnableOpenGLClipPlane(bool enable, const Math::Point& origin, const Math::Vector& normal);

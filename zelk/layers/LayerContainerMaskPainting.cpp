@@ -31,7 +31,7 @@ void LayerContainer::StartMaskErasing()
 void LayerContainer::SelectMask(int index)
 {
     auto* set = new History::HistorySet();
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     History::HistoryManager::Instance().AddHistorySet(set);
     viewState.currentMask = index;
     NotifyVolumeModified();
@@ -42,7 +42,7 @@ void LayerContainer::SelectMask(int index)
 void LayerContainer::SetBrushSize(float diameter)
 {
     auto* set = new History::HistorySet();
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     History::HistoryManager::Instance().AddHistorySet(set);
     viewState.brushSize = diameter;
     NotifyComponentsChanged();
@@ -54,7 +54,7 @@ void LayerContainer::RemoveCurrentMask()
     if (index < 0 || std::size_t(index) >= m_masks.size())
         return;
     auto* set = new History::HistorySet();
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     // The command keeps the mask alive while it is out of the volume and puts it back on undo.
     set->AddCommand(MakeMaskCommand(set, 1, m_masks[std::size_t(index)], index));
     History::HistoryManager::Instance().AddHistorySet(set);

@@ -65,7 +65,7 @@ bool LayerContainer::AddNewMask(std::shared_ptr<LayerMaskContainer> mask)
     auto* set = new (std::nothrow) History::HistorySet();
     if (set) {
         if (s_commandFactory)
-            set->AddCommand(s_commandFactory(set, 0, this, &viewState));
+            set->AddCommand(s_commandFactory(set, History::kState, this, &viewState));
         set->AddCommand(MakeMaskCommand(set, 2, mask, index));
         History::HistoryManager::Instance().AddHistorySet(set);
     }

@@ -217,7 +217,7 @@ void LayerContainer::AddPanoramicPoint(const Math::Point& p, const Math::Vector&
     PanoramicCurves& curves = viewState.panoramicCurves;
     if (curves.GetCurrentCurve().controlPoints.size() >= std::size_t(kMaxControlPoints))
         return;
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     curves.AddPoint(p);
     curves.GetCurrentCurve().planeVectorA = u;
     curves.GetCurrentCurve().planeVectorB = v;
@@ -232,7 +232,7 @@ void LayerContainer::AddPointAfterPanoramicPoint(unsigned index)
     std::vector<Math::Point>& points = curves.GetCurrentCurve().controlPoints;
     if (index >= points.size() || points.size() >= std::size_t(kMaxControlPoints))
         return;
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     if (index + 1 == points.size())
         curves.AddPoint(Math::Point(points.back()));
     else
@@ -247,7 +247,7 @@ void LayerContainer::AddPointBeforePanoramicPoint(unsigned index)
     std::vector<Math::Point>& points = viewState.panoramicCurves.GetCurrentCurve().controlPoints;
     if (index >= points.size() || points.size() >= std::size_t(kMaxControlPoints))
         return;
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     const Math::Point inserted = index == 0 ? points.front() : Midpoint(points[index - 1], points[index]);
     points.insert(points.begin() + index, inserted);
     RecentreSlicesPosition();
@@ -257,7 +257,7 @@ void LayerContainer::AddPointBeforePanoramicPoint(unsigned index)
 
 void LayerContainer::RemoveAllPanoramicPoints(History::HistorySet* set)
 {
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     viewState.slicesPosition = 0;
     PanoramicCurves::Curve& curve = viewState.panoramicCurves.GetCurrentCurve();
     curve.controlPoints.clear();
@@ -274,7 +274,7 @@ void LayerContainer::MovePanoramicPoint(unsigned index, const Math::Vector& delt
     std::vector<Math::Point>& points = curves.GetCurrentCurve().controlPoints;
     if (index >= points.size())
         return;
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     points[index] += delta;
     curves.CalculateTeethPositions();
     NotifyComponentsChanged();
@@ -289,7 +289,7 @@ std::uint32_t LayerContainer::OffsetPanoramicCurve(float distance)
     if (points.size() < 2)
         return 0;
     auto* set = new History::HistorySet();
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     const Math::Vector m = curve.planeVectorB.Cross(curve.planeVectorA);
     const std::vector<Math::Point> before = points;
     for (std::size_t k = 0; k < before.size(); ++k) {

@@ -36,7 +36,7 @@ std::uint32_t LayerContainer::MoveSection(
 {
     if (m_layers.empty())
         return 0;
-    const std::uint32_t id = RecordCommand(0, nullptr);
+    const std::uint32_t id = RecordCommand(History::kState, nullptr);
     NotifyComponentsChanged();
     GetChosenSection(usePanoramicSection).Move(u, v, steps, scale, m_voxelSize[0], m_voxelSize[1], m_voxelSize[2]);
     NotifyVolumeViewsChanged();
@@ -46,7 +46,7 @@ std::uint32_t LayerContainer::MoveSection(
 void LayerContainer::RotateSectionInPlane(const Math::Vector& u, const Math::Vector& v, const Math::Point& angleDelta,
     History::HistorySet* set, bool usePanoramicSection)
 {
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     if (!set)
         NotifyComponentsChanged();
     GetChosenSection(usePanoramicSection).RotateInPlane(u, v, ToVector(angleDelta));
@@ -114,7 +114,7 @@ std::uint32_t LayerContainer::MoveSectionBy(
 {
     if (m_layers.empty())
         return std::uint32_t(History::HistoryManager::Instance().GetLastUndoID());
-    const std::uint32_t id = RecordCommand(0, nullptr);
+    const std::uint32_t id = RecordCommand(History::kState, nullptr);
     NotifyComponentsChanged();
     Math::Vector ru = u, rv = v;
     Math::Matrix matrix;
@@ -132,7 +132,7 @@ void LayerContainer::CopyFreeSectionTo(int index)
     if (index < 0 || index > 2)
         return;
     History::CommandsSet scope(true);
-    RecordCommand(0, &scope);
+    RecordCommand(History::kState, &scope);
     viewState.sections[index] = viewState.sections[2];
 }
 
@@ -141,7 +141,7 @@ void LayerContainer::SetSectionCenterFromView(const Math::Vector& u, const Math:
 {
     if (m_layers.empty())
         return;
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     GetChosenSection(usePanoramicSection).SetCenterFromView(u, v, x, y, scale);
     if (set) {
         set->UpdateObserver0();
@@ -166,7 +166,7 @@ void LayerContainer::GetPanoramicAxes(Math::Vector& u, Math::Vector& v, bool use
 
 void LayerContainer::MoveSectionAlongNormal(float distance, bool usePanoramicSection)
 {
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     Math::Vector u, v;
     GetPanoramicAxes(u, v, usePanoramicSection);
     LayerSection& section = GetChosenSection(usePanoramicSection);
@@ -179,7 +179,7 @@ void LayerContainer::StartPanoramicCurve(int jaw, const Math::Vector& u, const M
     int viewHeight, float scale, const Math::Point& pan)
 {
     History::CommandsSet scope(true);
-    RecordCommand(0, &scope);
+    RecordCommand(History::kState, &scope);
     Math::Point centre(-pan.x * scale, -pan.y * scale, pan.z * scale);
     PanoramicCurves& curves = viewState.panoramicCurves;
     curves.SetCurrentJaw(jaw);

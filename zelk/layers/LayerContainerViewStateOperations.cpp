@@ -27,13 +27,13 @@ float GridStep(float distance) { return distance >= kMinSlicesDistance ? distanc
 
 LayerContainer::CommandFactory LayerContainer::s_commandFactory = nullptr;
 
-std::uint32_t LayerContainer::RecordCommand(int kind, History::HistorySet* set)
+std::uint32_t LayerContainer::RecordCommand(History::Kind kind, History::HistorySet* set)
 {
     if (!s_commandFactory) {
         Utils::Log("LayerContainer: no undo commands for the volume, change not recorded");
         return 0;
     }
-    History::HistoryCommand* command = s_commandFactory(set, kind, this, kind == 0 ? &viewState : nullptr);
+    History::HistoryCommand* command = s_commandFactory(set, kind, this, kind == History::kState ? &viewState : nullptr);
     if (!command)
         return 0;
     const std::uint32_t id = std::uint32_t(command->GetID());
@@ -60,7 +60,7 @@ void LayerContainer::SetImageRange(std::uint16_t start, std::uint16_t end)
 {
     if ((start != viewState.imageRange[0] || end != viewState.imageRange[1])
         && !History::HistoryManager::Instance().LastUndoSetHasID(int(m_lastImageRangeCommand)))
-        m_lastImageRangeCommand = RecordCommand(0, nullptr);
+        m_lastImageRangeCommand = RecordCommand(History::kState, nullptr);
     viewState.imageRange[0] = start;
     viewState.imageRange[1] = end;
     WriteValueRangesToSettings();
@@ -73,7 +73,7 @@ void LayerContainer::SetVolumeRange(std::uint16_t start, std::uint16_t end)
 {
     if ((start != viewState.volumeRange[0] || end != viewState.volumeRange[1])
         && !History::HistoryManager::Instance().LastUndoSetHasID(int(m_lastVolumeRangeCommand)))
-        m_lastVolumeRangeCommand = RecordCommand(0, nullptr);
+        m_lastVolumeRangeCommand = RecordCommand(History::kState, nullptr);
     viewState.volumeRange[0] = start;
     viewState.volumeRange[1] = end;
     WriteValueRangesToSettings();
@@ -83,7 +83,7 @@ void LayerContainer::SetVolumeRange(std::uint16_t start, std::uint16_t end)
     NotifyVolumeModified();
 }
 
-void LayerContainer::ShiftImageRange(int widthDelta, int offset, bool newUndoStep)
+void LayerContainer::ShiftImageRange(int widthDelta, int offset)
 {
     const int start = viewState.imageRange[0], end = viewState.imageRange[1];
     int newStart = 0, newEnd = 0;
@@ -99,14 +99,13 @@ void LayerContainer::ShiftImageRange(int widthDelta, int offset, bool newUndoSte
         newEnd = 0xFFFF;
     }
     newEnd = std::clamp(newEnd + widthDelta, newStart + 1, newStart + 0xFFFF);
-    if (newUndoStep)
-        m_lastImageRangeCommand = 0;
+    m_lastImageRangeCommand = 0;
     SetImageRange(std::uint16_t(newStart), std::uint16_t(newEnd));
 }
 
 void LayerContainer::SetSection(const Math::Vector& angles, History::HistorySet* set, bool usePanoramicSection)
 {
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     GetChosenSection(usePanoramicSection).SetRotation(angles);
     if (set) {
         set->UpdateObserver0();
@@ -116,7 +115,7 @@ void LayerContainer::SetSection(const Math::Vector& angles, History::HistorySet*
 
 void LayerContainer::SetSectionCenter(const Math::Point& p, History::HistorySet* set, bool usePanoramicSection)
 {
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     GetChosenSection(usePanoramicSection).center = p;
     if (set) {
         set->UpdateObserver0();
@@ -126,7 +125,7 @@ void LayerContainer::SetSectionCenter(const Math::Point& p, History::HistorySet*
 
 void LayerContainer::SetSectionThickness(const Math::Vector& t, bool usePanoramicSection)
 {
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     NotifyComponentsChanged();
     GetChosenSection(usePanoramicSection).SetThickness(t);
     NotifyVolumeViewsChanged();
@@ -135,14 +134,14 @@ void LayerContainer::SetSectionThickness(const Math::Vector& t, bool usePanorami
 void LayerContainer::ResetSection(History::HistorySet* set, bool usePanoramicSection)
 {
     if (set)
-        RecordCommand(0, set);
+        RecordCommand(History::kState, set);
     GetChosenSection(usePanoramicSection).Reset();
 }
 
 void LayerContainer::SetPanoramicCurveEnabled(bool on)
 {
     History::CommandsSet scope(true);
-    RecordCommand(0, &scope);
+    RecordCommand(History::kState, &scope);
     PanoramicCurves& curves = viewState.panoramicCurves;
     curves.enabled = on;
     if (!on) {
@@ -159,7 +158,7 @@ void LayerContainer::RemovePanoramicPoint(unsigned index)
     std::vector<Math::Point>& points = viewState.panoramicCurves.GetCurrentCurve().controlPoints;
     if (index >= points.size())
         return;
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     points.erase(points.begin() + index);
     const int last = int(GetPanoramicCurveLength() / GridStep(viewState.slicesDistance) - 1.0f);
     viewState.slicesPosition = last / 2;
@@ -169,14 +168,14 @@ void LayerContainer::RemovePanoramicPoint(unsigned index)
 
 void LayerContainer::MoveToothPosition(int toothNumber, const Math::Point& p)
 {
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     viewState.panoramicCurves.MoveTooth(toothNumber, p);
     NotifyVolumeViewsChanged();
 }
 
 void LayerContainer::SelectTooth(int toothNumber, bool toggle, History::HistorySet* set)
 {
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     viewState.panoramicCurves.SelectTooth(toothNumber, toggle);
     if (set) {
         set->UpdateObserver0();
@@ -186,7 +185,7 @@ void LayerContainer::SelectTooth(int toothNumber, bool toggle, History::HistoryS
 
 void LayerContainer::SetSlicesDistance(float distance)
 {
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     viewState.slicesDistance
         = std::isnan(distance) ? kMinSlicesDistance : std::clamp(distance, kMinSlicesDistance, kMaxSlicesDistance);
     NotifyVolumeViewsChanged();
@@ -195,7 +194,7 @@ void LayerContainer::SetSlicesDistance(float distance)
 
 void LayerContainer::SetPanoramicThickness(float thickness)
 {
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     viewState.panoramicThickness = thickness;
     NotifyVolumeViewsChanged();
     NotifyComponentsChanged();
@@ -203,7 +202,7 @@ void LayerContainer::SetPanoramicThickness(float thickness)
 
 void LayerContainer::SetSlicesThickness(float thickness)
 {
-    RecordCommand(0, nullptr);
+    RecordCommand(History::kState, nullptr);
     viewState.slicesThickness = thickness;
     NotifyVolumeViewsChanged();
     NotifyComponentsChanged();
@@ -211,7 +210,7 @@ void LayerContainer::SetSlicesThickness(float thickness)
 
 void LayerContainer::SetSlicesPaneSize(float size, History::HistorySet* set)
 {
-    RecordCommand(0, set);
+    RecordCommand(History::kState, set);
     viewState.slicesPaneSize = size;
     if (!set) {
         NotifyComponentsChanged();
@@ -222,7 +221,7 @@ void LayerContainer::SetSlicesPaneSize(float size, History::HistorySet* set)
 void LayerContainer::SetSlicesGrid(int mode, int columns, int rows)
 {
     History::CommandsSet scope(true);
-    RecordCommand(0, &scope);
+    RecordCommand(History::kState, &scope);
     viewState.slicesGridMode = mode;
     if (columns != -1)
         viewState.slicesColumns = columns;
@@ -241,7 +240,7 @@ std::uint32_t LayerContainer::SetSlicesPosition(int position)
     std::uint32_t id = 0;
     {
         History::CommandsSet scope(true);
-        id = RecordCommand(0, &scope);
+        id = RecordCommand(History::kState, &scope);
     }
     viewState.slicesPosition = value;
     NotifyVolumeViewsChanged();
@@ -253,7 +252,7 @@ std::uint32_t LayerContainer::SetSlicesImplantOffset(int offset)
 {
     if (offset == viewState.slicesImplantOffset)
         return 0;
-    const std::uint32_t id = RecordCommand(0, nullptr);
+    const std::uint32_t id = RecordCommand(History::kState, nullptr);
     viewState.slicesImplantOffset = offset;
     NotifyVolumeViewsChanged();
     NotifyComponentsChanged();
@@ -262,7 +261,7 @@ std::uint32_t LayerContainer::SetSlicesImplantOffset(int offset)
 
 std::uint32_t LayerContainer::SetSlicesRotation(int degrees)
 {
-    const std::uint32_t id = RecordCommand(0, nullptr);
+    const std::uint32_t id = RecordCommand(History::kState, nullptr);
     viewState.slicesRotation = degrees;
     NotifyVolumeViewsChanged();
     NotifyComponentsChanged();
@@ -271,7 +270,7 @@ std::uint32_t LayerContainer::SetSlicesRotation(int degrees)
 
 bool LayerContainer::SwapFrontWithBackLayers()
 {
-    RecordCommand(3, nullptr);
+    RecordCommand(History::kRowsMirrored, nullptr);
     MirrorRows();
     NotifyVolumeModified();
     NotifyComponentsChanged();
@@ -282,7 +281,7 @@ bool LayerContainer::SwapFrontWithBackLayers()
 
 bool LayerContainer::SwapRightLeftDICOMPixels()
 {
-    RecordCommand(1, nullptr);
+    RecordCommand(History::kColumnsMirrored, nullptr);
     MirrorColumns();
     NotifyVolumeModified();
     NotifyComponentsChanged();
@@ -293,7 +292,7 @@ bool LayerContainer::SwapRightLeftDICOMPixels()
 
 bool LayerContainer::SwapTopWithBottomLayers()
 {
-    RecordCommand(2, nullptr);
+    RecordCommand(History::kLayersReversed, nullptr);
     ReverseLayers();
     NotifyVolumeModified();
     NotifyComponentsChanged();

@@ -107,7 +107,7 @@ void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, flo
     object->SetVisible(visible, nullptr);
     {
         // The imported tooth's name goes with the import's step.
-        const History::UnrecordedScope unrecorded;
+        const History::GestureScope unrecorded(History::kUnrecorded);
         object->SetName(GetWaxUpToothName(tooth));
     }
     if (IsLowerJawTooth(tooth))

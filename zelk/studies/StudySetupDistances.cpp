@@ -1,7 +1,7 @@
 #include "zelk/studies/StudySetupDistances.h"
 
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/studies/Study.h"
 
@@ -23,7 +23,7 @@ void CalculateSetupDistances(Study& study, QObject* progressDialog)
             continue;
         {
             // Worked out again from the stages as the study opens: no undo step.
-            Geometry::QuietParameterChange quiet(*model);
+            Geometry::ParameterChange stored(*model, nullptr, Geometry::kStoreOnly);
             model->ClearSetupDistanceRows(nullptr);
         }
         calculator->CalculateSetupDistances(*model, progressDialog);

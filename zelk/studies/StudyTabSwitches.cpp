@@ -26,7 +26,7 @@ void ForEachModel(const std::vector<std::shared_ptr<Geometry::Geometry>>& models
 // Brackets and motion work on whole teeth: cuts are undone and their sections forgotten, without undo.
 void RestoreUncut(Geometry::Geometry& model)
 {
-    const History::UnrecordedScope unrecorded;
+    const History::GestureScope unrecorded(History::kUnrecorded);
     MeasuringOf(model).RestoreUncutObjects(nullptr);
     MeasuringOf(model).ClearCuttingPlanes(nullptr);
 }

@@ -60,7 +60,7 @@ void MainWindow::HideNotOrginalActionTriggered()
     if (Zelk::Geometry::Geometry* model = GetCurrentModel()) {
         ParametersOf(*model).SetScanColorsShown(settings.GetShowScanColors() || settings.GetHideNotOriginal());
         // The gingiva's look follows the setting: no undo step of its own.
-        const Zelk::History::UnrecordedScope unrecorded;
+        const Zelk::History::GestureScope unrecorded(Zelk::History::kUnrecorded);
         for (Zelk::Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
             auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item);
             if (!object)

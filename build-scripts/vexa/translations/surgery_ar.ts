@@ -365,6 +365,14 @@
         <source>the crown as cut strays from the points clicked round it</source>
         <translation>التاج كما قُطع يبتعد عن النقاط المنقورة حوله</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>التاج كما قُطع يترك على الفك %1% من السطح داخل النقاط المنقورة حوله</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>ثقب في المسح عرضه %1 مم بجانب المحيط يوقف القطع</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

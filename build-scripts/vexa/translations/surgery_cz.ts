@@ -365,6 +365,14 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>konturu nelze vyříznout do povrchu</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>vyříznutá korunka ponechává na čelisti %1 % povrchu uvnitř bodů kliknutých kolem ní</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>otvor ve skenu o velikosti %1 mm vedle kontury zastavuje řez</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

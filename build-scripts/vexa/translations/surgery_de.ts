@@ -365,6 +365,14 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>die Kontur kann nicht in die Oberfläche geschnitten werden</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>die geschnittene Krone lässt %1 % der Fläche innerhalb der um sie geklickten Punkte auf dem Kiefer</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>ein Loch von %1 mm im Scan neben der Kontur hält den Schnitt auf</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -365,6 +365,14 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>konturen kan ikke skæres ind i overfladen</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>den skårne krone efterlader %1 % af overfladen inden for de punkter, der er klikket rundt om den, på kæben</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>et hul i scanningen på %1 mm ved siden af konturen standser snittet</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

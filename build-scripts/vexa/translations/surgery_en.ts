@@ -365,6 +365,14 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>the contour cannot be cut into the surface</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>a hole in the scan %1 mm across beside the contour stops the cut</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

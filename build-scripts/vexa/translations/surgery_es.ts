@@ -365,6 +365,14 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>el contorno no se puede cortar en la superficie</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>la corona cortada deja en la arcada el %1% de la superficie dentro de los puntos marcados a su alrededor</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>un agujero de %1 mm en el escaneo junto al contorno detiene el corte</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -365,6 +365,14 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>le contour ne peut pas être découpé dans la surface</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>la couronne découpée laisse sur l’arcade %1 % de la surface à l’intérieur des points cliqués autour d’elle</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>un trou de %1 mm dans le scan à côté du contour arrête la découpe</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -365,6 +365,14 @@
         <source>the crown as cut strays from the points clicked round it</source>
         <translation>la corona ritagliata si discosta dai punti cliccati intorno a essa</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>la corona tagliata lascia sull’arcata il %1% della superficie all’interno dei punti cliccati intorno a essa</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>un foro nella scansione di %1 mm accanto al contorno blocca il taglio</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

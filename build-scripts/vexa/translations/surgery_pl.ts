@@ -365,6 +365,14 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>konturu nie można wyciąć w powierzchni</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>wycięta korona zostawia na szczęce %1% powierzchni wewnątrz punktów klikniętych wokół niej</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>otwór w skanie o średnicy %1 mm obok konturu zatrzymuje cięcie</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -365,6 +365,14 @@
         <source>the crown as cut strays from the points clicked round it</source>
         <translation>вырезанная коронка отходит от точек, отмеченных вокруг неё</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>вырезанная коронка оставляет на челюсти %1% поверхности внутри точек, отмеченных вокруг неё</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>отверстие в скане размером %1 мм рядом с контуром останавливает вырезание</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -365,6 +365,14 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>kontúru nemožno vyrezať do povrchu</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>vyrezaná korunka ponecháva na čeľusti %1 % povrchu vnútri bodov kliknutých okolo nej</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>otvor v skene veľký %1 mm vedľa kontúry zastavuje rez</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -365,6 +365,14 @@
         <source>the crown as cut strays from the points clicked round it</source>
         <translation>kesilen kuron etrafına tıklanan noktalardan sapıyor</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>kesilen kron, etrafına tıklanan noktaların içindeki yüzeyin %%1 kadarını çenede bırakıyor</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>konturun yanında taramadaki %1 mm genişliğindeki bir delik kesmeyi durduruyor</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

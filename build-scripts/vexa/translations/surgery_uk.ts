@@ -365,6 +365,14 @@
         <source>the crown as cut strays from the points clicked round it</source>
         <translation>вирізана коронка відходить від точок, позначених навколо неї</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>вирізана коронка залишає на щелепі %1% поверхні всередині точок, позначених навколо неї</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>отвір у скані розміром %1 мм поруч із контуром зупиняє вирізання</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -365,6 +365,14 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>không thể cắt đường viền vào bề mặt</translation>
     </message>
+    <message>
+        <source>the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw</source>
+        <translation>mão răng đã cắt để lại trên hàm %1% bề mặt bên trong các điểm đã nhấp quanh nó</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
+        <translation>một lỗ thủng rộng %1 mm trong bản quét cạnh đường viền làm dừng việc cắt</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -67,7 +67,7 @@ void AppendPlane(Geometry& scene, const std::shared_ptr<Measurements::CustomPlan
     bool makeCurrent)
 {
     scene.GetCustomPlanes().push_back(plane);
-    set.AddCommand(new HistoryCommandCustomPlane(&set, HistoryCommandCustomPlane::Added, &scene, plane));
+    set.AddCommand(new HistoryCommandCustomPlane(&set, History::kAdded, &scene, plane));
     // Recorded into set when it changes; inside the caller's change it is told with the rest.
     if (makeCurrent)
         scene.SetSelectedPlane(static_cast<int>(scene.GetCustomPlanes().size()) - 1, &set);

@@ -7,17 +7,17 @@
 
 namespace Zelk::History::Layers {
 
-HistoryCommandLayerContainer::HistoryCommandLayerContainer(HistorySet* set, int kind,
+HistoryCommandLayerContainer::HistoryCommandLayerContainer(HistorySet* set, Kind kind,
     Zelk::Layers::LayerContainer* volume, const Zelk::Layers::LayerContainerViewState* state)
     : HistoryCommand(set)
     , m_kind(kind)
     , m_volume(volume)
 {
-    if (kind == 0 && state)
+    if (kind == kState && state)
         m_state = *state;
 }
 
-HistoryCommand* HistoryCommandLayerContainer::Make(HistorySet* set, int kind, Zelk::Layers::LayerContainer* volume,
+HistoryCommand* HistoryCommandLayerContainer::Make(HistorySet* set, Kind kind, Zelk::Layers::LayerContainer* volume,
     const Zelk::Layers::LayerContainerViewState* state)
 {
     return new (std::nothrow) HistoryCommandLayerContainer(set, kind, volume, state);
@@ -34,16 +34,16 @@ void HistoryCommandLayerContainer::SwapState()
     if (!m_volume)
         return;
     switch (m_kind) {
-    case 0:
+    case kState:
         std::swap(m_state, m_volume->viewState);
         break;
-    case 1:
+    case kColumnsMirrored:
         m_volume->MirrorColumns();
         break;
-    case 2:
+    case kLayersReversed:
         m_volume->ReverseLayers();
         break;
-    case 3:
+    case kRowsMirrored:
         m_volume->MirrorRows();
         break;
     default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/history/HistoryCommand.h"
+#include "zelk/history/HistoryKind.h"
 #include "zelk/layers/LayerContainerViewState.h"
 
 namespace Zelk::Layers {
@@ -9,18 +10,18 @@ class LayerContainer;
 
 namespace Zelk::History::Layers {
 
-// Kind 0 keeps a copy of a volume's whole view state and exchanges it with the live one on undo and
-// redo. Kinds 1, 2 and 3 keep nothing and mirror the columns, reverse the layers or mirror the rows
-// again, each being its own inverse. The volume's notifications are held back while it applies.
+// kState keeps a copy of a volume's whole view state and exchanges it with the live one on undo and
+// redo. kColumnsMirrored, kLayersReversed and kRowsMirrored keep nothing and mirror the columns,
+// reverse the layers or mirror the rows again, each being its own inverse. The volume's notifications are held back while it applies.
 class HistoryCommandLayerContainer : public HistoryCommand {
 public:
-    // state: the block copied for kind 0 (usually the volume's own, before the change); null keeps
+    // state: the block copied for kState (usually the volume's own, before the change); null keeps
     // the defaults.
-    HistoryCommandLayerContainer(HistorySet* set, int kind, Zelk::Layers::LayerContainer* volume,
+    HistoryCommandLayerContainer(HistorySet* set, Kind kind, Zelk::Layers::LayerContainer* volume,
         const Zelk::Layers::LayerContainerViewState* state);
 
     // The maker the volume records its commands through.
-    static HistoryCommand* Make(HistorySet* set, int kind, Zelk::Layers::LayerContainer* volume,
+    static HistoryCommand* Make(HistorySet* set, Kind kind, Zelk::Layers::LayerContainer* volume,
         const Zelk::Layers::LayerContainerViewState* state);
 
     void Prepare() override;
@@ -30,7 +31,7 @@ public:
     void Discard() override {}
 
 private:
-    int m_kind;
+    Kind m_kind;
     Zelk::Layers::LayerContainer* m_volume;
     Zelk::Layers::LayerContainerViewState m_state;
 };

@@ -9,7 +9,7 @@
 
 namespace Zelk::History::Measurements {
 
-HistoryCommandMeasurement::HistoryCommandMeasurement(HistorySet* set, int kind,
+HistoryCommandMeasurement::HistoryCommandMeasurement(HistorySet* set, Kind kind,
     Zelk::Measurements::MeasurementScene* scene, std::shared_ptr<Zelk::Measurements::Measurement> measurement,
     const Zelk::Measurements::MeasurementParameters* parameters)
     : HistoryCommand(set)
@@ -17,9 +17,9 @@ HistoryCommandMeasurement::HistoryCommandMeasurement(HistorySet* set, int kind,
     , m_scene(scene)
     , m_measurement(std::move(measurement))
 {
-    if (m_kind == State && m_measurement)
+    if (m_kind == kState && m_measurement)
         m_stored = parameters ? *parameters : m_measurement->GetParameters();
-    if (m_kind == Removed && m_scene)
+    if (m_kind == kRemoved && m_scene)
         m_index = FindListEntry(m_scene->GetMeasurements(), m_measurement.get());
 }
 
@@ -33,19 +33,19 @@ void HistoryCommandMeasurement::SwapState()
 {
     if (!m_measurement)
         return;
-    if (m_kind == State) {
+    if (m_kind == kState) {
         m_measurement->SwapParameters(m_stored);
         return;
     }
     if (!m_scene)
         return;
     auto& list = m_scene->GetMeasurements();
-    if (m_kind == Removed) {
+    if (m_kind == kRemoved) {
         PutBackListEntry(list, m_measurement, m_index);
-        m_kind = Added;
+        m_kind = kAdded;
     } else {
         m_index = TakeOutListEntry(list, m_measurement.get());
-        m_kind = Removed;
+        m_kind = kRemoved;
     }
 }
 
