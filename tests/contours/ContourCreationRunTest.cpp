@@ -338,8 +338,9 @@ GeometryObjectPoint ClickAt(const ContourTest::TestMesh& mesh, double x, double 
 // from the middle, and the one at a corner `corner` mm in. Clicked round the foot, a corner the eye
 // puts up the crown's side (as an ellipse drawn inside the crown's box cuts inside its corners)
 // starts the line at the foot below it: no flap of the side is left on the jaw there. A click on a
-// steep crown's flat top keeps the line within its reach (a millimetre across, and a cell), and so
-// does a line clicked up the crown all round.
+// steep crown's flat top means at most the foot under its edge: the line passes it no farther than
+// that foot lies across the view (and a cell). A line clicked up the crown all round keeps up with
+// its clicks.
 TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFoot)
 {
     const struct {
@@ -348,11 +349,12 @@ TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFo
         double in, corner; // mm in from the foot
         double highest; // how far in from the foot the line may run at most (InFromTheFoot)
         double lowest; // how far in it reaches at least within a click's reach of the corner's click
+        double passes; // how near it passes the corner's click at most
     } cases[] = {
-        { "side sloping over 3.4 mm, corner 1.0 mm up it", 1.47, 0.0, 1.0, 0.5, -1e9 },
-        { "side sloping over 3.4 mm, corner 1.3 mm up it", 1.47, 0.0, 1.3, 0.5, -1e9 },
-        { "steep side, corner on the top 1.5 mm in", 6.0, 0.0, 1.5, 1e9, -1e9 },
-        { "a line clicked 1.2 mm up all round", 1.47, 1.2, 1.2, 1e9, 0.8 },
+        { "side sloping over 3.4 mm, corner 1.0 mm up it", 1.47, 0.0, 1.0, 0.5, -1e9, 1.2 },
+        { "side sloping over 3.4 mm, corner 1.3 mm up it", 1.47, 0.0, 1.3, 0.5, -1e9, 1.5 },
+        { "steep side, corner on the top 1.5 mm in", 6.0, 0.0, 1.5, 1e9, -1e9, 1.5 + 0.2 },
+        { "a line clicked 1.2 mm up all round", 1.47, 1.2, 1.2, 1e9, 0.8, 1.2 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -381,6 +383,6 @@ TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFo
         }
         EXPECT_LT(highest, c.highest) << "near the corner " << atCorner;
         EXPECT_GE(atCorner, c.lowest) << "at most " << highest;
-        EXPECT_LE(nearest, 1.2) << "the line meets the corner's click within its reach";
+        EXPECT_LE(nearest, c.passes) << "the line passes the corner's click";
     }
 }

@@ -432,16 +432,21 @@ namespace {
 // crown's top. With lipX past the crease the side hangs over it, as a crown bulging over its foot.
 // Upside down (an upper jaw) the heights turn over. Concavity 3 on the crease (strongly concave),
 // 0.1 at the lip (convex), 0.5 elsewhere (flat). The side's two stretches, crease to lip and lip to
-// top, are each one face high, or split into parts as a scanner meshes a steep side evenly.
+// top, are each one face high, or split into parts as a scanner meshes a steep side evenly. Run
+// round instead of along y (sectors rows round the z axis, x = -3.5 at the middle), it is a round
+// crown standing on its gum: the foot a circle of radius 3.7.
 struct SideProfile {
     ContourTest::TestMesh mesh;
     int segments = 0;
+    int rows = 5;
     int lip = 3; // the lip's point in the profile
     int FaceOf(int segment, int row) const { return 2 * (row * segments + segment); }
     unsigned Vertex(int point, int row) const { return static_cast<unsigned>(row * (segments + 1) + point); }
 };
 
-SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown, int parts = 1)
+constexpr float kRoundMiddle = -3.5f;
+
+SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown, int parts = 1, int sectors = 0)
 {
     std::vector<float> xs = { 3.0f, 1.0f, 0.2f };
     std::vector<float> zs = { 0.0f, 0.0f, 0.0f };
@@ -460,16 +465,23 @@ SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown,
     SideProfile profile;
     profile.segments = static_cast<int>(xs.size()) - 1;
     profile.lip = 2 + parts;
-    for (int row = 0; row < 5; ++row)
+    profile.rows = sectors > 0 ? sectors : 5;
+    for (int row = 0; row < profile.rows; ++row)
         for (std::size_t i = 0; i < xs.size(); ++i) {
-            profile.mesh.AddVertex(xs[i], static_cast<float>(row), upsideDown ? -zs[i] : zs[i]);
+            const double z = upsideDown ? -zs[i] : zs[i];
+            if (sectors > 0) {
+                const double angle = 2.0 * 3.14159265358979 * row / sectors, r = xs[i] - kRoundMiddle;
+                profile.mesh.AddVertex(r * std::cos(angle), r * std::sin(angle), z);
+            } else {
+                profile.mesh.AddVertex(xs[i], static_cast<float>(row), z);
+            }
             profile.mesh.concavity.push_back(concavity[i]);
         }
     SideProfile& side = profile;
-    for (int row = 0; row + 1 < 5; ++row)
+    for (int row = 0; row < (sectors > 0 ? side.rows : side.rows - 1); ++row)
         for (int i = 0; i < side.segments; ++i) {
-            const unsigned a = side.Vertex(i, row), b = side.Vertex(i + 1, row), c = side.Vertex(i + 1, row + 1),
-                           d = side.Vertex(i, row + 1);
+            const int next = (row + 1) % side.rows;
+            const unsigned a = side.Vertex(i, row), b = side.Vertex(i + 1, row), c = side.Vertex(i + 1, next), d = side.Vertex(i, next);
             if (upsideDown) {
                 side.mesh.AddFace(a, c, b);
                 side.mesh.AddFace(a, d, c);
@@ -483,22 +495,26 @@ SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown,
 
 } // namespace
 
-// A click seen from above lands on a crown's side: it can mean the crease hidden under it where the
-// side hangs over its foot, and nothing deeper where the crease lies open to the view (the foot of
-// a plain wall, which it may still mean if near enough across) or lies too far across. Its own
-// corner comes first; a click on no face means nothing.
-TEST(ToothContourPathsTest, AClickMeansTheCreaseHiddenUnderIt)
+// A click seen from above lands on a crown's side: it means the surface round its line of sight,
+// within its reach across the view, from a little above it down to the foot: the crease hidden
+// under the bulge, or the crease at the open foot of a wall; the crease out of reach it does not
+// mean, nor the crown's top over it. The depth is the foot's. Its own corner comes first; a click
+// on no face means nothing.
+TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoot)
 {
     const struct {
         const char* name;
         float lipX;
         bool upsideDown;
         float across; // where the click lies on the side's top face, from the lip (0) to the top (1)
+        double reach;
         bool meansTheCrease;
     } cases[] = {
-        { "under a bulge", 0.5f, false, 0.15f, true },
-        { "under a bulge, upside down", 0.5f, true, 0.15f, true },
-        { "under a bulge, clicked far up", 0.5f, false, 0.9f, false },
+        { "under a bulge", 0.5f, false, 0.15f, 1.0, true },
+        { "under a bulge, upside down", 0.5f, true, 0.15f, 1.0, true },
+        { "up an open wall", -0.3f, false, 0.15f, 1.0, true },
+        { "under a bulge, clicked far up", 0.5f, false, 0.9f, 1.0, false },
+        { "under a bulge, clicked far up, reaching farther", 0.5f, false, 0.9f, 1.5, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -517,7 +533,7 @@ TEST(ToothContourPathsTest, AClickMeansTheCreaseHiddenUnderIt)
             : ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - c.across - 0.05f, c.across);
         const Zelk::Math::VectorD view(0.0, 0.0, c.upsideDown ? -1.0 : 1.0);
         double depth = -1.0;
-        const std::vector<std::uint32_t> corners = contour.CornersAClickMeans(AllFaces(mesh), &data, click, view, &depth);
+        const std::vector<std::uint32_t> corners = contour.CornersAClickMeans(AllFaces(mesh), &data, click, view, c.reach, &depth);
         ASSERT_FALSE(corners.empty());
         EXPECT_NEAR(mesh.Position(corners.front()).x, c.across < 0.5f ? c.lipX : -1.0f, 1e-6) << "its own corner first";
         const bool crease = std::find(corners.begin(), corners.end(), side.Vertex(2, 2)) != corners.end();
@@ -525,6 +541,7 @@ TEST(ToothContourPathsTest, AClickMeansTheCreaseHiddenUnderIt)
         if (c.meansTheCrease) {
             EXPECT_NEAR(depth, std::abs(click.position.z), 1e-5) << "as deep as the crease";
         }
+        EXPECT_EQ(std::count(corners.begin(), corners.end(), side.Vertex(5, 2)), 0) << "the top over the click";
     }
     Scene scene;
     scene.meshes[kJaw] = MakeSideProfile(0.5f, 3.0, false).mesh;
@@ -533,73 +550,118 @@ TEST(ToothContourPathsTest, AClickMeansTheCreaseHiddenUnderIt)
     GeometryObjectPoint nowhere(0.0f, 0.0f, 0.0f);
     nowhere.objectType = kJaw;
     nowhere.elementIndex = -1;
-    EXPECT_TRUE(contour.CornersAClickMeans(AllFaces(scene.meshes.at(kJaw)), &data, nowhere, Zelk::Math::VectorD(0, 0, 1)).empty());
+    EXPECT_TRUE(contour.CornersAClickMeans(AllFaces(scene.meshes.at(kJaw)), &data, nowhere, Zelk::Math::VectorD(0, 0, 1), 1.0).empty());
 }
 
-// Between two clicks on a side that hangs over its foot, seen from above or with the view turned
-// 20 degrees towards the crown (its clicks on the side just over the lip, where that view's rays
-// meet it), the path from the corners the first click can mean to those the next can mean runs along
-// the foot under the bulge, however the side is meshed, upside down too, and inside the tube between
-// the clicks. From the clicks' own corners alone, in a tube that reaches no deeper than they lie,
-// the same search keeps up the side.
+namespace {
+
+// The clicks round a round crown (MakeSideProfile with sectors), one every `every` sectors, each on
+// the face of its sector from the point given up, `up` of the way along its edge.
+std::vector<GeometryObjectPoint> ClicksRound(const SideProfile& crown, bool upsideDown, int every, const std::vector<int>& points, float up)
+{
+    std::vector<GeometryObjectPoint> clicks;
+    for (int row = 0, k = 0; row < crown.rows; row += every, ++k) {
+        const int face = crown.FaceOf(points[static_cast<std::size_t>(k) % points.size()], row);
+        clicks.push_back(upsideDown ? ContourTest::PointOnFace(crown.mesh, kJaw, face, 0.95f - up, 0.05f)
+                                    : ContourTest::PointOnFace(crown.mesh, kJaw, face, 0.95f - up, up));
+    }
+    return clicks;
+}
+
+float FromTheMiddle(const Zelk::Math::Point& p) { return std::hypot(p.x, p.y); }
+
+// A round crown in a scene of its own, seen from its top, with the search data over all its faces.
+struct RoundCrownScene {
+    RoundCrownScene(float lipX, bool upsideDown, int parts)
+        : crown(MakeSideProfile(lipX, 3.0, upsideDown, parts, 24)), view(0.0, 0.0, upsideDown ? -1.0 : 1.0),
+          faces(AllFaces(crown.mesh))
+    {
+        scene.meshes[kJaw] = crown.mesh;
+        data.BuildNeighbourLists();
+    }
+    Scene scene;
+    const SideProfile crown;
+    const Zelk::Math::VectorD view;
+    const std::vector<unsigned> faces;
+    ToothContour contour { &scene };
+    GeometryObjectHelperData data { &scene, kJaw };
+};
+
+} // namespace
+
+// Twelve clicks seen from above on a round crown's side just over the lip of its bulge, which hangs
+// over its foot: the line round them runs along the foot under the bulge all the way round, however the
+// side is meshed, upside down too, inside the tubes between the clicks. Given tubes that reach no
+// deeper than the clicks, the foot lies outside them and the line keeps off it: no path is taken
+// outside the corridor.
 TEST(ToothContourPathsTest, AClickOnAnOverhangReachesTheFootBelowIt)
 {
-    for (const double turn : { 0.0, 20.0 })
-        for (const int parts : { 1, 4 })
-            for (const bool upsideDown : { false, true }) {
-                SCOPED_TRACE(std::to_string(parts) + (upsideDown ? " parts, upside down, " : " parts, ") + std::to_string(turn));
-                Scene scene;
-                const SideProfile side = MakeSideProfile(0.5f, 3.0, upsideDown, parts);
-                scene.meshes[kJaw] = side.mesh;
-                const auto& mesh = scene.meshes.at(kJaw);
-                ToothContour contour(&scene);
-                GeometryObjectHelperData data(&scene, kJaw);
-                ASSERT_TRUE(data.BuildNeighbourLists());
-                const double flip = upsideDown ? -1.0 : 1.0;
-                // Towards the viewer, turned about y towards the crown (outside lies towards +x).
-                const double a = turn * 3.14159265358979 / 180.0;
-                const Zelk::Math::VectorD view(std::sin(a), 0.0, flip * std::cos(a));
-                const auto clickAt = [&](int row) {
-                    const int face = side.FaceOf(side.lip, row);
-                    return upsideDown ? ContourTest::PointOnFace(mesh, kJaw, face, 0.8f, 0.05f)
-                                      : ContourTest::PointOnFace(mesh, kJaw, face, 0.8f, 0.15f);
-                };
-                const GeometryObjectPoint first = clickAt(1), second = clickAt(3);
-                const std::vector<unsigned> faces = AllFaces(mesh);
-                double firstDepth = 0.0, secondDepth = 0.0;
-                const std::vector<std::uint32_t> firstMeans = contour.CornersAClickMeans(faces, &data, first, view, &firstDepth);
-                const std::vector<std::uint32_t> secondMeans = contour.CornersAClickMeans(faces, &data, second, view, &secondDepth);
-                const Zelk::Contours::ClickTube tube(Zelk::Math::PointD(first.position), Zelk::Math::PointD(second.position), view,
-                    0.5, firstDepth, secondDepth);
-                ASSERT_TRUE(data.ClearShortestPathVertexData(faces));
-                data.KeepToTube(tube);
-                std::vector<GeometryObjectPoint> path;
-                std::uint32_t taken = 0, reached = 0;
-                ASSERT_TRUE(contour.FindPathOnRegion(path, &data, firstMeans, secondMeans, &tube, &taken, &reached));
-                // Evenly meshed, with the view turned, the start taken may lie a face up the side
-                // from the foot, the way on along the foot.
-                for (const Zelk::Math::Point& p : { mesh.Position(taken), mesh.Position(reached) }) {
-                    EXPECT_LE(p.x, 0.3f) << "at the foot";
-                    EXPECT_LE(std::abs(p.z), 0.4f);
-                }
-                EXPECT_LT(mesh.Position(taken).y, mesh.Position(reached).y);
-                ASSERT_FALSE(path.empty());
-                EXPECT_EQ(path.back().position, mesh.Position(reached));
-                EXPECT_FLOAT_EQ(path.back().position.z, 0.0f) << "the foot reached";
-                for (const GeometryObjectPoint& p : path) {
-                    EXPECT_FLOAT_EQ(p.position.x, 0.2f);
-                    EXPECT_FLOAT_EQ(p.position.z, 0.0f);
-                    EXPECT_LE(tube.Excess(Zelk::Math::PointD(p.position)), 0.0);
-                }
-                const Zelk::Contours::ClickTube shallow(Zelk::Math::PointD(first.position), Zelk::Math::PointD(second.position), view, 0.5);
-                ASSERT_TRUE(data.ClearShortestPathVertexData(faces));
-                data.KeepToTube(shallow);
-                path.clear();
-                ASSERT_TRUE(contour.FindPathOnRegion(path, &data, { firstMeans.front() }, { secondMeans.front() }, &shallow));
-                ASSERT_FALSE(path.empty());
-                for (const GeometryObjectPoint& p : path)
-                    EXPECT_GT(std::abs(p.position.z), 1.0f);
+    for (const int parts : { 1, 4 })
+        for (const bool upsideDown : { false, true }) {
+            SCOPED_TRACE(std::to_string(parts) + (upsideDown ? " parts, upside down" : " parts"));
+            RoundCrownScene round(0.5f, upsideDown, parts);
+            const SideProfile& crown = round.crown;
+            const Zelk::Math::VectorD& view = round.view;
+            const std::vector<unsigned>& faces = round.faces;
+            ToothContour& contour = round.contour;
+            GeometryObjectHelperData& data = round.data;
+            const std::vector<GeometryObjectPoint> clicks = ClicksRound(crown, upsideDown, 2, { crown.lip }, 0.1f);
+            std::vector<Zelk::Contours::ClickTube> tubes;
+            std::vector<GeometryObjectPoint> path;
+            ASSERT_TRUE(contour.FindLineRoundClicks(path, &data, faces, clicks, view, 0.5, tubes));
+            ASSERT_EQ(tubes.size(), clicks.size());
+            ASSERT_GE(path.size(), 24u);
+            for (const GeometryObjectPoint& p : path) {
+                EXPECT_NEAR(FromTheMiddle(p.position), 3.7f, 1e-4) << "on the foot";
+                EXPECT_EQ(p.position.z, 0.0f);
+                EXPECT_TRUE(std::any_of(tubes.begin(), tubes.end(),
+                    [&p](const Zelk::Contours::ClickTube& tube) { return tube.Excess(Zelk::Math::PointD(p.position)) <= 0.0; }));
             }
+
+            std::vector<std::vector<std::uint32_t>> means;
+            std::vector<Zelk::Contours::ClickTube> shallow;
+            for (std::size_t i = 0; i < clicks.size(); ++i) {
+                const GeometryObjectPoint& next = clicks[(i + 1) % clicks.size()];
+                shallow.emplace_back(Zelk::Math::PointD(clicks[i].position), Zelk::Math::PointD(next.position), view, 0.5);
+                means.push_back(contour.CornersAClickMeans(faces, &data, clicks[i], view, 3.0));
+            }
+            ASSERT_TRUE(data.ClearShortestPathVertexData(faces));
+            path.clear();
+            ASSERT_TRUE(contour.FindLoopOnRegion(path, &data, means, shallow));
+            for (const GeometryObjectPoint& p : path)
+                EXPECT_GT(std::abs(p.position.z), 1.0f) << "off the foot, out of the tubes";
+        }
+}
+
+// Clicked by eye round a crown whose side slopes back from its foot (no bulge), most clicks land
+// on the gum by the foot, one high up the side, 1.2 mm in from the foot across the view: the line
+// runs along the foot past that one too, for the crease there costs less than the climb to it.
+// Where every click lies that high, the line follows them instead of the foot.
+TEST(ToothContourPathsTest, AClickUpAWallAmongClicksAtTheFootMeansTheFoot)
+{
+    for (const bool upsideDown : { false, true }) {
+        SCOPED_TRACE(upsideDown ? "upside down" : "");
+        RoundCrownScene round(-0.3f, upsideDown, 1);
+        const SideProfile& crown = round.crown;
+        const Zelk::Math::VectorD& view = round.view;
+        const std::vector<unsigned>& faces = round.faces;
+        ToothContour& contour = round.contour;
+        GeometryObjectHelperData& data = round.data;
+        // On the gum 0.1 mm out of the foot; up the side's upper stretch, 1.2 mm in from the foot.
+        const std::vector<GeometryObjectPoint> clicks = ClicksRound(crown, upsideDown, 4, { 1, 1, 3, 1, 1, 1 }, 0.9f);
+        ASSERT_NEAR(FromTheMiddle(clicks[2].position), 2.5f, 0.05f);
+        std::vector<Zelk::Contours::ClickTube> tubes;
+        std::vector<GeometryObjectPoint> path;
+        ASSERT_TRUE(contour.FindLineRoundClicks(path, &data, faces, clicks, view, 0.5, tubes));
+        for (const GeometryObjectPoint& p : path)
+            EXPECT_NEAR(FromTheMiddle(p.position), 3.7f, 1e-4) << "on the foot";
+
+        const std::vector<GeometryObjectPoint> high = ClicksRound(crown, upsideDown, 4, { 3 }, 0.9f);
+        path.clear();
+        ASSERT_TRUE(contour.FindLineRoundClicks(path, &data, faces, high, view, 0.5, tubes));
+        for (const GeometryObjectPoint& p : path)
+            EXPECT_LT(FromTheMiddle(p.position), 3.5f) << "up the side with the clicks";
+    }
 }
 
 // The side the whole object is seen from does not lean with the meshing: the mean of its face

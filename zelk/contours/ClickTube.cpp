@@ -12,7 +12,17 @@ namespace {
 // circle's by exactly half).
 constexpr double kRadiusPerChord = 0.7;
 
+// The part of d across the unit view.
+Math::VectorD Across(const Math::VectorD& d, const Math::VectorD& view) { return d - view * d.Dot(view); }
+
 } // namespace
+
+double ClickTube::RadiusBetween(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor)
+{
+    Math::VectorD axis = view;
+    axis.Normalize();
+    return std::max(kRadiusPerChord * Across(Math::VectorD(end.x - start.x, end.y - start.y, end.z - start.z), axis).Length(), floor);
+}
 
 ClickTube::ClickTube(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor,
     double startDepth, double endDepth, double startHeight, double endHeight)
@@ -30,7 +40,7 @@ ClickTube::ClickTube(const Math::PointD& start, const Math::PointD& end, const M
     m_way = m_chord;
     if (!(m_way.Normalize() > 0.0))
         m_way = Math::VectorD();
-    m_radius = std::max(kRadiusPerChord * m_chord.Length(), floor);
+    m_radius = RadiusBetween(start, end, view, floor);
 }
 
 void ClickTube::Place(const Math::PointD& p, double& across, double& t, double& height) const
@@ -65,6 +75,14 @@ double ClickTube::OverBottom(const Math::PointD& p) const
     double across = 0.0, t = 0.0, height = 0.0;
     Place(p, across, t, height);
     return std::max(0.0, height - m_bottom) / (m_top - m_bottom + m_radius);
+}
+
+double ClickTube::FromSight(const Math::PointD& p, bool end) const
+{
+    Math::VectorD d(p.x - m_start.x, p.y - m_start.y, p.z - m_start.z);
+    if (end)
+        d -= m_chord;
+    return Across(d, m_view).Length();
 }
 
 double ClickTube::Heading(const Math::PointD& a, const Math::PointD& b) const

@@ -17,6 +17,8 @@ namespace Zelk::Contours {
 // deeper than they reach, lie outside.
 class ClickTube {
 public:
+    // The radius of the tube between the two clicks.
+    static double RadiusBetween(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor);
     // Each click reaches so deep under it along the view and so high over it.
     ClickTube(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor,
         double startDepth = 0.0, double endDepth = 0.0, double startHeight = 0.0, double endHeight = 0.0);
@@ -27,6 +29,9 @@ public:
     // How high the point stands over the band's bottom (the deepest either click means), over the
     // band's height and the radius: 0 at the bottom or under it, under 1 inside the tube.
     double OverBottom(const Math::PointD& p) const;
+    // How far across the view the point lies from the line of sight through the start click, or
+    // through the end click.
+    double FromSight(const Math::PointD& p, bool end) const;
     // The share of the step a -> b along the chord's way across the view, -1 to 1; 0 where the
     // clicks lie on one line of sight.
     double Heading(const Math::PointD& a, const Math::PointD& b) const;

@@ -114,43 +114,7 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         }
     }
     const bool corridors = view.SquaredLength() > 0.0;
-    // Every corner each click can mean (on a crown's side that bulges over its foot, the foot under
-    // it too) and how deep under the click the deepest lies: the tube between two clicks reaches as
-    // deep, and the cheapest closed way through a corner of every click is the line.
-    std::vector<std::vector<std::uint32_t>> means(picked.size());
-    std::vector<double> depths(picked.size(), 0.0), heights(picked.size(), 0.0);
     std::vector<ClickTube> tubes;
-    if (!anchored) {
-        for (std::size_t i = 0; i < picked.size(); ++i) {
-            means[i] = work.CornersAClickMeans(
-                region, GetSearchData(picked[i].objectType), picked[i], view, &depths[i], &heights[i]);
-            if (means[i].empty())
-                return Failed(tooth, "a click on no face of the jaw");
-        }
-        if (corridors) {
-            for (std::size_t i = 0; i < picked.size(); ++i) {
-                const std::size_t next = (i + 1) % picked.size();
-                tubes.emplace_back(Math::PointD(picked[i].position), Math::PointD(picked[next].position), view,
-                    kCorridorFloor, depths[i], depths[next], heights[i], heights[next]);
-            }
-            // A click's corners inside both its tubes, so that the path to it can go on from the
-            // corner it reached; its own corner stays first.
-            ContourMesh mesh;
-            if (!GetSearchData(picked.front().objectType)->GetMesh(mesh, false))
-                return Failed(tooth, "the jaw's mesh");
-            for (std::size_t i = 0; i < picked.size(); ++i) {
-                const ClickTube& before = tubes[(i + picked.size() - 1) % picked.size()];
-                const ClickTube& after = tubes[i];
-                std::vector<std::uint32_t>& corners = means[i];
-                corners.erase(std::remove_if(corners.begin() + 1, corners.end(),
-                                  [&](std::uint32_t v) {
-                                      const Math::PointD p(mesh.vertices[v].position);
-                                      return before.Excess(p) > 0.0 || after.Excess(p) > 0.0;
-                                  }),
-                    corners.end());
-            }
-        }
-    }
     std::vector<GeometryObjectPoint> path;
     if (anchored) {
         for (std::size_t i = 0; i < picked.size(); ++i) {
@@ -165,15 +129,14 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
                 return Failed(tooth, "the path between two reference points");
         }
     } else {
-        // The line is the cheapest closed way through every click's corners, each way between two
-        // clicks inside their tube: one search, so that where one way ends does not bind the next.
+        // The line is the cheapest closed way past every click, each way between two clicks inside
+        // their tube: one search, so that where one way ends does not bind the next.
         if (!corridors)
             return Failed(tooth, "the side the clicks are seen from");
-        GeometryObjectHelperData* data = GetSearchData(picked.front().objectType);
-        if (!data->ClearShortestPathVertexData(region))
-            return Failed(tooth, "the reset of the search data");
         std::size_t stuck = 0;
-        if (!work.FindLoopOnRegion(path, data, means, tubes, &stuck)) {
+        if (!work.FindLineRoundClicks(path, GetSearchData(picked.front().objectType), region, picked, view, kCorridorFloor, tubes, &stuck)) {
+            if (tubes.empty())
+                return Failed(tooth, "a click on no face of the jaw");
             Utils::Log("ContourCreationRun: tooth %d has no path from click %d to click %d inside the tube between them",
                 Math::FdiOfToothIndex(tooth), static_cast<int>(stuck + 1), static_cast<int>((stuck + 1) % picked.size() + 1));
             return Failed(tooth, "the path search inside the clicks' tubes");

@@ -179,7 +179,9 @@ public:
     // distance across the view from the clicks' chord and with the turn away from the chord's way,
     // so that of two creases the one along the clicks is taken. Appends the vertices after the start
     // corner taken up to the target corner reached (triangle index 0, the type code of the first
-    // contour point), and gives those two corners. False, and nothing appended, without data, object
+    // contour point), and gives those two corners. In the tube, a start or target other than the
+    // first costs what passing its click there costs beyond passing it at the first (see
+    // FindLoopOnRegion). False, and nothing appended, without data, object
     // or concavity, or when no target is reached inside the region: no search goes outside it.
     bool FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
         const std::vector<std::uint32_t>& starts, const std::vector<std::uint32_t>& targets, const ClickTube* tube = nullptr,
@@ -187,13 +189,26 @@ public:
     // The cheapest closed line through a tooth's clicks: from a corner the first click means, within
     // the tube from each click to the next (tubes[i] from click i), onto any corner the next click
     // means, and so round back to the corner it left the first one from; each step costs as in
-    // FindPathOnRegion under the tube of the way it is on. One search, so that no way between two
+    // FindPathOnRegion under the tube of the way it is on, and passing a click at a corner costs its
+    // distance across the view from the click's line of sight, as a detour out to it and back up a
+    // steep side would: free straight down the line of sight, to the foot under a bulge or down a
+    // wall. One search, so that no way between two
     // clicks is settled before the ways after it. Appends the line's corners, the closing one last.
     // False, and nothing appended, without data, object or concavity, or where no closed line runs
     // inside the region and the tubes; stuck then names the click from which no way went on.
     bool FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
         const std::vector<std::vector<std::uint32_t>>& means, const std::vector<ClickTube>& tubes,
         std::size_t* stuck = nullptr) const;
+    // The line round a tooth's clicks seen along view: each click means the corners within the wider
+    // of its two tubes (CornersAClickMeans), the tube between two clicks (floor: its least radius)
+    // reaches down to the deeper of their feet, and the line is the cheapest closed way past every
+    // click inside the tubes (FindLoopOnRegion) through the region's corners; the search data is
+    // cleared to the region first. The tubes, from
+    // click i to the next, go to tubes. False, and nothing appended, as FindLoopOnRegion, without
+    // a view or two clicks, or with a click on no face (tubes then empty).
+    bool FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
+        const std::vector<unsigned>& regionFaces, const std::vector<Math::GeometryObjectPoint>& clicks, const Math::VectorD& view,
+        double floor, std::vector<ClickTube>& tubes, std::size_t* stuck = nullptr) const;
     // The same from one corner to another.
     bool FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data, int start,
         int target) const;
@@ -208,14 +223,15 @@ public:
         const Math::GeometryObjectPoint& click, const Math::VectorD& view) const;
     // Every corner of the region a click seen along view can mean: first the corner of its face
     // nearest to it, then ascending the other corners of its face (the view's ray crosses it), the
-    // creases (path weight under 0.3) within a millimetre of its line of sight reached over the
-    // surface from those, over 0.3 mm and at most 6 mm deeper than the click (down the click's own
-    // side, round a bulge to the foot under it; not the surface beside it at its level), and the
-    // corners hidden under it (CornersHiddenUnder). How far below the click
-    // along the view the deepest lies goes to depth, how far above it the highest to height. Empty
+    // corners within reach of its line of sight reached over the surface from those, at most 0.3 mm
+    // above the click and 10 mm below it (down the click's own side, round a bulge to the foot under
+    // it), and the corners hidden under it (CornersHiddenUnder). A line passing the click at one of
+    // them pays for its distance across the view from the line of sight (FindLoopOnRegion). How far
+    // below the click along the view the deepest crease (path weight under 0.3), hidden corner or
+    // corner of its face lies goes to depth, how far above it the highest corner to height. Empty
     // when the click lies on no face; its face's corners alone without a view.
     std::vector<std::uint32_t> CornersAClickMeans(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-        const Math::GeometryObjectPoint& click, const Math::VectorD& view, double* depth = nullptr,
+        const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach, double* depth = nullptr,
         double* height = nullptr) const;
 
     // ---- Contour shaping on the surface (ToothContourShaping.cpp)

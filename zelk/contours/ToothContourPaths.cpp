@@ -43,14 +43,14 @@ constexpr double kSameLevel = 1.0;
 // the view than the click it must lie to be hidden rather than only down a slope, mm.
 constexpr double kHiddenReach = 0.5;
 constexpr double kHiddenDepth = 0.3;
-// ...and at most this much deeper: a crown's side is no taller.
-constexpr double kHiddenDeepest = 6.0;
-// How far across its line of sight a click can mean a corner: as near as a user aims, about eight
-// pixels at the step's zoom; and how far above the click, mm.
-constexpr double kClickReach = 1.0;
-// A path weight under this is a crease (a flat surface weighs 0.5).
-constexpr double kCrease = 0.3;
+// ...and at most this much deeper: no crown stands taller over its foot (a click up an incisor's
+// side by eye lies up to 7 mm over it).
+constexpr double kHiddenDeepest = 10.0;
+// How far above a click it can mean a corner, mm: a line through it runs along its level or under it.
 constexpr double kClickAbove = 0.3;
+// A path weight under this is a crease; a flat surface weighs kFlatWeight.
+constexpr double kCrease = 0.3;
+constexpr double kFlatWeight = 0.5;
 // The cost per mm of a path step beyond its crease's weight (0.5 flat): the step's distance from the
 // clicks' chord across the view, as a share of the tube's radius, squared; and its turn away from
 // the chord's way, half of it for a step across, all of it for one back. A small floor keeps every
@@ -114,18 +114,18 @@ bool HiddenAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFac
 // The part of d across the axis.
 Math::VectorD AcrossView(Math::VectorD d, const Math::VectorD& axis) { return d - axis * d.Dot(axis); }
 
-// Walks over the surface of the region from corner `from`, through the corners within `reach` across
-// the view of the click at `at` and from `above` over it to `below` under it along the axis, and
-// hands each corner reached to reached(corner, its place, depth under the click, distance across).
-// Over the surface, the way down the click's own side, so that no other part of the object the line
-// of sight passes is met.
+// Walks over the surface of the region from the corners `from`, through the corners within `reach`
+// across the view of the click at `at` and from `above` over it to `below` under it along the axis,
+// and hands each corner reached to reached(corner, its depth under the click, its distance across). Over the surface,
+// the way down the click's own side, so that no other part of the object the line of sight passes
+// is met.
 template <typename Reached>
 void WalkRoundTheLineOfSight(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours,
-    const std::vector<char>& inRegion, std::uint32_t from, const Math::PointD& at, const Math::VectorD& axis,
+    const std::vector<char>& inRegion, std::vector<std::uint32_t> from, const Math::PointD& at, const Math::VectorD& axis,
     double reach, double above, double below, Reached reached)
 {
-    std::vector<std::uint32_t> open { from };
-    std::unordered_set<std::uint32_t> met { from };
+    std::unordered_set<std::uint32_t> met(from.begin(), from.end());
+    std::vector<std::uint32_t> open = std::move(from);
     while (!open.empty()) {
         const std::uint32_t v = open.back();
         open.pop_back();
@@ -140,7 +140,7 @@ void WalkRoundTheLineOfSight(const ContourMesh& mesh, const MeshLib::VertexNeigh
             if (depth < -above || depth > below || across > reach)
                 continue;
             open.push_back(n);
-            reached(n, p, depth, across);
+            reached(n, depth, across);
         }
     }
 }
@@ -155,6 +155,17 @@ double StepCost(double weight, double length, const ClickTube* tube, const Math:
         w += kOffChordCost * off * off + kTurnCost * 0.5 * (1.0 - tube->Heading(u, v)) + kOverFootCost * tube->OverBottom(v);
     }
     return w * length;
+}
+
+// What the line pays for passing a click at corner p, the start click of the tube's or its end
+// click: what a detour out to the click's line of sight and back would cost up a side as steep as a
+// crown's by its foot (60 degrees: twice as long as it is wide). The user chose where across the
+// view to click, the surface how deep, so the way along the line of sight (down a wall, under a
+// bulge to its foot) is free; where the way across to the click is a crease, the line walks it.
+constexpr double kDetourPerAcross = 2.0 * 2.0;
+double MissCost(const ClickTube& tube, const Math::PointD& p, bool end)
+{
+    return kDetourPerAcross * kFlatWeight * tube.FromSight(p, end);
 }
 
 // Appends the corners, last first, as points of the path (triangle index 0, the given type code).
@@ -196,8 +207,9 @@ bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path
     const double* weight = data->GetPathWeights(mesh).data();
     const double* length = data->GetNeighbourDistances().data();
     // One search from every start to every target: beside the mesh's edges, a drop from the first
-    // start onto each other one and a rise from each other target onto the first, at no cost, named
-    // by a step past the edges' ones.
+    // start onto each other one and a rise from each other target onto the first, named by a step
+    // past the edges' ones. In a tube each costs what passing its click there costs beyond passing
+    // it at the first start or target; without one, nothing.
     const auto drop = static_cast<std::uint32_t>(graph.neighbours.size());
     std::vector<std::uint32_t> startSet = starts, targetSet = targets;
     std::sort(startSet.begin(), startSet.end());
@@ -217,7 +229,12 @@ bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path
     };
     const auto place = [vertices](std::uint32_t v) { return Math::PointD(vertices[v].position); };
     const auto cost = [&](std::uint32_t u, std::uint32_t v, std::uint32_t k) {
-        return k == drop ? 0.0 : StepCost(weight[v], length[k], tube, place(u), place(v));
+        if (k != drop)
+            return StepCost(weight[v], length[k], tube, place(u), place(v));
+        if (!tube)
+            return 0.0;
+        return u == from ? std::max(0.0, MissCost(*tube, place(v), false) - MissCost(*tube, place(from), false))
+                         : std::max(0.0, MissCost(*tube, place(u), true) - MissCost(*tube, place(to), true));
     };
     records[from].inRegion = 1;
     if (!isTarget(from)
@@ -228,7 +245,9 @@ bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path
     // start on the way.
     std::int32_t v = static_cast<std::int32_t>(to);
     if (const std::int32_t before = records[to].previous; v != static_cast<std::int32_t>(from) && before >= 0
-        && isTarget(static_cast<std::uint32_t>(before)) && records[static_cast<std::size_t>(before)].distance == records[to].distance)
+        && isTarget(static_cast<std::uint32_t>(before))
+        && static_cast<float>(cost(static_cast<std::uint32_t>(before), to, drop) + static_cast<double>(records[static_cast<std::size_t>(before)].distance))
+            == records[to].distance)
         v = before;
     if (isTarget(from))
         v = static_cast<std::int32_t>(from);
@@ -304,7 +323,8 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     const double* weight = data->GetPathWeights(mesh).data();
     const double* length = data->GetNeighbourDistances().data();
     // Steps past the edges' own: from one click's way onto the next's at a corner the next click
-    // means, from the source onto the first way, from the last way onto the target; all free.
+    // means and from the source onto the first way, each at what passing the click there costs;
+    // from the last way onto the target, free (the first click was paid for on leaving it).
     const auto between = static_cast<std::uint32_t>(graph.neighbours.size());
     std::vector<std::uint32_t> ends;
     const auto search = [&](const std::vector<std::uint32_t>& starts, const std::vector<std::uint32_t>& finishes) {
@@ -331,12 +351,13 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
                     visit(static_cast<std::uint32_t>(i * count + static_cast<std::size_t>(n)), k);
             if (i + 1 < layers && meant(i + 1, v))
                 visit(s + count, between);
-            if (i + 1 == layers && std::binary_search(ends.begin(), ends.end(), v))
+            // The line closes where the first way can leave from: inside the first tube too.
+            if (i + 1 == layers && records[s % count].inRegion && std::binary_search(ends.begin(), ends.end(), v))
                 visit(target, between);
         };
         const auto cost = [&](std::uint32_t s, std::uint32_t t, std::uint32_t k) {
             if (k == between)
-                return 0.0;
+                return t == target ? 0.0 : MissCost(tubes[t / count], place(corner[t % count]), false);
             const std::uint32_t u = corner[s % count], v = corner[t % count];
             return StepCost(weight[v], length[k], &tubes[s / count], place(u), place(v));
         };
@@ -372,6 +393,37 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     reversed.pop_back();
     AppendCorners(path, vertices, reversed, m_points.empty() ? data->GetTypeCode() : m_points.front().objectType);
     return true;
+}
+
+bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
+    const std::vector<unsigned>& regionFaces, const std::vector<Math::GeometryObjectPoint>& clicks, const Math::VectorD& view,
+    double floor, std::vector<ClickTube>& tubes, std::size_t* stuck) const
+{
+    tubes.clear();
+    if (stuck)
+        *stuck = 0;
+    const std::size_t n = clicks.size();
+    if (!data || n < 2 || view.SquaredLength() == 0.0)
+        return false;
+    // Each click means the corners within the wider of its two tubes; the tube between two clicks
+    // reaches down to the deeper of their feet.
+    std::vector<std::vector<std::uint32_t>> means(n);
+    std::vector<double> depths(n, 0.0), heights(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Math::PointD at(clicks[i].position);
+        double reach = 0.0;
+        for (const std::size_t other : { (i + 1) % n, (i + n - 1) % n })
+            reach = std::max(reach, ClickTube::RadiusBetween(at, Math::PointD(clicks[other].position), view, floor));
+        means[i] = CornersAClickMeans(regionFaces, data, clicks[i], view, reach, &depths[i], &heights[i]);
+        if (means[i].empty())
+            return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t next = (i + 1) % n;
+        tubes.emplace_back(Math::PointD(clicks[i].position), Math::PointD(clicks[next].position), view, floor, depths[i],
+            depths[next], heights[i], heights[next]);
+    }
+    return data->ClearShortestPathVertexData(regionFaces) && FindLoopOnRegion(path, data, means, tubes, stuck);
 }
 
 bool ToothContour::FindPathOnRegion(
@@ -426,8 +478,8 @@ std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<un
 }
 
 std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<unsigned>& regionFaces,
-    GeometryObjectHelperData* data, const Math::GeometryObjectPoint& click, const Math::VectorD& view, double* depth,
-    double* height) const
+    GeometryObjectHelperData* data, const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach,
+    double* depth, double* height) const
 {
     std::vector<std::uint32_t> corners;
     if (depth)
@@ -456,31 +508,39 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
                 if (v < mesh.vertexCount)
                     inRegion[v] = 1;
     const Math::PointD at(click.position);
-    // Round its line of sight the click means the creases deeper than it, down to the foot: not the
-    // surface beside it at its own level, which a line through it would cut across.
+    // Round its line of sight the click means the surface from its own level down to the foot:
+    // each corner at what passing the click there costs (MissCost), so that the creases decide.
+    // The foot the tube between two clicks reaches down to is the crease nearest the line of sight.
     ContourMesh weighed;
     const std::vector<double>* weights = data->GetMesh(weighed, true) && weighed.concavity ? &data->GetPathWeights(weighed) : nullptr;
-    const std::size_t own = corners.size();
-    for (std::size_t k = 0; k < own && weights; ++k)
-        WalkRoundTheLineOfSight(mesh, data->GetNeighbours(), inRegion, corners[k], at, axis, kClickReach, kClickAbove,
-            kHiddenDeepest, [&](std::uint32_t n, const Math::PointD&, double depth, double) {
-                if (depth > kHiddenDepth && (*weights)[n] < kCrease)
-                    corners.push_back(n);
-            });
+    const auto under = [&](std::uint32_t v) {
+        const Math::PointD p(mesh.vertices[v].position);
+        return Math::VectorD(at.x - p.x, at.y - p.y, at.z - p.z).Dot(axis);
+    };
+    double deepest = 0.0;
+    for (std::uint32_t v : corners)
+        deepest = std::max(deepest, under(v));
+    double footDepth = 0.0;
+    WalkRoundTheLineOfSight(mesh, data->GetNeighbours(), inRegion, corners, at, axis, reach, kClickAbove, kHiddenDeepest,
+        [&](std::uint32_t n, double below, double) {
+            corners.push_back(n);
+            if (weights && (*weights)[n] < kCrease)
+                footDepth = std::max(footDepth, below);
+        });
+    deepest = std::max(deepest, footDepth);
     const std::vector<std::uint32_t> hidden = CornersHiddenUnder(regionFaces, data, click, view);
     corners.insert(corners.end(), hidden.begin(), hidden.end());
     // The click's own corner first: a search starts there.
     std::sort(corners.begin() + 1, corners.end());
     corners.erase(std::unique(corners.begin() + 1, corners.end()), corners.end());
     corners.erase(std::remove(corners.begin() + 1, corners.end(), corners.front()), corners.end());
-    for (std::uint32_t v : corners) {
-        const Math::PointD p(mesh.vertices[v].position);
-        const double under = Math::VectorD(at.x - p.x, at.y - p.y, at.z - p.z).Dot(axis);
-        if (depth)
-            *depth = std::max(*depth, under);
-        if (height)
-            *height = std::max(*height, -under);
-    }
+    for (std::uint32_t v : hidden)
+        deepest = std::max(deepest, under(v));
+    if (depth)
+        *depth = deepest;
+    if (height)
+        for (std::uint32_t v : corners)
+            *height = std::max(*height, -under(v));
     return corners;
 }
 
