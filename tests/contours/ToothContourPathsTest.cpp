@@ -217,6 +217,11 @@ TEST(ToothContourPathsTest, TheTubeBetweenTwoClicksReachesAsDeepAsTheClicksMean)
     EXPECT_NEAR(tube.OffChord(PointD(2, 1.4, -7)), 0.5, 1e-12) << "across the view only";
     EXPECT_NEAR(tube.Heading(PointD(0, 0, 0), PointD(1, 0, 5)), 1.0 / std::sqrt(26.0), 1e-12);
     EXPECT_NEAR(tube.Heading(PointD(1, 0, 0), PointD(0, 0, 0)), -1.0, 1e-12);
+    // A click's line of sight runs along the view: a point straight under it lies on it.
+    EXPECT_NEAR(tube.FromSight(PointD(0, 0, -4), false), 0.0, 1e-12);
+    EXPECT_NEAR(tube.FromSight(PointD(4, 0.5, -4), true), 0.5, 1e-12);
+    EXPECT_NEAR(tube.FromSight(PointD(1, 0, 3), false), 1.0, 1e-12);
+    EXPECT_NEAR(Zelk::Contours::ClickTube::RadiusBetween(PointD(0, 0, 0), PointD(4, 0, 1), Zelk::Math::VectorD(0, 0, 2), 0.5), 2.8, 1e-12);
     const Zelk::Contours::ClickTube close(PointD(0, 0, 0), PointD(0.4, 0, 0), Zelk::Math::VectorD(0, 0, 1), 0.5);
     EXPECT_NEAR(close.Excess(PointD(0.2, 0.5, 0)), 0.0, 1e-12) << "the floor, not 0.2";
     EXPECT_NEAR(close.Excess(PointD(0.2, 0, -0.5)), 0.0, 1e-12) << "no reach down: the floor";

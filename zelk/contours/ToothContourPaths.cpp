@@ -43,9 +43,8 @@ constexpr double kSameLevel = 1.0;
 // the view than the click it must lie to be hidden rather than only down a slope, mm.
 constexpr double kHiddenReach = 0.5;
 constexpr double kHiddenDepth = 0.3;
-// ...and at most this much deeper: no crown stands taller over its foot (a click up an incisor's
-// side by eye lies up to 7 mm over it).
-constexpr double kHiddenDeepest = 10.0;
+// ...and at most this much deeper: a crown's side is no taller.
+constexpr double kHiddenDeepest = 6.0;
 // How far above a click it can mean a corner, mm: a line through it runs along its level or under it.
 constexpr double kClickAbove = 0.3;
 // A path weight under this is a crease; a flat surface weighs kFlatWeight.
