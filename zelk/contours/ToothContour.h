@@ -223,8 +223,8 @@ public:
         const Math::GeometryObjectPoint& click, const Math::VectorD& view) const;
     // Every corner of the region a click seen along view can mean: first the corner of its face
     // nearest to it, then ascending the other corners of its face (the view's ray crosses it), the
-    // corners within reach of its line of sight reached over the surface from those, at most 0.3 mm
-    // above the click and 6 mm below it (down the click's own side, round a bulge to the foot under
+    // corners within reach of its line of sight reached over the surface from those, from the
+    // click's level to 6 mm below it (down the click's own side, round a bulge to the foot under
     // it), and the corners hidden under it (CornersHiddenUnder). A line passing the click at one of
     // them pays for its distance across the view from the line of sight (FindLoopOnRegion). How far
     // below the click along the view the deepest crease (path weight under 0.3), hidden corner or

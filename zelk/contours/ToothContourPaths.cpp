@@ -45,8 +45,6 @@ constexpr double kHiddenReach = 0.5;
 constexpr double kHiddenDepth = 0.3;
 // ...and at most this much deeper: a crown's side is no taller.
 constexpr double kHiddenDeepest = 6.0;
-// How far above a click it can mean a corner, mm: a line through it runs along its level or under it.
-constexpr double kClickAbove = 0.3;
 // A path weight under this is a crease; a flat surface weighs kFlatWeight.
 constexpr double kCrease = 0.3;
 constexpr double kFlatWeight = 0.5;
@@ -114,14 +112,14 @@ bool HiddenAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFac
 Math::VectorD AcrossView(Math::VectorD d, const Math::VectorD& axis) { return d - axis * d.Dot(axis); }
 
 // Walks over the surface of the region from the corners `from`, through the corners within `reach`
-// across the view of the click at `at` and from `above` over it to `below` under it along the axis,
+// across the view of the click at `at` and from its level to `below` under it along the axis,
 // and hands each corner reached to reached(corner, its depth under the click, its distance across). Over the surface,
 // the way down the click's own side, so that no other part of the object the line of sight passes
 // is met.
 template <typename Reached>
 void WalkRoundTheLineOfSight(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours,
     const std::vector<char>& inRegion, std::vector<std::uint32_t> from, const Math::PointD& at, const Math::VectorD& axis,
-    double reach, double above, double below, Reached reached)
+    double reach, double below, Reached reached)
 {
     std::unordered_set<std::uint32_t> met(from.begin(), from.end());
     std::vector<std::uint32_t> open = std::move(from);
@@ -136,7 +134,7 @@ void WalkRoundTheLineOfSight(const ContourMesh& mesh, const MeshLib::VertexNeigh
             const Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
             const double depth = d.Dot(axis);
             const double across = AcrossView(d, axis).Length();
-            if (depth < -above || depth > below || across > reach)
+            if (depth < 0.0 || depth > below || across > reach)
                 continue;
             open.push_back(n);
             reached(n, depth, across);
@@ -507,8 +505,9 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
                 if (v < mesh.vertexCount)
                     inRegion[v] = 1;
     const Math::PointD at(click.position);
-    // Round its line of sight the click means the surface from its own level down to the foot:
-    // each corner at what passing the click there costs (MissCost), so that the creases decide.
+    // Round its line of sight the click means the surface from its own level down to the foot, not
+    // above it (a line through a click runs along its level or under it): each corner at what
+    // passing the click there costs (MissCost), so that the creases decide.
     // The foot the tube between two clicks reaches down to is the crease nearest the line of sight.
     ContourMesh weighed;
     const std::vector<double>* weights = data->GetMesh(weighed, true) && weighed.concavity ? &data->GetPathWeights(weighed) : nullptr;
@@ -520,7 +519,7 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
     for (std::uint32_t v : corners)
         deepest = std::max(deepest, under(v));
     double footDepth = 0.0;
-    WalkRoundTheLineOfSight(mesh, data->GetNeighbours(), inRegion, corners, at, axis, reach, kClickAbove, kHiddenDeepest,
+    WalkRoundTheLineOfSight(mesh, data->GetNeighbours(), inRegion, corners, at, axis, reach, kHiddenDeepest,
         [&](std::uint32_t n, double below, double) {
             corners.push_back(n);
             if (weights && (*weights)[n] < kCrease)
