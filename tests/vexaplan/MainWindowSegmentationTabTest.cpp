@@ -3590,6 +3590,167 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     KeepShot(QStringLiteral("polish-noisy-reopened"));
 }
 
+// The noisy pair in Polish clicked as the handbook says a crown is clicked: "Turn the view so the
+// whole crown is in sight", then the right clicks along the gum line all round it. Before each
+// crown's clicks the user turns the model about 20 degrees toward the crown's buccal side with a
+// left drag over the model, right clicks where that view shows each place of the foot (11 clicks,
+// 0.3 mm past it and in the valley at each neighbour; where the crown hides its foot from the
+// turned view, on the crown above it) and turns the model back. Next through the checks and Finish:
+// every crown is cut at the first Finish, whole to its foot and off its neighbours by the
+// generator's own answer, and a box names a crown only for a fault it has. A left drag turns the
+// set-up's front view 90 degrees to show the cut crowns from the side, and the set-up page goes on.
+TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTowardEachCrownIsCutWhole)
+{
+    BoxReader boxes;
+    const GeneratedJaws::Settings* noisy = GeneratedJaws::FindSetting("noise 0.02 shuffled");
+    ASSERT_NE(noisy, nullptr) << "noise 0.02 shuffled";
+    const JawFamilySegmentation::Jaws jaws(*noisy);
+    HandbookPages::Road road(QStringLiteral("pl"), QStringLiteral("tab-setup.html"));
+    ASSERT_NO_FATAL_FAILURE(StartManualRunOnTheNoisyPair(jaws.upper, jaws.lower, road));
+
+    using Zelk::Math::Point;
+    const auto dot = [](const Point& a, const Point& b) { return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z; };
+    const auto degrees = [](double cosine) { return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / GeneratedJaws::kPi; };
+    constexpr double kTurn = 20.0; // degrees: a pixel's drag turns the model a degree
+    const GeneratedJaws::Clicking clicking { 11, 0.3, false, false, true };
+    std::map<int, std::vector<Point>> clicksOf; // as picked, in the generator's frame
+    std::vector<int> all;
+    for (const bool upper : { true, false }) {
+        const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
+        const JawShape shape = ImportedShape(jaw);
+        const Point occlusal(0.0f, 0.0f, upper ? -1.0f : 1.0f); // from the jaw toward the eye of the step's view
+        for (const GeneratedJaws::Crown& crown : jaw.GetCrowns()) {
+            SCOPED_TRACE(crown.fdi);
+            all.push_back(crown.fdi);
+            ASSERT_NO_FATAL_FAILURE(ChooseTooth(crown.fdi));
+            // The crown's middle at its foot's level and the way out of the arch from it, where the
+            // scene has them.
+            double cx = 0.0, cy = 0.0, ox = 0.0, oy = 0.0;
+            GeneratedJaws::FromArch(upper, crown.arc, crown.out, cx, cy);
+            GeneratedJaws::FromArch(upper, crown.arc, crown.out + 1.0, ox, oy);
+            const Point middle = Mirrored(Point(float(cx), float(cy), float(jaw.GumZ(cx, cy))));
+            Point buccal = Mirrored(Point(float(ox - cx), float(oy - cy), 0.0f));
+            buccal = buccal * float(1.0 / std::sqrt(dot(buccal, buccal)));
+            const Point before = ZelkTest::AxisEyeward(*ActiveView());
+            EXPECT_LT(degrees(dot(before, occlusal)), 0.5) << "the step's view looks at the jaw from its occlusal side";
+            // The crown's buccal side dragged toward the crown's middle on the screen turns it toward the eye.
+            const QPointF outward = QPointF(OnView(middle + buccal * 3.0f)) - QPointF(OnView(middle));
+            const double length = std::hypot(outward.x(), outward.y());
+            ASSERT_GT(length, 5.0);
+            const QPoint by(int(std::lround(-kTurn * outward.x() / length)), int(std::lround(-kTurn * outward.y() / length)));
+            ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(OnView(middle), by));
+            const Point axis = ZelkTest::AxisEyeward(*ActiveView());
+            EXPECT_NEAR(degrees(dot(axis, before)), kTurn, 1.0) << "the model turned about as far as the drag went";
+            EXPECT_GT(dot(axis - before, buccal) / std::sqrt(dot(axis - before, axis - before)), 0.95) << "toward the crown's buccal side";
+            // The places of the foot where the view draws them; where some lie out of sight, the
+            // crown brought to the view's middle with a middle drag.
+            const std::vector<GeneratedJaws::ClickPlace> places = GeneratedJaws::ClickPlaces(jaw, crown.fdi, clicking);
+            const auto allInSight = [&] {
+                return std::all_of(places.begin(), places.end(), [&](const GeneratedJaws::ClickPlace& place) {
+                    Point at = shape.footInPlane(crown.fdi, place.direction, place.out);
+                    at.z = float(shape.surfaceZ(at.x, at.y));
+                    return ActiveView()->rect().adjusted(10, 10, -10, -10).contains(OnView(at));
+                });
+            };
+            QPoint panned;
+            if (!allInSight()) {
+                panned = QPoint(ActiveView()->width() / 2, ActiveView()->height() / 2) - OnView(middle);
+                ASSERT_NO_FATAL_FAILURE(DragInView(Qt::MiddleButton, OnView(middle), panned));
+            }
+            EXPECT_TRUE(allInSight()) << "the whole crown in sight";
+            ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, crown.fdi, places, true));
+            // Where the picks landed: on its crown where the turned view hides its foot.
+            int onCrown = 0;
+            double highest = 0.0;
+            for (const Zelk::Math::GeometryObjectPoint& p :
+                SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(crown.fdi))->GetPoints()) {
+                const Point at = Mirrored(p.position);
+                clicksOf[crown.fdi].push_back(at);
+                const double over = std::abs(at.z - jaw.GumZ(at.x, at.y));
+                if (jaw.CrownAt(at.x, at.y) == crown.fdi && over > 0.3) {
+                    ++onCrown;
+                    highest = std::max(highest, over);
+                }
+            }
+            // The ray to the crown, in perspective, as far from the occlusal side as the crown lies from the view's middle.
+            const Point ray = ZelkTest::Eyeward(*ActiveView(), middle);
+            std::printf("[turned] %d: seen %.1f degrees from its occlusal side, %.1f toward its buccal side%s; %d of %zu clicks "
+                        "on its crown, up to %.2f mm over its foot\n",
+                crown.fdi, degrees(dot(ray, occlusal)), 90.0 - degrees(dot(ray, buccal)), panned.isNull() ? "" : " (brought to the middle)",
+                onCrown, places.size(), highest);
+            KeepShot(QStringLiteral("polish-turned-%1").arg(crown.fdi));
+            // And back as it came.
+            if (!panned.isNull()) {
+                ASSERT_NO_FATAL_FAILURE(DragInView(Qt::MiddleButton, OnView(middle), -panned));
+            }
+            ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(OnView(middle), -by));
+            EXPECT_LT(degrees(dot(ZelkTest::AxisEyeward(*ActiveView()), before)), 0.2) << "the drags back undo the turn";
+        }
+        KeepShot(upper ? QStringLiteral("polish-turned-step1-picked") : QStringLiteral("polish-turned-step2-picked"));
+        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
+        ASSERT_NO_FATAL_FAILURE(ClickNext());
+        if (upper) {
+            ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish("Step 2: Select points on lower teeth"); });
+            ASSERT_EQ(StepText(), StepInPolish("Step 2: Select points on lower teeth"));
+        }
+    }
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(all.size(), 28u);
+
+    QString failed;
+    ASSERT_NO_FATAL_FAILURE(CheckToTheLastStep(boxes, road, QStringLiteral("polish-turned"), failed));
+    if (!failed.isEmpty()) {
+        KeepShot(QStringLiteral("polish-turned-failed"));
+        ASSERT_NO_FATAL_FAILURE(ExpectTheStoppedCutNamesItsTeeth(failed, all, ImportedShape(jaws.upper), ImportedShape(jaws.lower)));
+        FAIL() << "the cut stopped at the first Finish:\n" << failed.toStdString();
+    }
+    EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
+    ASSERT_NO_FATAL_FAILURE(FinishToTheSetupPage(road, QStringLiteral("polish-turned")));
+    const std::vector<std::pair<int, QString>> named = ExpectWarningsNameCutTeeth(boxes, all);
+    std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
+
+    // Each crown whole to its foot and off its neighbours, by the generator's own answer, unless a
+    // box named it; a crown named has the fault.
+    Zelk::Geometry::Geometry asMade;
+    ASSERT_NO_FATAL_FAILURE(TeethAsMade(all, asMade));
+    for (int fdi : all) {
+        const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(asMade, jaws, fdi, &clicksOf[fdi]);
+        QStringList reasons;
+        for (const auto& [tooth, reason] : named)
+            if (tooth == fdi)
+                reasons << reason;
+        std::printf("[turned] %s%s\n", check.Describe().c_str(),
+            reasons.isEmpty() ? "" : qPrintable(QStringLiteral("; named: ") + reasons.join(QStringLiteral("; "))));
+        const bool whole = check.found && check.pieces == 1 && check.missedInside <= 0.02 && check.NeighbourShare() <= 0.01;
+        if (reasons.isEmpty()) {
+            EXPECT_TRUE(whole) << "not named: " << check.Describe();
+        } else {
+            EXPECT_FALSE(whole) << "named for a fault it does not have: " << reasons.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+
+    // The cut crowns from the side: the set-up's front view turned 90 degrees with a left drag over
+    // the model, and back.
+    const QPoint centre(ActiveView()->width() / 2, ActiveView()->height() / 2);
+    const Point front = ZelkTest::AxisEyeward(*ActiveView());
+    ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(centre - QPoint(45, 0), QPoint(90, 0)));
+    const Point side = ZelkTest::AxisEyeward(*ActiveView());
+    EXPECT_NEAR(degrees(dot(front, side)), 90.0, 1.0);
+    EXPECT_GT(std::abs(side.x), 0.99f) << "seen from a side of the arch";
+    std::printf("[turned] the set-up seen from (%.2f, %.2f, %.2f), then from (%.2f, %.2f, %.2f)\n", front.x, front.y, front.z, side.x,
+        side.y, side.z);
+    KeepShot(QStringLiteral("polish-turned-side"));
+    ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(centre + QPoint(45, 0), QPoint(-90, 0)));
+    EXPECT_LT(degrees(dot(ZelkTest::AxisEyeward(*ActiveView()), front)), 0.2) << "and back";
+
+    float canineTravel = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(MoveTeethByTheSetupPage(road, all.size(), QStringLiteral("polish-turned"), canineTravel));
+    QWidget* aligners = nullptr;
+    QStringList upperRows, lowerRows;
+    ASSERT_NO_FATAL_FAILURE(StageAlignersByTheSetupPage(road, nullptr, QStringLiteral("polish-turned"), aligners, upperRows, lowerRows));
+    EXPECT_TRUE(road.Finished());
+}
+
 } // namespace
 
 namespace {
