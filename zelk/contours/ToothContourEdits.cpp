@@ -110,7 +110,7 @@ bool ToothContour::RemovePoint(int index)
     return removed;
 }
 
-bool ToothContour::InsertPointNextTo(int index)
+bool ToothContour::InsertPointNextTo(int index, const Math::VectorD& view)
 {
     const int count = static_cast<int>(m_points.size());
     bool inserted = false;
@@ -129,6 +129,7 @@ bool ToothContour::InsertPointNextTo(int index)
         if (MovePointOnSurface(point, target)) {
             m_points.insert(m_points.begin() + position, point);
             m_placedByHand.push_back(point.position);
+            SetViewOfClick(point.position, view);
             AddPointInsertionToHistory(position, nullptr);
             MarkEditedByHand(nullptr);
             inserted = true;
@@ -153,6 +154,24 @@ void ToothContour::MarkEditedByHand(History::HistorySet* set)
 bool ToothContour::IsPlacedByHand(const Math::Point& at) const
 {
     return std::find(m_placedByHand.begin(), m_placedByHand.end(), at) != m_placedByHand.end();
+}
+
+void ToothContour::SetViewOfClick(const Math::Point& at, const Math::VectorD& view)
+{
+    Math::VectorD unit = view;
+    if (unit.Normalize() == 0.0)
+        return;
+    const auto kept = std::find_if(m_clickViews.begin(), m_clickViews.end(), [&at](const auto& v) { return v.first == at; });
+    if (kept != m_clickViews.end())
+        kept->second = unit;
+    else
+        m_clickViews.emplace_back(at, unit);
+}
+
+Math::VectorD ToothContour::ViewOfClick(const Math::Point& at, const Math::VectorD& fallback) const
+{
+    const auto kept = std::find_if(m_clickViews.begin(), m_clickViews.end(), [&at](const auto& v) { return v.first == at; });
+    return kept != m_clickViews.end() ? kept->second : fallback;
 }
 
 HandDrawnLines ToothContour::GetHandDrawnLines() const
