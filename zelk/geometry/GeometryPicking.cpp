@@ -103,8 +103,12 @@ bool Geometry::PickShownGeometryObjectPoint(float x, float y, const Math::Matrix
 Math::VectorD Geometry::EyewardOfPick(float x, float y, const Math::Matrix& view, int objectType) const
 {
     const GeometryObject* object = GetGeometryObjectOfType(objectType);
-    Math::Matrix inverse = object ? GetPickMatrix(view, object) : Math::Matrix();
-    if (!object || !inverse.Invert())
+    if (!object)
+        return {};
+    // As the object's pick casts its ray: through the scene's matrices and its own.
+    Math::Matrix inverse = GetPickMatrix(view, object);
+    inverse.Multiply(object->GetModelMatrix());
+    if (!inverse.Invert())
         return {};
     // Two depths along the pick's ray, the nearer one toward the eye, as the views cast their rays.
     Math::Point nearer(x, y, -0.75f), farther(x, y, -0.5f);
