@@ -151,7 +151,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     std::vector<GeometryObjectPoint> meant = picked;
     for (std::size_t i = 0; i < picked.size(); ++i) {
         ContourMesh mesh;
-        if (seen[i] != view && searchData[i]->GetMesh(mesh, false) && static_cast<unsigned>(corners[i]) < mesh.vertexCount)
+        if (seen[i] != view && searchData[i]->GetMesh(mesh, false)
+            && static_cast<unsigned>(corners[i]) < mesh.vertexCount)
             meant[i].position = ends[i].position = mesh.vertices[corners[i]].position;
     }
     std::vector<GeometryObjectPoint> path;

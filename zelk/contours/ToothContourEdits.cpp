@@ -17,6 +17,13 @@ using History::Contours::HistoryCommandToothContourPoint;
 
 constexpr unsigned kMaxRecordedNeighbours = 10;
 
+// The view kept for the click that left a point at `at`, or the end of the list.
+template <typename Views>
+auto FindViewAt(Views& views, const Math::Point& at)
+{
+    return std::find_if(views.begin(), views.end(), [&at](const auto& kept) { return kept.first == at; });
+}
+
 } // namespace
 
 void ToothContour::AddPoint(const Math::GeometryObjectPoint& point, bool addToHistory, History::HistorySet* set)
@@ -161,7 +168,7 @@ void ToothContour::SetViewOfClick(const Math::Point& at, const Math::VectorD& vi
     Math::VectorD unit = view;
     if (unit.Normalize() == 0.0)
         return;
-    const auto kept = std::find_if(m_clickViews.begin(), m_clickViews.end(), [&at](const auto& v) { return v.first == at; });
+    const auto kept = FindViewAt(m_clickViews, at);
     if (kept != m_clickViews.end())
         kept->second = unit;
     else
@@ -170,7 +177,7 @@ void ToothContour::SetViewOfClick(const Math::Point& at, const Math::VectorD& vi
 
 Math::VectorD ToothContour::ViewOfClick(const Math::Point& at, const Math::VectorD& fallback) const
 {
-    const auto kept = std::find_if(m_clickViews.begin(), m_clickViews.end(), [&at](const auto& v) { return v.first == at; });
+    const auto kept = FindViewAt(m_clickViews, at);
     return kept != m_clickViews.end() ? kept->second : fallback;
 }
 
