@@ -1,6 +1,7 @@
-// What a crown's closing added kept on its own side of its neighbours' contours: a vertex on or a
-// little inside a neighbour's outline, seen along the jaw's axis, goes out to the clearance across
-// the axis, keeping its height along it; the rest stay, those on the crown's own side too.
+// What a crown's closing added kept on its own side of its neighbours' contours, clear of them: a
+// vertex a little inside a neighbour's outline seen along the jaw's axis, on it or outside it by
+// less than the clearance goes out to the clearance across the axis, keeping its height along it;
+// the rest stay, those clear on the crown's own side too.
 #include "zelk/contours/MoveOutOfNeighbourOutlines.h"
 #include "zelk/math/WorkingVertexD.h"
 
@@ -26,7 +27,7 @@ std::vector<PointD> Square(double left = 0.0)
 // The crown's own contour, parted from the neighbour's along x = 0.
 const std::vector<PointD> kOwn = Square(-4.0);
 
-TEST(MoveOutOfNeighbourOutlinesTest, AVertexOnOrJustInsideGoesOutToTheClearance)
+TEST(MoveOutOfNeighbourOutlinesTest, AVertexInsideOrNearerTheLineThanTheClearanceGoesOutToIt)
 {
     const struct {
         const char* what;
@@ -36,7 +37,10 @@ TEST(MoveOutOfNeighbourOutlinesTest, AVertexOnOrJustInsideGoesOutToTheClearance)
         { "inside by 0.9, below", PointD(2, 3.1, -2), PointD(2, 4 + kClearance, -2) },
         { "on the outline", PointD(0, 1, 2), PointD(-kClearance, 1, 2) },
         { "at a corner, inside", PointD(3.9, 3.95, 0.5), PointD(3.9, 4 + kClearance, 0.5) },
-        { "outside by less than the clearance", PointD(-0.05, 3, 0.5), PointD(-0.05, 3, 0.5) },
+        // A side just outside the neighbour's line, where the line runs up the neighbour's wall,
+        // still lies on that wall.
+        { "outside by less than the clearance", PointD(-0.05, 3, 0.5), PointD(-kClearance, 3, 0.5) },
+        { "outside by the clearance", PointD(2, -kClearance, 0.5), PointD(2, -kClearance, 0.5) },
         { "outside by more", PointD(-0.5, 2, 1), PointD(-0.5, 2, 1) },
         { "inside deeper than the reach", PointD(2, 2, 1), PointD(2, 2, 1) },
     };
@@ -68,11 +72,14 @@ TEST(MoveOutOfNeighbourOutlinesTest, OnlyTheVerticesFromFirstMoveAndNoneWellInsi
     EXPECT_DOUBLE_EQ(untouched[0].vertex.position.x, 0.2);
 
     // The neighbour's contour reaching 2 mm over this crown: 0.7 into it but 1.3 inside its own
-    // stays; 0.05 inside its own moves out of the neighbour's to the clearance.
-    std::vector<WorkingVertexD> overlapped { WorkingVertexD(PointD(0.7, 2, 0)), WorkingVertexD(PointD(1.95, 1, 0)) };
+    // stays, and so does 0.1 inside its own; 0.03 inside its own, on its line's noise, moves out of
+    // the neighbour's to the clearance.
+    std::vector<WorkingVertexD> overlapped { WorkingVertexD(PointD(0.7, 2, 0)), WorkingVertexD(PointD(1.97, 1, 0)),
+        WorkingVertexD(PointD(1.9, 1, 0)) };
     EXPECT_EQ(MoveOutOfNeighbourOutlines(overlapped, 0, Square(-2.0), { Square() }, VectorD(0, 0, 1), 2.5, kClearance), 1u);
     EXPECT_DOUBLE_EQ(overlapped[0].vertex.position.x, 0.7);
     EXPECT_NEAR(overlapped[1].vertex.position.y, -kClearance, 1e-9);
+    EXPECT_DOUBLE_EQ(overlapped[2].vertex.position.y, 1.0);
 
     // The side the user drew by hand along the neighbour's contour, through the point (0, 2) placed
     // by hand: what lies on it stays where the user put it, what lies off it moves.

@@ -82,6 +82,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         if (contour->IsFinished())
             return true;
         work.GetPoints() = contour->GetPoints();
+        for (const GeometryObjectPoint& p : contour->GetPoints())
+            work.SetViewOfClick(p.position, contour->ViewOfClick(p.position, {}));
     }
     const bool anchored = anchors.size() == 4;
 
@@ -115,6 +117,15 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     }
     const bool corridors = view.SquaredLength() > 0.0;
     std::vector<ClickTube> tubes;
+    // A click seen through a view of its own means what lies down its line of sight; the jaw's view
+    // stands for the others.
+    std::vector<Math::VectorD> seen(picked.size(), view);
+    if (!anchored)
+        for (std::size_t i = 0; i < picked.size(); ++i)
+            seen[i] = work.ViewOfClick(picked[i].position, view);
+    // The click as kept for the crown's checks: where it has a view of its own, the corner the line
+    // passes it at, which along a turned view may lie far across the jaw's.
+    std::vector<GeometryObjectPoint> meant = picked;
     std::vector<GeometryObjectPoint> path;
     if (anchored) {
         for (std::size_t i = 0; i < picked.size(); ++i) {
@@ -134,13 +145,18 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         if (!corridors)
             return Failed(tooth, "the side the clicks are seen from");
         std::size_t stuck = 0;
-        if (!work.FindLineRoundClicks(path, GetSearchData(picked.front().objectType), region, picked, view, kCorridorFloor, tubes, &stuck)) {
+        std::vector<GeometryObjectPoint> passes;
+        if (!work.FindLineRoundClicks(path, GetSearchData(picked.front().objectType), region, picked, view, kCorridorFloor, tubes,
+                &stuck, &passes)) {
             if (tubes.empty())
                 return Failed(tooth, "a click on no face of the jaw");
             Utils::Log("ContourCreationRun: tooth %d has no path from click %d to click %d inside the tube between them",
                 Math::FdiOfToothIndex(tooth), static_cast<int>(stuck + 1), static_cast<int>((stuck + 1) % picked.size() + 1));
             return Failed(tooth, "the path search inside the clicks' tubes");
         }
+        for (std::size_t i = 0; i < picked.size() && i < passes.size(); ++i)
+            if (seen[i] != view)
+                meant[i].position = passes[i].position;
     }
     if (path.empty())
         return Failed(tooth, "the path search");
@@ -188,8 +204,11 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     points = std::move(path);
     std::vector<Math::PointD> clicks;
     if (!anchored)
-        for (const GeometryObjectPoint& p : picked)
-            clicks.emplace_back(p.position);
+        for (std::size_t i = 0; i < meant.size(); ++i) {
+            clicks.emplace_back(meant[i].position);
+            if (seen[i] != view)
+                contour->SetViewOfClick(meant[i].position, seen[i]);
+        }
     contour->SetClicks(std::move(clicks));
     if (set) {
         for (unsigned i = 0; i < points.size(); ++i)

@@ -12,6 +12,10 @@ namespace {
 
 // A vertex this near an outline lies on it (mm).
 constexpr double kOnOutline = 1e-9;
+// Where the two outlines overlap, a vertex farther than this inside the crown's own is the crown's
+// (mm): a side moved the clearance off a neighbour's line that runs up this crown's own wall would
+// leave that wall.
+constexpr double kInsideOwn = 0.05;
 
 using Flat = AcrossAxis::Flat;
 
@@ -102,11 +106,14 @@ std::size_t MoveOutOfNeighbourOutlines(std::vector<Geometry::WorkingVertexD>& ve
             std::size_t segment = 0;
             const double off = Nearest(ring, flat, at, segment);
             const bool inside = Inside(ring, flat);
-            if (!(inside || off <= kOnOutline) || off > reach)
+            // Inside by up to the reach, or outside but nearer than the clearance: a side that
+            // stands just outside the neighbour's line lies on the neighbour's wall all the same
+            // where that line runs up the wall above the neighbour's foot.
+            if (inside ? off > reach : off >= clearance)
                 continue;
             Flat mine;
             std::size_t mineSegment = 0;
-            if (!ownRing.empty() && Inside(ownRing, flat) && Nearest(ownRing, flat, mine, mineSegment) > clearance)
+            if (!ownRing.empty() && Inside(ownRing, flat) && Nearest(ownRing, flat, mine, mineSegment) > kInsideOwn)
                 continue;
             const Flat out = Outward(ring, flat, at, segment, off, inside);
             const double du = at.u + out.u * clearance - flat.u, dv = at.v + out.v * clearance - flat.v;

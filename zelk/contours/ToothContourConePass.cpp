@@ -28,10 +28,12 @@ constexpr unsigned kFirstLayerStep = 2;
 constexpr unsigned kLayers = 3;
 constexpr float kBandLimit = 0.4f;
 constexpr unsigned kBandPasses = 4;
-// What the closing added that lay on or inside a neighbour's contour, seen along the jaw's axis, by
-// up to the reach goes back this far to the crown's own side (mm): it does not touch the neighbour.
+// What the closing added that lay inside a neighbour's contour, seen along the jaw's axis, by up to
+// the reach, or outside it by less than the clearance, goes to the clearance on the crown's own side
+// (mm): it does not touch the neighbour. About one border edge (the shorter ones were collapsed),
+// so that a face between two corners kept off the line keeps off the wall below it too.
 constexpr double kNeighbourReach = 1.0;
-constexpr double kNeighbourClearance = 0.1;
+constexpr double kNeighbourClearance = 0.2;
 
 } // namespace
 

@@ -265,7 +265,8 @@ bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path
 }
 
 bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
-    const std::vector<std::vector<std::uint32_t>>& means, const std::vector<ClickTube>& tubes, std::size_t* stuck) const
+    const std::vector<std::vector<std::uint32_t>>& means, const std::vector<ClickTube>& tubes, std::size_t* stuck,
+    std::vector<std::uint32_t>* passes) const
 {
     if (stuck)
         *stuck = 0;
@@ -376,9 +377,12 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     if (!search({ closing }, { closing }))
         return false;
     std::vector<std::uint32_t> reversed;
+    // Each click is passed at the corner where the line steps onto its way.
+    std::vector<std::uint32_t> passed(layers, closing);
     for (std::int32_t s = records[target].previous; s >= 0 && static_cast<std::uint32_t>(s) != source;
          s = records[static_cast<std::size_t>(s)].previous) {
         const std::uint32_t v = corner[static_cast<std::uint32_t>(s) % count];
+        passed[static_cast<std::uint32_t>(s) / count] = v;
         if (reversed.empty() || reversed.back() != v)
             reversed.push_back(v);
         if (reversed.size() > states)
@@ -389,12 +393,14 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
         return false;
     reversed.pop_back();
     AppendCorners(path, vertices, reversed, m_points.empty() ? data->GetTypeCode() : m_points.front().objectType);
+    if (passes)
+        *passes = std::move(passed);
     return true;
 }
 
 bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
     const std::vector<unsigned>& regionFaces, const std::vector<Math::GeometryObjectPoint>& clicks, const Math::VectorD& view,
-    double floor, std::vector<ClickTube>& tubes, std::size_t* stuck) const
+    double floor, std::vector<ClickTube>& tubes, std::size_t* stuck, std::vector<Math::GeometryObjectPoint>* passes) const
 {
     tubes.clear();
     if (stuck)
@@ -402,25 +408,51 @@ bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& p
     const std::size_t n = clicks.size();
     if (!data || n < 2 || view.SquaredLength() == 0.0)
         return false;
-    // Each click means the corners within the wider of its two tubes; the tube between two clicks
-    // reaches down to the deeper of their feet.
+    Math::VectorD axis = view;
+    axis.Normalize();
+    // Each click, seen along the view it was clicked through (the jaw's where none is kept), means
+    // the corners within the wider of its two tubes; the tube between two clicks reaches down to the
+    // deeper of their feet.
     std::vector<std::vector<std::uint32_t>> means(n);
     std::vector<double> depths(n, 0.0), heights(n, 0.0);
+    std::vector<Math::PointD> ends(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Math::PointD at(clicks[i].position);
         double reach = 0.0;
         for (const std::size_t other : { (i + 1) % n, (i + n - 1) % n })
             reach = std::max(reach, ClickTube::RadiusBetween(at, Math::PointD(clicks[other].position), view, floor));
-        means[i] = CornersAClickMeans(regionFaces, data, clicks[i], view, reach, &depths[i], &heights[i]);
+        const Math::VectorD own = ViewOfClick(clicks[i].position, Math::VectorD());
+        const Math::VectorD& seen = own.SquaredLength() > 0.0 ? own : axis;
+        means[i] = CornersAClickMeans(regionFaces, data, clicks[i], seen, reach, &depths[i], &heights[i]);
         if (means[i].empty())
             return false;
+        ends[i] = at;
+        // A click seen along a turned view means what lies down its own line of sight, which may lie
+        // far across the jaw's: its tubes run from the deepest of that, on that line of sight.
+        if (own.SquaredLength() > 0.0) {
+            const double depth = depths[i];
+            ends[i] = Math::PointD(at.x - seen.x * depth, at.y - seen.y * depth, at.z - seen.z * depth);
+            heights[i] += depth * seen.Dot(axis);
+            depths[i] = 0.0;
+        }
     }
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t next = (i + 1) % n;
-        tubes.emplace_back(Math::PointD(clicks[i].position), Math::PointD(clicks[next].position), view, floor, depths[i],
-            depths[next], heights[i], heights[next]);
+        tubes.emplace_back(ends[i], ends[next], view, floor, depths[i], depths[next], heights[i], heights[next]);
     }
-    return data->ClearShortestPathVertexData(regionFaces) && FindLoopOnRegion(path, data, means, tubes, stuck);
+    std::vector<std::uint32_t> passed;
+    if (!data->ClearShortestPathVertexData(regionFaces) || !FindLoopOnRegion(path, data, means, tubes, stuck, &passed))
+        return false;
+    if (passes) {
+        ContourMesh mesh;
+        if (!data->GetMesh(mesh, false))
+            return false;
+        *passes = clicks;
+        for (std::size_t i = 0; i < n && i < passed.size(); ++i)
+            if (passed[i] < mesh.vertexCount)
+                (*passes)[i].position = mesh.vertices[passed[i]].position;
+    }
+    return true;
 }
 
 bool ToothContour::FindPathOnRegion(
