@@ -503,8 +503,9 @@ SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown,
 // A click seen from above lands on a crown's side: it means the surface round its line of sight,
 // within its reach across the view, from a little above it down to the foot: the crease hidden
 // under the bulge, or the crease at the open foot of a wall; the crease out of reach it does not
-// mean, nor the crown's top over it. The depth is the foot's. Its own corner comes first; a click
-// on no face means nothing.
+// mean, nor the crown's top over it. The depth is the foot's; the foot the line is drawn down to
+// is the one it hides, and up an open wall its own level. Its own corner comes first; a click on
+// no face means nothing.
 TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoot)
 {
     const struct {
@@ -514,12 +515,13 @@ TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoo
         float across; // where the click lies on the side's top face, from the lip (0) to the top (1)
         double reach;
         bool meansTheCrease;
+        bool hidesTheCrease;
     } cases[] = {
-        { "under a bulge", 0.5f, false, 0.15f, 1.0, true },
-        { "under a bulge, upside down", 0.5f, true, 0.15f, 1.0, true },
-        { "up an open wall", -0.3f, false, 0.15f, 1.0, true },
-        { "under a bulge, clicked far up", 0.5f, false, 0.9f, 1.0, false },
-        { "under a bulge, clicked far up, reaching farther", 0.5f, false, 0.9f, 1.5, true },
+        { "under a bulge", 0.5f, false, 0.15f, 1.0, true, true },
+        { "under a bulge, upside down", 0.5f, true, 0.15f, 1.0, true, true },
+        { "up an open wall", -0.3f, false, 0.15f, 1.0, true, false },
+        { "under a bulge, clicked far up", 0.5f, false, 0.9f, 1.0, false, false },
+        { "under a bulge, clicked far up, reaching farther", 0.5f, false, 0.9f, 1.5, true, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -537,8 +539,9 @@ TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoo
             ? ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - c.across - 0.05f, 0.05f)
             : ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - c.across - 0.05f, c.across);
         const Zelk::Math::VectorD view(0.0, 0.0, c.upsideDown ? -1.0 : 1.0);
-        double depth = -1.0;
-        const std::vector<std::uint32_t> corners = contour.CornersAClickMeans(AllFaces(mesh), &data, click, view, c.reach, &depth);
+        double depth = -1.0, foot = -1.0;
+        const std::vector<std::uint32_t> corners
+            = contour.CornersAClickMeans(AllFaces(mesh), &data, click, view, c.reach, &depth, nullptr, &foot);
         ASSERT_FALSE(corners.empty());
         EXPECT_NEAR(mesh.Position(corners.front()).x, c.across < 0.5f ? c.lipX : -1.0f, 1e-6) << "its own corner first";
         const bool crease = std::find(corners.begin(), corners.end(), side.Vertex(2, 2)) != corners.end();
@@ -546,6 +549,7 @@ TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoo
         if (c.meansTheCrease) {
             EXPECT_NEAR(depth, std::abs(click.position.z), 1e-5) << "as deep as the crease";
         }
+        EXPECT_NEAR(foot, c.hidesTheCrease ? std::abs(click.position.z) : 0.0, 1e-5) << "the foot it is drawn down to";
         EXPECT_EQ(std::count(corners.begin(), corners.end(), side.Vertex(5, 2)), 0) << "the top over the click";
     }
     Scene scene;

@@ -25,7 +25,7 @@ double ClickTube::RadiusBetween(const Math::PointD& start, const Math::PointD& e
 }
 
 ClickTube::ClickTube(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor,
-    double startDepth, double endDepth, double startHeight, double endHeight)
+    double startDepth, double endDepth, double startHeight, double endHeight, double startFoot, double endFoot)
     : m_start(start), m_view(view)
 {
     m_view.Normalize();
@@ -36,6 +36,10 @@ ClickTube::ClickTube(const Math::PointD& start, const Math::PointD& end, const M
     // meet) runs along the lower one's level before it climbs.
     m_top = std::max(std::max(startHeight, 0.0), m_rise + std::max(endHeight, 0.0));
     m_bottom = std::min(-std::max(startDepth, 0.0), m_rise - std::max(endDepth, 0.0));
+    // The line is drawn down to the deeper of the clicks' own feet, not to the deepest they reach:
+    // where a click's walk reaches down into the gap under a contact, the line beside it is not
+    // drawn down the neighbour's wall.
+    m_foot = std::min(-std::max(startFoot < 0.0 ? startDepth : startFoot, 0.0), m_rise - std::max(endFoot < 0.0 ? endDepth : endFoot, 0.0));
     m_chord = d - m_view * m_rise;
     m_way = m_chord;
     if (!(m_way.Normalize() > 0.0))
@@ -74,7 +78,7 @@ double ClickTube::OverBottom(const Math::PointD& p) const
 {
     double across = 0.0, t = 0.0, height = 0.0;
     Place(p, across, t, height);
-    return std::max(0.0, height - m_bottom) / (m_top - m_bottom + m_radius);
+    return std::max(0.0, height - m_foot) / (m_top - m_bottom + m_radius);
 }
 
 double ClickTube::FromSight(const Math::PointD& p, bool end) const

@@ -19,15 +19,17 @@ class ClickTube {
 public:
     // The radius of the tube between the two clicks.
     static double RadiusBetween(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor);
-    // Each click reaches so deep under it along the view and so high over it.
+    // Each click reaches so deep under it along the view and so high over it, and its foot lies so
+    // deep under it (as deep as it reaches where not given).
     ClickTube(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor,
-        double startDepth = 0.0, double endDepth = 0.0, double startHeight = 0.0, double endHeight = 0.0);
+        double startDepth = 0.0, double endDepth = 0.0, double startHeight = 0.0, double endHeight = 0.0,
+        double startFoot = -1.0, double endFoot = -1.0);
     // How far the point lies past the tube's wall; 0 or less inside it.
     double Excess(const Math::PointD& p) const;
     // How far across the view the point lies from the chord between the clicks, over the radius.
     double OffChord(const Math::PointD& p) const;
-    // How high the point stands over the band's bottom (the deepest either click means), over the
-    // band's height and the radius: 0 at the bottom or under it, under 1 inside the tube.
+    // How high the point stands over the deeper of the two clicks' feet, over the band's height and
+    // the radius: 0 at that foot or under it, under 1 inside the tube.
     double OverBottom(const Math::PointD& p) const;
     // How far across the view the point lies from the line of sight through the start click, or
     // through the end click.
@@ -46,6 +48,7 @@ private:
     Math::VectorD m_way; // the chord of unit length, or nothing
     double m_rise = 0.0; // the end's height over the start along the view
     double m_top = 0.0, m_bottom = 0.0; // the band's height over the start
+    double m_foot = 0.0; // the deeper click's foot's height over the start
     double m_radius = 0.0;
 };
 

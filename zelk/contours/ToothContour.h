@@ -242,11 +242,12 @@ public:
     // it), and the corners hidden under it (CornersHiddenUnder). A line passing the click at one of
     // them pays for its distance across the view from the line of sight (FindLoopOnRegion). How far
     // below the click along the view the deepest crease (path weight under 0.3), hidden corner or
-    // corner of its face lies goes to depth, how far above it the highest corner to height. Empty
+    // corner of its face lies goes to depth, how far above it the highest corner to height, how
+    // far below it its foot (the deepest hidden corner; 0 where none is hidden) to foot. Empty
     // when the click lies on no face; its face's corners alone without a view.
     std::vector<std::uint32_t> CornersAClickMeans(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach, double* depth = nullptr,
-        double* height = nullptr) const;
+        double* height = nullptr, double* foot = nullptr) const;
 
     // ---- Contour shaping on the surface (ToothContourShaping.cpp)
     // Each works on the closed polygon it is given (the last point joins the first), on the object of

@@ -54,8 +54,8 @@ constexpr double kFlatWeight = 0.5;
 // step's cost above nothing, so that the corners a path drops onto are told from those it walks to.
 constexpr double kOffChordCost = 0.2;
 constexpr double kTurnCost = 0.2;
-// And its height over the deepest corner the clicks mean, as a share of the tube's height: of two
-// creases, a fold up an evenly meshed side and the foot under it, the foot.
+// And its height over the deeper of the clicks' feet, as a share of the tube's height: of two
+// creases under a bulge, a fold up an evenly meshed side and the foot under it, the foot.
 constexpr double kOverFootCost = 0.2;
 constexpr double kLeastWeight = 1e-3;
 
@@ -414,7 +414,7 @@ bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& p
     // the corners within the wider of its two tubes; the tube between two clicks reaches down to the
     // deeper of their feet.
     std::vector<std::vector<std::uint32_t>> means(n);
-    std::vector<double> depths(n, 0.0), heights(n, 0.0);
+    std::vector<double> depths(n, 0.0), heights(n, 0.0), feet(n, 0.0);
     std::vector<Math::PointD> ends(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Math::PointD at(clicks[i].position);
@@ -423,7 +423,7 @@ bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& p
             reach = std::max(reach, ClickTube::RadiusBetween(at, Math::PointD(clicks[other].position), view, floor));
         const Math::VectorD own = ViewOfClick(clicks[i].position, Math::VectorD());
         const Math::VectorD& seen = own.SquaredLength() > 0.0 ? own : axis;
-        means[i] = CornersAClickMeans(regionFaces, data, clicks[i], seen, reach, &depths[i], &heights[i]);
+        means[i] = CornersAClickMeans(regionFaces, data, clicks[i], seen, reach, &depths[i], &heights[i], &feet[i]);
         if (means[i].empty())
             return false;
         ends[i] = at;
@@ -433,12 +433,13 @@ bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& p
             const double depth = depths[i];
             ends[i] = Math::PointD(at.x - seen.x * depth, at.y - seen.y * depth, at.z - seen.z * depth);
             heights[i] += depth * seen.Dot(axis);
+            feet[i] = 0.0; // its foot is where its tubes run from
             depths[i] = 0.0;
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t next = (i + 1) % n;
-        tubes.emplace_back(ends[i], ends[next], view, floor, depths[i], depths[next], heights[i], heights[next]);
+        tubes.emplace_back(ends[i], ends[next], view, floor, depths[i], depths[next], heights[i], heights[next], feet[i], feet[next]);
     }
     std::vector<std::uint32_t> passed;
     if (!data->ClearShortestPathVertexData(regionFaces) || !FindLoopOnRegion(path, data, means, tubes, stuck, &passed))
@@ -508,13 +509,12 @@ std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<un
 
 std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<unsigned>& regionFaces,
     GeometryObjectHelperData* data, const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach,
-    double* depth, double* height) const
+    double* depth, double* height, double* foot) const
 {
     std::vector<std::uint32_t> corners;
-    if (depth)
-        *depth = 0.0;
-    if (height)
-        *height = 0.0;
+    for (double* figure : { depth, height, foot })
+        if (figure)
+            *figure = 0.0;
     ContourMesh mesh;
     if (!data || !data->GetMesh(mesh, false))
         return corners;
@@ -564,10 +564,16 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
     std::sort(corners.begin() + 1, corners.end());
     corners.erase(std::unique(corners.begin() + 1, corners.end()), corners.end());
     corners.erase(std::remove(corners.begin() + 1, corners.end(), corners.front()), corners.end());
+    // Its foot is what it hides: the deepest corner under its own overhang; on an open wall or the
+    // gum, its own level, as clicked.
+    double hides = 0.0;
     for (std::uint32_t v : hidden)
-        deepest = std::max(deepest, under(v));
+        hides = std::max(hides, under(v));
+    deepest = std::max(deepest, hides);
     if (depth)
         *depth = deepest;
+    if (foot)
+        *foot = hides;
     if (height)
         for (std::uint32_t v : corners)
             *height = std::max(*height, -under(v));
