@@ -227,6 +227,31 @@ TEST(ToothContourPathsTest, TheTubeBetweenTwoClicksReachesAsDeepAsTheClicksMean)
     EXPECT_NEAR(close.Excess(PointD(0.2, 0, -0.5)), 0.0, 1e-12) << "no reach down: the floor";
 }
 
+// A step's height is weighed over the deeper of the two clicks' own feet, not over the deepest either
+// reaches (a walk down into the gap under a contact): under that foot it costs nothing. Without feet
+// given, each click's foot is as deep as it reaches.
+TEST(ToothContourPathsTest, TheHeightIsWeighedOverTheClicksFeet)
+{
+    using Zelk::Math::PointD;
+    const Zelk::Math::VectorD up(0, 0, 1);
+    // From (0, 0, 0) to (4, 0, 1), reaching 3 and 1 mm down: the band 1 + 3 mm high, radius 2.8.
+    const Zelk::Contours::ClickTube feet(PointD(0, 0, 0), PointD(4, 0, 1), up, 0.5, 3.0, 1.0, 0.0, 0.0, 0.0, 0.5);
+    const Zelk::Contours::ClickTube reaches(PointD(0, 0, 0), PointD(4, 0, 1), up, 0.5, 3.0, 1.0);
+    const struct {
+        const Zelk::Contours::ClickTube& tube;
+        PointD p;
+        double over; // mm over the foot
+    } rows[] = {
+        { feet, { 2, 0, 0 }, 0.0 }, // at the start's foot, its own level: the deeper
+        { feet, { 2, 0, -2 }, 0.0 }, // under it, 1 mm over the deepest reach
+        { feet, { 2, 1, 1.7 }, 1.7 },
+        { reaches, { 2, 0, 0 }, 3.0 },
+        { reaches, { 0, 0, -3 }, 0.0 },
+    };
+    for (const auto& row : rows)
+        EXPECT_NEAR(row.tube.OverBottom(row.p), row.over / (1.0 + 3.0 + 2.8), 1e-12) << row.p.x << " " << row.p.y << " " << row.p.z;
+}
+
 // A crease that runs off the chord between two clicks, out beyond half their distance and back: the
 // path, free, takes the crease all the way; kept to the tube, it stays within it. A traced line
 // that swings out of the tube loses the points past it.
