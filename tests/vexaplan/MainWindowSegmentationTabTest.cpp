@@ -2888,6 +2888,18 @@ protected:
         ASSERT_EQ(StepText(), StepInPolish("Step 1: Select points on upper teeth"));
         ASSERT_NE(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
     }
+    // A jaw's points all clicked: its picture kept under the name given, then the page's Next, which
+    // after the upper jaw leads on to the lower one's step.
+    void NextAfterTheJawsPoints(HandbookPages::Road& road, bool upper, const QString& shots)
+    {
+        KeepShot(shots + (upper ? QStringLiteral("-step1-picked") : QStringLiteral("-step2-picked")));
+        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
+        ASSERT_NO_FATAL_FAILURE(ClickNext());
+        if (upper) {
+            ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish("Step 2: Select points on lower teeth"); });
+            ASSERT_EQ(StepText(), StepInPolish("Step 2: Select points on lower teeth"));
+        }
+    }
     // After the lower teeth's points, the page's Next through the checks up to "Step 7: Finalize",
     // each step's picture kept under the name given; the cut may stop the road with a box naming
     // teeth, whose text goes to failed (empty when none came).
@@ -3082,13 +3094,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
             ASSERT_NO_FATAL_FAILURE(
                 PickAroundCrownAt(GeneratedShape(jaw), upper, crown.fdi, GeneratedJaws::ClickPlaces(jaw, crown.fdi, clicking)));
         }
-        KeepShot(upper ? QStringLiteral("polish-noisy-step1-picked") : QStringLiteral("polish-noisy-step2-picked"));
-        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
-        ASSERT_NO_FATAL_FAILURE(ClickNext());
-        if (upper) {
-            ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish("Step 2: Select points on lower teeth"); });
-            ASSERT_EQ(StepText(), StepInPolish("Step 2: Select points on lower teeth"));
-        }
+        ASSERT_NO_FATAL_FAILURE(NextAfterTheJawsPoints(road, upper, QStringLiteral("polish-noisy")));
     }
     std::sort(all.begin(), all.end());
     ASSERT_EQ(all.size(), 28u);
@@ -3686,13 +3692,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTo
             ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(OnView(middle), -by));
             EXPECT_LT(degrees(dot(ZelkTest::AxisEyeward(*ActiveView()), before)), 0.2) << "the drags back undo the turn";
         }
-        KeepShot(upper ? QStringLiteral("polish-turned-step1-picked") : QStringLiteral("polish-turned-step2-picked"));
-        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
-        ASSERT_NO_FATAL_FAILURE(ClickNext());
-        if (upper) {
-            ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish("Step 2: Select points on lower teeth"); });
-            ASSERT_EQ(StepText(), StepInPolish("Step 2: Select points on lower teeth"));
-        }
+        ASSERT_NO_FATAL_FAILURE(NextAfterTheJawsPoints(road, upper, QStringLiteral("polish-turned")));
     }
     std::sort(all.begin(), all.end());
     ASSERT_EQ(all.size(), 28u);
