@@ -211,8 +211,9 @@ public:
         std::size_t* stuck = nullptr, std::vector<std::uint32_t>* passes = nullptr) const;
     // The line round a tooth's clicks seen along view: each click, seen along its own view where one
     // is kept (ViewOfClick), means the corners within the wider of its two tubes (CornersAClickMeans),
-    // the tube between two clicks (floor: its least radius, across view) reaches down to the deeper
-    // of their feet and runs from a click with a view of its own at the deepest it means along that
+    // the tube between two clicks (floor: its least radius, across view) reaches as deep as either
+    // means, the line drawn down to the deeper foot they hide, and runs from a click with a view of
+    // its own at the deepest it means along that
     // view, and the line is the cheapest closed way past every
     // click inside the tubes (FindLoopOnRegion) through the region's corners; the search data is
     // cleared to the region first. The tubes, from

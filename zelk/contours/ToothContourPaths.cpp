@@ -411,8 +411,8 @@ bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& p
     Math::VectorD axis = view;
     axis.Normalize();
     // Each click, seen along the view it was clicked through (the jaw's where none is kept), means
-    // the corners within the wider of its two tubes; the tube between two clicks reaches down to the
-    // deeper of their feet.
+    // the corners within the wider of its two tubes; the tube between two clicks reaches as deep as
+    // either means, and the line in it is drawn down to the deeper of the feet they hide.
     std::vector<std::vector<std::uint32_t>> means(n);
     std::vector<double> depths(n, 0.0), heights(n, 0.0), feet(n, 0.0);
     std::vector<Math::PointD> ends(n);
