@@ -81,6 +81,12 @@ double ClickTube::OverBottom(const Math::PointD& p) const
     return std::max(0.0, height - m_foot) / (m_top - m_bottom + m_radius);
 }
 
+double ClickTube::OverFoot(const Math::PointD& p) const
+{
+    const double height = Math::VectorD(p.x - m_start.x, p.y - m_start.y, p.z - m_start.z).Dot(m_view);
+    return std::max(0.0, height - m_foot);
+}
+
 double ClickTube::FromSight(const Math::PointD& p, bool end) const
 {
     Math::VectorD d(p.x - m_start.x, p.y - m_start.y, p.z - m_start.z);

@@ -31,6 +31,9 @@ public:
     // How high the point stands over the deeper of the two clicks' feet, over the band's height and
     // the radius: 0 at that foot or under it, under 1 inside the tube.
     double OverBottom(const Math::PointD& p) const;
+    // How high the point stands over the deeper of the two clicks' feet along the view, mm; 0 at
+    // that foot or under it.
+    double OverFoot(const Math::PointD& p) const;
     // How far across the view the point lies from the line of sight through the start click, or
     // through the end click.
     double FromSight(const Math::PointD& p, bool end) const;

@@ -58,6 +58,10 @@ constexpr double kTurnCost = 0.2;
 // creases under a bulge, a fold up an evenly meshed side and the foot under it, the foot.
 constexpr double kOverFootCost = 0.2;
 constexpr double kLeastWeight = 1e-3;
+// And per mm the line climbs or drops over the foot between a step's two ends: the loop is one line
+// at one height, so a lone click up a wall among clicks at its foot is cheaper to pass at the foot
+// below it than to climb to and back, while a loop clicked all round up the wall climbs nowhere.
+constexpr double kClimbCost = 0.2;
 
 // Whether a face of the region not touching corner v lies over it along the axis, more than
 // clearance nearer the viewer, at a height over the corner between low and high.
@@ -150,6 +154,7 @@ double StepCost(double weight, double length, const ClickTube* tube, const Math:
     if (tube) {
         const double off = tube->OffChord(v);
         w += kOffChordCost * off * off + kTurnCost * 0.5 * (1.0 - tube->Heading(u, v)) + kOverFootCost * tube->OverBottom(v);
+        return w * length + kClimbCost * std::abs(tube->OverFoot(v) - tube->OverFoot(u));
     }
     return w * length;
 }
