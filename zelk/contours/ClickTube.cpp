@@ -9,8 +9,9 @@ namespace {
 
 // The tube's radius for each mm between the clicks across the view: the foot between two clicks
 // far apart round a crown's corner bows out from their chord by more than half of it (a half
-// circle's by exactly half).
-constexpr double kRadiusPerChord = 0.7;
+// circle's by exactly half), and under two clicks by eye at a contact the foot lies further across
+// still, down the gap under it.
+constexpr double kRadiusPerChord = 1.05;
 
 // The part of d across the unit view.
 Math::VectorD Across(const Math::VectorD& d, const Math::VectorD& view) { return d - view * d.Dot(view); }

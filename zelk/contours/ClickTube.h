@@ -12,8 +12,8 @@ namespace Zelk::Contours {
 // points within its radius of the band from one click to the other across the view, which reaches
 // down to the deepest of the corners either click can mean (the foot under a bulge it was clicked
 // on) and is open above the clicks (a line between two clicks either side of a contact climbs over
-// it). The radius is 0.7 of the clicks' distance across the view (a foot round a crown's corner
-// bows out more than half of it), or floor where that is more. Points straight under the clicks,
+// it). The radius is 1.05 of the clicks' distance across the view (a foot round a crown's corner
+// bows out more than half of it, the foot under a contact lies further), or floor where that is more. Points straight under the clicks,
 // deeper than they reach, lie outside.
 class ClickTube {
 public:
