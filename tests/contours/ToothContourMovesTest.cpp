@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using ContourTest::Scene;
 using Zelk::Contours::ToothContour;
@@ -55,6 +56,37 @@ TEST_F(GridFixture, WalkOnAFlatSurfaceEndsAtTheTargetOnTheFaceBelowIt)
         EXPECT_NEAR(p.position.y, row.toY, 1e-4);
         EXPECT_EQ(p.elementIndex, ContourTest::FindFaceUnder(scene.meshes.at(kJaw), p.position.x, p.position.y));
     }
+}
+
+// A point on the edge two faces share, kept in single precision (so a hair to one side of it or the
+// other), named by either face: moved across the edge either way, it walks to the target.
+TEST(ToothContourMovesTest, WalkFromAPointOnAnEdgeOfItsFaceLeavesAcrossThatEdge)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(20, 0.3);
+    const ContourTest::TestMesh& mesh = scene.meshes.at(kJaw);
+    ToothContour contour(&scene);
+    // The diagonal of the cell at (7, 9): below it the face (a, b, c), above it (a, c, d).
+    const auto corner = [](int i, int j) { return static_cast<unsigned>(j * 21 + i); };
+    const Zelk::Math::Point a = mesh.Position(corner(7, 9)), c = mesh.Position(corner(8, 10));
+    const int below = ContourTest::FindFaceUnder(mesh, a.x + 0.2f, a.y + 0.1f);
+    const int above = ContourTest::FindFaceUnder(mesh, a.x + 0.1f, a.y + 0.2f);
+    ASSERT_GE(below, 0);
+    ASSERT_GE(above, 0);
+    ASSERT_NE(below, above);
+    for (const float t : { 0.13f, 0.37f, 0.61f, 0.89f })
+        for (const int face : { below, above })
+            for (const float way : { -1.0f, 1.0f }) {
+                SCOPED_TRACE(std::to_string(t) + (face == below ? " below" : " above") + (way > 0 ? " up" : " down"));
+                GeometryObjectPoint p(a.x + t * (c.x - a.x), a.y + t * (c.y - a.y), 0.0f);
+                p.objectType = kJaw;
+                p.elementIndex = face;
+                const PointD target(p.position.x - way * 0.7, p.position.y + way * 0.7, 0.0);
+                ASSERT_TRUE(contour.MovePointOnSurface(p, target));
+                EXPECT_NEAR(p.position.x, target.x, 1e-4);
+                EXPECT_NEAR(p.position.y, target.y, 1e-4);
+                EXPECT_EQ(p.elementIndex, ContourTest::FindFaceUnder(mesh, p.position.x, p.position.y));
+            }
 }
 
 TEST_F(GridFixture, WalkOffTheBorderOrFromNoFaceFails)

@@ -189,39 +189,41 @@ TEST(ToothContourPathsTest, APathKeepsToACreaseAndOffARidge)
         EXPECT_EQ(path[i].position.y, 4.0f) << i;
 }
 
-// The tube between two clicks in three dimensions: 0.7 of their chord across the view (at least the
-// floor) round the band from one click to the other, open above the clicks and down as deep as either
-// reaches. Points straight under a click past the deepest reach lie outside.
+// The tube between two clicks in three dimensions: 1.05 of their chord across the view (at least
+// the floor) round the band from one click to the other, open above the clicks and down as deep as
+// either reaches and the floor past that. Points straight under a click past that lie outside,
+// however wide the tube is across.
 TEST(ToothContourPathsTest, TheTubeBetweenTwoClicksReachesAsDeepAsTheClicksMean)
 {
     using Zelk::Math::PointD;
-    // From (0, 0, 0) to (4, 0, 1), seen from +z: radius 2.8 (0.7 of the chord); the start reaches
-    // 3 mm down, the end 1.
+    // From (0, 0, 0) to (4, 0, 1), seen from +z: radius 4.2 (1.05 of the chord); the start reaches
+    // 3 mm down, the end 1; the floor 0.5 mm under the start's reach.
     const Zelk::Contours::ClickTube tube(PointD(0, 0, 0), PointD(4, 0, 1), Zelk::Math::VectorD(0, 0, 2), 0.5, 3.0, 1.0);
     const struct {
         PointD p;
         double excess;
     } rows[] = {
-        { { 2, 0, 0.5 }, -2.8 }, // on the chord
-        { { 2, 2.8, 0.5 }, 0.0 }, // the radius across
-        { { 0, 0, -3 }, -2.8 }, // the start's deepest
-        { { 0, 0, -6 }, 0.2 }, // straight under the start, 3 mm past the deepest reach
-        { { 4, 0, -5.8 }, 0.0 }, // under the end, 2.8 mm past it
-        { { 2, 0, -2.5 }, -2.8 }, // halfway, near the band's bottom
-        { { 2, 0, 3.5 }, -2.8 }, // 2.5 mm over the higher click: open above
-        { { -1, 0, 0 }, -1.8 }, // before the start
-        { { 2, 3, -4.5 }, std::hypot(3.0, 1.5) - 2.8 },
+        { { 2, 0, 0.5 }, -4.0 }, // on the chord: the floor 4 mm under it, the wall 4.2 across
+        { { 2, 4.2, 0.5 }, 0.0 }, // the radius across
+        { { 0, 0, -3 }, -0.5 }, // the start's deepest
+        { { 0, 0, -6 }, 2.5 }, // straight under the start, 3 mm past the deepest reach
+        { { 4, 0, -3.5 }, 0.0 }, // under the end, on the floor
+        { { 2, 0, -2.5 }, -1.0 }, // halfway, near the band's bottom
+        { { 2, 0, 3.5 }, -4.2 }, // 2.5 mm over the higher click: open above
+        { { -1, 0, 0 }, -3.2 }, // before the start
+        { { 2, 3, -4.5 }, 1.0 }, // inside the radius across, 1 mm under the floor
+        { { 2, 5, 0 }, 0.8 }, // over the floor, past the radius
     };
     for (const auto& row : rows)
         EXPECT_NEAR(tube.Excess(row.p), row.excess, 1e-12) << row.p.x << " " << row.p.y << " " << row.p.z;
-    EXPECT_NEAR(tube.OffChord(PointD(2, 1.4, -7)), 0.5, 1e-12) << "across the view only";
+    EXPECT_NEAR(tube.OffChord(PointD(2, 2.1, -7)), 0.5, 1e-12) << "across the view only";
     EXPECT_NEAR(tube.Heading(PointD(0, 0, 0), PointD(1, 0, 5)), 1.0 / std::sqrt(26.0), 1e-12);
     EXPECT_NEAR(tube.Heading(PointD(1, 0, 0), PointD(0, 0, 0)), -1.0, 1e-12);
     // A click's line of sight runs along the view: a point straight under it lies on it.
     EXPECT_NEAR(tube.FromSight(PointD(0, 0, -4), false), 0.0, 1e-12);
     EXPECT_NEAR(tube.FromSight(PointD(4, 0.5, -4), true), 0.5, 1e-12);
     EXPECT_NEAR(tube.FromSight(PointD(1, 0, 3), false), 1.0, 1e-12);
-    EXPECT_NEAR(Zelk::Contours::ClickTube::RadiusBetween(PointD(0, 0, 0), PointD(4, 0, 1), Zelk::Math::VectorD(0, 0, 2), 0.5), 2.8, 1e-12);
+    EXPECT_NEAR(Zelk::Contours::ClickTube::RadiusBetween(PointD(0, 0, 0), PointD(4, 0, 1), Zelk::Math::VectorD(0, 0, 2), 0.5), 4.2, 1e-12);
     const Zelk::Contours::ClickTube close(PointD(0, 0, 0), PointD(0.4, 0, 0), Zelk::Math::VectorD(0, 0, 1), 0.5);
     EXPECT_NEAR(close.Excess(PointD(0.2, 0.5, 0)), 0.0, 1e-12) << "the floor, not 0.2";
     EXPECT_NEAR(close.Excess(PointD(0.2, 0, -0.5)), 0.0, 1e-12) << "no reach down: the floor";
@@ -234,7 +236,7 @@ TEST(ToothContourPathsTest, TheHeightIsWeighedOverTheClicksFeet)
 {
     using Zelk::Math::PointD;
     const Zelk::Math::VectorD up(0, 0, 1);
-    // From (0, 0, 0) to (4, 0, 1), reaching 3 and 1 mm down: the band 1 + 3 mm high, radius 2.8.
+    // From (0, 0, 0) to (4, 0, 1), reaching 3 and 1 mm down: the band 1 + 3 mm high, radius 4.2.
     const Zelk::Contours::ClickTube feet(PointD(0, 0, 0), PointD(4, 0, 1), up, 0.5, 3.0, 1.0, 0.0, 0.0, 0.0, 0.5);
     const Zelk::Contours::ClickTube reaches(PointD(0, 0, 0), PointD(4, 0, 1), up, 0.5, 3.0, 1.0);
     const struct {
@@ -249,10 +251,10 @@ TEST(ToothContourPathsTest, TheHeightIsWeighedOverTheClicksFeet)
         { reaches, { 0, 0, -3 }, 0.0 },
     };
     for (const auto& row : rows)
-        EXPECT_NEAR(row.tube.OverBottom(row.p), row.over / (1.0 + 3.0 + 2.8), 1e-12) << row.p.x << " " << row.p.y << " " << row.p.z;
+        EXPECT_NEAR(row.tube.OverBottom(row.p), row.over / (1.0 + 3.0 + 4.2), 1e-12) << row.p.x << " " << row.p.y << " " << row.p.z;
 }
 
-// A crease that runs off the chord between two clicks, out beyond half their distance and back: the
+// A crease that runs off the chord between two clicks, out beyond the tube's radius and back: the
 // path, free, takes the crease all the way; kept to the tube, it stays within it. A traced line
 // that swings out of the tube loses the points past it.
 TEST(ToothContourPathsTest, APathBetweenTwoClicksKeepsToTheirTube)
@@ -262,24 +264,24 @@ TEST(ToothContourPathsTest, APathBetweenTwoClicksKeepsToTheirTube)
     auto& mesh = scene.meshes.at(kJaw);
     mesh.concavity.assign(mesh.vertices.size(), 0.5);
     int start = -1, target = -1;
-    // From (1, 1) to (5, 1): a crease up x = 1 to y = 5, along y = 5 and down x = 5, a U 4 mm out
-    // where the tube reaches 2.8 mm across.
+    // From (1, 1) to (4, 1): a crease up x = 1 to y = 5, along y = 5 and down x = 4, a U 4 mm out
+    // where the tube reaches 3.15 mm across.
     for (unsigned v = 0; v < mesh.vertices.size(); ++v) {
         const auto& p = mesh.vertices[v].position;
-        const bool up = (std::abs(p.x - 1.0f) < 0.1f || std::abs(p.x - 5.0f) < 0.1f) && p.y > 0.9f && p.y < 5.1f;
-        const bool across = std::abs(p.y - 5.0f) < 0.1f && p.x > 0.9f && p.x < 5.1f;
+        const bool up = (std::abs(p.x - 1.0f) < 0.1f || std::abs(p.x - 4.0f) < 0.1f) && p.y > 0.9f && p.y < 5.1f;
+        const bool across = std::abs(p.y - 5.0f) < 0.1f && p.x > 0.9f && p.x < 4.1f;
         if (up || across)
             mesh.concavity[v] = 6.0;
         if (p == Zelk::Math::Point(1.0f, 1.0f, 0.0f))
             start = static_cast<int>(v);
-        if (p == Zelk::Math::Point(5.0f, 1.0f, 0.0f))
+        if (p == Zelk::Math::Point(4.0f, 1.0f, 0.0f))
             target = static_cast<int>(v);
     }
     ASSERT_GE(start, 0);
     ASSERT_GE(target, 0);
     ToothContour contour(&scene);
     GeometryObjectHelperData data(&scene, kJaw);
-    const Zelk::Contours::ClickTube tube(Zelk::Math::PointD(1, 1, 0), Zelk::Math::PointD(5, 1, 0), Zelk::Math::VectorD(0, 0, 1), 0.5);
+    const Zelk::Contours::ClickTube tube(Zelk::Math::PointD(1, 1, 0), Zelk::Math::PointD(4, 1, 0), Zelk::Math::VectorD(0, 0, 1), 0.5);
     // Without the tube the crease, all of it free, wins.
     ASSERT_TRUE(data.ClearShortestPathVertexData(AllFaces(mesh)));
     std::vector<GeometryObjectPoint> path;
@@ -296,20 +298,20 @@ TEST(ToothContourPathsTest, APathBetweenTwoClicksKeepsToTheirTube)
         const std::vector<std::uint32_t> starts { static_cast<std::uint32_t>(start) }, targets { static_cast<std::uint32_t>(target) };
         ASSERT_TRUE(contour.FindPathOnRegion(path, &data, starts, targets, weighed ? &tube : nullptr));
         ASSERT_FALSE(path.empty());
-        EXPECT_EQ(path.back().position, Zelk::Math::Point(5.0f, 1.0f, 0.0f));
+        EXPECT_EQ(path.back().position, Zelk::Math::Point(4.0f, 1.0f, 0.0f));
         for (const GeometryObjectPoint& p : path)
             EXPECT_LE(tube.Excess(Zelk::Math::PointD(p.position)), 1e-9) << p.position.x << " " << p.position.y;
     }
 
     std::vector<GeometryObjectPoint> traced;
-    for (const Zelk::Math::Point& p : { Zelk::Math::Point(1, 1, 0), Zelk::Math::Point(2, 2.5f, 0), Zelk::Math::Point(3, 4, 0),
-             Zelk::Math::Point(4, 2, 0), Zelk::Math::Point(5, 1, 0), Zelk::Math::Point(3, 0, 0), Zelk::Math::Point(3, 0, -3) })
+    for (const Zelk::Math::Point& p : { Zelk::Math::Point(1, 1, 0), Zelk::Math::Point(2, 2.5f, 0), Zelk::Math::Point(2.5f, 4.5f, 0),
+             Zelk::Math::Point(3.5f, 2, 0), Zelk::Math::Point(4, 1, 0), Zelk::Math::Point(2.5f, 0, 0), Zelk::Math::Point(2.5f, 0, -3) })
         traced.emplace_back(p.x, p.y, p.z);
     const std::vector<Zelk::Contours::ClickTube> tubes { tube,
-        Zelk::Contours::ClickTube(Zelk::Math::PointD(5, 1, 0), Zelk::Math::PointD(1, 1, 0), Zelk::Math::VectorD(0, 0, 1), 0.5) };
-    EXPECT_EQ(Zelk::Contours::RemovePointsPastTubes(traced, tubes), 2u) << "(3, 4) across, (3, 0, -3) under the chord";
+        Zelk::Contours::ClickTube(Zelk::Math::PointD(4, 1, 0), Zelk::Math::PointD(1, 1, 0), Zelk::Math::VectorD(0, 0, 1), 0.5) };
+    EXPECT_EQ(Zelk::Contours::RemovePointsPastTubes(traced, tubes), 2u) << "(2.5, 4.5) across, (2.5, 0, -3) under the chord";
     ASSERT_EQ(traced.size(), 5u);
-    EXPECT_EQ(traced[2].position, Zelk::Math::Point(4, 2, 0));
+    EXPECT_EQ(traced[2].position, Zelk::Math::Point(3.5f, 2, 0));
 }
 
 // A tooth's line is one search round all its clicks: on a flat grid with a square crease round

@@ -27,7 +27,7 @@ double ClickTube::RadiusBetween(const Math::PointD& start, const Math::PointD& e
 
 ClickTube::ClickTube(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor,
     double startDepth, double endDepth, double startHeight, double endHeight, double startFoot, double endFoot)
-    : m_start(start), m_view(view)
+    : m_start(start), m_view(view), m_floor(floor)
 {
     m_view.Normalize();
     const Math::VectorD d(end.x - start.x, end.y - start.y, end.z - start.z);
@@ -63,9 +63,10 @@ double ClickTube::Excess(const Math::PointD& p) const
     double across = 0.0, t = 0.0, height = 0.0;
     Place(p, across, t, height);
     // Over the clicks the tube is open: between two clicks either side of a contact the line climbs
-    // over it, as high as the crowns meet. Under them it reaches as deep as either click means.
-    const double out = height < m_bottom ? m_bottom - height : 0.0;
-    return std::hypot(across, out) - m_radius;
+    // over it, as high as the crowns meet. Under them it reaches as deep as either click means and
+    // the floor past that, however far apart the clicks lie across the view: the way round a corner
+    // bows out across the view, not down past the feet the clicks mean.
+    return std::max(across - m_radius, m_bottom - m_floor - height);
 }
 
 double ClickTube::OffChord(const Math::PointD& p) const

@@ -9,12 +9,13 @@
 namespace Zelk::Contours {
 
 // The tube a traced line keeps to between two clicks one after the other, in three dimensions: the
-// points within its radius of the band from one click to the other across the view, which reaches
+// points within its radius across the view of the band from one click to the other, which reaches
 // down to the deepest of the corners either click can mean (the foot under a bulge it was clicked
-// on) and is open above the clicks (a line between two clicks either side of a contact climbs over
-// it). The radius is 1.05 of the clicks' distance across the view (a foot round a crown's corner
-// bows out more than half of it, the foot under a contact lies further), or floor where that is more. Points straight under the clicks,
-// deeper than they reach, lie outside.
+// on) and floor under that, and is open above the clicks (a line between two clicks either side of
+// a contact climbs over it). The radius is 1.05 of the clicks' distance across the view (a foot
+// round a crown's corner bows out more than half of it, the foot under a contact lies further), or
+// floor where that is more. Points under the clicks deeper than that lie outside, however wide the
+// tube is across.
 class ClickTube {
 public:
     // The radius of the tube between the two clicks.
@@ -24,7 +25,8 @@ public:
     ClickTube(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor,
         double startDepth = 0.0, double endDepth = 0.0, double startHeight = 0.0, double endHeight = 0.0,
         double startFoot = -1.0, double endFoot = -1.0);
-    // How far the point lies past the tube's wall; 0 or less inside it.
+    // How far the point lies past the tube's wall or floor, the nearer of the two inside it; 0 or
+    // less inside it.
     double Excess(const Math::PointD& p) const;
     // How far across the view the point lies from the chord between the clicks, over the radius.
     double OffChord(const Math::PointD& p) const;
@@ -53,6 +55,7 @@ private:
     double m_top = 0.0, m_bottom = 0.0; // the band's height over the start
     double m_foot = 0.0; // the deeper click's foot's height over the start
     double m_radius = 0.0;
+    double m_floor = 0.0; // how far under the band the tube reaches
 };
 
 // The traced points that lie outside every tube leave the path. How many left comes back.

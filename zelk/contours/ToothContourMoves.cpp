@@ -31,6 +31,8 @@ bool CutEdge(const Math::PlaneD& plane, const PointD& a, const PointD& b, PointD
 }
 
 constexpr int kEdgeCorners[3][2] = { { 0, 1 }, { 0, 2 }, { 1, 2 } };
+// How far a point kept in single precision may lie off the edge of its face it stands on, mm.
+constexpr double kOnTheStart = 1e-5;
 
 } // namespace
 
@@ -66,14 +68,21 @@ bool ToothContour::MovePointOnSurface(
     Math::PlaneD forward;
     forward.SetByPoints(start, below, aside);
 
+    // The way out of the face is the edge the section cuts farthest ahead. A point on an edge of its
+    // face, moved across it, leaves through that edge: its cut lies at the point, behind it by no
+    // more than the point's rounding.
     std::uint32_t edge[2] = { 0, 0 };
     PointD cut;
     bool found = false;
+    double ahead = -kOnTheStart;
     for (const auto& corners : kEdgeCorners) {
         PointD c;
-        if (!CutEdge(section, Corner(mesh, face, corners[0]), Corner(mesh, face, corners[1]), c)
-            || !forward.IsPointOnOrAbove(c, Math::kEpsilonD))
+        if (!CutEdge(section, Corner(mesh, face, corners[0]), Corner(mesh, face, corners[1]), c))
             continue;
+        const double along = forward.GetSignedDistance(c);
+        if (along < ahead)
+            continue;
+        ahead = along;
         cut = c;
         edge[0] = mesh.faces[face].indices[corners[0]];
         edge[1] = mesh.faces[face].indices[corners[1]];

@@ -327,7 +327,10 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     const double* length = data->GetNeighbourDistances().data();
     // Steps past the edges' own: from one click's way onto the next's at a corner the next click
     // means and from the source onto the first way, each at what passing the click there costs;
-    // from the last way onto the target, free (the first click was paid for on leaving it).
+    // from the last way onto the target, at what passing the first click there costs too. The line
+    // is closed again where the first search ended, so that end is chosen by what passing the first
+    // click there costs, not by how cheaply the last way reaches it; from one corner round to it,
+    // the two are one sum.
     const auto between = static_cast<std::uint32_t>(graph.neighbours.size());
     std::vector<std::uint32_t> ends;
     const auto search = [&](const std::vector<std::uint32_t>& starts, const std::vector<std::uint32_t>& finishes) {
@@ -360,7 +363,7 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
         };
         const auto cost = [&](std::uint32_t s, std::uint32_t t, std::uint32_t k) {
             if (k == between)
-                return t == target ? 0.0 : MissCost(tubes[t / count], place(corner[t % count]), false);
+                return MissCost(tubes[t == target ? 0 : t / count], place(corner[(t == target ? s : t) % count]), false);
             const std::uint32_t u = corner[s % count], v = corner[t % count];
             return StepCost(weight[v], length[k], &tubes[s / count], place(u), place(v));
         };
