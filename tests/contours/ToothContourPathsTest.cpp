@@ -375,6 +375,49 @@ TEST(ToothContourPathsTest, ALineRoundItsClicksIsOneClosedSearchInsideTheirTubes
     EXPECT_EQ(stuck, 0u) << "from the first click to the second";
 }
 
+// Five clicks round a long narrow ring on a convex surface (as round a rabbit's ear), a free crease
+// along one long side only, each click meaning the surface 2.5 mm round it: the crease reaches the
+// clicks of the other side too, and running out along it and back would pass every click cheaper
+// than the convex side does. A loop passes its clicks in their order: each way keeps to its own
+// stretch, so the line runs out along the crease and back along the other half, round the ring.
+TEST(ToothContourPathsTest, ALoopRoundItsClicksDoesNotFoldBackAlongAnotherStretch)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(40, 0.25);
+    auto& mesh = scene.meshes.at(kJaw);
+    mesh.concavity.assign(mesh.vertices.size(), 0.2);
+    const Zelk::Math::PointD at[] = { { 1, 4, 0 }, { 9, 4, 0 }, { 9, 6, 0 }, { 5, 6, 0 }, { 1, 6, 0 } };
+    std::vector<std::vector<std::uint32_t>> means(5);
+    for (unsigned v = 0; v < mesh.vertices.size(); ++v) {
+        const Zelk::Math::PointD p(mesh.vertices[v].position);
+        if (std::abs(p.y - 4.0) < 0.1 && p.x > 0.9 && p.x < 9.1)
+            mesh.concavity[v] = 6.0;
+        for (std::size_t i = 0; i < 5; ++i)
+            if (p.Distance(at[i]) <= 2.5)
+                means[i].push_back(v);
+    }
+    std::vector<Zelk::Contours::ClickTube> tubes;
+    for (std::size_t i = 0; i < 5; ++i)
+        tubes.emplace_back(at[i], at[(i + 1) % 5], Zelk::Math::VectorD(0, 0, 1), 0.5);
+    ToothContour contour(&scene);
+    GeometryObjectHelperData data(&scene, kJaw);
+    ASSERT_TRUE(data.ClearShortestPathVertexData(AllFaces(mesh)));
+    std::vector<GeometryObjectPoint> path;
+    std::vector<std::uint32_t> passes;
+    ASSERT_TRUE(contour.FindLoopOnRegion(path, &data, means, tubes, nullptr, &passes));
+    ASSERT_EQ(passes.size(), 5u);
+    for (std::size_t i = 2; i < 5; ++i)
+        EXPECT_GE(mesh.Position(passes[i]).y, 5.0f) << "click " << i << " passed on its own half of the ring";
+    double area = 0.0;
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        const Zelk::Math::Point& a = path[k].position;
+        const Zelk::Math::Point& b = path[(k + 1) % path.size()].position;
+        area += 0.5 * (static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y);
+    }
+    // Out along the crease, back along the far half (folded out and back: none).
+    EXPECT_GT(std::abs(area), 3.5) << "round the ring, not out and back";
+}
+
 // No path is taken outside the region: a target past it is not reached, by corners or by points,
 // and the records stay as the region marked them.
 TEST(ToothContourPathsTest, NoPathIsTakenOutsideTheRegion)

@@ -69,11 +69,11 @@ double ClickTube::Excess(const Math::PointD& p) const
     return std::max(across - m_radius, m_bottom - m_floor - height);
 }
 
-double ClickTube::OffChord(const Math::PointD& p) const
+double ClickTube::FromChord(const Math::PointD& p) const
 {
     double across = 0.0, t = 0.0, height = 0.0;
     Place(p, across, t, height);
-    return across / m_radius;
+    return across;
 }
 
 double ClickTube::OverBottom(const Math::PointD& p) const

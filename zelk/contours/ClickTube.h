@@ -28,8 +28,10 @@ public:
     // How far the point lies past the tube's wall or floor, the nearer of the two inside it; 0 or
     // less inside it.
     double Excess(const Math::PointD& p) const;
-    // How far across the view the point lies from the chord between the clicks, over the radius.
-    double OffChord(const Math::PointD& p) const;
+    // How far across the view the point lies from the chord between the clicks, mm; and over the
+    // radius.
+    double FromChord(const Math::PointD& p) const;
+    double OffChord(const Math::PointD& p) const { return FromChord(p) / m_radius; }
     // How high the point stands over the deeper of the two clicks' feet, over the band's height and
     // the radius: 0 at that foot or under it, under 1 inside the tube.
     double OverBottom(const Math::PointD& p) const;
@@ -42,6 +44,8 @@ public:
     // The share of the step a -> b along the chord's way across the view, -1 to 1; 0 where the
     // clicks lie on one line of sight.
     double Heading(const Math::PointD& a, const Math::PointD& b) const;
+    // Whether the other tube's chord runs against this one's across the view.
+    bool RunsAgainst(const ClickTube& other) const { return m_way.Dot(other.m_way) < 0.0; }
 
 private:
     // Across the view from the chord, the part along it (0 to 1) and the height over the start.

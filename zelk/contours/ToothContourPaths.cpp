@@ -313,9 +313,22 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     const auto states = static_cast<std::uint32_t>(count * layers);
     const std::uint32_t source = states, target = states + 1;
     std::vector<State> records(states + 2);
-    for (std::size_t i = 0; i < layers; ++i)
-        for (std::uint32_t l = 0; l < count; ++l)
-            records[i * count + l].inRegion = tubes[i].Excess(place(corner[l])) <= 0.0 ? 1 : 0;
+    // Each way keeps to its own stretch of the loop: inside its tube, and no nearer than its own the
+    // chord of any way but its two neighbours that runs against it, so that the loop cannot fold
+    // back along another stretch and passes its clicks in their order. A way running along with
+    // it (clicks put round a second time, between the first) shares its stretch.
+    std::vector<double> across(layers);
+    for (std::uint32_t l = 0; l < count; ++l) {
+        const Math::PointD p = place(corner[l]);
+        for (std::size_t j = 0; j < layers; ++j)
+            across[j] = tubes[j].FromChord(p);
+        for (std::size_t i = 0; i < layers; ++i) {
+            bool own = tubes[i].Excess(p) <= 0.0;
+            for (std::size_t j = (i + 2) % layers; own && j != (i + layers - 1) % layers; j = (j + 1) % layers)
+                own = across[i] <= across[j] || !tubes[i].RunsAgainst(tubes[j]);
+            records[i * count + l].inRegion = own ? 1 : 0;
+        }
+    }
     records[target].inRegion = 1;
     std::vector<std::vector<std::uint32_t>> sorted = means;
     for (std::vector<std::uint32_t>& corners : sorted)
