@@ -618,21 +618,29 @@ TEST(ToothContourCrownTest, ShapeValidationKeepsTheBorderTheUserDrew)
     EXPECT_EQ(creased.faces.size(), faces);
 }
 
-TEST(ToothContourCrownTest, ShapeValidationKeepsTheTallFacesOfASteepSideOffTheContacts)
+TEST(ToothContourCrownTest, TheCleanUpStopsAtItsDistanceOnASteepWall)
 {
     // A flat top of 0.1 cells whose front edge drops 3 mm down a steep side in one ring of tall
     // faces, the border at its foot: the side bends away from the top there. Its faces reach far
     // beyond the band and are the crown's own, unless the foot is where the crown was parted from
-    // a neighbour: there a tall face may be the neighbour's wall.
+    // a neighbour: there a tall face may be the neighbour's wall, and the clean-up takes it up to
+    // its distance from the cut, 0.5 along the wall, however tall the face is; 0.6 where the foot
+    // lies at the neighbour's outline seen from above.
     const int n = 30;
+    const double wall = std::hypot(0.3, 3.0);
+    const std::vector<PointD> outline { PointD(-0.1, -0.5, -3.0), PointD(3.1, -0.5, -3.0), PointD(3.1, -1.5, -3.0),
+        PointD(-0.1, -1.5, -3.0), PointD(-0.1, -0.5, -3.0) };
     const struct {
         const char* name;
         std::vector<std::vector<PointD>> contactLines;
-        bool sideStays;
+        double taken; // how far up the wall the side goes, along it
+        VectorD view;
     } rows[] = {
-        { "no neighbour", {}, true },
-        { "a neighbour's contour behind the top", { { PointD(0.0, 3.5, 0.0), PointD(3.0, 3.5, 0.0) } }, true },
-        { "a neighbour's contour 0.3 off the foot", { { PointD(-0.1, -0.6, -3.0), PointD(3.1, -0.6, -3.0) } }, false },
+        { "no neighbour", {}, 0.0, VectorD(0, 0, 1) },
+        { "a neighbour's contour behind the top", { { PointD(0.0, 3.5, 0.0), PointD(3.0, 3.5, 0.0) } }, 0.0, VectorD(0, 0, 1) },
+        { "a neighbour's contour 0.3 off the foot", { { PointD(-0.1, -0.6, -3.0), PointD(3.1, -0.6, -3.0) } }, 0.5, VectorD() },
+        { "the neighbour's outline 0.2 off the foot, seen from above", { outline }, 0.6, VectorD(0, 0, 1) },
+        { "the same, no view to see it along", { outline }, 0.5, VectorD() },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -640,25 +648,40 @@ TEST(ToothContourCrownTest, ShapeValidationKeepsTheTallFacesOfASteepSideOffTheCo
         std::vector<unsigned> foot;
         for (int i = 0; i <= n; ++i)
             foot.push_back(mesh.AddVertex(i * 0.1, -0.3, -3.0));
-        // The side's faces away from its two ends, where it meets the top's own border and the band.
-        std::set<std::array<std::uint32_t, 3>> sideFaces;
         for (int i = 0; i < n; ++i) {
             const auto top = static_cast<unsigned>(i);
             const unsigned bottom = foot[static_cast<std::size_t>(i)];
-            for (const std::array<std::uint32_t, 3>& face : { std::array<std::uint32_t, 3> { top + 1, top, bottom },
-                     std::array<std::uint32_t, 3> { top + 1, bottom, foot[static_cast<std::size_t>(i + 1)] } }) {
-                AddFaceWithNormal(mesh, face[0], face[1], face[2]);
-                if (i >= 6 && i + 6 < n)
-                    sideFaces.insert(face);
-            }
+            AddFaceWithNormal(mesh, top + 1, top, bottom);
+            AddFaceWithNormal(mesh, top + 1, bottom, foot[static_cast<std::size_t>(i + 1)]);
         }
+        // The side away from its two ends, where it meets the top's own border: its area and its
+        // lowest point, along the wall from the foot.
+        const auto side = [&mesh, wall](double& area, double& lowest) {
+            area = 0.0;
+            lowest = wall;
+            for (const WorkingFace& f : mesh.faces) {
+                const PointD p[3] = { mesh.vertices[f.face.indices[0]].vertex.position,
+                    mesh.vertices[f.face.indices[1]].vertex.position, mesh.vertices[f.face.indices[2]].vertex.position };
+                const double x = (p[0].x + p[1].x + p[2].x) / 3.0, y = (p[0].y + p[1].y + p[2].y) / 3.0;
+                if (y >= 0.0 || x < 0.9 || x > 2.1)
+                    continue;
+                const PointD u = p[1] - p[0], v = p[2] - p[0];
+                area += 0.5 * VectorD(u.x, u.y, u.z).Cross(VectorD(v.x, v.y, v.z)).Length();
+                for (const PointD& q : p)
+                    lowest = std::min(lowest, (q.z + 3.0) / 3.0 * wall);
+            }
+        };
+        double areaBefore = 0.0, lowestBefore = 0.0;
+        side(areaBefore, lowestBefore);
 
-        ASSERT_TRUE(ToothContour::ToothShapeValidation(mesh.faces, mesh.vertices, row.contactLines));
-        std::size_t kept = 0;
-        for (const WorkingFace& f : mesh.faces)
-            kept += sideFaces.count({ f.face.indices[0], f.face.indices[1], f.face.indices[2] });
-        EXPECT_EQ(kept, row.sideStays ? sideFaces.size() : 0u);
+        ASSERT_TRUE(ToothContour::ToothShapeValidation(mesh.faces, mesh.vertices, row.contactLines, {}, row.view));
+        double area = 0.0, lowest = 0.0;
+        side(area, lowest);
+        EXPECT_NEAR(lowest, row.taken, 0.01);
+        EXPECT_NEAR(area, areaBefore * (wall - row.taken) / wall, 0.01 * areaBefore);
+        // The cut keeps the surface closed round its new corners: one piece, one border.
         EXPECT_EQ(CountPieces(mesh), 1u);
+        EXPECT_EQ(CountSimpleBorderLoops(mesh.faces), 1);
     }
 }
 
