@@ -381,3 +381,58 @@ TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFo
         EXPECT_GE(atCorner, c.lowest) << "at most " << highest;
     }
 }
+
+// A steep crown (its side rising 6 mm a mm) clicked round its foot with the model turned 20 degrees
+// toward +x, each click where the turned view's ray through a place of the foot meets the surface:
+// on the far side the crown hides its foot, and the click lands on the crown's top up to 1.8 mm in
+// from the foot and 5 mm over it. Given each click's view, such a click means the foot along its
+// ray: the traced line runs along the foot all round and the clicks kept for the crown's checks lie
+// on it. Seen only along the jaw's view, the same clicks keep the line up on the crown there.
+TEST_F(RunFixture, AClickOnACrownHidingItsFootFromATurnedViewMeansTheFootAlongItsRay)
+{
+    const double turn = 20.0 * M_PI / 180.0;
+    const Zelk::Math::VectorD turned(std::sin(turn), 0.0, std::cos(turn));
+    const auto crown = CrownOnGum(6.0);
+    const auto height = [](double x, double y) { return std::clamp(6.0 * InFromTheFoot(x, y), 0.0, kCrownTop); };
+    std::vector<GeometryObjectPoint> picks;
+    int hidden = 0;
+    for (int k = 0; k < 10; ++k) {
+        const double a = 2.0 * M_PI * k / 10.0 + 0.1, ca = std::cos(a), sa = std::sin(a);
+        const double r = kFootHalf / std::pow(std::pow(std::abs(ca), 4.0) + std::pow(std::abs(sa), 4.0), 0.25) + 0.1;
+        // From the place of the foot toward the eye: the last place the ray runs inside the crown.
+        double last = 0.0;
+        for (double t = 0.01; t < 20.0; t += 0.01)
+            if (t * turned.z < height(r * ca + t * turned.x, r * sa))
+                last = t;
+        const double t = last > 0.0 ? last + 0.01 : 0.0;
+        hidden += last > 0.0;
+        picks.push_back(ClickAt(crown, r * ca + t * turned.x, r * sa));
+        ASSERT_GE(picks.back().elementIndex, 0);
+    }
+    ASSERT_GE(hidden, 3) << "the crown hides some of its foot from the turned view";
+    for (const bool viewsGiven : { true, false }) {
+        SCOPED_TRACE(viewsGiven ? "each click's view given" : "the jaw's view only");
+        Scene scene;
+        scene.meshes[kJaw] = crown;
+        const auto contour = AddContour(scene, picks);
+        if (viewsGiven)
+            for (const GeometryObjectPoint& p : picks)
+                contour->SetViewOfClick(p.position, turned);
+        ContourCreationRun run(&scene);
+        ASSERT_TRUE(run.Run(kTooth, false, nullptr));
+        ExpectTraced(*contour, crown, 1.2);
+        double highest = 0.0;
+        for (const auto& p : contour->GetPoints())
+            highest = std::max(highest, InFromTheFoot(p.position.x, p.position.y));
+        double farthestClick = 0.0;
+        for (const auto& c : contour->GetClicks())
+            farthestClick = std::max(farthestClick, InFromTheFoot(c.x, c.y));
+        if (viewsGiven) {
+            EXPECT_LT(highest, 0.3) << "the line along the foot";
+            EXPECT_LT(farthestClick, 0.3) << "the clicks kept at the foot they mean";
+        } else {
+            EXPECT_GT(highest, 1.0) << "the line up on the crown";
+            EXPECT_GT(farthestClick, 1.0);
+        }
+    }
+}

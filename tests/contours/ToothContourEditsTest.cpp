@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -268,4 +269,50 @@ TEST_F(EditFixture, UndoingAnEditByHandTakesItsMarkBack)
         EXPECT_NE(contour.GetPoints().size(), before);
         EXPECT_TRUE(contour.IsEditedByHand());
     }
+}
+
+// A click's view holds while its point stands where the click left it: an insertion before it, a
+// reordering or a writer of the point list does not move it onto another point, the point inserted
+// with "+" keeps the view it was pressed through, a drag that moves a point without one leaves it
+// none, and undoing the drag gives the view back with the place.
+TEST_F(EditFixture, AClicksViewHoldsWhileItsPointStandsWhereItWasClicked)
+{
+    using Zelk::Math::VectorD;
+    const VectorD jaw(0.0, 0.0, 1.0), turned(0.342, 0.0, 0.94), pressed(0.0, -0.5, 0.866);
+    const auto viewOf = [this](std::size_t i, const VectorD& fallback = {}) {
+        return contour.ViewOfClick(contour.GetPoints()[i].position, fallback);
+    };
+    const auto near = [](const VectorD& a, const VectorD& b) { return (a - b).Length() < 1e-3; };
+    SetPoints({ 2.5f, 8.5f, 10.5f, 20.5f });
+    contour.SetViewOfClick(contour.GetPoints()[2].position, turned * 3.0);
+    contour.SetViewOfClick(contour.GetPoints()[3].position, VectorD()); // no view: nothing kept
+    EXPECT_TRUE(near(viewOf(2), turned * (1.0 / turned.Length()))) << "kept of unit length";
+    EXPECT_TRUE(near(viewOf(3, jaw), jaw)) << "the fallback where none is known";
+    EXPECT_TRUE(near(viewOf(0, jaw), jaw));
+
+    // "+" at point 1 puts a point before it, at 5.5: point 10.5 is now the fourth.
+    ASSERT_TRUE(contour.InsertPointNextTo(1, pressed));
+    ASSERT_TRUE(Near(Xs(), { 2.5f, 5.5f, 8.5f, 10.5f, 20.5f }));
+    EXPECT_TRUE(near(viewOf(1), pressed));
+    EXPECT_TRUE(near(viewOf(3), turned * (1.0 / turned.Length())));
+    EXPECT_TRUE(near(viewOf(2, jaw), jaw));
+    // Reordered by hand, the views go with their points.
+    std::reverse(contour.GetPoints().begin(), contour.GetPoints().end());
+    EXPECT_TRUE(near(viewOf(1), turned * (1.0 / turned.Length())));
+    EXPECT_TRUE(near(viewOf(3), pressed));
+    std::reverse(contour.GetPoints().begin(), contour.GetPoints().end());
+
+    // A drag of 10.5 over to 12.5 with its neighbours, recorded as the view records it: neither the
+    // point nor the ones that followed it have a view there; undone, 10.5 has its own again.
+    HistoryManager::Instance().Clear();
+    auto* set = new HistorySet;
+    contour.AddPointsToHistory(3, 1, set);
+    HistoryManager::Instance().AddHistorySet(set);
+    contour.MoveGeometryObjectPoint(3, 1, At(12.5f, kRow));
+    EXPECT_FLOAT_EQ(contour.GetPoints()[3].position.x, 12.5f);
+    for (std::size_t i = 2; i <= 4; ++i)
+        EXPECT_TRUE(near(viewOf(i, jaw), jaw)) << i;
+    HistoryManager::Instance().Undo();
+    ASSERT_FLOAT_EQ(contour.GetPoints()[3].position.x, 10.5f);
+    EXPECT_TRUE(near(viewOf(3), turned * (1.0 / turned.Length())));
 }

@@ -146,3 +146,35 @@ TEST_F(GeometryDragPointsTest, DrillGuidePlanePointDrag)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(region.points[1], Point(10, 0, 0));
 }
+
+// A pick's view is the way from it toward the eye in the frame of the object it meets: seen along
+// the views' -z, the eye's side is +z for an object placed as the scene lies and turns with an
+// object turned in the scene; an object the scene does not hold gives none.
+TEST_F(GeometryDragPointsTest, APicksViewIsTheWayToTheEyeInItsObjectsFrame)
+{
+    constexpr int kLower = 0x10000, kUpper = 0x20000;
+    Add(kLower);
+    Add(kUpper)->GetObjectParameters().transformation.RotateX(90.0f);
+    Point turned(0.0f, 0.0f, -1.0f);
+    Matrix back;
+    back.RotateX(90.0f);
+    back.Invert();
+    turned.Transform(back);
+    const struct {
+        const char* name;
+        int type;
+        Point eyeward;
+    } rows[] = {
+        { "placed as the scene lies", kLower, Point(0.0f, 0.0f, -1.0f) },
+        { "turned in the scene", kUpper, turned },
+        { "no such object", 0x30000, Point() },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Zelk::Math::VectorD eyeward = scene.EyewardOfPick(0.2f, -0.1f, Matrix(), row.type);
+        EXPECT_NEAR(eyeward.x, row.eyeward.x, 1e-5);
+        EXPECT_NEAR(eyeward.y, row.eyeward.y, 1e-5);
+        EXPECT_NEAR(eyeward.z, row.eyeward.z, 1e-5);
+    }
+    EXPECT_GT(std::abs(turned.y), 0.99f) << "the turn moves the eye's side off z";
+}

@@ -103,20 +103,39 @@ inline int InkAlong(Zelk::Components::GLWidget* view, const Zelk::Math::Point& a
     return int(seen.size());
 }
 
-// The way from the model towards the view's eye, in the model's frame, of unit length.
-inline Zelk::Math::Point Eyeward(const Zelk::Components::GLWidget& view)
+// The way toward the view's eye from a place already under its view matrix, in the model's frame,
+// of unit length.
+inline Zelk::Math::Point EyewardFromProjected(Zelk::Math::Matrix matrix, Zelk::Math::Point projected)
+{
+    Zelk::Math::Point eyeward = projected;
+    eyeward.z -= 0.05f;
+    matrix.Invert();
+    projected.Transform(matrix);
+    eyeward.Transform(matrix);
+    const Zelk::Math::Point d = eyeward - projected;
+    return d * (1.0f / std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
+}
+
+// The way from a point of the model (its frame's origin unless told) towards the view's eye, in the
+// model's frame, of unit length: in perspective it changes from point to point.
+inline Zelk::Math::Point Eyeward(const Zelk::Components::GLWidget& view, const Zelk::Math::Point& from = Zelk::Math::Point())
 {
     Zelk::Math::Matrix matrix;
     view.GetViewMatrix(matrix, true, true, true);
-    Zelk::Math::Point origin, eyeward;
-    origin.Transform(matrix);
-    eyeward = origin;
-    eyeward.z -= 0.05f;
-    matrix.Invert();
-    origin.Transform(matrix);
-    eyeward.Transform(matrix);
-    const Zelk::Math::Point d = eyeward - origin;
-    return d * (1.0f / std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
+    Zelk::Math::Point projected = from;
+    projected.Transform(matrix);
+    return EyewardFromProjected(matrix, projected);
+}
+
+// The same along the ray through the view's middle: the way the camera looks, in either projection.
+inline Zelk::Math::Point AxisEyeward(const Zelk::Components::GLWidget& view)
+{
+    Zelk::Math::Matrix matrix;
+    view.GetViewMatrix(matrix, true, true, true);
+    Zelk::Math::Point projected;
+    projected.Transform(matrix);
+    projected.x = projected.y = 0.0f;
+    return EyewardFromProjected(matrix, projected);
 }
 
 } // namespace ZelkTest

@@ -198,6 +198,17 @@ protected:
         QApplication::sendEvent(view, &release);
     }
 
+    // A generated pair written to files of those names, the window shown and the files imported
+    // from the File menu, for a manual run.
+    void ImportGeneratedPair(const GeneratedJaws::Jaw& upper, const GeneratedJaws::Jaw& lower,
+        const QString& upperName = QStringLiteral("upper.stl"), const QString& lowerName = QStringLiteral("lower.stl"))
+    {
+        const QString upperFile = m_dir.FilePath(upperName), lowerFile = m_dir.FilePath(lowerName);
+        ASSERT_TRUE(WriteJawFiles(upper, lower, upperFile, lowerFile));
+        ASSERT_TRUE(ShowWindow());
+        m_modeButton = "ManualModeButton";
+        ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
+    }
     // Imports the upper and lower jaw's files from the File menu as the user does, the options'
     // centring off so that they keep their bite.
     // The import options as a new user leaves them ("Center 3D geometry" ticked): the pair keeps
@@ -341,6 +352,80 @@ protected:
         for (int k = first; k < all; k += step)
             places.push_back({ -ScannedJaws::kPi / 2.0 + 0.3 + 2.0 * ScannedJaws::kPi * k / all, out });
         PickAroundCrownAt(ScannedShape(upper), upper, fdi, places);
+    }
+    // The reader turns x over: a generated jaw's point where the scene has it, and back.
+    static Zelk::Math::Point Mirrored(Zelk::Math::Point p)
+    {
+        p.x = -p.x;
+        return p;
+    }
+    // A generated jaw as the scene has it once its file is imported.
+    static JawShape ImportedShape(const GeneratedJaws::Jaw& jaw)
+    {
+        return { [&jaw](double x, double y) { return jaw.SurfaceZ(-x, y); },
+            [&jaw](int tooth, double angle, double out) { return Mirrored(jaw.FootInPlane(tooth, angle, out)); },
+            [&jaw](double x, double y) { return jaw.CrownAt(-x, y); } };
+    }
+    // The cut teeth of an imported generated pair turned back into the generator's frame, facing as
+    // they did, into a scene of their own.
+    void TeethAsMade(const std::vector<int>& teeth, Zelk::Geometry::Geometry& asMade) const
+    {
+        for (int fdi : teeth) {
+            const unsigned type = Zelk::Geometry::GetTypeOfToothIndex(unsigned(GeneratedToothIndex(fdi)));
+            const Zelk::Geometry::GeometryObject* tooth = ItemsOf(Model()).GetGeometryObjectOfType(int(type));
+            ASSERT_NE(tooth, nullptr) << fdi;
+            Zelk::Geometry::GeometryObject* back = SceneFixtures::AddObject(asMade, int(type));
+            back->CreateVertices(tooth->GetVertexCount());
+            back->CreateFaces(tooth->GetFaceCount());
+            for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
+                back->GetVertices()[v].position = Mirrored(tooth->GetVertices()[v].position);
+            for (unsigned f = 0; f < tooth->GetFaceCount(); ++f) {
+                const unsigned* corners = tooth->GetFaces()[f].indices;
+                back->GetFaces()[f].indices[0] = corners[2];
+                back->GetFaces()[f].indices[1] = corners[1];
+                back->GetFaces()[f].indices[2] = corners[0];
+            }
+        }
+    }
+    // What the user's press at a pixel of the active view meets on the objects of those types
+    // (the upper jaw unless told); false for nothing.
+    bool PickAt(const QPoint& at, Zelk::Math::GeometryObjectPoint& hit, unsigned first = 0u, unsigned last = 0u) const
+    {
+        Zelk::Math::Matrix view;
+        ActiveView()->GetViewMatrix(view, true, true, true);
+        const float nx = float(at.x() - ActiveView()->width() / 2) / float(ActiveView()->width() / 2);
+        const float ny = float(ActiveView()->height() / 2 - at.y()) / float(ActiveView()->height() / 2);
+        return PickingOf(Model()).PickGeometryObjectPoint(nx, ny, view, hit, first, last);
+    }
+    // A drag in the active view with the button, pressed over the model at a pixel and moved by so
+    // many, a pixel at a time across or down, as the pointer goes.
+    void DragInView(Qt::MouseButton button, const QPoint& from, const QPoint& by)
+    {
+        Zelk::Components::GLWidget* view = ActiveView();
+        Zelk::Math::GeometryObjectPoint hit;
+        ASSERT_TRUE(PickAt(from, hit, 0u, 0xFFFFFFFEu)) << "pressed at (" << from.x() << ", " << from.y() << ") off the model";
+        ZelkTest::SendMouse(view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        ZelkTest::SendMouse(view, QEvent::MouseButtonPress, from, button, button);
+        const int steps = std::abs(by.x()) + std::abs(by.y());
+        QPoint at = from;
+        for (int k = 1; k <= steps; ++k) {
+            // Across while the pointer lags behind the line's share across, else down.
+            const bool across = std::abs(at.x() - from.x()) * steps < std::abs(by.x()) * k;
+            at += across ? QPoint(by.x() > 0 ? 1 : -1, 0) : QPoint(0, by.y() > 0 ? 1 : -1);
+            ZelkTest::SendMouse(view, QEvent::MouseMove, at, Qt::NoButton, button);
+        }
+        ZelkTest::SendMouse(view, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    // The user turns the model with a left drag in the active view, pressed over the model nearest
+    // the pixel given inside the view's middle half (a press nearer its edge turns the model about
+    // the view's axis instead): a pixel's drag turns it a degree about the screen's axes.
+    void TurnWithLeftDrag(const QPoint& near, const QPoint& by)
+    {
+        const Zelk::Components::GLWidget* view = ActiveView();
+        const QRect middle(view->width() / 4 + 4, view->height() / 4 + 4, view->width() / 2 - 8, view->height() / 2 - 8);
+        const QPoint from(std::clamp(near.x(), middle.left(), middle.right()), std::clamp(near.y(), middle.top(), middle.bottom()));
+        DragInView(Qt::LeftButton, from, by);
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
     // The scroll area a widget of a tab stands in, which the user scrolls to reach it; null if none.
@@ -1466,12 +1551,7 @@ TEST_F(MainWindowSegmentationTabTest, ThePatientsRightLiesOnTheLeftOfTheStepView
     ASSERT_NE(settingsFound, nullptr) << "noise 0.02 shuffled";
     const GeneratedJaws::Settings settings = *settingsFound;
     const GeneratedJaws::Jaw upperJaw(settings, true), lowerJaw(settings, false);
-    const QString upperFile = m_dir.FilePath(QStringLiteral("upper.stl"));
-    const QString lowerFile = m_dir.FilePath(QStringLiteral("lower.stl"));
-    ASSERT_TRUE(WriteJawFiles(upperJaw, lowerJaw, upperFile, lowerFile));
-    ASSERT_TRUE(ShowWindow());
-    m_modeButton = "ManualModeButton";
-    ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
+    ASSERT_NO_FATAL_FAILURE(ImportGeneratedPair(upperJaw, lowerJaw));
     Press("Setup");
     const auto chartX = [&](int fdi) {
         return Tab()->findChild<QWidget*>(QStringLiteral("ToothEdit%1").arg(fdi))->mapToGlobal(QPoint(0, 0)).x();
@@ -2779,6 +2859,192 @@ protected:
             [&jaw](double x, double y) { return jaw.CrownAt(x, y); } };
     }
 
+    // The noisy generated pair (0.02 mm of noise, faces in a scanner's scrambled order) written to
+    // files of Polish names and imported, each jaw where its file puts it, told apart; then the
+    // set-up page's "Setup" and "Manual": step 1.
+    void StartManualRunOnTheNoisyPair(const GeneratedJaws::Jaw& upperJaw, const GeneratedJaws::Jaw& lowerJaw, HandbookPages::Road& road)
+    {
+        ASSERT_NO_FATAL_FAILURE(ImportGeneratedPair(upperJaw, lowerJaw, QStringLiteral("szczeka-gorna.stl"), QStringLiteral("szczeka-dolna.stl")));
+        // Each jaw where its file puts it (the reader turns x over), so the pair keeps its bite.
+        for (const auto& [jaw, type] : { std::pair { &upperJaw, 0u }, std::pair { &lowerJaw, 0x10000u } }) {
+            const GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
+            Zelk::Math::Point low(1e9f, 1e9f, 1e9f), high(-1e9f, -1e9f, -1e9f);
+            for (const Zelk::Math::Point& p : body.points) {
+                low = Zelk::Math::Point(std::min(low.x, -p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+                high = Zelk::Math::Point(std::max(high.x, -p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+            }
+            const Zelk::Geometry::GeometryObject* imported = ItemsOf(Model()).GetGeometryObjectOfType(type);
+            ASSERT_NE(imported, nullptr) << type;
+            const Zelk::Math::Point centre = imported->GetBoundBox().GetCenter() * imported->GetMatrix();
+            EXPECT_LT(centre.Distance((low + high) * 0.5f), 1e-3f) << type;
+        }
+        TellJawsApart();
+        const QString setup = Polish("Vexa::MainWindow", "Setup");
+        ASSERT_NE(setup, QStringLiteral("Setup")) << "the tab selector reads in Polish";
+        EXPECT_EQ(setup, road.Take("Setup"));
+        Press(setup.toUtf8().constData());
+        ASSERT_EQ(m_modeDialogs, 1);
+        EXPECT_EQ(HandbookPages::Displayed(m_modeButtonText), road.Take("Manual segmentation"));
+        ASSERT_EQ(StepText(), StepInPolish("Step 1: Select points on upper teeth"));
+        ASSERT_NE(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+    }
+    // A jaw's points all clicked: its picture kept under the name given, then the page's Next, which
+    // after the upper jaw leads on to the lower one's step.
+    void NextAfterTheJawsPoints(HandbookPages::Road& road, bool upper, const QString& shots)
+    {
+        KeepShot(shots + (upper ? QStringLiteral("-step1-picked") : QStringLiteral("-step2-picked")));
+        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
+        ASSERT_NO_FATAL_FAILURE(ClickNext());
+        if (upper) {
+            ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish("Step 2: Select points on lower teeth"); });
+            ASSERT_EQ(StepText(), StepInPolish("Step 2: Select points on lower teeth"));
+        }
+    }
+    // After the lower teeth's points, the page's Next through the checks up to "Step 7: Finalize",
+    // each step's picture kept under the name given; the cut may stop the road with a box naming
+    // teeth, whose text goes to failed (empty when none came).
+    void CheckToTheLastStep(const BoxReader& boxes, HandbookPages::Road& road, const QString& shots, QString& failed)
+    {
+        const char* const steps[] = { "Step 3: Check contours on upper teeth", "Step 4: Check contours on lower teeth",
+            "Step 5: Check cones on upper teeth", "Step 6: Check cones on lower teeth", "Step 7: Finalize" };
+        const QString failedTitle = Polish("ContourTabWidget", "Teeth segmentation failed!");
+        const auto failedBox = [&] {
+            for (const QString& box : boxes.texts)
+                if (box.startsWith(failedTitle + QStringLiteral(" / ")))
+                    return box.mid(failedTitle.size() + 3);
+            return QString();
+        };
+        for (std::size_t k = 0; k < std::size(steps) && failedBox().isEmpty(); ++k) {
+            // The page's Next after each jaw's contours, then after each jaw's cones.
+            if (k == 1 || k == 3) {
+                EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
+            }
+            if (k > 0) {
+                ASSERT_NO_FATAL_FAILURE(ClickNext());
+            }
+            ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish(steps[k]) || !failedBox().isEmpty(); });
+            if (failedBox().isEmpty()) {
+                ASSERT_EQ(StepText(), StepInPolish(steps[k])) << boxes.texts.join('\n').toStdString();
+                KeepShot(shots + QStringLiteral("-step%1").arg(k + 3));
+            }
+        }
+        failed = failedBox();
+    }
+    // The reasons the program gives a tooth, in Polish, as patterns (an argument matches any text).
+    static std::vector<QRegularExpression> ReasonsInPolish()
+    {
+        std::vector<const char*> texts { "the contour does not part a crown from the jaw", "the crown as cut falls into pieces",
+            "the crown as cut has a hole in it", "the crown as cut strays from the points clicked round it",
+            "the crown as cut leaves %1% of the surface inside the points clicked round it on the jaw",
+            "a hole in the scan %1 mm across beside the contour stops the cut", "the contour runs onto tooth %1" };
+        std::vector<std::string> sided;
+        for (const char* side : { "mesial", "distal", "buccal", "lingual" })
+            for (const char* text : { "the contour crosses itself near the %1 side", "the contour cannot be cut into the surface near the %1 side" })
+                sided.push_back(QString::fromLatin1(text).arg(QLatin1String(side)).toStdString());
+        for (const std::string& text : sided)
+            texts.push_back(text.c_str());
+        std::vector<QRegularExpression> reasons;
+        for (const char* text : texts) {
+            const QStringList parts = Polish("ContourTabWidget", text).split(QStringLiteral("%1"));
+            QStringList quoted;
+            for (const QString& part : parts)
+                quoted << QRegularExpression::escape(part);
+            reasons.emplace_back(QStringLiteral("^") + quoted.join(QStringLiteral("(.+)")) + QStringLiteral("$"));
+        }
+        return reasons;
+    }
+    // The teeth a box names, each on a line of its own ("Tooth: 16: its reason"), by number with the
+    // reason; a line naming a tooth without one has an empty reason.
+    static std::vector<std::pair<int, QString>> NamedTeeth(const QString& box)
+    {
+        const QString tooth = Polish("Geometry", "Tooth: ");
+        std::vector<std::pair<int, QString>> named;
+        for (const QString& line : box.split(QLatin1Char('\n')))
+            for (int at = line.indexOf(tooth); at >= 0; at = line.indexOf(tooth, at + 1))
+                named.emplace_back(line.mid(at + tooth.size(), 2).toInt(), line.mid(at + tooth.size() + 4));
+        return named;
+    }
+    // The box that stopped the cut: every tooth named on its own line with a reason the user can act
+    // on, in Polish; the run is taken back and each named tooth keeps its contour, marked where it
+    // failed; a contour that runs onto a tooth lies on it (jaws: the shape each jaw has in the scene).
+    void ExpectTheStoppedCutNamesItsTeeth(const QString& failed, const std::vector<int>& all, const JawShape& upperShape,
+        const JawShape& lowerShape)
+    {
+        const QString tooth = Polish("Geometry", "Tooth: ");
+        const std::vector<QRegularExpression> reasons = ReasonsInPolish();
+        const QString runsOnto = Polish("ContourTabWidget", "the contour runs onto tooth %1");
+        const QStringList lines = failed.split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2) << failed.toStdString();
+        EXPECT_EQ(lines.front(), Polish("ContourTabWidget", "Please check contours on: ").trimmed());
+        for (int l = 1; l < lines.size(); ++l) {
+            const QString& line = lines[l];
+            SCOPED_TRACE(line.toStdString());
+            ASSERT_TRUE(line.startsWith(tooth));
+            const int fdi = line.mid(tooth.size(), 2).toInt();
+            ASSERT_TRUE(std::binary_search(all.begin(), all.end(), fdi));
+            const QString reason = line.mid(tooth.size() + 4);
+            int onto = 0;
+            for (int other : all)
+                if (reason == runsOnto.arg(other))
+                    onto = other;
+            EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const QRegularExpression& r) { return r.match(reason).hasMatch(); }))
+                << "a reason of the program's own, in Polish";
+            const Zelk::Contours::ToothContour* contour = SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(fdi));
+            ASSERT_NE(contour, nullptr);
+            EXPECT_GE(contour->GetPoints().size(), 12u) << "the contour kept for editing";
+            Zelk::Math::Point at;
+            EXPECT_TRUE(contour->GetFailedPlace(at)) << "marked where it failed";
+            if (onto != 0) {
+                // True to the jaw: a point of the contour lies on that crown.
+                const JawShape& jaw = fdi / 10 <= 2 ? upperShape : lowerShape;
+                EXPECT_TRUE(std::any_of(contour->GetPoints().begin(), contour->GetPoints().end(),
+                    [&](const Zelk::Math::GeometryObjectPoint& p) { return jaw.crownAt(p.position.x, p.position.y) == onto; }))
+                    << fdi << "'s contour lies nowhere on " << onto;
+            }
+        }
+        EXPECT_TRUE(CutTeeth().empty()) << "the run is taken back: the jaws are whole";
+    }
+    // The boxes after a cut that took every tooth, as the user reads them: none asks to look at the
+    // teeth's sides toward their neighbours (clicked at the contacts, they are rebuilt); each is a
+    // warning of the segmentation naming teeth that were cut, for a look before the set-up, among
+    // them every tooth left open. The teeth named come back with their reasons.
+    std::vector<std::pair<int, QString>> ExpectWarningsNameCutTeeth(const BoxReader& boxes, const std::vector<int>& all) const
+    {
+        const QString sides = Polish("ContourTabWidget",
+            "Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them "
+            "in the views before the set-up.")
+                                  .section(QStringLiteral("%1"), 0, 0);
+        EXPECT_FALSE(sides.startsWith(QLatin1String("Every tooth"))) << "the warning read in Polish";
+        std::vector<std::pair<int, QString>> named;
+        for (const QString& box : boxes.texts) {
+            SCOPED_TRACE(box.toStdString());
+            EXPECT_FALSE(box.contains(sides));
+            EXPECT_TRUE(box.startsWith(Polish("ContourTabWidget", "Teeth segmentation") + QStringLiteral(" / ")));
+            for (const auto& [fdi, reason] : NamedTeeth(box)) {
+                EXPECT_TRUE(std::binary_search(all.begin(), all.end(), fdi)) << fdi;
+                named.emplace_back(fdi, reason);
+            }
+        }
+        for (int fdi : all) {
+            const auto* object = ItemsOf(Model()).GetGeometryObjectOfType((fdi / 10 <= 2 ? 0 : 0x10000) + fdi * 256);
+            if (object && !GeometryObjectTest::IsClosedAndOriented(*object)) {
+                EXPECT_TRUE(std::any_of(named.begin(), named.end(), [fdi](const auto& n) { return n.first == fdi; }))
+                    << fdi << " is left open and not named";
+            }
+        }
+        return named;
+    }
+    // The page's "Finish" at the last step leads to the set-up page.
+    void FinishToTheSetupPage(HandbookPages::Road& road, const QString& shots)
+    {
+        ASSERT_EQ(NextButton()->text(), StepInPolish("Finish"));
+        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Finish"));
+        ClickNext();
+        ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
+        ASSERT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
+        KeepShot(shots + QStringLiteral("-setup"));
+    }
+
     std::unique_ptr<PadBrackets::ScannedCrownLibrary> m_library;
     QTranslator m_program;
     QTranslator m_qt;
@@ -2812,37 +3078,9 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     ASSERT_NE(noisyFound, nullptr) << "noise 0.02 shuffled";
     const GeneratedJaws::Settings noisy = *noisyFound;
     const GeneratedJaws::Jaw upperJaw(noisy, true), lowerJaw(noisy, false);
-    const QString upperFile = m_dir.FilePath(QStringLiteral("szczeka-gorna.stl"));
-    const QString lowerFile = m_dir.FilePath(QStringLiteral("szczeka-dolna.stl"));
-    ASSERT_TRUE(WriteJawFiles(upperJaw, lowerJaw, upperFile, lowerFile));
-
-    ASSERT_TRUE(ShowWindow());
-    m_modeButton = "ManualModeButton";
-    ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
-    // Each jaw where its file puts it (the reader turns x over), so the pair keeps its bite.
-    for (const auto& [jaw, type] : { std::pair { &upperJaw, 0u }, std::pair { &lowerJaw, 0x10000u } }) {
-        const GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
-        Zelk::Math::Point low(1e9f, 1e9f, 1e9f), high(-1e9f, -1e9f, -1e9f);
-        for (const Zelk::Math::Point& p : body.points) {
-            low = Zelk::Math::Point(std::min(low.x, -p.x), std::min(low.y, p.y), std::min(low.z, p.z));
-            high = Zelk::Math::Point(std::max(high.x, -p.x), std::max(high.y, p.y), std::max(high.z, p.z));
-        }
-        const Zelk::Geometry::GeometryObject* imported = ItemsOf(Model()).GetGeometryObjectOfType(type);
-        ASSERT_NE(imported, nullptr) << type;
-        const Zelk::Math::Point centre = imported->GetBoundBox().GetCenter() * imported->GetMatrix();
-        EXPECT_LT(centre.Distance((low + high) * 0.5f), 1e-3f) << type;
-    }
-    TellJawsApart();
     // The set-up page of the handbook, step by step in its words.
     HandbookPages::Road road(QStringLiteral("pl"), QStringLiteral("tab-setup.html"));
-    const QString setup = Polish("Vexa::MainWindow", "Setup");
-    ASSERT_NE(setup, QStringLiteral("Setup")) << "the tab selector reads in Polish";
-    EXPECT_EQ(setup, road.Take("Setup"));
-    Press(setup.toUtf8().constData());
-    ASSERT_EQ(m_modeDialogs, 1);
-    EXPECT_EQ(HandbookPages::Displayed(m_modeButtonText), road.Take("Manual segmentation"));
-    ASSERT_EQ(StepText(), StepInPolish("Step 1: Select points on upper teeth"));
-    ASSERT_NE(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+    ASSERT_NO_FATAL_FAILURE(StartManualRunOnTheNoisyPair(upperJaw, lowerJaw, road));
     KeepShot(QStringLiteral("polish-noisy-step1"));
 
     // 11 clicks a crown, 0.3 mm past the foot, and in the valley where it meets each neighbour.
@@ -2856,123 +3094,26 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
             ASSERT_NO_FATAL_FAILURE(
                 PickAroundCrownAt(GeneratedShape(jaw), upper, crown.fdi, GeneratedJaws::ClickPlaces(jaw, crown.fdi, clicking)));
         }
-        KeepShot(upper ? QStringLiteral("polish-noisy-step1-picked") : QStringLiteral("polish-noisy-step2-picked"));
-        EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
-        ASSERT_NO_FATAL_FAILURE(ClickNext());
-        if (upper) {
-            ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish("Step 2: Select points on lower teeth"); });
-            ASSERT_EQ(StepText(), StepInPolish("Step 2: Select points on lower teeth"));
-        }
+        ASSERT_NO_FATAL_FAILURE(NextAfterTheJawsPoints(road, upper, QStringLiteral("polish-noisy")));
     }
     std::sort(all.begin(), all.end());
     ASSERT_EQ(all.size(), 28u);
 
     // Next through the checks; the cut may stop the road with a box naming teeth.
-    const char* const steps[] = { "Step 3: Check contours on upper teeth", "Step 4: Check contours on lower teeth",
-        "Step 5: Check cones on upper teeth", "Step 6: Check cones on lower teeth", "Step 7: Finalize" };
-    const QString failedTitle = Polish("ContourTabWidget", "Teeth segmentation failed!");
-    const auto failedBox = [&] {
-        for (const QString& box : boxes.texts)
-            if (box.startsWith(failedTitle + QStringLiteral(" / ")))
-                return box;
-        return QString();
-    };
-    for (std::size_t k = 0; k < std::size(steps) && failedBox().isEmpty(); ++k) {
-        // The page's Next after each jaw's contours, then after each jaw's cones.
-        if (k == 1 || k == 3) {
-            EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Next"));
-        }
-        if (k > 0) {
-            ASSERT_NO_FATAL_FAILURE(ClickNext());
-        }
-        ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish(steps[k]) || !failedBox().isEmpty(); });
-        if (failedBox().isEmpty()) {
-            ASSERT_EQ(StepText(), StepInPolish(steps[k])) << boxes.texts.join('\n').toStdString();
-            KeepShot(QStringLiteral("polish-noisy-step%1").arg(k + 3));
-        }
-    }
-    const std::vector<int> teeth = CutTeeth();
-    const QString tooth = Polish("Geometry", "Tooth: ");
+    QString failed;
+    ASSERT_NO_FATAL_FAILURE(CheckToTheLastStep(boxes, road, QStringLiteral("polish-noisy"), failed));
     std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
-
-    if (const QString failed = failedBox(); !failed.isEmpty()) {
-        // Every tooth named on its own line with a reason the user can act on, in Polish; the run
-        // is taken back and each named tooth keeps its contour, marked where it failed.
+    if (!failed.isEmpty()) {
+        // Every tooth named with a reason, its contour kept; the run taken back.
         KeepShot(QStringLiteral("polish-noisy-failed"));
-        QStringList reasons;
-        for (const char* text : { "the contour does not part a crown from the jaw", "the crown as cut falls into pieces",
-                 "the crown as cut has a hole in it" })
-            reasons << Polish("ContourTabWidget", text);
-        for (const char* side : { "mesial", "distal", "buccal", "lingual" })
-            for (const char* text : { "the contour crosses itself near the %1 side", "the contour cannot be cut into the surface near the %1 side" })
-                reasons << Polish("ContourTabWidget", QString::fromLatin1(text).arg(QLatin1String(side)).toLatin1().constData());
-        const QString runsOnto = Polish("ContourTabWidget", "the contour runs onto tooth %1");
-        const QStringList lines = failed.mid(failedTitle.size() + 3).split(QLatin1Char('\n'));
-        ASSERT_GE(lines.size(), 2) << failed.toStdString();
-        EXPECT_EQ(lines.front(), Polish("ContourTabWidget", "Please check contours on: ").trimmed());
-        for (int l = 1; l < lines.size(); ++l) {
-            const QString& line = lines[l];
-            SCOPED_TRACE(line.toStdString());
-            ASSERT_TRUE(line.startsWith(tooth));
-            const int fdi = line.mid(tooth.size(), 2).toInt();
-            ASSERT_TRUE(std::binary_search(all.begin(), all.end(), fdi));
-            const QString reason = line.mid(tooth.size() + 4);
-            int onto = 0;
-            for (int other : all)
-                if (reason == runsOnto.arg(other))
-                    onto = other;
-            EXPECT_TRUE(onto != 0 || reasons.contains(reason)) << "a reason of the program's own, in Polish";
-            const Zelk::Contours::ToothContour* contour = SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(fdi));
-            ASSERT_NE(contour, nullptr);
-            EXPECT_GE(contour->GetPoints().size(), 12u) << "the contour kept for editing";
-            Zelk::Math::Point at;
-            EXPECT_TRUE(contour->GetFailedPlace(at)) << "marked where it failed";
-            if (onto != 0) {
-                // True to the jaw: a point of the contour lies on that crown.
-                const GeneratedJaws::Jaw& jaw = fdi / 10 <= 2 ? upperJaw : lowerJaw;
-                EXPECT_TRUE(std::any_of(contour->GetPoints().begin(), contour->GetPoints().end(),
-                    [&](const Zelk::Math::GeometryObjectPoint& p) { return jaw.CrownAt(p.position.x, p.position.y) == onto; }))
-                    << fdi << "'s contour lies nowhere on " << onto;
-            }
-        }
-        EXPECT_TRUE(teeth.empty()) << "the run is taken back: the jaws are whole";
+        ASSERT_NO_FATAL_FAILURE(ExpectTheStoppedCutNamesItsTeeth(failed, all, GeneratedShape(upperJaw), GeneratedShape(lowerJaw)));
         std::printf("[window] the cut stopped on the noisy pair in Polish:\n%s\n", qPrintable(failed));
         return;
     }
 
-    EXPECT_EQ(teeth, all) << "every crown clicked round is a tooth of its own";
-    // Clicked at the contacts, every tooth's sides toward its neighbours are rebuilt: no warning asks
-    // the user to look at them.
-    const QString sides = Polish("ContourTabWidget",
-        "Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them "
-        "in the views before the set-up.")
-                              .section(QStringLiteral("%1"), 0, 0);
-    ASSERT_FALSE(sides.startsWith(QLatin1String("Every tooth"))) << "the warning read in Polish";
-    for (const QString& box : boxes.texts)
-        EXPECT_FALSE(box.contains(sides)) << box.toStdString();
-    // A warning after the cut names teeth that were cut, for a look before the set-up: among them
-    // every tooth left open.
-    std::vector<int> named;
-    for (const QString& box : boxes.texts) {
-        SCOPED_TRACE(box.toStdString());
-        EXPECT_TRUE(box.startsWith(Polish("ContourTabWidget", "Teeth segmentation") + QStringLiteral(" / ")));
-        for (int at = box.indexOf(tooth); at >= 0; at = box.indexOf(tooth, at + 1)) {
-            named.push_back(box.mid(at + tooth.size(), 2).toInt());
-            EXPECT_TRUE(std::binary_search(all.begin(), all.end(), named.back()));
-        }
-    }
-    for (int fdi : all) {
-        const auto* object = ItemsOf(Model()).GetGeometryObjectOfType((fdi / 10 <= 2 ? 0 : 0x10000) + fdi * 256);
-        if (object && !GeometryObjectTest::IsClosedAndOriented(*object)) {
-            EXPECT_NE(std::count(named.begin(), named.end(), fdi), 0) << fdi << " is left open and not named";
-        }
-    }
-    ASSERT_EQ(NextButton()->text(), StepInPolish("Finish"));
-    EXPECT_EQ(HandbookPages::Displayed(NextButton()->text()), road.Take("Finish"));
-    ClickNext();
-    ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
-    EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
-    KeepShot(QStringLiteral("polish-noisy-setup"));
+    EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
+    ExpectWarningsNameCutTeeth(boxes, all);
+    ASSERT_NO_FATAL_FAILURE(FinishToTheSetupPage(road, QStringLiteral("polish-noisy")));
     float canineTravel = 0.0f;
     ASSERT_NO_FATAL_FAILURE(MoveTeethByTheSetupPage(road, all.size(), QStringLiteral("polish-noisy"), canineTravel));
     const auto crownCentre = [](const Zelk::Geometry::GeometryObject& t) { return t.GetBoundBox().GetCenter() * t.GetMatrix(); };
@@ -3455,6 +3596,161 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     KeepShot(QStringLiteral("polish-noisy-reopened"));
 }
 
+// The noisy pair in Polish clicked as the handbook says a crown is clicked: "Turn the view so the
+// whole crown is in sight", then the right clicks along the gum line all round it. Before each
+// crown's clicks the user turns the model about 20 degrees toward the crown's buccal side with a
+// left drag over the model, right clicks where that view shows each place of the foot (11 clicks,
+// 0.3 mm past it and in the valley at each neighbour; where the crown hides its foot from the
+// turned view, on the crown above it) and turns the model back. Next through the checks and Finish:
+// every crown is cut at the first Finish, whole to its foot and off its neighbours by the
+// generator's own answer, and a box names a crown only for a fault it has. A left drag turns the
+// set-up's front view 90 degrees to show the cut crowns from the side, and the set-up page goes on.
+TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTowardEachCrownIsCutWhole)
+{
+    BoxReader boxes;
+    const GeneratedJaws::Settings* noisy = GeneratedJaws::FindSetting("noise 0.02 shuffled");
+    ASSERT_NE(noisy, nullptr) << "noise 0.02 shuffled";
+    const JawFamilySegmentation::Jaws jaws(*noisy);
+    HandbookPages::Road road(QStringLiteral("pl"), QStringLiteral("tab-setup.html"));
+    ASSERT_NO_FATAL_FAILURE(StartManualRunOnTheNoisyPair(jaws.upper, jaws.lower, road));
+
+    using Zelk::Math::Point;
+    const auto dot = [](const Point& a, const Point& b) { return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z; };
+    const auto degrees = [](double cosine) { return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / GeneratedJaws::kPi; };
+    constexpr double kTurn = 20.0; // degrees: a pixel's drag turns the model a degree
+    const GeneratedJaws::Clicking clicking { 11, 0.3, false, false, true };
+    std::map<int, std::vector<Point>> clicksOf; // as picked, in the generator's frame
+    std::vector<int> all;
+    for (const bool upper : { true, false }) {
+        const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
+        const JawShape shape = ImportedShape(jaw);
+        const Point occlusal(0.0f, 0.0f, upper ? -1.0f : 1.0f); // from the jaw toward the eye of the step's view
+        for (const GeneratedJaws::Crown& crown : jaw.GetCrowns()) {
+            SCOPED_TRACE(crown.fdi);
+            all.push_back(crown.fdi);
+            ASSERT_NO_FATAL_FAILURE(ChooseTooth(crown.fdi));
+            // The crown's middle at its foot's level and the way out of the arch from it, where the
+            // scene has them.
+            double cx = 0.0, cy = 0.0, ox = 0.0, oy = 0.0;
+            GeneratedJaws::FromArch(upper, crown.arc, crown.out, cx, cy);
+            GeneratedJaws::FromArch(upper, crown.arc, crown.out + 1.0, ox, oy);
+            const Point middle = Mirrored(Point(float(cx), float(cy), float(jaw.GumZ(cx, cy))));
+            Point buccal = Mirrored(Point(float(ox - cx), float(oy - cy), 0.0f));
+            buccal = buccal * float(1.0 / std::sqrt(dot(buccal, buccal)));
+            const Point before = ZelkTest::AxisEyeward(*ActiveView());
+            EXPECT_LT(degrees(dot(before, occlusal)), 0.5) << "the step's view looks at the jaw from its occlusal side";
+            // The crown's buccal side dragged toward the crown's middle on the screen turns it toward the eye.
+            const QPointF outward = QPointF(OnView(middle + buccal * 3.0f)) - QPointF(OnView(middle));
+            const double length = std::hypot(outward.x(), outward.y());
+            ASSERT_GT(length, 5.0);
+            const QPoint by(int(std::lround(-kTurn * outward.x() / length)), int(std::lround(-kTurn * outward.y() / length)));
+            ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(OnView(middle), by));
+            const Point axis = ZelkTest::AxisEyeward(*ActiveView());
+            EXPECT_NEAR(degrees(dot(axis, before)), kTurn, 1.0) << "the model turned about as far as the drag went";
+            EXPECT_GT(dot(axis - before, buccal) / std::sqrt(dot(axis - before, axis - before)), 0.95) << "toward the crown's buccal side";
+            // The places of the foot where the view draws them; where some lie out of sight, the
+            // crown brought to the view's middle with a middle drag.
+            const std::vector<GeneratedJaws::ClickPlace> places = GeneratedJaws::ClickPlaces(jaw, crown.fdi, clicking);
+            const auto allInSight = [&] {
+                return std::all_of(places.begin(), places.end(), [&](const GeneratedJaws::ClickPlace& place) {
+                    Point at = shape.footInPlane(crown.fdi, place.direction, place.out);
+                    at.z = float(shape.surfaceZ(at.x, at.y));
+                    return ActiveView()->rect().adjusted(10, 10, -10, -10).contains(OnView(at));
+                });
+            };
+            QPoint panned;
+            if (!allInSight()) {
+                panned = QPoint(ActiveView()->width() / 2, ActiveView()->height() / 2) - OnView(middle);
+                ASSERT_NO_FATAL_FAILURE(DragInView(Qt::MiddleButton, OnView(middle), panned));
+            }
+            EXPECT_TRUE(allInSight()) << "the whole crown in sight";
+            ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, crown.fdi, places, true));
+            // Where the picks landed: on its crown where the turned view hides its foot.
+            int onCrown = 0;
+            double highest = 0.0;
+            for (const Zelk::Math::GeometryObjectPoint& p :
+                SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(crown.fdi))->GetPoints()) {
+                const Point at = Mirrored(p.position);
+                clicksOf[crown.fdi].push_back(at);
+                const double over = std::abs(at.z - jaw.GumZ(at.x, at.y));
+                if (jaw.CrownAt(at.x, at.y) == crown.fdi && over > 0.3) {
+                    ++onCrown;
+                    highest = std::max(highest, over);
+                }
+            }
+            // The ray to the crown, in perspective, as far from the occlusal side as the crown lies from the view's middle.
+            const Point ray = ZelkTest::Eyeward(*ActiveView(), middle);
+            std::printf("[turned] %d: seen %.1f degrees from its occlusal side, %.1f toward its buccal side%s; %d of %zu clicks "
+                        "on its crown, up to %.2f mm over its foot\n",
+                crown.fdi, degrees(dot(ray, occlusal)), 90.0 - degrees(dot(ray, buccal)), panned.isNull() ? "" : " (brought to the middle)",
+                onCrown, places.size(), highest);
+            KeepShot(QStringLiteral("polish-turned-%1").arg(crown.fdi));
+            // And back as it came.
+            if (!panned.isNull()) {
+                ASSERT_NO_FATAL_FAILURE(DragInView(Qt::MiddleButton, OnView(middle), -panned));
+            }
+            ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(OnView(middle), -by));
+            EXPECT_LT(degrees(dot(ZelkTest::AxisEyeward(*ActiveView()), before)), 0.2) << "the drags back undo the turn";
+        }
+        ASSERT_NO_FATAL_FAILURE(NextAfterTheJawsPoints(road, upper, QStringLiteral("polish-turned")));
+    }
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(all.size(), 28u);
+
+    QString failed;
+    ASSERT_NO_FATAL_FAILURE(CheckToTheLastStep(boxes, road, QStringLiteral("polish-turned"), failed));
+    if (!failed.isEmpty()) {
+        KeepShot(QStringLiteral("polish-turned-failed"));
+        ASSERT_NO_FATAL_FAILURE(ExpectTheStoppedCutNamesItsTeeth(failed, all, ImportedShape(jaws.upper), ImportedShape(jaws.lower)));
+        FAIL() << "the cut stopped at the first Finish:\n" << failed.toStdString();
+    }
+    EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
+    ASSERT_NO_FATAL_FAILURE(FinishToTheSetupPage(road, QStringLiteral("polish-turned")));
+    const std::vector<std::pair<int, QString>> named = ExpectWarningsNameCutTeeth(boxes, all);
+    std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
+
+    // Each crown whole to its foot and off its neighbours, by the generator's own answer, unless a
+    // box named it; a crown named has the fault.
+    Zelk::Geometry::Geometry asMade;
+    ASSERT_NO_FATAL_FAILURE(TeethAsMade(all, asMade));
+    for (int fdi : all) {
+        const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(asMade, jaws, fdi, &clicksOf[fdi]);
+        QStringList reasons;
+        for (const auto& [tooth, reason] : named)
+            if (tooth == fdi)
+                reasons << reason;
+        std::printf("[turned] %s%s\n", check.Describe().c_str(),
+            reasons.isEmpty() ? "" : qPrintable(QStringLiteral("; named: ") + reasons.join(QStringLiteral("; "))));
+        const bool whole = check.found && check.pieces == 1 && check.missedInside <= 0.02 && check.NeighbourShare() <= 0.01;
+        if (reasons.isEmpty()) {
+            EXPECT_TRUE(whole) << "not named: " << check.Describe();
+        } else {
+            EXPECT_FALSE(whole) << "named for a fault it does not have: " << reasons.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+
+    // The cut crowns from the side: the set-up's front view turned 90 degrees with a left drag over
+    // the model, and back.
+    const QPoint centre(ActiveView()->width() / 2, ActiveView()->height() / 2);
+    const Point front = ZelkTest::AxisEyeward(*ActiveView());
+    ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(centre - QPoint(45, 0), QPoint(90, 0)));
+    const Point side = ZelkTest::AxisEyeward(*ActiveView());
+    EXPECT_NEAR(degrees(dot(front, side)), 90.0, 1.0);
+    EXPECT_GT(std::abs(side.x), 0.99f) << "seen from a side of the arch";
+    std::printf("[turned] the set-up seen from (%.2f, %.2f, %.2f), then from (%.2f, %.2f, %.2f)\n", front.x, front.y, front.z, side.x,
+        side.y, side.z);
+    KeepShot(QStringLiteral("polish-turned-side"));
+    ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(centre + QPoint(45, 0), QPoint(-90, 0)));
+    EXPECT_LT(degrees(dot(ZelkTest::AxisEyeward(*ActiveView()), front)), 0.2) << "and back";
+
+    float canineTravel = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(MoveTeethByTheSetupPage(road, all.size(), QStringLiteral("polish-turned"), canineTravel));
+    QWidget* aligners = nullptr;
+    QStringList upperRows, lowerRows;
+    ASSERT_NO_FATAL_FAILURE(StageAlignersByTheSetupPage(road, nullptr, QStringLiteral("polish-turned"), aligners, upperRows, lowerRows));
+    EXPECT_TRUE(road.Finished());
+}
+
 } // namespace
 
 namespace {
@@ -3523,15 +3819,6 @@ protected:
         const Zelk::Math::Point n = Zelk::Math::Point(face.normal.x, face.normal.y, face.normal.z);
         const Zelk::Math::Point d = p.position - a;
         return std::abs(d.x * n.x + d.y * n.y + d.z * n.z) < 0.01f && p.position.Distance(a) < 2.0f;
-    }
-    // What the user's press at a pixel of the active view meets on the upper jaw; false for nothing.
-    bool PickAt(const QPoint& at, Zelk::Math::GeometryObjectPoint& hit) const
-    {
-        Zelk::Math::Matrix view;
-        ActiveView()->GetViewMatrix(view, true, true, true);
-        const float nx = float(at.x() - ActiveView()->width() / 2) / float(ActiveView()->width() / 2);
-        const float ny = float(ActiveView()->height() / 2 - at.y()) / float(ActiveView()->height() / 2);
-        return PickingOf(Model()).PickGeometryObjectPoint(nx, ny, view, hit, 0u, 0u);
     }
     // A traced point the view shows (where the crown bulges over its foot, or its side stands
     // steep, the line runs under it: a press there meets the crown) and a place on the gum beside
@@ -3700,11 +3987,7 @@ TEST_F(MainWindowContourEditTest, EveryPointDrawnOnABulgingCrownIsGrabbedByAPres
     ASSERT_NE(bulgingFound, nullptr) << "bulging 0.6";
     const GeneratedJaws::Settings bulging = *bulgingFound;
     const GeneratedJaws::Jaw upperJaw(bulging, true), lowerJaw(bulging, false);
-    const QString upperFile = m_dir.FilePath(QStringLiteral("upper.stl")), lowerFile = m_dir.FilePath(QStringLiteral("lower.stl"));
-    ASSERT_TRUE(WriteJawFiles(upperJaw, lowerJaw, upperFile, lowerFile));
-    ASSERT_TRUE(ShowWindow());
-    m_modeButton = "ManualModeButton";
-    ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
+    ASSERT_NO_FATAL_FAILURE(ImportGeneratedPair(upperJaw, lowerJaw));
     TellJawsApart();
     Press("Setup");
     ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
@@ -3825,22 +4108,14 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     const JawFamilySegmentation::Jaws jaws(settings);
     const QString shot = QStringLiteral("imported-")
         + QString::fromLatin1(GetParam().setting).replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-    const QString upperFile = m_dir.FilePath(QStringLiteral("upper-scan.stl")), lowerFile = m_dir.FilePath(QStringLiteral("lower-scan.stl"));
-    ASSERT_TRUE(WriteJawFiles(jaws.upper, jaws.lower, upperFile, lowerFile));
-    ASSERT_TRUE(ShowWindow());
-    m_modeButton = "ManualModeButton";
-    ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
+    ASSERT_NO_FATAL_FAILURE(ImportGeneratedPair(jaws.upper, jaws.lower, QStringLiteral("upper-scan.stl"), QStringLiteral("lower-scan.stl")));
     // The reader turns x over: each jaw stands as the generator made it, mirrored, so its answer
     // holds for the cut teeth turned back.
-    const auto mirrored = [](Zelk::Math::Point p) {
-        p.x = -p.x;
-        return p;
-    };
     for (const bool upper : { true, false }) {
         const Zelk::Geometry::GeometryObject* jaw = ItemsOf(Model()).GetGeometryObjectOfType(upper ? 0 : 0x10000);
         ASSERT_NE(jaw, nullptr);
         ASSERT_EQ(jaw->GetVertexCount(), unsigned(jaws.BodyOf(upper).points.size()));
-        const Zelk::Math::Point first = mirrored(jaws.BodyOf(upper).points.front());
+        const Zelk::Math::Point first = Mirrored(jaws.BodyOf(upper).points.front());
         ASSERT_TRUE(std::any_of(jaw->GetVertices(), jaw->GetVertices() + jaw->GetVertexCount(),
             [&](const auto& v) { return v.position == first; })) << "the reader keeps the generator's points";
         ASSERT_TRUE(jaw->GetMatrix() == Zelk::Math::Matrix()) << "and no matrix moves them";
@@ -3854,9 +4129,7 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     std::map<int, std::vector<Zelk::Math::Point>> clicksOf;
     for (const bool upper : { true, false }) {
         const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
-        const JawShape shape { [&jaw](double x, double y) { return jaw.SurfaceZ(-x, y); },
-            [&jaw, &mirrored](int tooth, double angle, double out) { return mirrored(jaw.FootInPlane(tooth, angle, out)); },
-            [&jaw](double x, double y) { return jaw.CrownAt(-x, y); } };
+        const JawShape shape = ImportedShape(jaw);
         for (int fdi : clicked[upper ? 0 : 1]) {
             ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
             GeneratedJaws::Clicking own = clicking;
@@ -3865,7 +4138,7 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
             ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, own), own.byEye));
             // The points as picked, in the generator's frame.
             for (const Zelk::Math::GeometryObjectPoint& p : SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(fdi))->GetPoints())
-                clicksOf[fdi].push_back(mirrored(p.position));
+                clicksOf[fdi].push_back(Mirrored(p.position));
         }
         KeepShot(shot + (upper ? QStringLiteral("-upper-picked") : QStringLiteral("-lower-picked")));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
@@ -3910,24 +4183,8 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     std::sort(all.begin(), all.end());
     EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
     std::printf("[window] %s from STL: the cut %.2f s, Finish %.2f s\n", GetParam().setting, cutSeconds, finishSeconds);
-    // The cut teeth turned back into the generator's frame, facing as they did.
     Zelk::Geometry::Geometry asMade;
-    for (int fdi : all) {
-        const unsigned type = Zelk::Geometry::GetTypeOfToothIndex(unsigned(GeneratedToothIndex(fdi)));
-        const Zelk::Geometry::GeometryObject* tooth = ItemsOf(Model()).GetGeometryObjectOfType(int(type));
-        ASSERT_NE(tooth, nullptr) << fdi;
-        Zelk::Geometry::GeometryObject* back = SceneFixtures::AddObject(asMade, int(type));
-        back->CreateVertices(tooth->GetVertexCount());
-        back->CreateFaces(tooth->GetFaceCount());
-        for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
-            back->GetVertices()[v].position = mirrored(tooth->GetVertices()[v].position);
-        for (unsigned f = 0; f < tooth->GetFaceCount(); ++f) {
-            const unsigned* corners = tooth->GetFaces()[f].indices;
-            back->GetFaces()[f].indices[0] = corners[2];
-            back->GetFaces()[f].indices[1] = corners[1];
-            back->GetFaces()[f].indices[2] = corners[0];
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(TeethAsMade(all, asMade));
     for (int fdi : all) {
         EXPECT_EQ(clicksOf[fdi].size(), std::size_t(fdi == GetParam().farTooth ? 10 : GetParam().clicking.points)) << fdi;
         // Clicked by eye, a click lands on the crown's side where the view sees it at a slant: the

@@ -82,6 +82,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         if (contour->IsFinished())
             return true;
         work.GetPoints() = contour->GetPoints();
+        for (const GeometryObjectPoint& p : contour->GetPoints())
+            work.SetViewOfClick(p.position, contour->ViewOfClick(p.position, {}));
     }
     const bool anchored = anchors.size() == 4;
 
@@ -119,12 +121,16 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     std::vector<std::vector<std::uint32_t>> hidden(picked.size());
     const Math::PointD middle = ToothContour::GetCentroid(picked);
     std::vector<GeometryObjectHelperData*> searchData;
+    // Each click seen along the view it was clicked through; the jaw's where that is not known.
+    std::vector<Math::VectorD> seen(picked.size(), view);
     for (std::size_t i = 0; i < picked.size(); ++i) {
         const GeometryObjectPoint& p = picked[i];
         searchData.push_back(GetSearchData(p.objectType));
-        corners.push_back(anchored ? -2 : work.PathCornerAt(region, searchData.back(), p, view, &middle));
         if (!anchored)
-            hidden[i] = work.CornersHiddenUnder(region, searchData.back(), p, view);
+            seen[i] = work.ViewOfClick(p.position, view);
+        corners.push_back(anchored ? -2 : work.PathCornerAt(region, searchData.back(), p, seen[i], &middle));
+        if (!anchored)
+            hidden[i] = work.CornersHiddenUnder(region, searchData.back(), p, seen[i]);
     }
     // Clicked round the foot, a click up its crown's wall starts at the foot up to 2 mm across,
     // which can lie out of the corridor round the click: the corridors run from that foot.
@@ -139,6 +145,16 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     for (std::size_t i = 0; i < picked.size(); ++i)
         if (std::binary_search(hidden[i].begin(), hidden[i].end(), static_cast<std::uint32_t>(corners[i])))
             hidden[i].clear();
+    // A click seen through a view of its own means the corner its paths start from, which along a
+    // turned view may lie far across the jaw's: its corridors run from there, and the click as kept
+    // for the crown's checks is that corner.
+    std::vector<GeometryObjectPoint> meant = picked;
+    for (std::size_t i = 0; i < picked.size(); ++i) {
+        ContourMesh mesh;
+        if (seen[i] != view && searchData[i]->GetMesh(mesh, false)
+            && static_cast<unsigned>(corners[i]) < mesh.vertexCount)
+            meant[i].position = ends[i].position = mesh.vertices[corners[i]].position;
+    }
     std::vector<GeometryObjectPoint> path;
     for (std::size_t i = 0; i < picked.size(); ++i) {
         const GeometryObjectPoint& from = ends[i];
@@ -205,8 +221,11 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     points = std::move(path);
     std::vector<Math::PointD> clicks;
     if (!anchored)
-        for (const GeometryObjectPoint& p : picked)
-            clicks.emplace_back(p.position);
+        for (std::size_t i = 0; i < meant.size(); ++i) {
+            clicks.emplace_back(meant[i].position);
+            if (seen[i] != view)
+                contour->SetViewOfClick(meant[i].position, seen[i]);
+        }
     contour->SetClicks(std::move(clicks));
     if (set) {
         for (unsigned i = 0; i < points.size(); ++i)

@@ -71,6 +71,14 @@ public:
         m_editedByHand = false;
         m_placedByHand.clear();
     }
+    // The view each point was clicked through (the way toward the eye, of unit length, in the
+    // object's frame), kept by where the click left the point: it holds while a point stands there,
+    // so undo, insertion, reordering and writers of GetPoints() cannot put it out of step, and a point
+    // moved without a view has none. A trace keeps its clicks' views with them (GetClicks). Not kept
+    // in files: a zero view sets nothing.
+    void SetViewOfClick(const Math::Point& at, const Math::VectorD& view);
+    // The view the point at `at` was clicked through, else fallback.
+    Math::VectorD ViewOfClick(const Math::Point& at, const Math::VectorD& fallback) const;
     // The user moved, added or removed points of the traced contour: its clicks no longer say where
     // the crown lies, its points as the user leaves them do (see ClicksFollowEditedPoints).
     // Marks it, the mark as it was recorded into the set, or without one into the last undo step
@@ -162,9 +170,10 @@ public:
     // Removes the point with undo; an index outside the points removes nothing. Notifies always.
     bool RemovePoint(int index);
     // Inserts a point on the surface halfway along the longer of the two gaps beside the point
-    // (after it on a tie), with undo. False, and nothing recorded, for an index outside the
-    // points, a contour of fewer than two points or a walk that fails. Notifies always.
-    bool InsertPointNextTo(int index);
+    // (after it on a tie), with undo; it keeps the view the user pressed through (none when zero).
+    // False, and nothing recorded, for an index outside the points, a contour of fewer than two
+    // points or a walk that fails. Notifies always.
+    bool InsertPointNextTo(int index, const Math::VectorD& view = {});
     // Empties the points and clears the finished flag; with a set the objects produced by cuts
     // come back and every change is recorded into it. Sends nothing: the callers notify.
     void ClearContour(History::HistorySet* set);
@@ -252,9 +261,9 @@ public:
     // neither. The same input gives the same point.
     Math::GeometryObjectPoint ProjectPointOntoRegion(const std::vector<unsigned>& region,
         const std::vector<Math::GeometryObjectPoint>& points, int index, const Math::VectorD& direction) const;
-    // Every point projected along the region's mean normal; points that cannot be projected are
-    // dropped, and a list of fewer than two points is emptied.
-    void ProjectPointsOntoRegion(const std::vector<unsigned>& region, std::vector<Math::GeometryObjectPoint>& points) const;
+    // Every point projected along the region's mean normal, keeping the view it was clicked through;
+    // points that cannot be projected are dropped, and a list of fewer than two points is emptied.
+    void ProjectPointsOntoRegion(const std::vector<unsigned>& region, std::vector<Math::GeometryObjectPoint>& points);
     // Even samples 0.2 apart along the polygon, kept once 0.8 lies behind the last kept one, or 0.5
     // where the polygon turns by more than 30 degrees. Four points or fewer give an empty list.
     static void ResamplePath(std::vector<Math::GeometryObjectPoint>& points);
@@ -515,6 +524,7 @@ private:
     std::vector<Math::PointD> m_clicks;
     bool m_editedByHand = false;
     std::vector<Math::Point> m_placedByHand; // where edits by hand left points
+    std::vector<std::pair<Math::Point, Math::VectorD>> m_clickViews; // where a click left a point, its view
     std::vector<Geometry::Edge> m_leftSideLoop;
     std::vector<Geometry::Edge> m_rightSideLoop;
     int m_leftNeighbour = -1;

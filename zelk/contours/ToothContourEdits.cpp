@@ -17,6 +17,13 @@ using History::Contours::HistoryCommandToothContourPoint;
 
 constexpr unsigned kMaxRecordedNeighbours = 10;
 
+// The view kept for the click that left a point at `at`, or the end of the list.
+template <typename Views>
+auto FindViewAt(Views& views, const Math::Point& at)
+{
+    return std::find_if(views.begin(), views.end(), [&at](const auto& kept) { return kept.first == at; });
+}
+
 } // namespace
 
 void ToothContour::AddPoint(const Math::GeometryObjectPoint& point, bool addToHistory, History::HistorySet* set)
@@ -110,7 +117,7 @@ bool ToothContour::RemovePoint(int index)
     return removed;
 }
 
-bool ToothContour::InsertPointNextTo(int index)
+bool ToothContour::InsertPointNextTo(int index, const Math::VectorD& view)
 {
     const int count = static_cast<int>(m_points.size());
     bool inserted = false;
@@ -129,6 +136,7 @@ bool ToothContour::InsertPointNextTo(int index)
         if (MovePointOnSurface(point, target)) {
             m_points.insert(m_points.begin() + position, point);
             m_placedByHand.push_back(point.position);
+            SetViewOfClick(point.position, view);
             AddPointInsertionToHistory(position, nullptr);
             MarkEditedByHand(nullptr);
             inserted = true;
@@ -153,6 +161,24 @@ void ToothContour::MarkEditedByHand(History::HistorySet* set)
 bool ToothContour::IsPlacedByHand(const Math::Point& at) const
 {
     return std::find(m_placedByHand.begin(), m_placedByHand.end(), at) != m_placedByHand.end();
+}
+
+void ToothContour::SetViewOfClick(const Math::Point& at, const Math::VectorD& view)
+{
+    Math::VectorD unit = view;
+    if (unit.Normalize() == 0.0)
+        return;
+    const auto kept = FindViewAt(m_clickViews, at);
+    if (kept != m_clickViews.end())
+        kept->second = unit;
+    else
+        m_clickViews.emplace_back(at, unit);
+}
+
+Math::VectorD ToothContour::ViewOfClick(const Math::Point& at, const Math::VectorD& fallback) const
+{
+    const auto kept = FindViewAt(m_clickViews, at);
+    return kept != m_clickViews.end() ? kept->second : fallback;
 }
 
 HandDrawnLines ToothContour::GetHandDrawnLines() const

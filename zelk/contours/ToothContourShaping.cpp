@@ -278,7 +278,7 @@ GeometryObjectPoint ToothContour::ProjectPointOntoRegion(const std::vector<unsig
     return result;
 }
 
-void ToothContour::ProjectPointsOntoRegion(const std::vector<unsigned>& region, std::vector<GeometryObjectPoint>& points) const
+void ToothContour::ProjectPointsOntoRegion(const std::vector<unsigned>& region, std::vector<GeometryObjectPoint>& points)
 {
     if (points.size() < 2) {
         points.clear();
@@ -290,8 +290,11 @@ void ToothContour::ProjectPointsOntoRegion(const std::vector<unsigned>& region, 
     projected.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const GeometryObjectPoint p = ProjectPointOntoRegion(region, points, static_cast<int>(i), direction);
-        if (p.elementIndex != -1)
-            projected.push_back(p);
+        if (p.elementIndex == -1)
+            continue;
+        projected.push_back(p);
+        // A click laid onto the surface is still the click: its view goes with it.
+        SetViewOfClick(p.position, ViewOfClick(points[i].position, {}));
     }
     points.swap(projected);
 }

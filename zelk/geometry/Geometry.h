@@ -33,6 +33,7 @@
 #include "zelk/math/Color.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
+#include "zelk/math/VectorD.h"
 #include "zelk/measurements/MeasurementScene.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/utils/ThreadJob.h"
@@ -1215,6 +1216,12 @@ public:
         unsigned firstType, unsigned lastType) override;
     bool PickShownGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
         unsigned firstType, unsigned lastType, bool upperShown, bool lowerShown) override;
+    // The view a pick at (x, y) is made through: the way from it toward the view's eye, in the frame
+    // of the object of the given type, of unit length; zero without the object.
+    Math::VectorD EyewardOfPick(float x, float y, const Math::Matrix& view, int objectType) const;
+    // The view the last pick that met an object was made through, for the point it picked (in that
+    // point's object's frame); false for any other point, as for one no pick gave.
+    bool GetViewOfPick(const Math::GeometryObjectPoint& point, Math::VectorD& eyeward) const;
     bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out) override;
     bool IsOnSelected(const Math::Matrix& view, float x, float y) const override;
     bool PickProductionMeasurePoint(float, float, const Math::Matrix&, Math::GeometryObjectPoint&) { return false; }
@@ -1898,7 +1905,8 @@ public:
     void ApplyRemoveContourPoint() override { ApplyContourPointEdit(false); }
 
 private:
-    void ApplyContourPointEdit(bool add);
+    // With add, the new point keeps the view the press was made through (none when zero).
+    void ApplyContourPointEdit(bool add, const Math::VectorD& view = {});
     // A press or hover on a drawn contour point of a shown jaw, while the contours are checked;
     // with grab the add- and remove-point tools edit at it, any other tool starts its drag.
     bool CheckMoveContourPoint(float x, float y, const Math::Matrix& view, bool grab);
@@ -1909,6 +1917,13 @@ private:
     int m_activeContourTooth = kNoTooth;
     int m_heldContourPoint = -1;
     bool m_contourSelecting = false;
+    // The last pick that met an object: where, and the view it was made through.
+    struct LastPick {
+        Math::GeometryObjectPoint point;
+        float x = 0.0f, y = 0.0f;
+        Math::Matrix view;
+        bool made = false;
+    } m_lastPick;
     // The selected object when it is an attachment with its tooth.
     bool GetDraggedAttachment(GeometryObject*& attachment, GeometryObject*& tooth) const;
     Brackets::ToothBracket* GetAttachmentPlacement(const GeometryObject* attachment) const;

@@ -52,11 +52,11 @@ void Geometry::RemoveCurrentContour()
     NotifyGeometryChanged();
 }
 
-void Geometry::ApplyContourPointEdit(bool add)
+void Geometry::ApplyContourPointEdit(bool add, const Math::VectorD& view)
 {
     if (m_heldContourPoint >= 0)
         if (Contours::ToothContour* contour = GetToothContourOfIndex(m_activeContourTooth))
-            add ? contour->InsertPointNextTo(m_heldContourPoint) : contour->RemovePoint(m_heldContourPoint);
+            add ? contour->InsertPointNextTo(m_heldContourPoint, view) : contour->RemovePoint(m_heldContourPoint);
     {
         // A contour point's edit records and notifies nothing.
         ParameterChange stored(*this, nullptr, kStoreOnly);
@@ -135,7 +135,7 @@ bool Geometry::CheckMoveContourPoint(float x, float y, const Math::Matrix& view,
         HoldContourPoint(tooth, index);
         m_contourSelecting = true;
         if (grab && tool == PickTool::AddContourPoint)
-            ApplyAddContourPoint();
+            ApplyContourPointEdit(true, EyewardOfPick(x, y, view, contour->GetPoints().front().objectType));
         else if (grab && tool == PickTool::RemoveContourPoint)
             ApplyRemoveContourPoint();
         return true;
@@ -170,6 +170,8 @@ bool Geometry::MoveContourPoint(float x, float y, const Math::Matrix& view, unsi
         return true;
     contour->MoveGeometryObjectPoint(
         m_heldContourPoint, static_cast<unsigned>(std::max(GetTreatmentState().contourNeighbourCount, 0)), hit);
+    // The dragged point was placed through this view; the neighbours that followed, through none.
+    contour->SetViewOfClick(hit.position, EyewardOfPick(x, y, view, hit.objectType));
     return true;
 }
 

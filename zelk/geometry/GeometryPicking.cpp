@@ -79,6 +79,8 @@ bool Geometry::PickShownGeometryObjectPoint(float x, float y, const Math::Matrix
         if (object->PickPoint(x, y, depth, GetPickMatrix(view, object), out, filter))
             found = true;
     }
+    if (found)
+        m_lastPick = { out, x, y, view, true };
     // Aligning a tooth's bracket, a click that lands on another object in front of its crown (the
     // gingiva over the crown's edge) is cast again along the same ray onto the crown alone.
     const int tooth = m_parameters.toothMeasurementId;
@@ -91,9 +93,39 @@ bool Geometry::PickShownGeometryObjectPoint(float x, float y, const Math::Matrix
         return found;
     float crownDepth = kNoDepth;
     Math::GeometryObjectPoint onCrown;
-    if (crown->PickPoint(x, y, crownDepth, GetPickMatrix(view, crown), onCrown, filter))
+    if (crown->PickPoint(x, y, crownDepth, GetPickMatrix(view, crown), onCrown, filter)) {
         out = onCrown;
+        m_lastPick.point = out;
+    }
     return found;
+}
+
+Math::VectorD Geometry::EyewardOfPick(float x, float y, const Math::Matrix& view, int objectType) const
+{
+    const GeometryObject* object = GetGeometryObjectOfType(objectType);
+    if (!object)
+        return {};
+    // As the object's pick casts its ray: through the scene's matrices and its own.
+    Math::Matrix inverse = GetPickMatrix(view, object);
+    inverse.Multiply(object->GetModelMatrix());
+    if (!inverse.Invert())
+        return {};
+    // Two depths along the pick's ray, the nearer one toward the eye, as the views cast their rays.
+    Math::Point nearer(x, y, -0.75f), farther(x, y, -0.5f);
+    nearer.Transform(inverse);
+    farther.Transform(inverse);
+    Math::VectorD eyeward(double(nearer.x) - farther.x, double(nearer.y) - farther.y, double(nearer.z) - farther.z);
+    if (eyeward.Normalize() == 0.0)
+        return {};
+    return eyeward;
+}
+
+bool Geometry::GetViewOfPick(const Math::GeometryObjectPoint& point, Math::VectorD& eyeward) const
+{
+    if (!m_lastPick.made || m_lastPick.point != point)
+        return false;
+    eyeward = EyewardOfPick(m_lastPick.x, m_lastPick.y, m_lastPick.view, point.objectType);
+    return eyeward.SquaredLength() > 0.0;
 }
 
 bool Geometry::IsOnSelected(const Math::Matrix& view, float x, float y) const

@@ -332,6 +332,9 @@ bool AddToothContourPoint(Geometry& scene, const Math::GeometryObjectPoint& poin
     }
     if (scene.GetModelState() == 0)
         scene.SetModelState(2, nullptr);
+    // A point the user picked keeps the view it was picked through.
+    if (Math::VectorD eyeward; scene.GetViewOfPick(point, eyeward))
+        contour->SetViewOfClick(point.position, eyeward);
     contour->AddPoint(point, true, set.release());
     return true;
 }
