@@ -620,45 +620,56 @@ TEST(ToothContourCrownTest, ShapeValidationKeepsTheBorderTheUserDrew)
 
 TEST(ToothContourCrownTest, TheCleanUpStopsAtItsDistanceOnASteepWall)
 {
-    // A flat top of 0.1 cells whose front edge drops 3 mm down a steep side in one ring of tall
-    // faces, the border at its foot: the side bends away from the top there. Its faces reach far
-    // beyond the band and are the crown's own, unless the foot is where the crown was parted from
-    // a neighbour: there a tall face may be the neighbour's wall, and the clean-up takes it up to
-    // its distance from the cut, 0.5 along the wall, however tall the face is; 0.6 where the foot
-    // lies at the neighbour's outline seen from above.
+    // A flat top of 0.1 cells whose front edge turns 3 mm down its own steep side, or 3 mm up a
+    // neighbour's wall rising beside it, in one ring of tall faces, the border at the wall's far
+    // edge: the wall bends away from the top there. Its faces reach far beyond the band. The
+    // crown's own side stays; where the crown was parted from a neighbour a wall that faces back
+    // over the top, or reaches the neighbour's outline seen from above, is the neighbour's, and the
+    // clean-up takes it up to its distance from the cut, 0.5 along the wall, however tall the face
+    // is; 0.6 where the border lies at the neighbour's outline. Without a view nothing tells which
+    // way a wall faces: 0.5 of either.
     const int n = 30;
     const double wall = std::hypot(0.3, 3.0);
-    const std::vector<PointD> outline { PointD(-0.1, -0.5, -3.0), PointD(3.1, -0.5, -3.0), PointD(3.1, -1.5, -3.0),
-        PointD(-0.1, -1.5, -3.0), PointD(-0.1, -0.5, -3.0) };
+    // The neighbour's outline, its edge toward the top at y (the border lies at -0.3).
+    const auto outline = [](double z, double y = -0.5) {
+        return std::vector<PointD> { PointD(-0.1, y, z), PointD(3.1, y, z), PointD(3.1, y - 1.0, z), PointD(-0.1, y - 1.0, z),
+            PointD(-0.1, y, z) };
+    };
     const struct {
         const char* name;
+        double edge; // the wall's far edge, the border, this high over the top
         std::vector<std::vector<PointD>> contactLines;
-        double taken; // how far up the wall the side goes, along it
+        double taken; // how far along the wall from the border it goes
         VectorD view;
     } rows[] = {
-        { "no neighbour", {}, 0.0, VectorD(0, 0, 1) },
-        { "a neighbour's contour behind the top", { { PointD(0.0, 3.5, 0.0), PointD(3.0, 3.5, 0.0) } }, 0.0, VectorD(0, 0, 1) },
-        { "a neighbour's contour 0.3 off the foot", { { PointD(-0.1, -0.6, -3.0), PointD(3.1, -0.6, -3.0) } }, 0.5, VectorD() },
-        { "the neighbour's outline 0.2 off the foot, seen from above", { outline }, 0.6, VectorD(0, 0, 1) },
-        { "the same, no view to see it along", { outline }, 0.5, VectorD() },
+        { "no neighbour", -3.0, {}, 0.0, VectorD(0, 0, 1) },
+        { "a neighbour's contour behind the top", -3.0, { { PointD(0.0, 3.5, 0.0), PointD(3.0, 3.5, 0.0) } }, 0.0, VectorD(0, 0, 1) },
+        { "a neighbour's contour 0.3 off the foot, no view", -3.0, { { PointD(-0.1, -0.6, -3.0), PointD(3.1, -0.6, -3.0) } }, 0.5,
+            VectorD() },
+        { "the crown's own side, the neighbour's outline 0.2 off its foot", -3.0, { outline(-3.0) }, 0.0, VectorD(0, 0, 1) },
+        { "the same side, its foot reaching the neighbour's outline", -3.0, { outline(-3.0, -0.35) }, 0.6, VectorD(0, 0, 1) },
+        { "the neighbour's wall rising beside the top, its outline 0.2 off", 3.0, { outline(3.0) }, 0.6, VectorD(0, 0, 1) },
+        { "a neighbour's wall, its contour 0.3 off, seen from above", 3.0, { { PointD(-0.1, -0.6, 3.0), PointD(3.1, -0.6, 3.0) } },
+            0.5, VectorD(0, 0, 1) },
+        { "the same wall, no view to see it along", 3.0, { outline(3.0) }, 0.5, VectorD() },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         WorkingMesh mesh = MakeSheet(n);
         std::vector<unsigned> foot;
         for (int i = 0; i <= n; ++i)
-            foot.push_back(mesh.AddVertex(i * 0.1, -0.3, -3.0));
+            foot.push_back(mesh.AddVertex(i * 0.1, -0.3, row.edge));
         for (int i = 0; i < n; ++i) {
             const auto top = static_cast<unsigned>(i);
             const unsigned bottom = foot[static_cast<std::size_t>(i)];
             AddFaceWithNormal(mesh, top + 1, top, bottom);
             AddFaceWithNormal(mesh, top + 1, bottom, foot[static_cast<std::size_t>(i + 1)]);
         }
-        // The side away from its two ends, where it meets the top's own border: its area and its
-        // lowest point, along the wall from the foot.
-        const auto side = [&mesh, wall](double& area, double& lowest) {
+        // The wall away from its two ends, where it meets the top's own border: its area and its
+        // nearest point to the border, along the wall.
+        const auto side = [&mesh, &row, wall](double& area, double& nearest) {
             area = 0.0;
-            lowest = wall;
+            nearest = wall;
             for (const WorkingFace& f : mesh.faces) {
                 const PointD p[3] = { mesh.vertices[f.face.indices[0]].vertex.position,
                     mesh.vertices[f.face.indices[1]].vertex.position, mesh.vertices[f.face.indices[2]].vertex.position };
@@ -668,16 +679,16 @@ TEST(ToothContourCrownTest, TheCleanUpStopsAtItsDistanceOnASteepWall)
                 const PointD u = p[1] - p[0], v = p[2] - p[0];
                 area += 0.5 * VectorD(u.x, u.y, u.z).Cross(VectorD(v.x, v.y, v.z)).Length();
                 for (const PointD& q : p)
-                    lowest = std::min(lowest, (q.z + 3.0) / 3.0 * wall);
+                    nearest = std::min(nearest, std::abs(q.z - row.edge) / 3.0 * wall);
             }
         };
-        double areaBefore = 0.0, lowestBefore = 0.0;
-        side(areaBefore, lowestBefore);
+        double areaBefore = 0.0, nearestBefore = 0.0;
+        side(areaBefore, nearestBefore);
 
         ASSERT_TRUE(ToothContour::ToothShapeValidation(mesh.faces, mesh.vertices, row.contactLines, {}, row.view));
-        double area = 0.0, lowest = 0.0;
-        side(area, lowest);
-        EXPECT_NEAR(lowest, row.taken, 0.01);
+        double area = 0.0, nearest = 0.0;
+        side(area, nearest);
+        EXPECT_NEAR(nearest, row.taken, 0.01);
         EXPECT_NEAR(area, areaBefore * (wall - row.taken) / wall, 0.01 * areaBefore);
         // The cut keeps the surface closed round its new corners: one piece, one border.
         EXPECT_EQ(CountPieces(mesh), 1u);

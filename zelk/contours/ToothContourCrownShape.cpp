@@ -39,6 +39,12 @@ constexpr float kContactBand = 0.6f;
 constexpr double kAtOutline = 0.3;
 // A face whose nearest corner lies this close to the band's edge has nothing left to take.
 constexpr float kOnBand = 1e-3f;
+// How far a face's normal across the view leans toward the crown's middle for it to face back
+// (sin 10 degrees).
+constexpr double kFacingBack = 0.17364817766693;
+// A face reaching this near a neighbour's outline seen along the view, or into it, stands over the
+// neighbour's side of the valley, whichever way it faces (mm).
+constexpr double kOverNeighbour = 0.1;
 constexpr float kAgreement = 0.984807753012208f; // cos 10 degrees
 
 // The live faces' edges as the faces run them, filed under their first vertex.
@@ -219,6 +225,26 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
     for (const Edge& e : loop)
         cut.push_back(Start(e));
     std::vector<float> distance = SurfaceDistanceFrom(faces, vertices, cut, kContactBand);
+    // The crown's middle seen along the view: a face at a contact that faces back toward it is the
+    // neighbour's wall; one that faces away from it is the crown's own side.
+    PointD middle;
+    for (const std::uint32_t v : cut)
+        middle += vertices[v].vertex.position;
+    middle *= 1.0 / static_cast<double>(cut.size());
+    const auto facesBack = [&](const WorkingFace& f) {
+        if (!(view.SquaredLength() > 0.0))
+            return true;
+        const PointD* p[3] = { &vertices[f.face.indices[0]].vertex.position, &vertices[f.face.indices[1]].vertex.position,
+            &vertices[f.face.indices[2]].vertex.position };
+        VectorD in(middle.x - (p[0]->x + p[1]->x + p[2]->x) / 3.0, middle.y - (p[0]->y + p[1]->y + p[2]->y) / 3.0,
+            middle.z - (p[0]->z + p[1]->z + p[2]->z) / 3.0);
+        VectorD axis = view;
+        axis.Normalize();
+        in = in - axis * in.Dot(axis);
+        VectorD n(f.face.normal);
+        n = n - axis * n.Dot(axis);
+        return in.Length() > 0.0 && n.Dot(in) > kFacingBack * in.Length();
+    };
     std::vector<std::uint32_t> own, near, nearFaces;
     std::vector<char> taken, takenAtOutline;
     const PolylinesNear contacts(contactLines);
@@ -293,9 +319,11 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
             if (static_cast<float>(h.Dot(g)) < kAgreement) {
                 // Only the faces within the band: a tall face up a crown's steep wall that merely
                 // starts at the border is the crown's own side, not a fold of the cut. Where the
-                // crown was parted from its neighbour it may be the neighbour's wall: the faces
+                // crown was parted from its neighbour a face facing back over the crown, or one
+                // reaching over the neighbour's outline, may be the neighbour's wall: the faces
                 // round the fold there are taken up to the contact's band, the part beyond it
-                // staying.
+                // staying. One facing away on this side is the crown's own contact surface, which
+                // the widths are read from.
                 const auto erode = [&](const std::vector<std::uint32_t>& list) {
                     for (std::uint32_t f : list) {
                         const std::uint32_t* c = faces[f].face.indices;
@@ -307,7 +335,10 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
                         if (distance[c[0]] <= reach && distance[c[1]] <= reach && distance[c[2]] <= reach) {
                             removed = true;
                             faces[f].removed = true;
-                        } else if (onContact && std::min({ distance[c[0]], distance[c[1]], distance[c[2]] }) < reach - kOnBand) {
+                        } else if (onContact && std::min({ distance[c[0]], distance[c[1]], distance[c[2]] }) < reach - kOnBand
+                            && (facesBack(faces[f]) || std::any_of(c, c + 3, [&](std::uint32_t v) {
+                                   return outlines.Near(vertices[v].vertex.position, kOverNeighbour);
+                               }))) {
                             std::vector<char>& into = atOutline ? takenAtOutline : taken;
                             into.resize(faces.size(), 0);
                             into[f] = 1;
