@@ -35,6 +35,11 @@ struct Jaw {
     // Past x = 10 the grid stands lift higher, where a crown bulges toward its neighbour; or it
     // falls by drop over the next half millimetre, the crown's side going down to the gum.
     explicit Jaw(const Box& crown, double baseBelow = 0.0, double lift = 0.0, double drop = 0.0, double cell = kCell)
+        : Jaw(std::vector<Box> { crown }, baseBelow, lift, drop, cell)
+    {
+    }
+    // The crown the cells whose centres lie in any of the boxes.
+    explicit Jaw(const std::vector<Box>& crown, double baseBelow = 0.0, double lift = 0.0, double drop = 0.0, double cell = kCell)
     {
         const int nx = static_cast<int>(std::lround(20.0 / cell)), ny = static_cast<int>(std::lround(12.0 / cell));
         for (int j = 0; j <= ny; ++j)
@@ -45,7 +50,8 @@ struct Jaw {
         const auto at = [&](int i, int j) { return static_cast<std::uint32_t>(j * (nx + 1) + i); };
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
-                const bool in = crown.Holds((i + 0.5) * cell, (j + 0.5) * cell);
+                const bool in = std::any_of(
+                    crown.begin(), crown.end(), [&](const Box& b) { return b.Holds((i + 0.5) * cell, (j + 0.5) * cell); });
                 Add(at(i, j), at(i + 1, j), at(i + 1, j + 1), in);
                 Add(at(i, j), at(i + 1, j + 1), at(i, j + 1), in);
             }
@@ -146,6 +152,20 @@ TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursCli
             EXPECT_GT(result.borderOff, ClickedOutlineCheck::kBorderReach);
         }
     }
+}
+
+// A crown holding two parts of its neighbour's clicked outline, with a stray strip between them: the
+// place named lies in one of the parts, where what it holds lies, not on the strip nearest the
+// middle of the whole.
+TEST(ClickedOutlineCheckTest, ThePlaceNamedLiesWhereMostOfWhatTheCrownHoldsLies)
+{
+    const Box low { 10.0, 3.0, 12.5, 4.5 }, high { 10.0, 7.5, 12.5, 9.0 }, strip { 10.0, 5.75, 11.25, 6.25 };
+    const Jaw jaw(std::vector<Box> { kOwn, low, high, strip });
+    const std::vector<ClickedOutlineCheck::Clicked> clicked { { 6, ClicksRound(kOwn) }, { 7, ClicksRound(kNeighbour) } };
+    const ClickedOutlineCheck::Result result = ClickedOutlineCheck::Check(kCrown, jaw.faces, jaw.vertices, kUp, clicked);
+    EXPECT_EQ(result.defect, Defect::BeyondNeighbourClicks);
+    EXPECT_EQ(result.neighbour, 7);
+    EXPECT_TRUE(low.Holds(result.at.x, result.at.y) || high.Holds(result.at.x, result.at.y)) << result.at.x << ", " << result.at.y;
 }
 
 TEST(ClickedOutlineCheckTest, WhatACrownHoldsIsMeasuredByThePiecesOfItsFacesNotWholeFaces)

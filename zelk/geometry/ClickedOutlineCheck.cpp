@@ -98,33 +98,41 @@ struct Held {
     bool pastOwn = false; // beyond the crown's bulge over its own clicks
 };
 
-// The held face nearest the middle of one part of them (those past the crown's own bulge, or those
-// within it; all where that part is empty): a place on the part taken as a whole, not on a stray
-// face at its edge.
-Math::PointD MiddleOfHeld(const std::vector<Held>& held, bool pastOwn)
+// How near one another two held places lie to count as one part of what the crown holds (mm).
+constexpr double kOnePart = 1.0;
+
+// The held face with the most held area within kOnePart of it, of one part of them (those past the
+// crown's own bulge, or those within it; all where that part is empty): a place where most of it
+// lies. The middle of all of it falls between two parts apart (a crown holding a neighbour's side
+// and, across the contact, the gum at its foot), on the edge of one or on neither.
+Math::PointD WhereMostIsHeld(const std::vector<Held>& held, bool pastOwn)
 {
     const bool any = std::any_of(held.begin(), held.end(), [pastOwn](const Held& h) { return h.pastOwn == pastOwn; });
-    const auto counted = [&](const Held& h) { return !any || h.pastOwn == pastOwn; };
-    double x = 0.0, y = 0.0, z = 0.0, area = 0.0;
+    std::vector<const Held*> counted;
     for (const Held& h : held)
-        if (counted(h)) {
-            x += h.centre.x * h.area;
-            y += h.centre.y * h.area;
-            z += h.centre.z * h.area;
-            area += h.area;
+        if (!any || h.pastOwn == pastOwn)
+            counted.push_back(&h);
+    if (counted.empty())
+        return Math::PointD();
+    // Sorted along x, the places within reach of one lie in a window round it.
+    std::sort(counted.begin(), counted.end(), [](const Held* a, const Held* b) { return a->centre.x < b->centre.x; });
+    const Held* best = counted.front();
+    double most = -1.0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < counted.size(); ++i) {
+        const Math::PointD& at = counted[i]->centre;
+        while (counted[first]->centre.x < at.x - kOnePart)
+            ++first;
+        double around = 0.0;
+        for (std::size_t j = first; j < counted.size() && counted[j]->centre.x <= at.x + kOnePart; ++j)
+            if (counted[j]->centre.Distance(at) <= kOnePart)
+                around += counted[j]->area;
+        if (around > most) {
+            most = around;
+            best = counted[i];
         }
-    if (area <= 0.0)
-        return held.empty() ? Math::PointD() : held.front().centre;
-    const Math::PointD middle(x / area, y / area, z / area);
-    Math::PointD best;
-    double nearest = 1e300;
-    for (const Held& h : held)
-        if (counted(h))
-            if (const double d = h.centre.Distance(middle); d < nearest) {
-                nearest = d;
-                best = h.centre;
-            }
-    return best;
+    }
+    return best->centre;
 }
 
 // Beyond an outline's reach by this much (mm) a place lies outside it deeper than any line the count
@@ -338,7 +346,7 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
             result.neighbour = clicked[n].tooth;
             result.cause = ranOn ? clicked.front().tooth : clicked[n].tooth;
             result.share = share;
-            result.at = MiddleOfHeld(held[n], ranOn);
+            result.at = WhereMostIsHeld(held[n], ranOn);
         }
     }
     if (result.defect != Defect::None)
