@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -623,11 +624,12 @@ TEST(ToothContourCrownTest, TheCleanUpStopsAtItsDistanceOnASteepWall)
     // A flat top of 0.1 cells whose front edge turns 3 mm down its own steep side, or 3 mm up a
     // neighbour's wall rising beside it, in one ring of tall faces, the border at the wall's far
     // edge: the wall bends away from the top there. Its faces reach far beyond the band. The
-    // crown's own side stays; where the crown was parted from a neighbour a wall that faces back
-    // over the top, or reaches the neighbour's outline seen from above, is the neighbour's, and the
-    // clean-up takes it up to its distance from the cut, 0.5 along the wall, however tall the face
-    // is; 0.6 where the border lies at the neighbour's outline. Without a view nothing tells which
-    // way a wall faces: 0.5 of either.
+    // crown's own side stays, however near the neighbour's outline its foot comes; where the crown
+    // was parted from a neighbour a wall on the neighbour's side of the valley, facing back over
+    // the top or running from the cut on toward the neighbour's outline seen from above, is taken
+    // up to its distance from the cut, 0.5 along the wall, however tall the face is; 0.6 where the
+    // border lies at the neighbour's outline. Without a view nothing tells which way a wall faces:
+    // 0.5 of either.
     const int n = 30;
     const double wall = std::hypot(0.3, 3.0);
     // The neighbour's outline, its edge toward the top at y (the border lies at -0.3).
@@ -641,13 +643,16 @@ TEST(ToothContourCrownTest, TheCleanUpStopsAtItsDistanceOnASteepWall)
         std::vector<std::vector<PointD>> contactLines;
         double taken; // how far along the wall from the border it goes
         VectorD view;
+        double foot = -0.3; // where the border lies across the front edge
     } rows[] = {
         { "no neighbour", -3.0, {}, 0.0, VectorD(0, 0, 1) },
         { "a neighbour's contour behind the top", -3.0, { { PointD(0.0, 3.5, 0.0), PointD(3.0, 3.5, 0.0) } }, 0.0, VectorD(0, 0, 1) },
         { "a neighbour's contour 0.3 off the foot, no view", -3.0, { { PointD(-0.1, -0.6, -3.0), PointD(3.1, -0.6, -3.0) } }, 0.5,
             VectorD() },
         { "the crown's own side, the neighbour's outline 0.2 off its foot", -3.0, { outline(-3.0) }, 0.0, VectorD(0, 0, 1) },
-        { "the same side, its foot reaching the neighbour's outline", -3.0, { outline(-3.0, -0.35) }, 0.6, VectorD(0, 0, 1) },
+        { "the same side, its foot 0.05 off the neighbour's outline", -3.0, { outline(-3.0, -0.35) }, 0.0, VectorD(0, 0, 1) },
+        { "the side leaning out over its foot, from the cut on toward the neighbour's outline 0.1 off its top", -3.0,
+            { outline(-3.0, -0.1) }, 0.6, VectorD(0, 0, 1), 0.3 },
         { "the neighbour's wall rising beside the top, its outline 0.2 off", 3.0, { outline(3.0) }, 0.6, VectorD(0, 0, 1) },
         { "a neighbour's wall, its contour 0.3 off, seen from above", 3.0, { { PointD(-0.1, -0.6, 3.0), PointD(3.1, -0.6, 3.0) } },
             0.5, VectorD(0, 0, 1) },
@@ -658,7 +663,7 @@ TEST(ToothContourCrownTest, TheCleanUpStopsAtItsDistanceOnASteepWall)
         WorkingMesh mesh = MakeSheet(n);
         std::vector<unsigned> foot;
         for (int i = 0; i <= n; ++i)
-            foot.push_back(mesh.AddVertex(i * 0.1, -0.3, row.edge));
+            foot.push_back(mesh.AddVertex(i * 0.1, row.foot, row.edge));
         for (int i = 0; i < n; ++i) {
             const auto top = static_cast<unsigned>(i);
             const unsigned bottom = foot[static_cast<std::size_t>(i)];
@@ -673,8 +678,8 @@ TEST(ToothContourCrownTest, TheCleanUpStopsAtItsDistanceOnASteepWall)
             for (const WorkingFace& f : mesh.faces) {
                 const PointD p[3] = { mesh.vertices[f.face.indices[0]].vertex.position,
                     mesh.vertices[f.face.indices[1]].vertex.position, mesh.vertices[f.face.indices[2]].vertex.position };
-                const double x = (p[0].x + p[1].x + p[2].x) / 3.0, y = (p[0].y + p[1].y + p[2].y) / 3.0;
-                if (y >= 0.0 || x < 0.9 || x > 2.1)
+                const double x = (p[0].x + p[1].x + p[2].x) / 3.0;
+                if (std::all_of(p, p + 3, [](const PointD& q) { return q.z == 0.0; }) || x < 0.9 || x > 2.1)
                     continue;
                 const PointD u = p[1] - p[0], v = p[2] - p[0];
                 area += 0.5 * VectorD(u.x, u.y, u.z).Cross(VectorD(v.x, v.y, v.z)).Length();

@@ -385,11 +385,13 @@ public:
     // polylines) the faces round the fold are taken up to the band and cut there
     // (TakeFacesUpToDistance), and those with a corner inside or within 0.3 of a neighbour's outline
     // seen along view (the contact lines as closed polygons; none without a view) up to 0.6: a tall
-    // face there may be the neighbour's wall, and the side is rebuilt after. Only a face that faces
-    // back toward the crown's middle across view, or has a corner within 0.1 of a neighbour's
-    // outline or inside it, is cut so (any without a view): one facing away on this side is the
-    // crown's own side at the contact and goes only whole within the band. The faces on a corner
-    // of the border the user drew by hand (drawn holds it) stay, a spike's tip hanging on it too.
+    // face there may be the neighbour's wall, and the side is rebuilt after. Only a face on the
+    // neighbour's side of the valley is cut so (any without a view): one facing back toward the
+    // crown's middle across view, or one whose corners off the border lie deeper toward or into a
+    // neighbour's outline than the border edge's own; one facing away and running back into the
+    // crown is the crown's own side at the contact and goes only whole within the band. The faces
+    // on a corner of the border the user drew by hand (drawn holds it) stay, a spike's tip hanging
+    // on it too.
     // False, changing nothing, without an open border.
     static bool ToothShapeValidation(std::vector<Geometry::WorkingFace>& faces,
         std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<std::vector<Math::PointD>>& contactLines = {},

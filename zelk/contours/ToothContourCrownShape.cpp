@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Zelk::Contours {
@@ -42,9 +43,6 @@ constexpr float kOnBand = 1e-3f;
 // How far a face's normal across the view leans toward the crown's middle for it to face back
 // (sin 10 degrees).
 constexpr double kFacingBack = 0.17364817766693;
-// A face reaching this near a neighbour's outline seen along the view, or into it, stands over the
-// neighbour's side of the valley, whichever way it faces (mm).
-constexpr double kOverNeighbour = 0.1;
 constexpr float kAgreement = 0.984807753012208f; // cos 10 degrees
 
 // The live faces' edges as the faces run them, filed under their first vertex.
@@ -158,8 +156,8 @@ private:
     std::vector<std::uint32_t> m_first, m_items;
 };
 
-// The neighbours' outlines seen along the view: whether a point lies inside one or within a
-// distance of it. Without a view nothing is near.
+// The neighbours' outlines seen along the view: how far a point lies from the nearest, less than 0
+// inside one. Without a view nothing is near.
 class SeenOutlines {
 public:
     SeenOutlines(const std::vector<std::vector<PointD>>& outlines, const VectorD& view) : m_across(view)
@@ -173,11 +171,13 @@ public:
                     m_rings.back().push_back(m_across.Seen(p));
             }
     }
-    bool Near(const PointD& p, double distance) const
+    double SignedDistance(const PointD& p) const
     {
         const Flat at = m_across.Seen(p);
+        double nearest = std::numeric_limits<double>::infinity();
         for (const std::vector<Flat>& ring : m_rings) {
             bool inside = false;
+            double squared = std::numeric_limits<double>::infinity();
             for (std::size_t k = 0, j = ring.size() - 1; k < ring.size(); j = k++) {
                 const Flat& a = ring[k];
                 const Flat& b = ring[j];
@@ -186,14 +186,13 @@ public:
                 const double du = b.u - a.u, dv = b.v - a.v, length2 = du * du + dv * dv;
                 const double t = length2 > 0.0 ? std::clamp(((at.u - a.u) * du + (at.v - a.v) * dv) / length2, 0.0, 1.0) : 0.0;
                 const double eu = at.u - a.u - t * du, ev = at.v - a.v - t * dv;
-                if (eu * eu + ev * ev < distance * distance)
-                    return true;
+                squared = std::min(squared, eu * eu + ev * ev);
             }
-            if (inside)
-                return true;
+            nearest = std::min(nearest, inside ? -std::sqrt(squared) : std::sqrt(squared));
         }
-        return false;
+        return nearest;
     }
+    bool Near(const PointD& p, double distance) const { return SignedDistance(p) < distance; }
 
 private:
     using Flat = AcrossAxis::Flat;
@@ -319,11 +318,22 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
             if (static_cast<float>(h.Dot(g)) < kAgreement) {
                 // Only the faces within the band: a tall face up a crown's steep wall that merely
                 // starts at the border is the crown's own side, not a fold of the cut. Where the
-                // crown was parted from its neighbour a face facing back over the crown, or one
-                // reaching over the neighbour's outline, may be the neighbour's wall: the faces
-                // round the fold there are taken up to the contact's band, the part beyond it
-                // staying. One facing away on this side is the crown's own contact surface, which
-                // the widths are read from.
+                // crown was parted from its neighbour a face on the neighbour's side of the valley
+                // is the neighbour's wall: one facing back over the crown, or one running from the
+                // cut on toward the neighbour, its far corners deeper toward or into its outline
+                // than the cut's corners. The faces round the fold there are taken up to the
+                // contact's band, the part beyond it staying. One facing away and running back
+                // from the cut into the crown is the crown's own contact surface, which the widths
+                // are read from.
+                const double cutFromNeighbour = onContact
+                    ? std::min(outlines.SignedDistance(vertices[a].vertex.position), outlines.SignedDistance(vertices[b].vertex.position))
+                    : 0.0;
+                const auto neighbours = [&](const WorkingFace& face) {
+                    const std::uint32_t* c = face.face.indices;
+                    return facesBack(face) || std::any_of(c, c + 3, [&](std::uint32_t v) {
+                        return v != a && v != b && outlines.SignedDistance(vertices[v].vertex.position) < cutFromNeighbour;
+                    });
+                };
                 const auto erode = [&](const std::vector<std::uint32_t>& list) {
                     for (std::uint32_t f : list) {
                         const std::uint32_t* c = faces[f].face.indices;
@@ -336,9 +346,7 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
                             removed = true;
                             faces[f].removed = true;
                         } else if (onContact && std::min({ distance[c[0]], distance[c[1]], distance[c[2]] }) < reach - kOnBand
-                            && (facesBack(faces[f]) || std::any_of(c, c + 3, [&](std::uint32_t v) {
-                                   return outlines.Near(vertices[v].vertex.position, kOverNeighbour);
-                               }))) {
+                            && neighbours(faces[f])) {
                             std::vector<char>& into = atOutline ? takenAtOutline : taken;
                             into.resize(faces.size(), 0);
                             into[f] = 1;
