@@ -185,48 +185,49 @@ TEST(ContourOutlineTest, TwoContoursThatRunOntoEachOtherMeetAlongTheLineHalfwayB
 }
 
 // Two crowns whose contours overlap 1 wide at the middle (A's border at x = 0.5, B's at -0.5): the
-// line they part along runs down a valley between them, deepest along the axis into the jaw; where
-// the part lies on one crown's wall, however steep near its foot or level on its top, at the wall's
-// foot; elsewhere (a level surface, a crown's top, one crown's slope with higher ground falling
-// again past it, a gentle slope of the gum, a wall the point falls off) halfway.
-TEST(ContourOutlineTest, TwoContoursPartInTheValleyBetweenThem)
+// line they part along runs on the crease across (the path weights' valley where the two feet meet,
+// as a traced line finds a foot), where it lies deepest along the axis into the jaw, also where it
+// lies just past a border (the foot of the crown whose wall the other climbs); halfway where there
+// is none, however the surface lies along the axis (a level surface, a crown's top or a slope
+// deepest at one border but with no foot there).
+TEST(ContourOutlineTest, TwoContoursPartOnTheCreaseBetweenThem)
 {
-    const auto vee = [](double at, double slope) { return [=](double x) { return slope * std::abs(x - at); }; };
+    // A crease weighing so much at x, a flat surface's 0.5 a millimetre from it.
+    const auto crease = [](double at, double weight) { return [=](double x) { return std::min(0.5, weight + std::abs(x - at)); }; };
+    const auto none = [](double) { return 0.5; };
     // Where A's border meets the line, a try's share from it: 3/4 of the half width A's border lies
     // out (0.39 to 0.5 there).
     constexpr double kAtABorder = 0.33;
     const struct {
         const char* name;
-        std::function<double(double)> height;
+        std::function<double(double)> height; // along the axis out of the jaw
+        std::function<double(double)> weight;
         double line; // where the parting line is to run, x
     } cases[] = {
-        { "a valley right of the middle", vee(0.2, 1.0), 0.2 },
-        { "a valley left of the middle", vee(-0.2, 1.0), -0.2 },
-        { "level", vee(0.2, 0.0), 0.0 },
-        { "a valley too shallow to count", vee(0.2, 0.1), 0.0 },
-        { "a valley just past A's border", vee(0.55, 1.0), kAtABorder },
-        // A's side rising evenly from the valley past A's border up to beyond B's.
-        { "on A's wall", [](double x) { return -x; }, kAtABorder },
-        // Its side nine times as steep over its foot, between the tries across: no cliff, however
-        // much more it rises there from one try to the next than elsewhere.
-        { "on A's wall, steep over its foot", [](double x) { return x > 0.25 ? -x - 8.0 * (x - 0.25) : -x; }, kAtABorder },
-        // Its side up to its level top, which begins at B's border.
-        { "on A's wall, up to its level top", [](double x) { return -std::max(x, -0.45); }, kAtABorder },
-        { "on a gentle slope", [](double x) { return -0.3 * x; }, 0.0 },
-        // Deepest at A's border, but the ground falls again past B's: a crown's top, no valley.
-        { "on a crown's top", [](double x) { return -std::abs(x + 0.3); }, 0.0 },
-        // A's wall, but the point falls 1 deep off it near A's border: onto another surface.
-        { "off a cliff", [](double x) { return x > 0.3 ? -x - 1.0 : -x; }, 0.0 },
+        { "a crease right of the middle", [](double x) { return std::abs(x - 0.2); }, crease(0.2, 0.1), 0.2 },
+        { "a crease left of the middle", [](double x) { return std::abs(x + 0.2); }, crease(-0.2, 0.1), -0.2 },
+        { "level", [](double) { return 0.0; }, none, 0.0 },
+        { "a fold too shallow to be a crease", [](double x) { return 0.1 * std::abs(x - 0.2); }, crease(0.2, 0.4), 0.0 },
+        // The sharper fold at -0.3, but the valley's bottom at 0.25.
+        { "the lower of two creases", [](double x) { return std::min(std::abs(x + 0.3), std::abs(x - 0.25) - 0.2); },
+            [](double x) { return std::min({ 0.5, 0.05 + std::abs(x + 0.3), 0.2 + std::abs(x - 0.25) }); }, 0.25 },
+        { "a crease just past A's border", [](double x) { return std::abs(x - 0.55); }, crease(0.55, 0.1), kAtABorder },
+        { "a crease too far past A's border", [](double x) { return std::abs(x - 1.2); }, crease(1.2, 0.1), 0.0 },
+        // Deepest along the axis at A's border, but no foot there: the old split took such a slope
+        // for A's wall.
+        { "a slope with no foot", [](double x) { return -x; }, none, 0.0 },
+        { "a crown's top", [](double x) { return -std::abs(x + 0.3); }, none, 0.0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<GeometryObjectPoint> a = Circle(-2.5, 0, 3.0, 72), b = Circle(2.5, 0, 3.0, 72);
-        // The lower jaw's way: the axis points down into the jaw, the valley is where the surface is lowest.
+        // The lower jaw's way: the axis points down into the jaw.
         const auto surface = [&c](GeometryObjectPoint& p) {
             p.position.z = static_cast<float>(c.height(p.position.x));
             return true;
         };
-        ASSERT_EQ(SettleOverlap(a, b, VectorD(0, 0, -1), surface), OverlapResult::Settled);
+        const auto weight = [&c](const GeometryObjectPoint& p) { return c.weight(p.position.x); };
+        ASSERT_EQ(SettleOverlap(a, b, VectorD(0, 0, -1), surface, weight), OverlapResult::Settled);
         EXPECT_LT(SharedArea(a, b), 0.01) << "nothing left that both hold";
         std::set<std::pair<float, float>> inA;
         for (const GeometryObjectPoint& p : a)

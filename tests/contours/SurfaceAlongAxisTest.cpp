@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace {
 
 using Zelk::Contours::PutOntoNearestFace;
 using Zelk::Contours::SurfaceAlongAxis;
+using Zelk::Contours::ValueOnFace;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::VectorD;
 
@@ -93,6 +95,48 @@ TEST(SurfaceAlongAxisTest, NoFacesPutNothing)
     EXPECT_FALSE(none.Put(p));
     const SurfaceAlongAxis pastTheEnd(mesh.faces, mesh.vertices, { static_cast<unsigned>(mesh.faces.size()) }, VectorD(0, 0, 1));
     EXPECT_FALSE(pastTheEnd.Put(p));
+}
+
+// A value a vertex, linear in space over a generated jaw, is had back exactly wherever a point is
+// put onto the surface, between its face's corners; NaN for a point on no face or with too few
+// values.
+TEST(SurfaceAlongAxisTest, AValueOnAFaceLiesBetweenItsCorners)
+{
+    ContourTest::WorkingJaw mesh = ContourTest::GeneratedWorkingJaw("noise 0.02 shuffled");
+    ASSERT_FALSE(mesh.faces.empty());
+    const auto linear = [](const Zelk::Math::PointD& p) { return 0.3 * p.x - 0.2 * p.y + 0.7 * p.z + 1.0; };
+    std::vector<double> values;
+    for (const auto& v : mesh.vertices)
+        values.push_back(linear(v.vertex.position));
+    std::vector<unsigned> list(mesh.faces.size());
+    for (unsigned f = 0; f < list.size(); ++f)
+        list[f] = f;
+    const SurfaceAlongAxis surface(mesh.faces, mesh.vertices, list, VectorD(0, 0, 1));
+    Zelk::Math::PointD low = mesh.vertices.front().vertex.position, high = low;
+    for (const auto& v : mesh.vertices) {
+        const Zelk::Math::PointD& p = v.vertex.position;
+        low = Zelk::Math::PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+        high = Zelk::Math::PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+    }
+    int met = 0;
+    for (int i = 0; i < 40; ++i) {
+        // Across the jaw's box on a slant, off the grid's lines.
+        GeometryObjectPoint p;
+        p.position = Zelk::Math::Point(static_cast<float>(low.x + (high.x - low.x) * (i + 0.37) / 40.0),
+            static_cast<float>(low.y + (high.y - low.y) * (i + 0.61) / 40.0), static_cast<float>(high.z + 1.0));
+        if (!surface.Put(p))
+            continue;
+        ++met;
+        EXPECT_NEAR(ValueOnFace(mesh.faces, mesh.vertices, values, p), linear(Zelk::Math::PointD(p.position)), 1e-5) << i;
+    }
+    EXPECT_GT(met, 10);
+    GeometryObjectPoint off;
+    off.elementIndex = -1;
+    EXPECT_TRUE(std::isnan(ValueOnFace(mesh.faces, mesh.vertices, values, off)));
+    off.elementIndex = static_cast<int>(mesh.faces.size());
+    EXPECT_TRUE(std::isnan(ValueOnFace(mesh.faces, mesh.vertices, values, off)));
+    off.elementIndex = 0;
+    EXPECT_TRUE(std::isnan(ValueOnFace(mesh.faces, mesh.vertices, {}, off)));
 }
 
 } // namespace

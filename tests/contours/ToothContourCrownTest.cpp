@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -618,47 +619,85 @@ TEST(ToothContourCrownTest, ShapeValidationKeepsTheBorderTheUserDrew)
     EXPECT_EQ(creased.faces.size(), faces);
 }
 
-TEST(ToothContourCrownTest, ShapeValidationKeepsTheTallFacesOfASteepSideOffTheContacts)
+TEST(ToothContourCrownTest, TheCleanUpStopsAtItsDistanceOnASteepWall)
 {
-    // A flat top of 0.1 cells whose front edge drops 3 mm down a steep side in one ring of tall
-    // faces, the border at its foot: the side bends away from the top there. Its faces reach far
-    // beyond the band and are the crown's own, unless the foot is where the crown was parted from
-    // a neighbour: there a tall face may be the neighbour's wall.
+    // A flat top of 0.1 cells whose front edge turns 3 mm down its own steep side, or 3 mm up a
+    // neighbour's wall rising beside it, in one ring of tall faces, the border at the wall's far
+    // edge: the wall bends away from the top there. Its faces reach far beyond the band. The
+    // crown's own side stays, however near the neighbour's outline its foot comes; where the crown
+    // was parted from a neighbour a wall on the neighbour's side of the valley, facing back over
+    // the top or running from the cut on toward the neighbour's outline seen from above, is taken
+    // up to its distance from the cut, 0.5 along the wall, however tall the face is; 0.6 where the
+    // border lies at the neighbour's outline. Without a view nothing tells which way a wall faces:
+    // 0.5 of either.
     const int n = 30;
+    const double wall = std::hypot(0.3, 3.0);
+    // The neighbour's outline, its edge toward the top at y (the border lies at -0.3).
+    const auto outline = [](double z, double y = -0.5) {
+        return std::vector<PointD> { PointD(-0.1, y, z), PointD(3.1, y, z), PointD(3.1, y - 1.0, z), PointD(-0.1, y - 1.0, z),
+            PointD(-0.1, y, z) };
+    };
     const struct {
         const char* name;
+        double edge; // the wall's far edge, the border, this high over the top
         std::vector<std::vector<PointD>> contactLines;
-        bool sideStays;
+        double taken; // how far along the wall from the border it goes
+        VectorD view;
+        double foot = -0.3; // where the border lies across the front edge
     } rows[] = {
-        { "no neighbour", {}, true },
-        { "a neighbour's contour behind the top", { { PointD(0.0, 3.5, 0.0), PointD(3.0, 3.5, 0.0) } }, true },
-        { "a neighbour's contour 0.3 off the foot", { { PointD(-0.1, -0.6, -3.0), PointD(3.1, -0.6, -3.0) } }, false },
+        { "no neighbour", -3.0, {}, 0.0, VectorD(0, 0, 1) },
+        { "a neighbour's contour behind the top", -3.0, { { PointD(0.0, 3.5, 0.0), PointD(3.0, 3.5, 0.0) } }, 0.0, VectorD(0, 0, 1) },
+        { "a neighbour's contour 0.3 off the foot, no view", -3.0, { { PointD(-0.1, -0.6, -3.0), PointD(3.1, -0.6, -3.0) } }, 0.5,
+            VectorD() },
+        { "the crown's own side, the neighbour's outline 0.2 off its foot", -3.0, { outline(-3.0) }, 0.0, VectorD(0, 0, 1) },
+        { "the same side, its foot 0.05 off the neighbour's outline", -3.0, { outline(-3.0, -0.35) }, 0.0, VectorD(0, 0, 1) },
+        { "the side leaning out over its foot, from the cut on toward the neighbour's outline 0.1 off its top", -3.0,
+            { outline(-3.0, -0.1) }, 0.6, VectorD(0, 0, 1), 0.3 },
+        { "the neighbour's wall rising beside the top, its outline 0.2 off", 3.0, { outline(3.0) }, 0.6, VectorD(0, 0, 1) },
+        { "a neighbour's wall, its contour 0.3 off, seen from above", 3.0, { { PointD(-0.1, -0.6, 3.0), PointD(3.1, -0.6, 3.0) } },
+            0.5, VectorD(0, 0, 1) },
+        { "the same wall, no view to see it along", 3.0, { outline(3.0) }, 0.5, VectorD() },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         WorkingMesh mesh = MakeSheet(n);
         std::vector<unsigned> foot;
         for (int i = 0; i <= n; ++i)
-            foot.push_back(mesh.AddVertex(i * 0.1, -0.3, -3.0));
-        // The side's faces away from its two ends, where it meets the top's own border and the band.
-        std::set<std::array<std::uint32_t, 3>> sideFaces;
+            foot.push_back(mesh.AddVertex(i * 0.1, row.foot, row.edge));
         for (int i = 0; i < n; ++i) {
             const auto top = static_cast<unsigned>(i);
             const unsigned bottom = foot[static_cast<std::size_t>(i)];
-            for (const std::array<std::uint32_t, 3>& face : { std::array<std::uint32_t, 3> { top + 1, top, bottom },
-                     std::array<std::uint32_t, 3> { top + 1, bottom, foot[static_cast<std::size_t>(i + 1)] } }) {
-                AddFaceWithNormal(mesh, face[0], face[1], face[2]);
-                if (i >= 6 && i + 6 < n)
-                    sideFaces.insert(face);
-            }
+            AddFaceWithNormal(mesh, top + 1, top, bottom);
+            AddFaceWithNormal(mesh, top + 1, bottom, foot[static_cast<std::size_t>(i + 1)]);
         }
+        // The wall away from its two ends, where it meets the top's own border: its area and its
+        // nearest point to the border, along the wall.
+        const auto side = [&mesh, &row, wall](double& area, double& nearest) {
+            area = 0.0;
+            nearest = wall;
+            for (const WorkingFace& f : mesh.faces) {
+                const PointD p[3] = { mesh.vertices[f.face.indices[0]].vertex.position,
+                    mesh.vertices[f.face.indices[1]].vertex.position, mesh.vertices[f.face.indices[2]].vertex.position };
+                const double x = (p[0].x + p[1].x + p[2].x) / 3.0;
+                if (std::all_of(p, p + 3, [](const PointD& q) { return q.z == 0.0; }) || x < 0.9 || x > 2.1)
+                    continue;
+                const PointD u = p[1] - p[0], v = p[2] - p[0];
+                area += 0.5 * VectorD(u.x, u.y, u.z).Cross(VectorD(v.x, v.y, v.z)).Length();
+                for (const PointD& q : p)
+                    nearest = std::min(nearest, std::abs(q.z - row.edge) / 3.0 * wall);
+            }
+        };
+        double areaBefore = 0.0, nearestBefore = 0.0;
+        side(areaBefore, nearestBefore);
 
-        ASSERT_TRUE(ToothContour::ToothShapeValidation(mesh.faces, mesh.vertices, row.contactLines));
-        std::size_t kept = 0;
-        for (const WorkingFace& f : mesh.faces)
-            kept += sideFaces.count({ f.face.indices[0], f.face.indices[1], f.face.indices[2] });
-        EXPECT_EQ(kept, row.sideStays ? sideFaces.size() : 0u);
+        ASSERT_TRUE(ToothContour::ToothShapeValidation(mesh.faces, mesh.vertices, row.contactLines, {}, row.view));
+        double area = 0.0, nearest = 0.0;
+        side(area, nearest);
+        EXPECT_NEAR(nearest, row.taken, 0.01);
+        EXPECT_NEAR(area, areaBefore * (wall - row.taken) / wall, 0.01 * areaBefore);
+        // The cut keeps the surface closed round its new corners: one piece, one border.
         EXPECT_EQ(CountPieces(mesh), 1u);
+        EXPECT_EQ(CountSimpleBorderLoops(mesh.faces), 1);
     }
 }
 

@@ -438,7 +438,7 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
     // Seen in plan, unless the crowns bulge: there a face lies on the crown of the scan's points it
     // holds, the same by every one of them. A corner the cut made counts by the scan's face it lies on
     // where that face is one crown's alone and no other crown's face holds it too (as the corners
-    // that split the tall faces beside a contact on their planes); a face with corners of neither
+    // where the clean-up cut the faces at its distance from the cut); a face with corners of neither
     // kind lies on the scan only where the cut split a scan face round one of its points: one the
     // crown's closing added across the contact to shut its side lies on no crown.
     std::map<std::tuple<float, float, float>, std::uint32_t> pointAt;

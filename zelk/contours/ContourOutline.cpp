@@ -1,5 +1,7 @@
 #include "zelk/contours/ContourOutline.h"
 
+#include "zelk/contours/GeometryObjectHelperData.h"
+
 #include <polyclipping/clipper.hpp>
 
 #include <algorithm>
@@ -23,21 +25,11 @@ constexpr double kSmallLoopShare = 0.2;
 constexpr double kSharedShare = 0.25;
 constexpr double kLineSpacing = 0.5;
 // Where the two meet is tried every this far across between their borders (at most so many times:
-// each try puts a point onto the surface); the valley is where the surface lies deepest along the
-// axis, when that is this much deeper than halfway. Borders closer than two steps meet halfway.
+// each try puts a point onto the surface), and up to so many tries past either border. Borders
+// closer than two steps meet halfway.
 constexpr double kValleyStep = 0.1;
 constexpr int kValleyTries = 8;
-constexpr double kValleyDepth = 0.1;
-// The ground is looked at up to this many tries past either border, for a valley at a border. A
-// step between two tries steeper than this (rise over run) is halved so many times: a crown's
-// steep wall rises less each time, but where the point falls off a crown onto another surface
-// the drop stays, more than this share of it.
 constexpr int kValleyBeyond = 2;
-constexpr double kWallSlope = 2.0;
-constexpr int kCliffHalvings = 6;
-constexpr double kCliffShare = 0.5;
-// A crown's wall rises at least this steeply across the part (rise over run in plan); the gum less.
-constexpr double kWallLeast = 0.5;
 // A part two contours share that is smaller than this (mm²) is only their borders touching.
 constexpr double kTouchArea = 1e-3;
 // How far from a border, in units, a corner the library made still lies on it (its rounding).
@@ -111,109 +103,60 @@ GeometryObjectPoint Along(const GeometryObjectPoint& a, const GeometryObjectPoin
 }
 
 // The share of the way from a to b, put onto the surface, where the valley between two crowns runs:
-// the deepest place along the axis, when it is deeper than halfway by kValleyDepth and the ground
-// rises from it by kValleyDepth on both sides (a valley at or just past a border counts at that
-// border). Where the ground falls steeply the whole way across (however unevenly, but not off a
-// cliff onto another surface) and on past one border, the part lies on the wall of the crown
-// beyond the other: the line runs at the low border. Else, as on a crown's top, the bottom of one
-// crown's slope with higher ground falling again past it or a gentle slope of the gum, a half; a
-// half too without a surface, and where the two lie too close.
-double DeepestAcross(const GeometryObjectPoint& a, const GeometryObjectPoint& b, const Math::VectorD& axis,
-    const std::function<bool(GeometryObjectPoint&)>& onSurface)
+// on the crease across (a path weight under a crease's, as a traced line finds a crown's foot),
+// where it lies deepest along down, between the two or up to kValleyBeyond tries past either (the
+// foot of a crown whose wall the other climbs: the line runs at that border). NaN where no crease
+// lies across, as on a crown's top or the gum, and without a surface or weights; halfway where the
+// two lie too close.
+double CreaseAcross(const GeometryObjectPoint& a, const GeometryObjectPoint& b, const Math::VectorD& down,
+    const std::function<bool(GeometryObjectPoint&)>& onSurface, const std::function<double(const GeometryObjectPoint&)>& pathWeight)
 {
-    Math::VectorD down = axis;
     const double apart = Math::PointD(a.position).Distance(Math::PointD(b.position));
-    if (!onSurface || !(down.Normalize() > 0.0) || apart < 2.0 * kValleyStep)
+    if (apart < 2.0 * kValleyStep)
         return 0.5;
+    if (!onSurface || !pathWeight)
+        return std::nan("");
     const int tries = std::min(kValleyTries, static_cast<int>(std::ceil(apart / kValleyStep)));
-    const auto depth = [&](double share, bool& found) {
-        GeometryObjectPoint p = Along(a, b, share);
-        found = onSurface(p);
-        return Math::VectorD(p.position.x, p.position.y, p.position.z).Dot(down);
-    };
-    bool found = false;
-    const double halfway = depth(0.5, found);
-    if (!found)
-        return 0.5;
-    // Depths at the tries from kValleyBeyond before a to as far past b, those past the ends looked
-    // at only when needed; NaN off the surface.
-    std::vector<double> depths(static_cast<std::size_t>(tries + 2 * kValleyBeyond + 1), std::nan(""));
-    const auto at = [&](int k) -> double& { return depths[static_cast<std::size_t>(k + kValleyBeyond)]; };
-    const auto look = [&](int k) {
-        if (const double d = depth(static_cast<double>(k) / tries, found); found)
-            at(k) = d;
-    };
+    // From the middle out, so that of two places as deep the one nearer halfway is taken.
+    std::vector<int> order;
+    for (int k = -kValleyBeyond; k <= tries + kValleyBeyond; ++k)
+        order.push_back(k);
+    std::stable_sort(order.begin(), order.end(), [tries](int i, int k) { return std::abs(2 * i - tries) < std::abs(2 * k - tries); });
     int best = -1;
-    for (int k = 1; k < tries; ++k) {
-        look(k);
-        if (!std::isnan(at(k)) && (best < 0 || at(k) > at(best)))
+    double deepest = -1e300;
+    for (const int k : order) {
+        GeometryObjectPoint p = Along(a, b, static_cast<double>(k) / tries);
+        if (!onSurface(p) || !(pathWeight(p) < GeometryObjectHelperData::kCreaseWeight))
+            continue;
+        if (const double d = Math::VectorD(p.position.x, p.position.y, p.position.z).Dot(down); d > deepest) {
+            deepest = d;
             best = k;
-    }
-    if (best < 0 || !(at(best) > halfway + kValleyDepth))
-        return 0.5;
-    // Deepest at a try next to an end: the valley may lie at that border or just past it.
-    for (int step : { -1, 1 })
-        if (best == (step < 0 ? 1 : tries - 1))
-            for (int k = best + step; k >= -kValleyBeyond && k <= tries + kValleyBeyond; k += step) {
-                look(k);
-                if (!(at(k) > at(best)))
-                    break;
-                best = k;
-            }
-    // Whether some try from one on that way, looked at as needed, lies higher than that by kValleyDepth.
-    const auto higher = [&](int from, int step, double than) {
-        for (int k = from; k >= -kValleyBeyond && k <= tries + kValleyBeyond; k += step) {
-            if ((k <= 0 || k >= tries) && std::isnan(at(k)))
-                look(k);
-            if (at(k) < than - kValleyDepth)
-                return true;
         }
-        return false;
-    };
-    const bool risesBefore = higher(best - 1, -1, at(best)), risesAfter = higher(best + 1, 1, at(best));
-    bool ok = risesBefore && risesAfter;
-    if (risesBefore != risesAfter) {
-        // One crown's wall: it rises steeply from the low border, the ground past the high border
-        // falls nowhere below the highest across (a crown's top would), and nowhere does it drop as
-        // off a crown onto another surface.
-        double highest = at(best);
-        for (int k = 1; k < tries; ++k)
-            if (!std::isnan(at(k)))
-                highest = std::min(highest, at(k));
-        const Math::VectorD chord(b.position.x - a.position.x, b.position.y - a.position.y, b.position.z - a.position.z);
-        const double inPlan = (chord - down * chord.Dot(down)).Length();
-        ok = at(best) - highest >= kWallLeast * inPlan;
-        const int step = risesBefore ? -1 : 1;
-        for (int k = risesBefore ? 0 : tries; ok && k >= -kValleyBeyond && k <= tries + kValleyBeyond; k += step) {
-            if (std::isnan(at(k)))
-                look(k);
-            ok = !(at(k) > highest + kValleyDepth);
-        }
-        // Whether the ground drops between the tries k and k + 1 as off a cliff: the step, halved
-        // towards its steeper half, keeps most of its height (or the point falls off the surface).
-        const auto cliff = [&](int k) {
-            double from = static_cast<double>(k) / tries, to = static_cast<double>(k + 1) / tries;
-            double low = at(k), high = at(k + 1);
-            const double drop = std::abs(high - low);
-            for (int halving = 0; halving < kCliffHalvings; ++halving) {
-                const double middle = (from + to) / 2.0, d = depth(middle, found);
-                if (!found)
-                    return true;
-                if (std::abs(d - low) >= std::abs(high - d)) {
-                    to = middle;
-                    high = d;
-                } else {
-                    from = middle;
-                    low = d;
-                }
-            }
-            return std::abs(high - low) > kCliffShare * drop;
-        };
-        for (int k = -kValleyBeyond; ok && k < tries + kValleyBeyond; ++k)
-            if (!std::isnan(at(k)) && !std::isnan(at(k + 1)) && std::abs(at(k + 1) - at(k)) > kWallSlope * apart / tries)
-                ok = !cliff(k);
     }
-    return ok ? static_cast<double>(std::clamp(best, 1, tries - 1)) / tries : 0.5;
+    // A crease at a border or past it: the line runs a try inside that border.
+    return best < 0 ? std::nan("") : static_cast<double>(std::clamp(best, 1, tries - 1)) / tries;
+}
+
+// Each NaN between the two ends of the shares takes the share of the nearest one that is not (the
+// earlier of two as near); all take a half where none is.
+void CarryAcrossGaps(std::vector<double>& shares)
+{
+    const std::vector<double> found = shares;
+    for (std::size_t m = 1; m + 1 < shares.size(); ++m) {
+        if (!std::isnan(found[m]))
+            continue;
+        shares[m] = 0.5;
+        for (std::size_t d = 1; d + 1 < shares.size(); ++d) {
+            if (m >= d + 1 && !std::isnan(found[m - d])) {
+                shares[m] = found[m - d];
+                break;
+            }
+            if (m + d + 1 < shares.size() && !std::isnan(found[m + d])) {
+                shares[m] = found[m + d];
+                break;
+            }
+        }
+    }
 }
 
 Paths Run(ClipperLib::ClipType type, const Paths& subject, const Paths& clip)
@@ -494,7 +437,8 @@ void RemoveNarrowSpikes(std::vector<GeometryObjectPoint>& points, const Math::Ve
 }
 
 OverlapResult SettleOverlap(std::vector<GeometryObjectPoint>& a, std::vector<GeometryObjectPoint>& b,
-    const Math::VectorD& axis, const std::function<bool(GeometryObjectPoint&)>& onSurface)
+    const Math::VectorD& axis, const std::function<bool(GeometryObjectPoint&)>& onSurface,
+    const std::function<double(const GeometryObjectPoint&)>& pathWeight)
 {
     if (a.size() < 3 || b.size() < 3)
         return OverlapResult::Apart;
@@ -563,16 +507,19 @@ OverlapResult SettleOverlap(std::vector<GeometryObjectPoint>& a, std::vector<Geo
         const double longer = std::max(lengthsA.back(), lengthsB.back()) / kScale;
         const int steps = std::max(1, static_cast<int>(std::ceil(longer / kLineSpacing)));
         const GeometryObjectPoint start = lifter.Lift(part[e0]), end = lifter.Lift(part[e1]);
-        // Across between the two borders at each share of their lengths: where the surface lies
-        // deepest along the axis (the valley between two crowns), else halfway; the way across
-        // evened out along the line so that it does not zigzag on a noisy scan.
+        // Across between the two borders at each share of their lengths: on the deepest crease (the
+        // valley between two crowns, where their feet meet). The valley is one line along the two:
+        // where a try across sees no crease, the line keeps to the share of the nearest that did;
+        // halfway where none did. The way across is evened out along the line so that it does not
+        // zigzag on a noisy scan.
         std::vector<double> across(static_cast<std::size_t>(steps) + 1, 0.5);
         for (int m = 1; m < steps; ++m) {
             const double t = static_cast<double>(m) / steps;
             const GeometryObjectPoint pointA = lifter.Lift(Rounded(AtShare(runA, lengthsA, t)));
             const GeometryObjectPoint pointB = lifter.Lift(Rounded(AtShare(runB, lengthsB, t)));
-            across[static_cast<std::size_t>(m)] = DeepestAcross(pointA, pointB, axis, onSurface);
+            across[static_cast<std::size_t>(m)] = CreaseAcross(pointA, pointB, axis, onSurface, pathWeight);
         }
+        CarryAcrossGaps(across);
         std::vector<double> even = across;
         for (int m = 1; m < steps; ++m)
             even[static_cast<std::size_t>(m)] = (across[static_cast<std::size_t>(m - 1)] + 2.0 * across[static_cast<std::size_t>(m)]

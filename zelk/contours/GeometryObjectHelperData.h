@@ -32,6 +32,9 @@ public:
     // the flat 0.5, so a crease is cheap and a ridge dear, a path keeps to the gum line round a
     // crown instead of cutting across its side.
     static double PathWeight(double concavity);
+    // A path weight under this is a crease (a flat surface weighs 0.5): a crown's foot, and the
+    // valley where two crowns' feet meet.
+    static constexpr double kCreaseWeight = 0.3;
     // The path weight of every vertex of the mesh (which must have its concavity), made once for
     // the object's concavity values and kept while they stay.
     const std::vector<double>& GetPathWeights(const ContourMesh& mesh);

@@ -68,6 +68,29 @@ constexpr double kMargin = 1e-6;
 
 } // namespace
 
+double ValueOnFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
+    const std::vector<double>& values, const Math::GeometryObjectPoint& point)
+{
+    if (point.elementIndex < 0 || static_cast<std::size_t>(point.elementIndex) >= faces.size())
+        return std::nan("");
+    const std::uint32_t* c = faces[static_cast<std::size_t>(point.elementIndex)].face.indices;
+    for (int k = 0; k < 3; ++k)
+        if (c[k] >= vertices.size() || c[k] >= values.size())
+            return std::nan("");
+    // The point's share of each corner: the area of the triangle it makes with the other two.
+    const Math::PointD p(point.position);
+    double share[3], total = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        const Math::PointD& a = vertices[c[(k + 1) % 3]].vertex.position;
+        const Math::PointD& b = vertices[c[(k + 2) % 3]].vertex.position;
+        share[k] = Math::VectorD(a.x - p.x, a.y - p.y, a.z - p.z).Cross(Math::VectorD(b.x - p.x, b.y - p.y, b.z - p.z)).Length();
+        total += share[k];
+    }
+    if (!(total > 0.0))
+        return values[c[0]];
+    return (share[0] * values[c[0]] + share[1] * values[c[1]] + share[2] * values[c[2]]) / total;
+}
+
 SurfaceAlongAxis::SurfaceAlongAxis(const std::vector<Geometry::WorkingFace>& faces,
     const std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& faceList, const Math::VectorD& axis)
     : m_faces(faces)

@@ -23,6 +23,11 @@ bool LineMeetsFace(const std::vector<Geometry::WorkingFace>& faces, const std::v
 bool PutOntoNearestFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
     const std::vector<unsigned>& faceList, const Math::VectorD& axis, Math::GeometryObjectPoint& point);
 
+// The value given one a vertex (as the path weights), at the point on its face (elementIndex),
+// between the face's corners by where the point lies; NaN off the faces or the values.
+double ValueOnFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
+    const std::vector<double>& values, const Math::GeometryObjectPoint& point);
+
 // Listed faces of a surface bucketed in the plane across one axis, so that putting many points onto
 // the surface along that axis looks only at the faces over each point. Puts a point exactly as
 // PutOntoNearestFace does over the whole list; the faces must stay where they were.

@@ -393,16 +393,24 @@ public:
     // ---- A crown's border cleaned and its band smoothed (ToothContourCrownShape.cpp)
 
     // Erodes faces that fold away from their neighbourhood (more than 10 degrees) along the border,
-    // never deeper than 0.5 along the edges from the border as it started, then drops faces that
-    // hang on a single corner. Only faces within that band go, so a tall face up a steep side that
-    // merely starts at the border stays; but where the border lies on a contact line (within
-    // kOnContactLine of one of contactLines, the neighbours' contours as polylines) every face round
-    // the fold goes, as a tall face there may be the neighbour's wall, and the side is rebuilt
-    // after. The faces on a corner of the border the user drew by hand (drawn holds it) stay, a
-    // spike's tip hanging on it too. False, changing nothing, without an open border.
+    // never deeper than 0.5 along the surface from the border as it started (SurfaceDistanceFrom),
+    // then drops faces that hang on a single corner. Only faces within that band go, so a tall face
+    // up a steep side that merely starts at the border stays; but where the border lies on a
+    // contact line (within kOnContactLine of one of contactLines, the neighbours' contours as
+    // polylines) the faces round the fold are taken up to the band and cut there
+    // (TakeFacesUpToDistance), and those with a corner inside or within 0.3 of a neighbour's outline
+    // seen along view (the contact lines as closed polygons; none without a view) up to 0.6: a tall
+    // face there may be the neighbour's wall, and the side is rebuilt after. Only a face on the
+    // neighbour's side of the valley is cut so (any without a view): one facing back toward the
+    // crown's middle across view, or one whose corners off the border lie deeper toward or into a
+    // neighbour's outline than the border edge's own; one facing away and running back into the
+    // crown is the crown's own side at the contact and goes only whole within the band. The faces
+    // on a corner of the border the user drew by hand (drawn holds it) stay, a spike's tip hanging
+    // on it too.
+    // False, changing nothing, without an open border.
     static bool ToothShapeValidation(std::vector<Geometry::WorkingFace>& faces,
         std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<std::vector<Math::PointD>>& contactLines = {},
-        const HandDrawnLines& drawn = {});
+        const HandDrawnLines& drawn = {}, const Math::VectorD& view = {});
     static constexpr double kOnContactLine = 0.5;
     // Leaves the crown's border one loop that passes no vertex twice, as the closing steps take
     // only the longest border: the border is cut into simple loops where it comes back to a vertex
@@ -468,10 +476,10 @@ public:
         bool merge = false;
         bool Any() const { return shape || leftSide || rightSide || layers || merge; }
     };
-    // Right after the crown was cut out: short border edges collapsed (0.22), the tall faces up the
-    // wall beside a contact cut to size (seen along view, the axis the jaw's crowns were parted
-    // along; none cut without it), folded border faces removed, notches of the border up to 40
-    // degrees closed.
+    // Right after the crown was cut out: short border edges collapsed (0.22), folded border faces
+    // taken up to their distance from the cut (ToothShapeValidation, the neighbours' outlines seen
+    // along view, the axis the jaw's crowns were parted along), the border beside a contact sampled
+    // at 0.44 at most (SplitLongBorderEdges), notches of the border up to 40 degrees closed.
     void TrimCrown(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         const Math::VectorD& view, CrownStepFailures& failures) const;
     // Closes the trimmed crown: its sides toward the neighbours filled (side loops and planes

@@ -4,9 +4,10 @@
 
 #include "zelk/contours/BorderCornerFill.h"
 #include "zelk/contours/BorderLayers.h"
+#include "zelk/contours/DistanceToPolylines.h"
 #include "zelk/contours/MoveOutOfNeighbourOutlines.h"
 #include "zelk/contours/ShortEdgeCollapse.h"
-#include "zelk/contours/SplitEdgesNearContacts.h"
+#include "zelk/contours/SplitLongBorderEdges.h"
 
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
@@ -24,6 +25,9 @@ namespace {
 const float kCos40 = static_cast<float>(std::cos(40.0 * Math::kPiTo5Places / 180.0));
 const float kCos160 = static_cast<float>(std::cos(160.0 * Math::kPiTo5Places / 180.0));
 constexpr float kShortBorderEdge = 0.22f;
+// The longest a border edge beside a contact stays for the side rebuilt from it (mm): twice the
+// shortest a border edge is kept.
+constexpr double kContactBorderEdge = 2.0 * kShortBorderEdge;
 constexpr unsigned kFirstLayerStep = 2;
 constexpr unsigned kLayers = 3;
 constexpr float kBandLimit = 0.4f;
@@ -43,19 +47,16 @@ void ToothContour::TrimCrown(std::vector<Geometry::WorkingFace>& faces, std::vec
     // What the user drew by hand stays where it was drawn.
     const HandDrawnLines drawn = GetHandDrawnLines();
     CollapseShortBorderEdges(faces, vertices, kShortBorderEdge, drawn);
-    // Where the crown meets a neighbour it was parted along the neighbour's contour; the clean-up
-    // there takes whole faces, so the tall ones up the wall beside it are cut to size first.
     const std::vector<std::vector<Math::PointD>> contacts = GetNeighbourContourLines();
-    ContactSplit split;
-    split.onLine = kOnContactLine;
-    SplitRecord record;
-    SplitEdgesNearContacts(faces, vertices, contacts, view, split, &record);
-    if (!ToothShapeValidation(faces, vertices, contacts, drawn)) {
+    if (!ToothShapeValidation(faces, vertices, contacts, drawn, view)) {
         Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", m_name.c_str());
         failures.shape = true;
     }
-    // What the clean-up left whole goes back to its faces: the steps after it slow with their number.
-    RejoinUncutSplits(faces, vertices, record);
+    // Where the crown meets a neighbour its side is rebuilt from the border: a coarse scan's long
+    // border edges there are sampled finer for it.
+    const PolylinesNear onContacts(contacts);
+    SplitLongBorderEdges(faces, vertices, kContactBorderEdge,
+        [&onContacts](const Math::PointD& p) { return onContacts.NearerThan(p, kOnContactLine); });
     if (!FillOtherBorderLoops(faces, vertices))
         Utils::Log("ToothContour::FillOtherBorderLoops failed for %ls ", m_name.c_str());
     std::vector<unsigned> made;

@@ -3,11 +3,14 @@
 
 #include "zelk/contours/BorderLoops.h"
 #include "zelk/contours/ContourEdgeEnds.h"
+#include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/DistanceToPolylines.h"
 #include "zelk/contours/FaceRemoval.h"
 #include "zelk/contours/FindFacePieces.h"
 #include "zelk/contours/MeshConnections.h"
 #include "zelk/contours/MeshFaces.h"
+#include "zelk/contours/SurfaceDistance.h"
+#include "zelk/contours/TakeFacesUpToDistance.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Zelk::Contours {
@@ -29,7 +33,16 @@ using Math::PointD;
 using Math::VectorD;
 
 constexpr float kBand = 0.5f;
-constexpr float kUnreached = 100.0f;
+// Where the crown was parted from a neighbour the clean-up reaches this far (mm) on the faces at the
+// neighbour's outline, seen along the view: a fold there is the neighbour's wall up to where it
+// stands clear of the valley between them.
+constexpr float kContactBand = 0.6f;
+constexpr double kAtOutline = 0.3;
+// A face whose nearest corner lies this close to the band's edge has nothing left to take.
+constexpr float kOnBand = 1e-3f;
+// How far a face's normal across the view leans toward the crown's middle for it to face back
+// (sin 10 degrees).
+constexpr double kFacingBack = 0.17364817766693;
 constexpr float kAgreement = 0.984807753012208f; // cos 10 degrees
 
 // The live faces' edges as the faces run them, filed under their first vertex.
@@ -143,6 +156,50 @@ private:
     std::vector<std::uint32_t> m_first, m_items;
 };
 
+// The neighbours' outlines seen along the view: how far a point lies from the nearest, less than 0
+// inside one. Without a view nothing is near.
+class SeenOutlines {
+public:
+    SeenOutlines(const std::vector<std::vector<PointD>>& outlines, const VectorD& view) : m_across(view)
+    {
+        if (!(view.SquaredLength() > 0.0))
+            return;
+        for (const std::vector<PointD>& outline : outlines)
+            if (outline.size() >= 3) {
+                m_rings.emplace_back();
+                for (const PointD& p : outline)
+                    m_rings.back().push_back(m_across.Seen(p));
+            }
+    }
+    double SignedDistance(const PointD& p) const
+    {
+        const Flat at = m_across.Seen(p);
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const std::vector<Flat>& ring : m_rings) {
+            bool inside = false;
+            double squared = std::numeric_limits<double>::infinity();
+            for (std::size_t k = 0, j = ring.size() - 1; k < ring.size(); j = k++) {
+                const Flat& a = ring[k];
+                const Flat& b = ring[j];
+                if ((a.v > at.v) != (b.v > at.v) && at.u < (b.u - a.u) * (at.v - a.v) / (b.v - a.v) + a.u)
+                    inside = !inside;
+                const double du = b.u - a.u, dv = b.v - a.v, length2 = du * du + dv * dv;
+                const double t = length2 > 0.0 ? std::clamp(((at.u - a.u) * du + (at.v - a.v) * dv) / length2, 0.0, 1.0) : 0.0;
+                const double eu = at.u - a.u - t * du, ev = at.v - a.v - t * dv;
+                squared = std::min(squared, eu * eu + ev * ev);
+            }
+            nearest = std::min(nearest, inside ? -std::sqrt(squared) : std::sqrt(squared));
+        }
+        return nearest;
+    }
+    bool Near(const PointD& p, double distance) const { return SignedDistance(p) < distance; }
+
+private:
+    using Flat = AcrossAxis::Flat;
+    AcrossAxis m_across;
+    std::vector<std::vector<Flat>> m_rings;
+};
+
 // The negated stored normals of the faces, summed.
 VectorD InwardSum(const std::vector<WorkingFace>& faces, const std::vector<std::uint32_t>& list)
 {
@@ -155,51 +212,42 @@ VectorD InwardSum(const std::vector<WorkingFace>& faces, const std::vector<std::
 } // namespace
 
 bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
-    const std::vector<std::vector<PointD>>& contactLines, const HandDrawnLines& drawn)
+    const std::vector<std::vector<PointD>>& contactLines, const HandDrawnLines& drawn, const VectorD& view)
 {
     std::vector<Edge> loop;
     if (!FindBorderLoop(faces, vertices, loop) || loop.empty())
         return false;
-    std::vector<float> distance(vertices.size(), kUnreached);
-    {
-        ConnectionPool pool(vertices.size());
-        std::vector<VertexConnections>& lists = pool.lists;
-        if (!BuildEdgeFaceConnections(faces, lists, true))
-            return false;
-        for (WorkingVertexD& v : vertices)
-            v.newIndex = 0;
-        for (const Edge& e : loop)
-            distance[Start(e)] = 0.0f;
-        const auto length = [&](std::uint32_t a, std::uint32_t b) {
-            return static_cast<float>(vertices[a].vertex.position.Distance(vertices[b].vertex.position));
-        };
-        for (const Edge& e : loop) {
-            const std::uint32_t v = Start(e);
-            const VertexConnections& list = lists[v];
-            for (unsigned m = 0; m + 1 < list.GetCount(); m += 2) {
-                const std::uint32_t n = list[m];
-                if (vertices[n].newIndex == 0 && distance[v] + length(v, n) < distance[n])
-                    distance[n] = distance[v] + length(v, n);
-            }
-            vertices[v].newIndex = 1;
-        }
-        // One pass in index order: the band is narrow, so one pass reaches across it.
-        for (std::uint32_t i = 0; i < vertices.size(); ++i) {
-            if (vertices[i].newIndex != 0)
-                continue;
-            const VertexConnections& list = lists[i];
-            for (unsigned m = 0; m + 1 < list.GetCount(); m += 2) {
-                const std::uint32_t n = list[m];
-                const float through = distance[i] + length(i, n);
-                if (vertices[n].newIndex == 0 && through < kBand && through < distance[n])
-                    distance[n] = through;
-            }
-            vertices[i].newIndex = 1;
-        }
-    }
-
+    // How far each corner lies from the border as cut, along the surface: the clean-up reaches no
+    // farther, however large the faces there are.
+    std::vector<std::uint32_t> cut;
+    cut.reserve(loop.size());
+    for (const Edge& e : loop)
+        cut.push_back(Start(e));
+    std::vector<float> distance = SurfaceDistanceFrom(faces, vertices, cut, kContactBand);
+    // The crown's middle seen along the view: a face at a contact that faces back toward it is the
+    // neighbour's wall; one that faces away from it is the crown's own side.
+    PointD middle;
+    for (const std::uint32_t v : cut)
+        middle += vertices[v].vertex.position;
+    middle *= 1.0 / static_cast<double>(cut.size());
+    const auto facesBack = [&](const WorkingFace& f) {
+        if (!(view.SquaredLength() > 0.0))
+            return true;
+        const PointD* p[3] = { &vertices[f.face.indices[0]].vertex.position, &vertices[f.face.indices[1]].vertex.position,
+            &vertices[f.face.indices[2]].vertex.position };
+        VectorD in(middle.x - (p[0]->x + p[1]->x + p[2]->x) / 3.0, middle.y - (p[0]->y + p[1]->y + p[2]->y) / 3.0,
+            middle.z - (p[0]->z + p[1]->z + p[2]->z) / 3.0);
+        VectorD axis = view;
+        axis.Normalize();
+        in = in - axis * in.Dot(axis);
+        VectorD n(f.face.normal);
+        n = n - axis * n.Dot(axis);
+        return in.Length() > 0.0 && n.Dot(in) > kFacingBack * in.Length();
+    };
     std::vector<std::uint32_t> own, near, nearFaces;
+    std::vector<char> taken, takenAtOutline;
     const PolylinesNear contacts(contactLines);
+    const SeenOutlines outlines(contactLines, view);
     EdgeFaceLists lists;
     for (bool removed = true; removed;) {
         removed = false;
@@ -223,7 +271,12 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
                 drawnCorner[Start(e)] = drawn.Holds(vertices[Start(e)].vertex.position) ? 1 : 0;
         for (const Edge& e : loop) {
             const std::uint32_t a = Start(e), b = End(e);
-            if (!(distance[a] <= kBand && distance[b] <= kBand) || drawnCorner[a] || drawnCorner[b])
+            if (!(distance[a] <= kContactBand && distance[b] <= kContactBand) || drawnCorner[a] || drawnCorner[b])
+                continue;
+            const bool onContact = contacts.NearerThan(vertices[a].vertex.position, kOnContactLine)
+                || contacts.NearerThan(vertices[b].vertex.position, kOnContactLine);
+            const float band = onContact ? kContactBand : kBand;
+            if (!(distance[a] <= band && distance[b] <= band))
                 continue;
             own.clear();
             facesOf(a, own);
@@ -265,17 +318,38 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
             if (static_cast<float>(h.Dot(g)) < kAgreement) {
                 // Only the faces within the band: a tall face up a crown's steep wall that merely
                 // starts at the border is the crown's own side, not a fold of the cut. Where the
-                // crown was parted from its neighbour it may be the neighbour's wall.
-                const bool onContact = contacts.NearerThan(vertices[a].vertex.position, kOnContactLine)
-                    || contacts.NearerThan(vertices[b].vertex.position, kOnContactLine);
+                // crown was parted from its neighbour a face on the neighbour's side of the valley
+                // is the neighbour's wall: one facing back over the crown, or one running from the
+                // cut on toward the neighbour, its far corners deeper toward or into its outline
+                // than the cut's corners. The faces round the fold there are taken up to the
+                // contact's band, the part beyond it staying. One facing away and running back
+                // from the cut into the crown is the crown's own contact surface, which the widths
+                // are read from.
+                const double cutFromNeighbour = onContact
+                    ? std::min(outlines.SignedDistance(vertices[a].vertex.position), outlines.SignedDistance(vertices[b].vertex.position))
+                    : 0.0;
+                const auto neighbours = [&](const WorkingFace& face) {
+                    const std::uint32_t* c = face.face.indices;
+                    return facesBack(face) || std::any_of(c, c + 3, [&](std::uint32_t v) {
+                        return v != a && v != b && outlines.SignedDistance(vertices[v].vertex.position) < cutFromNeighbour;
+                    });
+                };
                 const auto erode = [&](const std::vector<std::uint32_t>& list) {
                     for (std::uint32_t f : list) {
                         const std::uint32_t* c = faces[f].face.indices;
-                        if (drawnCorner[c[0]] || drawnCorner[c[1]] || drawnCorner[c[2]])
+                        if (faces[f].removed || drawnCorner[c[0]] || drawnCorner[c[1]] || drawnCorner[c[2]])
                             continue;
-                        if (onContact || (distance[c[0]] <= kBand && distance[c[1]] <= kBand && distance[c[2]] <= kBand)) {
-                            removed = removed || !faces[f].removed;
+                        const bool atOutline = onContact
+                            && std::any_of(c, c + 3, [&](std::uint32_t v) { return outlines.Near(vertices[v].vertex.position, kAtOutline); });
+                        const float reach = atOutline ? kContactBand : kBand;
+                        if (distance[c[0]] <= reach && distance[c[1]] <= reach && distance[c[2]] <= reach) {
+                            removed = true;
                             faces[f].removed = true;
+                        } else if (onContact && std::min({ distance[c[0]], distance[c[1]], distance[c[2]] }) < reach - kOnBand
+                            && neighbours(faces[f])) {
+                            std::vector<char>& into = atOutline ? takenAtOutline : taken;
+                            into.resize(faces.size(), 0);
+                            into[f] = 1;
                         }
                     }
                 };
@@ -284,6 +358,14 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
                 facesOf(b, own);
                 erode(own);
             }
+        }
+        if (!takenAtOutline.empty()) {
+            removed = TakeFacesUpToDistance(faces, vertices, distance, kContactBand, takenAtOutline) > 0 || removed;
+            takenAtOutline.clear();
+        }
+        if (!taken.empty()) {
+            removed = TakeFacesUpToDistance(faces, vertices, distance, kBand, taken) > 0 || removed;
+            taken.clear();
         }
         RemoveDeletedFaces(faces);
     }

@@ -80,11 +80,12 @@ private:
     void SegmentJaw(bool upper, JawSegment& jaw, History::HistorySet& set);
     // The job's progress stepped from either jaw's worker, one at a time.
     void StepProgressShared();
-    // Before the cut: each contour of the jaw oriented and freed of small loops where it crosses
-    // itself, and contours that run onto each other settled along the line between them (recorded
-    // into the set), all seen along the jaw's axis, the teeth's mean, which goes to axis. The teeth
-    // whose contour cannot be settled so come back with the reason.
-    std::vector<ToothCutFailure> SettleJawContours(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
+    // Before the cut: each contour of the jaw (the upper, or the lower) oriented and freed of small
+    // loops where it crosses itself, and contours that run onto each other settled along the line
+    // between them, on the crease where the crowns' feet meet (recorded into the set), all seen
+    // along the jaw's axis, the teeth's mean, which goes to axis. The teeth whose contour cannot be
+    // settled so come back with the reason.
+    std::vector<ToothCutFailure> SettleJawContours(bool upper, const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
         std::vector<WorkingVertexD>& vertices, Math::VectorD& axis, History::HistorySet& set);
     // Every tooth's contour cut into the jaw in one pass and each crown labelled as the region its
     // loop bounds; the teeth cut come back, the others go to failures with the reason. A tooth

@@ -101,6 +101,10 @@ bool GeometryJobContour::SegmentJaws()
     // once: side by side, each on its own face arrays, recording into its own buffer. The buffers
     // and the lists go to the job upper jaw first, as when the jaws were cut one after the other.
     JawSegment jaws[2];
+    // The settling parts two neighbours on the crease where their feet meet, by the jaw's
+    // concavity, made here where a trace has not made it: the workers only read it.
+    for (int jaw : { 1, 0 })
+        GeometrySegmentationSteps::MakeJawConcavity(*scene, jaw);
     const int workers = static_cast<int>(std::min(2u, Utils::GetUsableCoreCount()));
     RunPerToothWorkers(
         { 0, 1 }, workers, [this, &jaws](int jaw, ToothWorkResult& result) { SegmentJaw(jaw == 0, jaws[jaw], result.commands); },
@@ -201,7 +205,7 @@ void GeometryJobContour::SegmentJaw(bool upper, JawSegment& jaw, History::Histor
             contoured.push_back(t);
     }
     Math::VectorD axis;
-    std::vector<ToothCutFailure> failures = SettleJawContours(contoured, faces, vertices, axis, set);
+    std::vector<ToothCutFailure> failures = SettleJawContours(upper, contoured, faces, vertices, axis, set);
     std::vector<int> cutting;
     for (int t : contoured)
         if (std::none_of(failures.begin(), failures.end(), [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); }))

@@ -8,6 +8,7 @@
 #include "zelk/contours/SurfaceAlongAxis.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/ToothCutSide.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -147,7 +148,7 @@ void RemoveFoldBacksOfContours(
 
 } // namespace
 
-std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::vector<int>& teeth,
+std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(bool upper, const std::vector<int>& teeth,
     std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, Math::VectorD& axis, History::HistorySet& set)
 {
     Geometry* scene = GetScene();
@@ -192,6 +193,14 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
         return std::any_of(failures.begin(), failures.end(), [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); });
     };
     const Math::VectorD intoJaw = TowardTheFeet(*scene, teeth, near, faces, vertices, axis);
+    // Two contours that run onto each other part on the crease where the crowns' feet meet, by the
+    // path weights a traced line follows a foot by; taken once, when a pair first meets.
+    std::vector<double> weights;
+    const auto pathWeight = [&](const Math::GeometryObjectPoint& p) {
+        if (weights.empty())
+            weights = GeometrySegmentationSteps::CollectJawPathWeights(*scene, upper ? 1 : 0);
+        return Contours::ValueOnFace(faces, vertices, weights, p);
+    };
     for (std::size_t i = 0; i < teeth.size(); ++i)
         for (std::size_t k = i + 1; k < teeth.size(); ++k) {
             const int t = teeth[i], u = teeth[k];
@@ -206,7 +215,7 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
             std::vector<Math::GeometryObjectPoint> pa = a->GetPoints(), pb = b->GetPoints();
             const Contours::SurfaceAlongAxis surface(faces, vertices, faceList, axis);
             const Contours::OverlapResult result
-                = Contours::SettleOverlap(pa, pb, intoJaw, [&surface](Math::GeometryObjectPoint& p) { return surface.Put(p); });
+                = Contours::SettleOverlap(pa, pb, intoJaw, [&surface](Math::GeometryObjectPoint& p) { return surface.Put(p); }, pathWeight);
             if (result == Contours::OverlapResult::Settled) {
                 a->ReplacePoints(pa, &set);
                 b->ReplacePoints(pb, &set);

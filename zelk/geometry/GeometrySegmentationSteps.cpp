@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/GeometryObjectHelperData.h"
 #include "zelk/contours/HistoryCommandToothContour.h"
 #include "zelk/contours/HistoryCommandToothContourPoint.h"
 #include "zelk/contours/ToothContour.h"
@@ -648,17 +649,28 @@ void GoToPreviousRequiredStep(Geometry& scene)
     scene.NotifyComponentsChanged();
 }
 
+namespace {
+
+// Every object of the jaw's model (upper when jaw is 1), in the scene's order.
+std::vector<GeometryObject*> JawObjects(const Geometry& scene, int jaw)
+{
+    std::vector<GeometryObject*> objects;
+    const int first = jaw == 1 ? 0 : 0x10000;
+    const int last = first + 0xFF;
+    for (Moveable* item : scene.GetObjects())
+        if (auto* object = dynamic_cast<GeometryObject*>(item); object && object->GetType() >= first && object->GetType() <= last)
+            objects.push_back(object);
+    return objects;
+}
+
+} // namespace
+
 void CollectJawMesh(const Geometry& scene, int jaw, std::vector<WorkingFace>& faces,
     std::vector<WorkingVertexD>& vertices)
 {
     faces.clear();
     vertices.clear();
-    const int first = jaw == 1 ? 0 : 0x10000;
-    const int last = first + 0xFF;
-    for (const Moveable* item : scene.GetObjects()) {
-        const auto* object = dynamic_cast<const GeometryObject*>(item);
-        if (!object || object->GetType() < first || object->GetType() > last)
-            continue;
+    for (const GeometryObject* object : JawObjects(scene, jaw)) {
         const auto offset = static_cast<std::uint32_t>(vertices.size());
         faces.reserve(faces.size() + object->GetFaceCount());
         vertices.reserve(vertices.size() + object->GetVertexCount());
@@ -677,5 +689,23 @@ void CollectJawMesh(const Geometry& scene, int jaw, std::vector<WorkingFace>& fa
     }
 }
 
+bool MakeJawConcavity(Geometry& scene, int jaw)
+{
+    bool made = true;
+    for (GeometryObject* object : JawObjects(scene, jaw))
+        made = object->ShowConcavity() && made;
+    return made;
+}
+
+std::vector<double> CollectJawPathWeights(const Geometry& scene, int jaw)
+{
+    std::vector<double> weights;
+    for (const GeometryObject* object : JawObjects(scene, jaw)) {
+        const std::vector<double>& concavity = object->GetConcavity();
+        for (unsigned v = 0; v < object->GetVertexCount(); ++v)
+            weights.push_back(v < concavity.size() ? Contours::GeometryObjectHelperData::PathWeight(concavity[v]) : std::nan(""));
+    }
+    return weights;
+}
 
 } // namespace Zelk::Geometry::GeometrySegmentationSteps

@@ -103,6 +103,12 @@ void GoToPreviousRequiredStep(Geometry& scene);
 // Every object of the jaw's model (upper when jaw is 1) into one face and vertex list.
 void CollectJawMesh(const Geometry& scene, int jaw, std::vector<WorkingFace>& faces,
     std::vector<WorkingVertexD>& vertices);
+// The concavity of every object of the jaw's model made where it is not yet (it writes the objects'
+// vertices); false where it cannot be had.
+bool MakeJawConcavity(Geometry& scene, int jaw);
+// The path weight (low on a crease) of every vertex CollectJawMesh lists, in its order, from the
+// concavity made; NaN for an object without it.
+std::vector<double> CollectJawPathWeights(const Geometry& scene, int jaw);
 
 // Raises the cells of a row-major width x height grid inside the ellipse around (x, y) with the
 // two half axes towards 1: 1 at the centre, nothing at the rim, never lowering a cell.
