@@ -156,6 +156,44 @@ TEST(ToothBracketSection, MeasuredToothWalksTowardsTheBracketsSide)
     }
 }
 
+// A coarse scan's crown side in tall faces, some reaching past the front-back points toward the
+// gum: the cut runs up the outer face to the front-back points' level, through the faces that
+// reach past it, and the reach from the edge is the whole face's up to there, not what ends below
+// the first tall face.
+TEST(ToothBracketSection, ATallFaceReachingPastTheFrontBackPointsCarriesTheCutUpToThem)
+{
+    // The wedge's outer face runs on up to z 7, past the front-back points at z 5, in one face per
+    // corner or with a row at z 3 under tall faces; the inner face as before.
+    const auto crown = [](bool row) {
+        ToothSurface tooth = Crown();
+        const auto outer = [](float z) { return 10.2f + 1.8f * z / 5.0f; };
+        tooth.vertices[0] = Point(-4, outer(7.0f), 7.0f);
+        tooth.vertices[1] = Point(4, outer(7.0f), 7.0f);
+        if (!row)
+            return tooth;
+        tooth.vertices.push_back(Point(-4, outer(3.0f), 3.0f));
+        tooth.vertices.push_back(Point(4, outer(3.0f), 3.0f));
+        tooth.faces = { 0, 1, 7, 0, 7, 6, 6, 7, 3, 6, 3, 2, 2, 3, 5, 2, 5, 4 };
+        return tooth;
+    };
+    const float face = std::hypot(1.8f, 5.0f);
+    for (const bool row : { false, true }) {
+        SCOPED_TRACE(row ? "a row at z 3 under tall faces" : "one face per corner");
+        ToothBracket bracket = MakeBracket(4.5f);
+        bracket.CalculateCrossSection(crown(row), true, false);
+        ASSERT_TRUE(bracket.HasCrossSection());
+        EXPECT_NEAR(bracket.GetMaxBracketOffset(), face, 1e-3);
+        EXPECT_NEAR(bracket.GetSlotPoint().z, 4.5f * 5.0f / face, 1e-3);
+
+        ToothBracket measured = MeasuredIncisor(false);
+        measured.CalculateCrossSectionWithAxis(crown(row), true);
+        ASSERT_TRUE(measured.HasCrossSection());
+        ASSERT_TRUE(measured.SetOffsetFromDistanceToEdgeWithAxis(4.5f));
+        EXPECT_NEAR(measured.GetReachFromEdge(), Point(0, 12, 5).Distance(Point(0, 10.2f, 0)), 1e-3);
+        EXPECT_NEAR(measured.GetDistanceToEdge(), 4.5f, 1e-3);
+    }
+}
+
 // A reopened bracket: the study file keeps its settings but for the measured conversion's arc
 // beside the offset, and the cut redone from them gives that arc back where the cut reached the
 // offset; the slot and the distance to the edge are those it was seated with (a refused seat has

@@ -654,7 +654,7 @@ TEST_F(CephalometryRoadTest, TheSoftTissueProfileIsMovedAndTurnedByItsControlInT
     ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
     Zelk::Components::GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    ASSERT_TRUE(ZelkTest::ShowActive(m_window));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
     Zelk::Cephalometry::Cephalometry* analysis = CephalometryOf(Model()).GetCurrentCephalometry();
     ASSERT_NE(analysis, nullptr);

@@ -5,6 +5,7 @@
 #include "MainWindowFileCommandsFixture.h"
 
 #include "layers/DicomTestSupport.h"
+#include "support/ActiveWindow.h"
 #include "support/ListUserActions.h"
 #include "support/PdfProbe.h"
 
@@ -1183,8 +1184,7 @@ void TypeModel(Zelk::Components::ImplantsCreatorDialog* creator, const QString& 
 {
     // The user types into the window once it is the active one: before that, Tab moves no focus out
     // of the segments box, so its typed count is never taken (seen on two loaded cores).
-    creator->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(creator));
+    ASSERT_TRUE(ZelkTest::ShowActive(creator));
     QTest::keyClicks(creator->GetProducerEdit(), producer);
     QTest::keyClicks(creator->GetLineEdit(), line);
     QTest::keyClicks(creator->GetNameEdit(), name);

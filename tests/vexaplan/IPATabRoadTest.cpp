@@ -31,6 +31,7 @@
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "geometry/ScannedJawsSegmentation.h"
+#include "support/ActiveWindow.h"
 #include "support/CrownedJaw.h"
 #include "support/ScannedJaws.h"
 #include "support/PointerDrag.h"
@@ -968,8 +969,7 @@ TEST_F(IPATabScannedCrownTest, TheBracketPositionWindowPassesTheMainWindowsKeysA
     ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::FourView));
     Zelk::Components::BracketPositionHelper* helper = Tab()->GetPositionHelper();
     ASSERT_TRUE(helper->isVisible());
-    helper->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(helper));
+    ASSERT_TRUE(ZelkTest::ShowActive(helper));
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
     ASSERT_EQ(focused->window(), helper);
@@ -982,8 +982,7 @@ TEST_F(IPATabScannedCrownTest, TheBracketPositionWindowPassesTheMainWindowsKeysA
     m_dialogs.acceptDialogs = false;
     m_dialogs.beforeAccept = [&](QDialog* dialog) { title = dialog->windowTitle(); };
     ASSERT_TRUE(Tab()->GetGeneralGroup()->IsExpanded()) << "opened for the mode";
-    m_window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    ASSERT_TRUE(ZelkTest::ShowActive(m_window));
     QPushButton* list = Tab()->GetButton("Used bracket list");
     if (auto* scroll = Tab()->findChild<QScrollArea*>())
         scroll->ensureWidgetVisible(list, 0, 20);

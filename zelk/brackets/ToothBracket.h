@@ -433,7 +433,7 @@ private:
     bool SetAfterPositioningTurn(float BracketSettings::*field, float degrees, const ToothSurface& tooth, bool force);
     // The catalogue torque of the slot, turned round for a lingual bracket (degrees).
     float GetSlotTorque() const;
-    // The segments of the near faces that lie above the filter and cross the cut, in face order.
+    // The segments of the near faces that cross the cut, each up to the filter, in face order.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> CutTooth(
         const ToothSurface& tooth, const Math::Plane& cut, const Math::Plane& filter, float reach);
     // The polyline grown from the chosen start segment; the other pieces of the cut are dropped.

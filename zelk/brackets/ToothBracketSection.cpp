@@ -209,19 +209,36 @@ std::vector<Segment> ToothBracket::CutTooth(
         const std::uint32_t k[3] = { tooth.faces[f], tooth.faces[f + 1], tooth.faces[f + 2] };
         const Math::Point* x[3] = { &tooth.vertices[k[0]], &tooth.vertices[k[1]], &tooth.vertices[k[2]] };
         const bool near = std::any_of(x, x + 3, [&](const Math::Point* p) { return p->Distance(centre) < reach * radius; });
-        if (!near || !std::all_of(x, x + 3, [&](const Math::Point* p) { return Above(filter, *p); }))
+        if (!near || !std::any_of(x, x + 3, [&](const Math::Point* p) { return Above(filter, *p); }))
             continue;
         m_nearFaces.push_back(static_cast<std::uint32_t>(f / 3));
         const bool s1 = Above(cut, *x[0]), s2 = Above(cut, *x[1]), s3 = Above(cut, *x[2]);
         if (s1 == s2 && s2 == s3)
             continue;
         // The order of the two crossings follows the face's winding.
+        Segment piece;
         if (s1 == s2)
-            pieces.emplace_back(IntersectEdge(cut, tooth, k[0], k[2]), IntersectEdge(cut, tooth, k[1], k[2]));
+            piece = Segment(IntersectEdge(cut, tooth, k[0], k[2]), IntersectEdge(cut, tooth, k[1], k[2]));
         else if (s2 == s3)
-            pieces.emplace_back(IntersectEdge(cut, tooth, k[1], k[0]), IntersectEdge(cut, tooth, k[2], k[0]));
+            piece = Segment(IntersectEdge(cut, tooth, k[1], k[0]), IntersectEdge(cut, tooth, k[2], k[0]));
         else
-            pieces.emplace_back(IntersectEdge(cut, tooth, k[2], k[1]), IntersectEdge(cut, tooth, k[0], k[1]));
+            piece = Segment(IntersectEdge(cut, tooth, k[2], k[1]), IntersectEdge(cut, tooth, k[0], k[1]));
+        // A face reaching under the filter holds the crown's surface above it too: on a coarse scan
+        // one tall face spans the crown's side from the gum up, and dropping it whole ended the cut
+        // at its upper corner. Its segment runs to the filter, where the cut ends.
+        const bool aboveFirst = Above(filter, m_sectionPoints[piece.first]), aboveSecond = Above(filter, m_sectionPoints[piece.second]);
+        if (!aboveFirst && !aboveSecond)
+            continue;
+        if (aboveFirst != aboveSecond) {
+            const Math::Point& a = m_sectionPoints[piece.first];
+            const Math::Point& b = m_sectionPoints[piece.second];
+            const double da = filter.GetSignedDistance(a), db = filter.GetSignedDistance(b);
+            const double t = da == db ? 0.0 : std::clamp(da / (da - db), 0.0, 1.0);
+            const Math::Point end = a + Math::Vector(b - a) * float(t);
+            (aboveFirst ? piece.second : piece.first) = static_cast<std::uint32_t>(m_sectionPoints.size());
+            m_sectionPoints.push_back(end);
+        }
+        pieces.push_back(piece);
     }
     return pieces;
 }
