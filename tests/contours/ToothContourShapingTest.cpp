@@ -108,6 +108,42 @@ TEST(ToothContourShapingTest, SmoothingKeepsFlatHeightsAndLargeHeightSteps)
     EXPECT_TRUE(single.empty());
 }
 
+// A line drawn over a mesh's corners steps in and out round a crown; smoothed, its steps go but the
+// loop keeps its size, whichever way round it runs. Drawn in by the smoothing alone, a loop round a
+// small incisor lies a tenth of a millimetre inside the clicks it was drawn through.
+TEST(ToothContourShapingTest, SmoothingRoundsTheStepsOfALoopWithoutDrawingItIn)
+{
+    struct Row {
+        double radius;
+        int points;
+        bool clockwise;
+    };
+    for (const Row& row : { Row { 1.8, 24, false }, Row { 1.8, 24, true }, Row { 5.0, 60, false } }) {
+        SCOPED_TRACE(row.radius + (row.clockwise ? 0.5 : 0.0));
+        std::vector<std::array<float, 3>> corners;
+        for (int k = 0; k < row.points; ++k) {
+            const double a = (row.clockwise ? -1.0 : 1.0) * 2.0 * M_PI * k / row.points;
+            const double r = row.radius + (k % 2 == 0 ? 0.1 : -0.1);
+            corners.push_back(
+                { static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a)), 3.0f });
+        }
+        auto loop = Polygon(corners);
+        ToothContour::SmoothPath(loop);
+        ASSERT_EQ(loop.size(), corners.size());
+        double mean = 0.0, step = 0.0;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const auto radius = [&loop](std::size_t k) {
+                return std::hypot(double(loop[k].position.x), double(loop[k].position.y));
+            };
+            mean += radius(i) / static_cast<double>(loop.size());
+            step = std::max(step, std::abs(radius(i) - radius((i + 1) % loop.size())));
+            EXPECT_EQ(loop[i].position.z, 3.0f);
+        }
+        EXPECT_NEAR(mean, row.radius, 0.02);
+        EXPECT_LT(step, 0.1) << "the steps are rounded";
+    }
+}
+
 TEST(ToothContourShapingTest, PruningEmptiesListsThatBecomeTooShort)
 {
     auto two = Polygon({ { 0, 0, 0 }, { 1, 0, 0 } });

@@ -2,10 +2,13 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/contours/SurfaceAdjacency.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/meshlib/TeethContouring.h"
+
+#include <cmath>
 
 
 namespace Zelk::Contours {
@@ -28,6 +31,45 @@ constexpr float kFallbackReach = 1.0f;
 constexpr double kShortSegmentShare = 0.5;
 // Points nearer than this to each other are one place to the cut.
 constexpr double kCoincidentPoints = 0.002;
+
+// Moves each point of the closed line out, across the plane's normal and square to the way it runs
+// there, all by the area it lost over its length, so that it encloses the area (before) it did; a
+// point whose height keeps marked keeps its height. Smoothing rounds the steps of a line drawn over
+// the mesh's corners but draws the loop in as well, by about a third of its spacing squared over its
+// radius a pass: round a small incisor up its shoulder, a line clicked there would come out a few
+// tenths of a millimetre inside its clicks.
+void KeepArea(std::vector<GeometryObjectPoint>& points, const VectorD& before, const std::vector<char>& heightKept)
+{
+    const std::size_t n = points.size();
+    VectorD normal = before;
+    const double area = normal.Normalize() / 2.0;
+    if (n < 3 || !(area > 0.0))
+        return;
+    const double lost = area - GetOutlineAreaVector(points).Dot(normal) / 2.0;
+    double length = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Math::Point d = points[(i + 1) % n].position - points[i].position;
+        const VectorD step(d.x, d.y, d.z);
+        length += (step - normal * step.Dot(normal)).Length();
+    }
+    if (!(lost > 0.0) || !(length > 0.0))
+        return;
+    const double out = lost / length;
+    std::vector<Math::Point> moved(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Math::Point d = points[(i + 1) % n].position - points[(i + n - 1) % n].position;
+        VectorD outward = VectorD(d.x, d.y, d.z).Cross(normal);
+        moved[i] = points[i].position;
+        if (!(outward.Normalize() > 0.0))
+            continue;
+        moved[i].x = static_cast<float>(moved[i].x + outward.x * out);
+        moved[i].y = static_cast<float>(moved[i].y + outward.y * out);
+        if (!heightKept[i])
+            moved[i].z = static_cast<float>(moved[i].z + outward.z * out);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        points[i].position = moved[i];
+}
 
 Shaping::Contour ToContour(const std::vector<GeometryObjectPoint>& points)
 {
@@ -324,7 +366,9 @@ void ToothContour::SmoothPath(std::vector<GeometryObjectPoint>& points)
         return;
     }
     const int type = points.front().objectType;
+    const VectorD before = GetOutlineAreaVector(points);
     std::vector<PointD> smoothed(n);
+    std::vector<char> heightKept(n, 0);
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < n; ++i) {
             const Math::Point& p = points[(i + n - 1) % n].position;
@@ -335,11 +379,14 @@ void ToothContour::SmoothPath(std::vector<GeometryObjectPoint>& points)
         }
         for (std::size_t i = 0; i < n; ++i) {
             Math::Point& own = points[i].position;
-            const float z = std::fabs(own.z - smoothed[i].z) < 0.1 ? static_cast<float>(smoothed[i].z) : own.z;
+            const bool keep = !(std::fabs(own.z - smoothed[i].z) < 0.1);
+            heightKept[i] = heightKept[i] || keep;
+            const float z = keep ? own.z : static_cast<float>(smoothed[i].z);
             own = Math::Point(static_cast<float>(smoothed[i].x), static_cast<float>(smoothed[i].y), z);
             points[i].objectType = type;
         }
     }
+    KeepArea(points, before, heightKept);
 }
 
 void ToothContour::SmoothPathWithAnchors(
