@@ -316,7 +316,8 @@ TEST(ToothContourPathsTest, APathBetweenTwoClicksKeepsToTheirTube)
 
 // A tooth's line is one search round all its clicks: on a flat grid with a square crease round
 // (5, 5), four clicks on its sides, the line runs round the crease through every click's corner,
-// closes where it began and keeps inside the tubes between the clicks. With the region cut across
+// closes where it began and keeps inside the tubes between the clicks, and clicked round twice it
+// runs round twice. With the region cut across
 // between the first click and the second, no line is found, nothing is taken outside the region and
 // the way that was cut off is named.
 TEST(ToothContourPathsTest, ALineRoundItsClicksIsOneClosedSearchInsideTheirTubes)
@@ -356,6 +357,30 @@ TEST(ToothContourPathsTest, ALineRoundItsClicksIsOneClosedSearchInsideTheirTubes
             << "off the crease at " << x << " " << y;
         EXPECT_TRUE(std::any_of(tubes.begin(), tubes.end(),
             [&p](const Zelk::Contours::ClickTube& tube) { return tube.Excess(Zelk::Math::PointD(p.position)) <= 0.0; }));
+    }
+
+    // Clicked round a second time between the first (as across a change of projection), the ways
+    // of the second round run along those of the first: they share their stretches, and the line
+    // runs round twice through every click's corner.
+    const Zelk::Math::Point twice[] = { at[0], at[1], at[2], at[3], { 8, 2, 0 }, { 8, 8, 0 }, { 2, 8, 0 }, { 2, 2, 0 } };
+    std::vector<std::vector<std::uint32_t>> twiceMeans(8);
+    std::vector<Zelk::Contours::ClickTube> twiceTubes;
+    for (std::size_t i = 0; i < 8; ++i) {
+        for (unsigned v = 0; v < mesh.vertices.size(); ++v)
+            if (mesh.vertices[v].position == twice[i])
+                twiceMeans[i] = { v };
+        twiceTubes.emplace_back(Zelk::Math::PointD(twice[i]), Zelk::Math::PointD(twice[(i + 1) % 8]), Zelk::Math::VectorD(0, 0, 1), 0.5);
+    }
+    ASSERT_TRUE(data.ClearShortestPathVertexData(AllFaces(mesh)));
+    path.clear();
+    ASSERT_TRUE(contour.FindLoopOnRegion(path, &data, twiceMeans, twiceTubes));
+    for (const Zelk::Math::Point& click : twice)
+        EXPECT_GE(std::count_if(path.begin(), path.end(), [&click](const GeometryObjectPoint& p) { return p.position == click; }), 1)
+            << click.x << " " << click.y;
+    for (const GeometryObjectPoint& p : path) {
+        const float x = p.position.x, y = p.position.y;
+        EXPECT_TRUE(std::min(std::abs(x - 2.0f), std::abs(x - 8.0f)) < 0.01f || std::min(std::abs(y - 2.0f), std::abs(y - 8.0f)) < 0.01f)
+            << "clicked twice, off the crease at " << x << " " << y;
     }
 
     // Cut across at x = 6 to 6.5: no face with a corner there.
