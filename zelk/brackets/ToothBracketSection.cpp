@@ -79,6 +79,14 @@ void OrderWidth(const Math::Plane& pb, const Math::Point& r0, const Math::Point&
         std::swap(u, v);
 }
 
+// Where the plane crosses the segment from a to b, kept on the segment.
+Math::Point AlongToPlane(const Math::Plane& plane, const Math::Point& a, const Math::Point& b)
+{
+    const double da = plane.GetSignedDistance(a), db = plane.GetSignedDistance(b);
+    const double t = da == db ? 0.0 : std::clamp(da / (da - db), 0.0, 1.0);
+    return a + Math::Vector(b - a) * float(t);
+}
+
 } // namespace
 
 float ToothBracket::GetCrossSectionLength() const
@@ -105,13 +113,10 @@ std::uint32_t ToothBracket::IntersectEdge(
     const Math::Point& pa = tooth.vertices[a];
     const Math::Point& pb = tooth.vertices[b];
     Math::Point crossing = cut.IntersectLine(pa, pb);
-    const double da = cut.GetSignedDistance(pa), db = cut.GetSignedDistance(pb);
     const double along = Math::Vector(pb - pa).Dot(Math::Vector(crossing - pa));
     const double length2 = Math::Vector(pb - pa).Dot(Math::Vector(pb - pa));
-    if (!(along >= 0.0 && along <= length2)) {
-        const double t = da == db ? 0.0 : std::clamp(da / (da - db), 0.0, 1.0);
-        crossing = pa + Math::Vector(pb - pa) * float(t);
-    }
+    if (!(along >= 0.0 && along <= length2))
+        crossing = AlongToPlane(cut, pa, pb);
     m_sectionPoints.push_back(crossing);
     return index;
 }
@@ -230,11 +235,7 @@ std::vector<Segment> ToothBracket::CutTooth(
         if (!aboveFirst && !aboveSecond)
             continue;
         if (aboveFirst != aboveSecond) {
-            const Math::Point& a = m_sectionPoints[piece.first];
-            const Math::Point& b = m_sectionPoints[piece.second];
-            const double da = filter.GetSignedDistance(a), db = filter.GetSignedDistance(b);
-            const double t = da == db ? 0.0 : std::clamp(da / (da - db), 0.0, 1.0);
-            const Math::Point end = a + Math::Vector(b - a) * float(t);
+            const Math::Point end = AlongToPlane(filter, m_sectionPoints[piece.first], m_sectionPoints[piece.second]);
             (aboveFirst ? piece.second : piece.first) = static_cast<std::uint32_t>(m_sectionPoints.size());
             m_sectionPoints.push_back(end);
         }

@@ -25,6 +25,16 @@ using Math::Between;
 
 } // namespace
 
+WorkingVertexD CornerAlongEdge(const std::vector<WorkingVertexD>& vertices, unsigned from, unsigned to, double t)
+{
+    const PointD& pa = vertices[from].vertex.position;
+    const PointD& pb = vertices[to].vertex.position;
+    WorkingVertexD corner(PointD(pa.x + (pb.x - pa.x) * t, pa.y + (pb.y - pa.y) * t, pa.z + (pb.z - pa.z) * t));
+    corner.vertex.normal = vertices[from].vertex.normal * (1.0 - t) + vertices[to].vertex.normal * t;
+    corner.vertex.normal.Normalize();
+    return corner;
+}
+
 void AddFace(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, int i, int j, int k,
     bool updateNormals)
 {

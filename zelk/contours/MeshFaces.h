@@ -1,10 +1,11 @@
 #pragma once
 
+#include "zelk/math/WorkingVertexD.h"
+
 #include <vector>
 
 namespace Zelk::Geometry {
 struct WorkingFace;
-struct WorkingVertexD;
 } // namespace Zelk::Geometry
 
 namespace Zelk::Contours {
@@ -19,6 +20,10 @@ void AddFace(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::Wo
 // to its corners' vertex normals, each renormalised; then the face normal is normalised.
 void ComputeFaceNormal(std::vector<Geometry::WorkingFace>& faces,
     std::vector<Geometry::WorkingVertexD>& vertices, unsigned face);
+
+// A new corner t of the way along the edge from one corner to another, its normal between theirs.
+Geometry::WorkingVertexD CornerAlongEdge(
+    const std::vector<Geometry::WorkingVertexD>& vertices, unsigned from, unsigned to, double t);
 
 double GetFaceArea(const std::vector<Geometry::WorkingFace>& faces,
     const std::vector<Geometry::WorkingVertexD>& vertices, unsigned face);

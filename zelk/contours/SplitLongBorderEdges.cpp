@@ -1,5 +1,6 @@
 #include "zelk/contours/SplitLongBorderEdges.h"
 
+#include "zelk/contours/MeshFaces.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/EdgeIndexTable.h"
@@ -47,12 +48,8 @@ std::size_t SplitLongBorderEdges(std::vector<Geometry::WorkingFace>& faces, std:
                 std::uint32_t to = b;
                 if (p < pieces) {
                     const double t = static_cast<double>(p) / pieces;
-                    Geometry::WorkingVertexD corner(
-                        Math::PointD(pa.x + (pb.x - pa.x) * t, pa.y + (pb.y - pa.y) * t, pa.z + (pb.z - pa.z) * t));
-                    corner.vertex.normal = vertices[a].vertex.normal * (1.0 - t) + vertices[b].vertex.normal * t;
-                    corner.vertex.normal.Normalize();
                     to = static_cast<std::uint32_t>(vertices.size());
-                    vertices.push_back(corner);
+                    vertices.push_back(CornerAlongEdge(vertices, a, b, t));
                 }
                 Geometry::WorkingFace piece = parent;
                 piece.face.indices[0] = from;

@@ -1,5 +1,6 @@
 #include "zelk/contours/TakeFacesUpToDistance.h"
 
+#include "zelk/contours/MeshFaces.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/EdgeIndexTable.h"
@@ -66,12 +67,8 @@ std::size_t TakeFacesUpToDistance(std::vector<Geometry::WorkingFace>& faces, std
             const Math::PointD& pb = vertices[far].vertex.position;
             const double length = pa.Distance(pb);
             const double t = length > 0.0 ? std::clamp((limit - distance[near]) / length, 0.0, 1.0) : 0.0;
-            Geometry::WorkingVertexD point(
-                Math::PointD(pa.x + (pb.x - pa.x) * t, pa.y + (pb.y - pa.y) * t, pa.z + (pb.z - pa.z) * t));
-            point.vertex.normal = vertices[near].vertex.normal * (1.0 - t) + vertices[far].vertex.normal * t;
-            point.vertex.normal.Normalize();
             points.emplace(Utils::EdgeIndexTable::Undirected(a, b), static_cast<std::uint32_t>(vertices.size()));
-            vertices.push_back(point);
+            vertices.push_back(CornerAlongEdge(vertices, near, far, t));
             distance.push_back(limit);
         }
     }

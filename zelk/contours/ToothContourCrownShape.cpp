@@ -230,19 +230,19 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
     for (const std::uint32_t v : cut)
         middle += vertices[v].vertex.position;
     middle *= 1.0 / static_cast<double>(cut.size());
+    const bool seen = view.SquaredLength() > 0.0;
+    const AcrossAxis across(seen ? view : VectorD(0, 0, 1));
+    const AcrossAxis::Flat middleSeen = across.Seen(middle);
     const auto facesBack = [&](const WorkingFace& f) {
-        if (!(view.SquaredLength() > 0.0))
+        if (!seen)
             return true;
-        const PointD* p[3] = { &vertices[f.face.indices[0]].vertex.position, &vertices[f.face.indices[1]].vertex.position,
-            &vertices[f.face.indices[2]].vertex.position };
-        VectorD in(middle.x - (p[0]->x + p[1]->x + p[2]->x) / 3.0, middle.y - (p[0]->y + p[1]->y + p[2]->y) / 3.0,
-            middle.z - (p[0]->z + p[1]->z + p[2]->z) / 3.0);
-        VectorD axis = view;
-        axis.Normalize();
-        in = in - axis * in.Dot(axis);
-        VectorD n(f.face.normal);
-        n = n - axis * n.Dot(axis);
-        return in.Length() > 0.0 && n.Dot(in) > kFacingBack * in.Length();
+        const PointD& p0 = vertices[f.face.indices[0]].vertex.position;
+        const PointD& p1 = vertices[f.face.indices[1]].vertex.position;
+        const PointD& p2 = vertices[f.face.indices[2]].vertex.position;
+        const AcrossAxis::Flat at = across.Seen(PointD((p0.x + p1.x + p2.x) / 3.0, (p0.y + p1.y + p2.y) / 3.0, (p0.z + p1.z + p2.z) / 3.0));
+        const AcrossAxis::Flat normal = across.Seen(PointD(f.face.normal.x, f.face.normal.y, f.face.normal.z));
+        const double inU = middleSeen.u - at.u, inV = middleSeen.v - at.v, in = std::hypot(inU, inV);
+        return in > 0.0 && normal.u * inU + normal.v * inV > kFacingBack * in;
     };
     std::vector<std::uint32_t> own, near, nearFaces;
     std::vector<char> taken, takenAtOutline;
