@@ -4073,7 +4073,9 @@ namespace {
 // leaves a strip of each side on the gum and takes a strip of the neighbour's. Clicked by eye, a few
 // crowns round an ellipse as a hurried user clicks them, each click at the pixel where the ellipse's
 // gum would show: where the view sees a crown's side at a slant the click lands up that side, and
-// at a contact on the neighbour left unclicked; the cut keeps to the clicks.
+// at a contact on the neighbour left unclicked; the cut keeps to the clicks. A crown ringed far out
+// over its neighbours' sides is traced along the valleys at its contacts, off the crowns its ring lies
+// over, and takes the gum out to its clicks in front and behind: no crown has a fault to name.
 struct ImportedPair {
     const char* setting;
     GeneratedJaws::Clicking clicking;
@@ -4082,9 +4084,6 @@ struct ImportedPair {
     int farTooth = 0;
     double farOut = 0.0; // mm out above and below it on screen
     double farBeyond = 0.0; // and this much out of the box round its crown all round
-    // Where the far ring lies over a neighbour: the one line the warning after the cut names a
-    // tooth in, with its reason (a pattern).
-    const char* warned = nullptr;
 };
 void PrintTo(const ImportedPair& p, std::ostream* out)
 {
@@ -4145,6 +4144,7 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     }
     QElapsedTimer cutting;
     double cutSeconds = 0.0;
+    std::vector<Zelk::Math::Point> farLine; // as the lower contours' check shows it, in the generator's frame
     for (const char* step : { "Step 3: Check contours on upper teeth", "Step 4: Check contours on lower teeth",
              "Step 5: Check cones on upper teeth", "Step 6: Check cones on lower teeth", "Step 7: Finalize" }) {
         if (std::string(step) == "Step 7: Finalize")
@@ -4156,6 +4156,10 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
         ASSERT_EQ(StepText(), QLatin1String(step)) << boxes.texts.join('\n').toStdString();
         if (cutting.isValid())
             cutSeconds = cutting.elapsed() / 1000.0;
+        if (std::string(step) == "Step 4: Check contours on lower teeth" && GetParam().farTooth)
+            if (const auto* contour = SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(GetParam().farTooth)))
+                for (const Zelk::Math::GeometryObjectPoint& p : contour->GetPoints())
+                    farLine.push_back(Mirrored(p.position));
     }
     KeepShot(shot + QStringLiteral("-step7"));
     ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
@@ -4166,15 +4170,7 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     const double finishSeconds = finishing.elapsed() / 1000.0;
     EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
     KeepShot(shot + QStringLiteral("-setup"));
-    if (const char* warned = GetParam().warned) {
-        // One warning, naming that tooth alone.
-        ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join('\n').toStdString();
-        const QRegularExpression line(QStringLiteral("\n") + QString::fromUtf8(warned), QRegularExpression::MultilineOption);
-        EXPECT_TRUE(boxes.texts.front().contains(line)) << boxes.texts.front().toStdString();
-        EXPECT_EQ(boxes.texts.front().count(QStringLiteral("Tooth: ")), 1) << boxes.texts.front().toStdString();
-    } else {
-        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
-    }
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
     EXPECT_TRUE(m_dialogs.criticals.isEmpty() && m_dialogs.warnings.isEmpty())
         << (m_dialogs.criticals + m_dialogs.warnings).join('\n').toStdString();
 
@@ -4185,6 +4181,14 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     std::printf("[window] %s from STL: the cut %.2f s, Finish %.2f s\n", GetParam().setting, cutSeconds, finishSeconds);
     Zelk::Geometry::Geometry asMade;
     ASSERT_NO_FATAL_FAILURE(TeethAsMade(all, asMade));
+    if (const int far = GetParam().farTooth) {
+        // Found within a grid cell of the valley, and the smoothing moves it by up to another; a line
+        // run onto a neighbour's side lies millimetres up it.
+        const double offValley = 2.0 * std::max(settings.cell, 0.3) + 0.05;
+        const CrownFootDistance::Distances line = CrownFootDistance::Measure(jaws.Of(far / 10 <= 2), far, farLine);
+        EXPECT_GT(line.points, 0) << far;
+        EXPECT_LT(line.worstOntoNeighbour, offValley) << far << "'s line runs onto a crown its ring lies over";
+    }
     for (int fdi : all) {
         EXPECT_EQ(clicksOf[fdi].size(), std::size_t(fdi == GetParam().farTooth ? 10 : GetParam().clicking.points)) << fdi;
         // Clicked by eye, a click lands on the crown's side where the view sees it at a slant: the
@@ -4213,11 +4217,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, MainWindowImportedPairCutTest,
         ImportedPair { "400k faces", { 10, 0.0, false, false, false, true, 0.35 }, { 13, 12, 11, 21, 22, 23 }, { 42, 41, 31, 32 } },
         ImportedPair { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 }, { 11, 12, 21, 22 }, { 41, 31 } },
         ImportedPair { "bulging 0.6 on 0.1 mm cells", { 12, 0.3, false, false, true }, { 11, 21 }, { 43, 42, 41, 31 }, 42, 3.0 },
-        // 42's ring lies over its neighbours' sides, which they keep: 42 alone is named for it. Whether
-        // its line is seen running onto a neighbour, or its crown, cut at its foot, is held too far
-        // from the ring, turns on half a pixel of the clicks.
-        ImportedPair { "meeting at the feet", { 10, 0.0, false, false, false, true, 0.35 }, { 11, 21 }, { 43, 42, 41, 31 }, 42, 2.0, 1.0,
-            "Tooth: 42: (the contour runs onto tooth 4[13]|the crown as cut strays from the points clicked round it)$" }));
+        // 42's ring lies 1.1-1.8 mm over its neighbours' sides, which they keep: its line runs in the
+        // valleys at its contacts, its crown is whole to its foot and off 41 and 43, and nothing is
+        // named.
+        ImportedPair { "meeting at the feet", { 10, 0.0, false, false, false, true, 0.35 }, { 11, 21 }, { 43, 42, 41, 31 }, 42, 2.0, 1.0 }));
 
 } // namespace
 
