@@ -932,8 +932,8 @@ TEST(JawFamilyFarClickedTest, ACrownRingedFarOutOnTheGumTakesTheGumUpToItsClicks
 
 // A few crowns clicked round their feet and one ringed by eye far out, so that its clicks land on
 // its neighbours' crowns and on the gum in front of them: whatever is named is the tooth so ringed,
-// running onto a crown its place lies on; every crown clicked round its own foot is cut whole,
-// closed on every side and named for nothing.
+// running onto a crown its place lies on and its traced line runs onto; every crown clicked round
+// its own foot is cut whole, closed on every side and named for nothing.
 TEST(JawFamilyFarClickedTest, OnlyTheCrownRingedOntoItsNeighboursIsNamed)
 {
     constexpr int kFar = 42;
@@ -973,6 +973,20 @@ TEST(JawFamilyFarClickedTest, OnlyTheCrownRingedOntoItsNeighboursIsNamed)
             }
         }
         Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
+        std::vector<Zelk::Math::Point> farLine;
+        for (const Zelk::Math::GeometryObjectPoint& p : scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(kFar))->GetPoints())
+            farLine.push_back(p.position);
+        // How far the far tooth's line runs onto that crown, past its own foot. Traced along the
+        // valley it lies within a grid cell of it, and the smoothing moves it by up to another.
+        const auto lineOnto = [&](int fdi) {
+            const std::vector<Zelk::Math::Point> foot = CrownFootDistance::FootOutline(jaws.lower, kFar);
+            double farthest = 0.0;
+            for (const Zelk::Math::Point& p : farLine)
+                if (jaws.lower.CrownAt(p.x, p.y) == fdi)
+                    farthest = std::max(farthest, CrownFootDistance::DistanceToOutline(foot, p.x, p.y));
+            return farthest;
+        };
+        const double offValley = 2.0 * std::max(jaws.lower.GetSettings().cell, 0.3) + 0.05;
         HistoryManager::Instance().Clear();
         const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
         std::vector<ToothCutFailure> named = outcome.failures;
@@ -987,6 +1001,9 @@ TEST(JawFamilyFarClickedTest, OnlyTheCrownRingedOntoItsNeighboursIsNamed)
             farNamed = farNamed || fdi == kFar;
             if (f.reason == ToothCutFailure::Reason::RunsOntoTooth) {
                 EXPECT_EQ(under, FdiOf(f.otherTooth)) << fdi << " said to run onto " << FdiOf(f.otherTooth);
+                EXPECT_GT(lineOnto(FdiOf(f.otherTooth)), offValley)
+                    << fdi << " said to run onto " << FdiOf(f.otherTooth) << ", its line keeps to the valley ("
+                    << lineOnto(FdiOf(f.otherTooth)) << " mm onto it)";
             }
         }
         EXPECT_TRUE(outcome.crownStepFailures.empty()) << "sides not rebuilt";

@@ -65,12 +65,23 @@ double Reach(const Geometry& scene, int tooth, const Math::PointD& place)
     return mean > 0.0 ? FromAxis(scene, tooth, place) / mean : 1e300;
 }
 
-// Whether the contour's line lies deeper inside the clicked outline than the line two settled
-// contours share, seen along the axis.
-bool LineReachesInto(const Contours::ToothContour& contour, const std::vector<Math::PointD>& clicks, const Math::VectorD& axis)
+std::vector<Math::PointD> LineOf(const Contours::ToothContour& contour)
 {
+    std::vector<Math::PointD> line;
+    line.reserve(contour.GetPoints().size());
     for (const Math::GeometryObjectPoint& p : contour.GetPoints())
-        if (ToothCrownCheck::DepthInsideOutline(Math::PointD(p.position), clicks, axis) > kOntoDepth)
+        line.emplace_back(p.position);
+    return line;
+}
+
+// Whether the contour's line lies deeper inside the other's line than the line two settled
+// contours share, seen along the axis. Not inside the other's clicks: an ellipse clicked by eye
+// reaches past the contact, over the line both contours were settled along.
+bool LineReachesInto(const Contours::ToothContour& contour, const Contours::ToothContour& other, const Math::VectorD& axis)
+{
+    const std::vector<Math::PointD> outline = LineOf(other);
+    for (const Math::GeometryObjectPoint& p : contour.GetPoints())
+        if (ToothCrownCheck::DepthInsideOutline(Math::PointD(p.position), outline, axis) > kOntoDepth)
             return true;
     return false;
 }
@@ -103,21 +114,14 @@ void GeometryJobContour::NameCrownUnderFailure(
     // tooth's contour and nearer its axis than its own (for their sizes), has run onto that tooth; one that
     // parts no crown, anywhere along it. Elsewhere the other crown or contour reached over this
     // one's, and the contour here is not to blame.
-    std::vector<Math::PointD> places;
-    if (noCrown)
-        for (const Math::GeometryObjectPoint& p : contour->GetPoints())
-            places.emplace_back(p.position);
-    else
-        places.emplace_back(failure.at);
+    const std::vector<Math::PointD> places = noCrown ? LineOf(*contour) : std::vector<Math::PointD> { Math::PointD(failure.at) };
     const std::vector<int> under = ToothCrownCheck::CrownsUnder(places, axis, Neighbours(before, vertices));
     for (std::size_t k = 0; k < places.size(); ++k) {
         const Contours::ToothContour* other = under[k] >= 0 ? scene->GetToothContourOfIndex(under[k]) : nullptr;
         Math::VectorD otherAxis(0.0, 0.0, 1.0);
         if (!other || !other->GetToothAxisVector(under[k], otherAxis))
             continue;
-        std::vector<Math::PointD> outline;
-        for (const Math::GeometryObjectPoint& p : other->GetPoints())
-            outline.emplace_back(p.position);
+        const std::vector<Math::PointD> outline = LineOf(*other);
         if (ToothCrownCheck::DepthInsideOutline(places[k], outline, otherAxis) <= kOntoDepth
             || Reach(*scene, t, places[k]) <= Reach(*scene, under[k], places[k]))
             continue;
@@ -136,9 +140,7 @@ void GeometryJobContour::NameHoleUnderFailure(ToothCutFailure& failure, const st
     const Contours::ToothContour* contour = GetScene()->GetToothContourOfIndex(static_cast<int>(failure.tooth));
     if (!contour)
         return;
-    std::vector<Math::PointD> points;
-    for (const Math::GeometryObjectPoint& p : contour->GetPoints())
-        points.emplace_back(p.position);
+    std::vector<Math::PointD> points = LineOf(*contour);
     const std::vector<Math::PointD>& clicks = contour->GetClicks();
     points.insert(points.end(), clicks.begin(), clicks.end());
     const ScanHoles::Hole* hole = ScanHoles::Near(holes, points, kHoleReach);
@@ -220,7 +222,7 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
             return;
         // The neighbour is named for its contour running onto this crown: its clicks alone reaching
         // over a crown cut at its own, its line kept off it, are no fault of either crown.
-        if (theirs && !LineReachesInto(*scene->GetToothContourOfIndex(other), contour->GetClicks(), axis)) {
+        if (theirs && !LineReachesInto(*scene->GetToothContourOfIndex(other), *contour, axis)) {
             Utils::Log("GeometryJobContour: the clicks of tooth %d reach over %.1f%% of tooth %d's crown, its line does not",
                 Math::FdiOfToothIndex(other), result.share * 100.0, Math::FdiOfToothIndex(t));
             return;
