@@ -229,10 +229,10 @@ TEST(ToothContourPathsTest, TheTubeBetweenTwoClicksReachesAsDeepAsTheClicksMean)
     EXPECT_NEAR(close.Excess(PointD(0.2, 0, -0.5)), 0.0, 1e-12) << "no reach down: the floor";
 }
 
-// A step's height is weighed over the deeper of the two clicks' own feet, not over the deepest either
-// reaches (a walk down into the gap under a contact): under that foot it costs nothing. Without feet
+// A step's height is weighed off the deeper of the two clicks' own feet, not off the deepest either
+// reaches (a walk down into the gap under a contact): under that foot as over it. Without feet
 // given, each click's foot is as deep as it reaches.
-TEST(ToothContourPathsTest, TheHeightIsWeighedOverTheClicksFeet)
+TEST(ToothContourPathsTest, TheHeightIsWeighedOffTheClicksFeet)
 {
     using Zelk::Math::PointD;
     const Zelk::Math::VectorD up(0, 0, 1);
@@ -242,16 +242,16 @@ TEST(ToothContourPathsTest, TheHeightIsWeighedOverTheClicksFeet)
     const struct {
         const Zelk::Contours::ClickTube& tube;
         PointD p;
-        double over; // mm over the foot
+        double off; // mm over or under the foot
     } rows[] = {
         { feet, { 2, 0, 0 }, 0.0 }, // at the start's foot, its own level: the deeper
-        { feet, { 2, 0, -2 }, 0.0 }, // under it, 1 mm over the deepest reach
+        { feet, { 2, 0, -2 }, 2.0 }, // under it, 1 mm over the deepest reach
         { feet, { 2, 1, 1.7 }, 1.7 },
         { reaches, { 2, 0, 0 }, 3.0 },
         { reaches, { 0, 0, -3 }, 0.0 },
     };
     for (const auto& row : rows)
-        EXPECT_NEAR(row.tube.OverBottom(row.p), row.over / (1.0 + 3.0 + 4.2), 1e-12) << row.p.x << " " << row.p.y << " " << row.p.z;
+        EXPECT_NEAR(row.tube.OffFoot(row.p), row.off / (1.0 + 3.0 + 4.2), 1e-12) << row.p.x << " " << row.p.y << " " << row.p.z;
 }
 
 // A crease that runs off the chord between two clicks, out beyond the tube's radius and back: the

@@ -54,9 +54,11 @@ constexpr double kFlatWeight = 0.5;
 // step's cost above nothing, so that the corners a path drops onto are told from those it walks to.
 constexpr double kOffChordCost = 0.2;
 constexpr double kTurnCost = 0.2;
-// And its height over the deeper of the clicks' feet, as a share of the tube's height: of two
-// creases under a bulge, a fold up an evenly meshed side and the foot under it, the foot.
-constexpr double kOverFootCost = 0.2;
+// And its height off the deeper of the clicks' feet, over or under it, as a share of the tube's
+// height: of two creases under a bulge, a fold up an evenly meshed side and the foot under it, the
+// foot; and between two clicks on a crown's top, the top, not the foot a wall's height under them
+// that the tube reaches down to for the clicks at the foot either side.
+constexpr double kOffFootCost = 0.2;
 constexpr double kLeastWeight = 1e-3;
 // And per mm the line climbs or drops over the foot between a step's two ends: the loop is one line
 // at one height, so a lone click up a wall among clicks at its foot is cheaper to pass at the foot
@@ -153,7 +155,7 @@ double StepCost(double weight, double length, const ClickTube* tube, const Math:
     double w = std::max(weight, kLeastWeight);
     if (tube) {
         const double off = tube->OffChord(v);
-        w += kOffChordCost * off * off + kTurnCost * 0.5 * (1.0 - tube->Heading(u, v)) + kOverFootCost * tube->OverBottom(v);
+        w += kOffChordCost * off * off + kTurnCost * 0.5 * (1.0 - tube->Heading(u, v)) + kOffFootCost * tube->OffFoot(v);
         return w * length + kClimbCost * std::abs(tube->OverFoot(v) - tube->OverFoot(u));
     }
     return w * length;
