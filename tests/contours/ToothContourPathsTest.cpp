@@ -229,10 +229,10 @@ TEST(ToothContourPathsTest, TheTubeBetweenTwoClicksReachesAsDeepAsTheClicksMean)
     EXPECT_NEAR(close.Excess(PointD(0.2, 0, -0.5)), 0.0, 1e-12) << "no reach down: the floor";
 }
 
-// A step's height is weighed over the deeper of the two clicks' own feet, not over the deepest either
-// reaches (a walk down into the gap under a contact): under that foot it costs nothing. Without feet
+// A step's height is weighed off the deeper of the two clicks' own feet, not off the deepest either
+// reaches (a walk down into the gap under a contact): under that foot as over it. Without feet
 // given, each click's foot is as deep as it reaches.
-TEST(ToothContourPathsTest, TheHeightIsWeighedOverTheClicksFeet)
+TEST(ToothContourPathsTest, TheHeightIsWeighedOffTheClicksFeet)
 {
     using Zelk::Math::PointD;
     const Zelk::Math::VectorD up(0, 0, 1);
@@ -242,16 +242,16 @@ TEST(ToothContourPathsTest, TheHeightIsWeighedOverTheClicksFeet)
     const struct {
         const Zelk::Contours::ClickTube& tube;
         PointD p;
-        double over; // mm over the foot
+        double off; // mm over or under the foot
     } rows[] = {
         { feet, { 2, 0, 0 }, 0.0 }, // at the start's foot, its own level: the deeper
-        { feet, { 2, 0, -2 }, 0.0 }, // under it, 1 mm over the deepest reach
+        { feet, { 2, 0, -2 }, 2.0 }, // under it, 1 mm over the deepest reach
         { feet, { 2, 1, 1.7 }, 1.7 },
         { reaches, { 2, 0, 0 }, 3.0 },
         { reaches, { 0, 0, -3 }, 0.0 },
     };
     for (const auto& row : rows)
-        EXPECT_NEAR(row.tube.OverBottom(row.p), row.over / (1.0 + 3.0 + 4.2), 1e-12) << row.p.x << " " << row.p.y << " " << row.p.z;
+        EXPECT_NEAR(row.tube.OffFoot(row.p), row.off / (1.0 + 3.0 + 4.2), 1e-12) << row.p.x << " " << row.p.y << " " << row.p.z;
 }
 
 // A crease that runs off the chord between two clicks, out beyond the tube's radius and back: the
@@ -598,9 +598,10 @@ SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown,
 // A click seen from above lands on a crown's side: it means the surface round its line of sight,
 // within its reach across the view, from a little above it down to the foot: the crease hidden
 // under the bulge, or the crease at the open foot of a wall; the crease out of reach it does not
-// mean, nor the crown's top over it. The depth is the foot's; the foot the line is drawn down to
-// is the one it hides, and up an open wall its own level. Its own corner comes first; a click on
-// no face means nothing.
+// mean, nor the crown's top over it. The depth is the foot's where the crease lies down a side as
+// steep as a crown's; a crease out across a gentler slope it means, but the tube reaches no
+// deeper for it. The foot the line is drawn down to is the one it hides, and up an open wall its
+// own level. Its own corner comes first; a click on no face means nothing.
 TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoot)
 {
     const struct {
@@ -611,12 +612,15 @@ TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoo
         double reach;
         bool meansTheCrease;
         bool hidesTheCrease;
+        bool asDeep = true; // the depth the crease's, where it means it
     } cases[] = {
         { "under a bulge", 0.5f, false, 0.15f, 1.0, true, true },
         { "under a bulge, upside down", 0.5f, true, 0.15f, 1.0, true, true },
         { "up an open wall", -0.3f, false, 0.15f, 1.0, true, false },
         { "under a bulge, clicked far up", 0.5f, false, 0.9f, 1.0, false, false },
         { "under a bulge, clicked far up, reaching farther", 0.5f, false, 0.9f, 1.5, true, false },
+        // The side rises 1.5 mm over 2.2: the crease lies 2.3 mm across and 1.7 mm under the click.
+        { "up a gentle slope", -2.0f, false, 0.15f, 3.0, true, false, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -641,8 +645,10 @@ TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoo
         EXPECT_NEAR(mesh.Position(corners.front()).x, c.across < 0.5f ? c.lipX : -1.0f, 1e-6) << "its own corner first";
         const bool crease = std::find(corners.begin(), corners.end(), side.Vertex(2, 2)) != corners.end();
         EXPECT_EQ(crease, c.meansTheCrease);
-        if (c.meansTheCrease) {
+        if (c.meansTheCrease && c.asDeep) {
             EXPECT_NEAR(depth, std::abs(click.position.z), 1e-5) << "as deep as the crease";
+        } else if (c.meansTheCrease) {
+            EXPECT_LT(depth, std::abs(click.position.z) - 1.0) << "not as deep as the crease";
         }
         EXPECT_NEAR(foot, c.hidesTheCrease ? std::abs(click.position.z) : 0.0, 1e-5) << "the foot it is drawn down to";
         EXPECT_EQ(std::count(corners.begin(), corners.end(), side.Vertex(5, 2)), 0) << "the top over the click";

@@ -76,11 +76,11 @@ double ClickTube::FromChord(const Math::PointD& p) const
     return across;
 }
 
-double ClickTube::OverBottom(const Math::PointD& p) const
+double ClickTube::OffFoot(const Math::PointD& p) const
 {
     double across = 0.0, t = 0.0, height = 0.0;
     Place(p, across, t, height);
-    return std::max(0.0, height - m_foot) / (m_top - m_bottom + m_radius);
+    return std::abs(height - m_foot) / (m_top - m_bottom + m_radius);
 }
 
 double ClickTube::OverFoot(const Math::PointD& p) const

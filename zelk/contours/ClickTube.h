@@ -32,9 +32,9 @@ public:
     // radius.
     double FromChord(const Math::PointD& p) const;
     double OffChord(const Math::PointD& p) const { return FromChord(p) / m_radius; }
-    // How high the point stands over the deeper of the two clicks' feet, over the band's height and
-    // the radius: 0 at that foot or under it, under 1 inside the tube.
-    double OverBottom(const Math::PointD& p) const;
+    // How far the point stands off the deeper of the two clicks' feet along the view, over it or
+    // under it, over the band's height and the radius: 0 at that foot, under 1 inside the tube.
+    double OffFoot(const Math::PointD& p) const;
     // How high the point stands over the deeper of the two clicks' feet along the view, mm; 0 at
     // that foot or under it.
     double OverFoot(const Math::PointD& p) const;

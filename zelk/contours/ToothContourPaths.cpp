@@ -45,6 +45,9 @@ constexpr double kHiddenReach = 0.5;
 constexpr double kHiddenDepth = 0.3;
 // ...and at most this much deeper: a crown's side is no taller.
 constexpr double kHiddenDeepest = 6.0;
+// How steep a crown's side is by its foot, rise over run (60 degrees): a crease at least this much
+// deeper under a click than it lies across from its line of sight is down the click's own side.
+const double kSideSlope = std::sqrt(3.0);
 // A path weight under this is a crease; a flat surface weighs kFlatWeight.
 constexpr double kCrease = 0.3;
 constexpr double kFlatWeight = 0.5;
@@ -54,9 +57,11 @@ constexpr double kFlatWeight = 0.5;
 // step's cost above nothing, so that the corners a path drops onto are told from those it walks to.
 constexpr double kOffChordCost = 0.2;
 constexpr double kTurnCost = 0.2;
-// And its height over the deeper of the clicks' feet, as a share of the tube's height: of two
-// creases under a bulge, a fold up an evenly meshed side and the foot under it, the foot.
-constexpr double kOverFootCost = 0.2;
+// And its height off the deeper of the clicks' feet, over or under it, as a share of the tube's
+// height: of two creases under a bulge, a fold up an evenly meshed side and the foot under it, the
+// foot; and between two clicks on a crown's top, the top, not the foot a wall's height under them
+// that the tube reaches down to for the clicks at the foot either side.
+constexpr double kOffFootCost = 0.2;
 constexpr double kLeastWeight = 1e-3;
 // And per mm the line climbs or drops over the foot between a step's two ends: the loop is one line
 // at one height, so a lone click up a wall among clicks at its foot is cheaper to pass at the foot
@@ -153,7 +158,7 @@ double StepCost(double weight, double length, const ClickTube* tube, const Math:
     double w = std::max(weight, kLeastWeight);
     if (tube) {
         const double off = tube->OffChord(v);
-        w += kOffChordCost * off * off + kTurnCost * 0.5 * (1.0 - tube->Heading(u, v)) + kOverFootCost * tube->OverBottom(v);
+        w += kOffChordCost * off * off + kTurnCost * 0.5 * (1.0 - tube->Heading(u, v)) + kOffFootCost * tube->OffFoot(v);
         return w * length + kClimbCost * std::abs(tube->OverFoot(v) - tube->OverFoot(u));
     }
     return w * length;
@@ -561,7 +566,11 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
     // Round its line of sight the click means the surface from its own level down to the foot, not
     // above it (a line through a click runs along its level or under it): each corner at what
     // passing the click there costs (MissCost), so that the creases decide.
-    // The foot the tube between two clicks reaches down to is the crease nearest the line of sight.
+    // The tube between two clicks reaches down to the foot the click means. A click at a foot (a
+    // crease within kHiddenReach of it) means that foot as deep as it runs within reach: between
+    // two clicks far apart round a crown it bows out and down the gum's scallop. A click off a
+    // foot means the crease down its own side, as steep as a crown's by its foot, not one out
+    // across a gentler slope: round an ear on a head, the head's creases lie that way.
     ContourMesh weighed;
     const std::vector<double>* weights = data->GetMesh(weighed, true) && weighed.concavity ? &data->GetPathWeights(weighed) : nullptr;
     const auto under = [&](std::uint32_t v) {
@@ -571,14 +580,20 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
     double deepest = 0.0;
     for (std::uint32_t v : corners)
         deepest = std::max(deepest, under(v));
-    double footDepth = 0.0;
+    const auto crease = [weights](std::uint32_t v) { return weights && (*weights)[v] < kCrease; };
+    bool atFoot = std::any_of(corners.begin(), corners.end(), crease);
+    double footDepth = 0.0, sideDepth = 0.0;
     WalkRoundTheLineOfSight(mesh, data->GetNeighbours(), inRegion, corners, at, axis, reach, kHiddenDeepest,
-        [&](std::uint32_t n, double below, double) {
+        [&](std::uint32_t n, double below, double across) {
             corners.push_back(n);
-            if (weights && (*weights)[n] < kCrease)
-                footDepth = std::max(footDepth, below);
+            if (!crease(n))
+                return;
+            atFoot = atFoot || (across <= kHiddenReach && below <= kHiddenReach);
+            footDepth = std::max(footDepth, below);
+            if (below >= kSideSlope * across)
+                sideDepth = std::max(sideDepth, below);
         });
-    deepest = std::max(deepest, footDepth);
+    deepest = std::max(deepest, atFoot ? footDepth : sideDepth);
     const std::vector<std::uint32_t> hidden = CornersHiddenUnder(regionFaces, data, click, view);
     corners.insert(corners.end(), hidden.begin(), hidden.end());
     // The click's own corner first: a search starts there.
