@@ -350,7 +350,8 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     // click there costs, not by how cheaply the last way reaches it; from one corner round to it,
     // the two are one sum.
     const auto between = static_cast<std::uint32_t>(graph.neighbours.size());
-    std::vector<std::uint32_t> ends;
+    const std::uint32_t acrossFaces = between + 1;
+    std::vector<std::uint32_t> ends, near;
     const auto search = [&](const std::vector<std::uint32_t>& starts, const std::vector<std::uint32_t>& finishes) {
         for (State& r : records) {
             r.distance = 1e300;
@@ -373,6 +374,31 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
             for (std::uint32_t k = graph.start[v]; k < graph.start[v + 1]; ++k)
                 if (const std::int32_t n = local[graph.neighbours[k]]; n >= 0)
                     visit(static_cast<std::uint32_t>(i * count + static_cast<std::size_t>(n)), k);
+            // A crease narrower than the mesh's cells has its corners a face apart, with a wall's
+            // corner between them: the line goes from one to the next across the faces between
+            // them, where the cut splits them, not up the wall and down.
+            if (weight[v] < kCrease) {
+                // Only where no crease joins them round a corner: along a crease the line keeps
+                // its corners.
+                near.clear();
+                near.push_back(v);
+                for (std::uint32_t k = graph.start[v]; k < graph.start[v + 1]; ++k) {
+                    const std::uint32_t w = graph.neighbours[k];
+                    near.push_back(w);
+                    if (weight[w] < kCrease)
+                        near.insert(near.end(), graph.neighbours.begin() + graph.start[w], graph.neighbours.begin() + graph.start[w + 1]);
+                }
+                const auto isNear = [&near](std::uint32_t u) { return std::find(near.begin(), near.end(), u) != near.end(); };
+                for (std::uint32_t k = graph.start[v]; k < graph.start[v + 1]; ++k) {
+                    const std::uint32_t w = graph.neighbours[k];
+                    if (weight[w] < kCrease)
+                        continue;
+                    for (std::uint32_t k2 = graph.start[w]; k2 < graph.start[w + 1]; ++k2)
+                        if (const std::uint32_t u = graph.neighbours[k2]; weight[u] < kCrease && !isNear(u))
+                            if (const std::int32_t n = local[u]; n >= 0)
+                                visit(static_cast<std::uint32_t>(i * count + static_cast<std::size_t>(n)), acrossFaces);
+                }
+            }
             if (i + 1 < layers && meant(i + 1, v))
                 visit(s + count, between);
             // The line closes where the first way can leave from: inside the first tube too.
@@ -383,7 +409,8 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
             if (k == between)
                 return MissCost(tubes[t == target ? 0 : t / count], place(corner[(t == target ? s : t) % count]), false);
             const std::uint32_t u = corner[s % count], v = corner[t % count];
-            return StepCost(weight[v], length[k], &tubes[s / count], place(u), place(v));
+            const double step = k == acrossFaces ? place(u).Distance(place(v)) : length[k];
+            return StepCost(weight[v], step, &tubes[s / count], place(u), place(v));
         };
         return MeshLib::SearchCheapestPathOver(neighbours, records, source, target, cost, [](std::uint32_t) { return 0.0; }, 1e299);
     };
