@@ -366,13 +366,19 @@ TEST_F(ScannedJawsSegmentationTest, ACrownDraggedByHandIsHeldAgainstItsPointsNot
             ASSERT_EQ(contour->PickContourPoint(at.x, at.y, at.z + 1.0f, Zelk::Math::Matrix(), 5, true),
                 static_cast<int>(buccal));
         }
+        // Each point lands where the hand leaves it over the gum, as seen from above.
+        Zelk::Math::Matrix fromAbove;
+        fromAbove.Scale(1.0f, -1.0f, -1.0f);
         for (int k = -8; k <= 8; ++k) {
             GeometryObjectPoint& p = points[(buccal + points.size() + static_cast<std::size_t>(k)) % points.size()];
             Zelk::Math::PointD target(p.position);
             Zelk::Math::VectorD out(target.x - middle.x, target.y - middle.y, 0.0);
             out.Normalize();
             target = target + out * 4.0;
-            ASSERT_TRUE(contour->MovePointOnSurface(p, target));
+            GeometryObjectPoint hit;
+            const auto type = static_cast<unsigned>(p.objectType);
+            ASSERT_TRUE(scene.PickGeometryObjectPoint(float(target.x), -float(target.y), fromAbove, hit, type, type));
+            p = hit;
         }
         HistoryManager::Instance().Clear();
         const Outcome outcome = SegmentTeeth(scene);
