@@ -44,6 +44,8 @@ public:
     // The share of the step a -> b along the chord's way across the view, -1 to 1; 0 where the
     // clicks lie on one line of sight.
     double Heading(const Math::PointD& a, const Math::PointD& b) const;
+    // The unit view, towards the viewer.
+    const Math::VectorD& View() const { return m_view; }
     // Whether the other tube's chord runs against this one's across the view.
     bool RunsAgainst(const ClickTube& other) const { return m_way.Dot(other.m_way) < 0.0; }
 

@@ -2,11 +2,13 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/CreaseBottom.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
 #include "zelk/math/VectorD.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <unordered_set>
 
@@ -430,14 +432,17 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     if (!search({ closing }, { closing }))
         return false;
     std::vector<std::uint32_t> reversed;
+    std::vector<std::size_t> wayOf;
     // Each click is passed at the corner where the line steps onto its way.
     std::vector<std::uint32_t> passed(layers, closing);
     for (std::int32_t s = records[target].previous; s >= 0 && static_cast<std::uint32_t>(s) != source;
          s = records[static_cast<std::size_t>(s)].previous) {
         const std::uint32_t v = corner[static_cast<std::uint32_t>(s) % count];
         passed[static_cast<std::uint32_t>(s) / count] = v;
-        if (reversed.empty() || reversed.back() != v)
+        if (reversed.empty() || reversed.back() != v) {
             reversed.push_back(v);
+            wayOf.push_back(static_cast<std::uint32_t>(s) / count);
+        }
         if (reversed.size() > states)
             return false;
     }
@@ -445,7 +450,23 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     if (reversed.size() < 2)
         return false;
     reversed.pop_back();
+    const std::size_t first = path.size();
     AppendCorners(path, vertices, reversed, m_points.empty() ? data->GetTypeCode() : m_points.front().objectType);
+    // Along a crease the line lies at its bottom, which may lie between the mesh's corners.
+    if (!std::getenv("NO_BOTTOM")) {
+        const CreaseBottom bottoms(mesh, graph);
+        const std::size_t n = reversed.size();
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::size_t from = n - 1 - j;
+            const std::uint32_t v = reversed[from];
+            if (!(weight[v] < kCrease))
+                continue;
+            const Math::PointD before = place(reversed[(from + 1) % n]), after = place(reversed[(from + n - 1) % n]);
+            Math::PointD at;
+            if (bottoms.Find(v, Math::VectorD(after.x - before.x, after.y - before.y, after.z - before.z), tubes[wayOf[from]].View(), at))
+                path[first + j].position = Math::Point(at);
+        }
+    }
     if (passes)
         *passes = std::move(passed);
     return true;

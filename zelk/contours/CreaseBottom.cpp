@@ -1,0 +1,167 @@
+#include "zelk/contours/CreaseBottom.h"
+
+#include "zelk/contours/ContourMesh.h"
+#include "zelk/meshlib/CheapestPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk::Contours {
+
+namespace {
+
+Math::VectorD Between(const Math::PointD& a, const Math::PointD& b) { return Math::VectorD(b.x - a.x, b.y - a.y, b.z - a.z); }
+
+// The straight rise h = at + slope * a through the (a, h) pairs; false for fewer than two apart.
+struct Rise {
+    double at = 0.0, slope = 0.0;
+};
+bool FitRise(const std::vector<std::pair<double, double>>& samples, Rise& rise)
+{
+    if (samples.size() < 2)
+        return false;
+    double sa = 0.0, sh = 0.0;
+    for (const auto& [a, h] : samples) {
+        sa += a;
+        sh += h;
+    }
+    const double n = static_cast<double>(samples.size());
+    const double ma = sa / n, mh = sh / n;
+    double saa = 0.0, sah = 0.0;
+    for (const auto& [a, h] : samples) {
+        saa += (a - ma) * (a - ma);
+        sah += (a - ma) * (h - mh);
+    }
+    if (!(saa > 0.0))
+        return false;
+    rise.slope = sah / saa;
+    rise.at = mh - rise.slope * ma;
+    return true;
+}
+
+} // namespace
+
+CreaseBottom::CreaseBottom(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours)
+    : m_mesh(mesh), m_neighbours(neighbours), m_faceStart(mesh.vertexCount + 1, 0)
+{
+    for (unsigned f = 0; f < mesh.faceCount; ++f)
+        for (std::uint32_t c : mesh.faces[f].indices)
+            if (c < mesh.vertexCount)
+                ++m_faceStart[c + 1];
+    for (unsigned v = 0; v < mesh.vertexCount; ++v)
+        m_faceStart[v + 1] += m_faceStart[v];
+    m_faces.resize(m_faceStart.back());
+    std::vector<std::uint32_t> filled(m_faceStart.begin(), m_faceStart.end() - 1);
+    for (unsigned f = 0; f < mesh.faceCount; ++f)
+        for (std::uint32_t c : mesh.faces[f].indices)
+            if (c < mesh.vertexCount)
+                m_faces[filled[c]++] = f;
+}
+
+bool CreaseBottom::Find(std::uint32_t v, const Math::VectorD& way, const Math::VectorD& view, Math::PointD& bottom) const
+{
+    if (v >= m_mesh.vertexCount)
+        return false;
+    Math::VectorD along = way - view * way.Dot(view);
+    if (!(along.Normalize() > 0.0))
+        return false;
+    Math::VectorD across = view.Cross(along);
+    if (!(across.Normalize() > 0.0))
+        return false;
+    // Only where the surface round v is seen whole along the view: every face round it and its
+    // neighbours turned the same way to it. Under an overhang the walls are not rises across.
+    int turned = 0;
+    const auto sameWay = [&](std::uint32_t corner) {
+        for (std::uint32_t k = m_faceStart[corner]; k < m_faceStart[corner + 1]; ++k) {
+            const Math::Vector& n = m_mesh.faces[m_faces[k]].normal;
+            const double facing = n.x * view.x + n.y * view.y + n.z * view.z;
+            const int sign = facing > 0.0 ? 1 : facing < 0.0 ? -1 : 0;
+            if (sign == 0 || (turned != 0 && sign != turned))
+                return false;
+            turned = sign;
+        }
+        return true;
+    };
+    if (!sameWay(v))
+        return false;
+    for (std::uint32_t k = m_neighbours.start[v]; k < m_neighbours.start[v + 1]; ++k)
+        if (!sameWay(m_neighbours.neighbours[k]))
+            return false;
+    const Math::PointD c(m_mesh.vertices[v].position);
+    // The corners round v, two edges out, on either side across the way; the nearest across on
+    // each side bounds where the bottom may lie.
+    std::vector<std::pair<double, double>> sides[2];
+    double nearest[2] = { 1e300, 1e300 };
+    std::vector<std::uint32_t> seen { v };
+    const auto take = [&](std::uint32_t q) {
+        if (std::find(seen.begin(), seen.end(), q) != seen.end())
+            return;
+        seen.push_back(q);
+        const Math::VectorD d = Between(c, Math::PointD(m_mesh.vertices[q].position));
+        const double a = d.Dot(across), h = d.Dot(view);
+        if (std::abs(a) < 1e-9)
+            return;
+        const int side = a > 0.0 ? 0 : 1;
+        sides[side].emplace_back(a, h);
+        nearest[side] = std::min(nearest[side], std::abs(a));
+    };
+    for (std::uint32_t k = m_neighbours.start[v]; k < m_neighbours.start[v + 1]; ++k) {
+        const std::uint32_t w = m_neighbours.neighbours[k];
+        take(w);
+        for (std::uint32_t j = m_neighbours.start[w]; j < m_neighbours.start[w + 1]; ++j)
+            take(m_neighbours.neighbours[j]);
+    }
+    Rise rises[2];
+    if (!FitRise(sides[0], rises[0]) || !FitRise(sides[1], rises[1]))
+        return false;
+    // A valley: each wall rises toward the viewer away from the bottom.
+    if (!(rises[0].slope > 0.0 && rises[1].slope < 0.0))
+        return false;
+    const double a = (rises[1].at - rises[0].at) / (rises[0].slope - rises[1].slope);
+    if (!(std::abs(a) < nearest[a > 0.0 ? 0 : 1]))
+        return false;
+    const Math::PointD at = c + across * a;
+    return SurfaceOver(v, at, view, bottom);
+}
+
+bool CreaseBottom::SurfaceOver(std::uint32_t v, const Math::PointD& at, const Math::VectorD& view, Math::PointD& hit) const
+{
+    // The faces round v and round its neighbours; of the surface they hold along the view through
+    // at, the point nearest to v's level.
+    const double level = Math::VectorD(m_mesh.vertices[v].position.x, m_mesh.vertices[v].position.y, m_mesh.vertices[v].position.z).Dot(view);
+    double best = 1e300;
+    const auto tryFaces = [&](std::uint32_t corner) {
+        for (std::uint32_t k = m_faceStart[corner]; k < m_faceStart[corner + 1]; ++k) {
+            const Geometry::RenderableFace& face = m_mesh.faces[m_faces[k]];
+            const Math::PointD p0(m_mesh.vertices[face.indices[0]].position), p1(m_mesh.vertices[face.indices[1]].position),
+                p2(m_mesh.vertices[face.indices[2]].position);
+            // The line at + t * view against the triangle's plane, then inside it.
+            const Math::VectorD e1 = Between(p0, p1), e2 = Between(p0, p2);
+            const Math::VectorD pv = view.Cross(e2);
+            const double det = e1.Dot(pv);
+            if (std::abs(det) < 1e-12)
+                continue;
+            const Math::VectorD tv = Between(p0, at);
+            const double u = tv.Dot(pv) / det;
+            if (u < 0.0 || u > 1.0)
+                continue;
+            const Math::VectorD qv = tv.Cross(e1);
+            const double w = view.Dot(qv) / det;
+            if (w < 0.0 || u + w > 1.0)
+                continue;
+            const double t = e2.Dot(qv) / det;
+            const Math::PointD x = at + view * t;
+            const double off = std::abs(Math::VectorD(x.x, x.y, x.z).Dot(view) - level);
+            if (off < best) {
+                best = off;
+                hit = x;
+            }
+        }
+    };
+    tryFaces(v);
+    for (std::uint32_t k = m_neighbours.start[v]; k < m_neighbours.start[v + 1]; ++k)
+        tryFaces(m_neighbours.neighbours[k]);
+    return best < 1e300;
+}
+
+} // namespace Zelk::Contours
