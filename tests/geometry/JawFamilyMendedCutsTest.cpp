@@ -88,12 +88,15 @@ TEST(JawFamilyClickedOutlineTest, ACrownCutAwayFromItsClicksIsNamedWithWhy)
                     ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, clicks));
                     continue;
                 }
-                ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(
-                    scene, crown.fdi, FootClicks(jaws, locator, upper, crown.fdi, { 12, c.tracedOut })));
+                // The line itself that far out or up, whatever the tracing would make of clicks
+                // there: the points of a close ring round the foot at that distance.
+                ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, clicks));
+                Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(IndexOf(crown.fdi));
+                contour->GetPoints() = FootClicks(jaws, locator, upper, crown.fdi, { 60, c.tracedOut });
                 std::vector<Zelk::Math::PointD> kept;
                 for (const Zelk::Math::GeometryObjectPoint& p : clicks)
                     kept.emplace_back(p.position);
-                scene.GetToothContourOfIndex(IndexOf(crown.fdi))->SetClicks(kept);
+                contour->SetClicks(kept);
             }
         }
         Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);

@@ -250,10 +250,10 @@ protected:
     std::array<QPoint, 2> ContactPixels(int fdi) const
     {
         Zelk::Components::GLWidget* view = ActiveView();
-        const QPoint centre = ZelkTest::PixelOf(*view, MiddleOf(*Crown(fdi)));
+        const QPoint centre = ZelkTest::PixelOf(*view, ShownMiddleOf(fdi));
         std::array<QPoint, 2> aimed;
         for (int k = 0; k < 2; ++k) {
-            const QPoint towards = ZelkTest::PixelOf(*view, MiddleOf(*Crown(Neighbour(fdi, k == 0)))) - centre;
+            const QPoint towards = ZelkTest::PixelOf(*view, ShownMiddleOf(Neighbour(fdi, k == 0))) - centre;
             aimed[std::size_t(k)] = EdgeOnScreen(view, fdi, centre, towards.x(), towards.y());
         }
         return aimed;
@@ -294,6 +294,22 @@ protected:
         for (unsigned v = 0; v < crown.GetVertexCount(); ++v)
             sum += crown.GetVertices()[v].position * crown.GetModelMatrix();
         return sum * (1.0f / float(std::max(crown.GetVertexCount(), 1u)));
+    }
+    // The middle of a crown as the user sees it: of its corners out of the gum (the stump and the
+    // sides the cut closed it with stand in the jaw, unseen).
+    Zelk::Math::Point ShownMiddleOf(int fdi) const
+    {
+        const Zelk::Geometry::GeometryObject& crown = *Crown(fdi);
+        Zelk::Math::Point sum;
+        unsigned shown = 0;
+        for (unsigned v = 0; v < crown.GetVertexCount(); ++v) {
+            const Zelk::Math::Point p = crown.GetVertices()[v].position * crown.GetModelMatrix();
+            if (OutOfTheGum(fdi, p)) {
+                sum += p;
+                ++shown;
+            }
+        }
+        return shown ? sum * (1.0f / float(shown)) : MiddleOf(crown);
     }
     // Where a user aims at the edge of a tooth's crown seen from the pixel on it towards a way on
     // screen: the last pixel the crown shows, out of the gum, before something else does, and, as a

@@ -1,6 +1,7 @@
 #include "zelk/contours/CreaseBottom.h"
 
 #include "zelk/contours/ContourMesh.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/meshlib/CheapestPath.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace Zelk::Contours {
 
 namespace {
 
-Math::VectorD Between(const Math::PointD& a, const Math::PointD& b) { return Math::VectorD(b.x - a.x, b.y - a.y, b.z - a.z); }
+using Math::Between;
 
 // The straight rise h = at + slope * a through the (a, h) pairs; false for fewer than two apart.
 struct Rise {
@@ -68,24 +69,12 @@ bool CreaseBottom::Find(std::uint32_t v, const Math::VectorD& way, const Math::V
     Math::VectorD across = view.Cross(along);
     if (!(across.Normalize() > 0.0))
         return false;
-    // Only where the surface round v is seen whole along the view: every face round it and its
-    // neighbours turned the same way to it. Under an overhang the walls are not rises across.
-    int turned = 0;
-    const auto sameWay = [&](std::uint32_t corner) {
-        for (std::uint32_t k = m_faceStart[corner]; k < m_faceStart[corner + 1]; ++k) {
-            const Math::Vector& n = m_mesh.faces[m_faces[k]].normal;
-            const double facing = n.x * view.x + n.y * view.y + n.z * view.z;
-            const int sign = facing > 0.0 ? 1 : facing < 0.0 ? -1 : 0;
-            if (sign == 0 || (turned != 0 && sign != turned))
-                return false;
-            turned = sign;
-        }
-        return true;
-    };
-    if (!sameWay(v))
+    // Only where the surface round v and its neighbours is seen whole along the view. Under an
+    // overhang the walls are not rises across.
+    if (!SeenWhole(v, view))
         return false;
     for (std::uint32_t k = m_neighbours.start[v]; k < m_neighbours.start[v + 1]; ++k)
-        if (!sameWay(m_neighbours.neighbours[k]))
+        if (!SeenWhole(m_neighbours.neighbours[k], view))
             return false;
     const Math::PointD c(m_mesh.vertices[v].position);
     // The corners round v, two edges out, on either side across the way; the nearest across on
@@ -122,6 +111,22 @@ bool CreaseBottom::Find(std::uint32_t v, const Math::VectorD& way, const Math::V
         return false;
     const Math::PointD at = c + across * a;
     return SurfaceOver(v, at, view, bottom);
+}
+
+bool CreaseBottom::SeenWhole(std::uint32_t v, const Math::VectorD& view) const
+{
+    if (v >= m_mesh.vertexCount)
+        return false;
+    int turned = 0;
+    for (std::uint32_t k = m_faceStart[v]; k < m_faceStart[v + 1]; ++k) {
+        const Math::Vector& n = m_mesh.faces[m_faces[k]].normal;
+        const double facing = n.x * view.x + n.y * view.y + n.z * view.z;
+        const int sign = facing > 0.0 ? 1 : facing < 0.0 ? -1 : 0;
+        if (sign == 0 || (turned != 0 && sign != turned))
+            return false;
+        turned = sign;
+    }
+    return turned != 0;
 }
 
 bool CreaseBottom::SurfaceOver(std::uint32_t v, const Math::PointD& at, const Math::VectorD& view, Math::PointD& hit) const

@@ -27,6 +27,10 @@ public:
     // holds the crease at v).
     bool Find(std::uint32_t v, const Math::VectorD& way, const Math::VectorD& view, Math::PointD& bottom) const;
 
+    // Whether every face round v is turned the same way to the view: the surface there is seen
+    // whole along it, no overhang over it.
+    bool SeenWhole(std::uint32_t v, const Math::VectorD& view) const;
+
 private:
     bool SurfaceOver(std::uint32_t v, const Math::PointD& at, const Math::VectorD& view, Math::PointD& hit) const;
 
