@@ -2,13 +2,13 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourMesh.h"
-#include "zelk/contours/CreaseBottom.h"
+#include "zelk/contours/NarrowCreases.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/VectorD.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
 #include <unordered_set>
 
@@ -353,8 +353,8 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     // the two are one sum.
     const auto between = static_cast<std::uint32_t>(graph.neighbours.size());
     const std::uint32_t acrossFaces = between + 1;
-    const CreaseBottom creases(mesh, graph);
-    std::vector<std::uint32_t> ends, near, ball;
+    const NarrowCreases creases(mesh, graph, weight, kCrease);
+    std::vector<std::uint32_t> ends;
     const auto search = [&](const std::vector<std::uint32_t>& starts, const std::vector<std::uint32_t>& finishes) {
         for (State& r : records) {
             r.distance = 1e300;
@@ -377,61 +377,11 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
             for (std::uint32_t k = graph.start[v]; k < graph.start[v + 1]; ++k)
                 if (const std::int32_t n = local[graph.neighbours[k]]; n >= 0)
                     visit(static_cast<std::uint32_t>(i * count + static_cast<std::size_t>(n)), k);
-            // A crease narrower than the mesh's cells has its corners a face apart, with a wall's
-            // corner between them: the line goes from one to the next across the faces between
-            // them, where the cut splits them, not up the wall and down.
-            // The cut splits the faces between two corners in the plane through them along the
-            // view: only where the surface there is seen whole along it.
-            const Math::VectorD& view = tubes[i].View();
-            if (weight[v] < kCrease && creases.SeenWhole(v, view)) {
-                const int walls = std::getenv("WALLS") ? std::atoi(std::getenv("WALLS")) : 2;
-                // The corners next to v and those the crease joins to it without leaving the
-                // corners a step across the walls can reach: where the crease runs on, or turns,
-                // the line keeps to its corners.
-                ball.clear();
-                ball.push_back(v);
-                for (std::size_t from = 0, depth = 0; depth <= static_cast<std::size_t>(walls); ++depth) {
-                    const std::size_t to = ball.size();
-                    for (std::size_t b = from; b < to; ++b)
-                        for (std::uint32_t k = graph.start[ball[b]]; k < graph.start[ball[b] + 1]; ++k)
-                            if (std::find(ball.begin(), ball.end(), graph.neighbours[k]) == ball.end())
-                                ball.push_back(graph.neighbours[k]);
-                    from = to;
-                }
-                near.assign(1, v);
-                for (std::size_t b = 0; b < near.size(); ++b) {
-                    const std::uint32_t c = near[b];
-                    for (std::uint32_t k = graph.start[c]; k < graph.start[c + 1]; ++k)
-                        if (const std::uint32_t u = graph.neighbours[k]; weight[u] < kCrease
-                            && std::find(near.begin(), near.end(), u) == near.end()
-                            && std::find(ball.begin(), ball.end(), u) != ball.end())
-                            near.push_back(u);
-                }
-                near.insert(near.end(), graph.neighbours.begin() + graph.start[v], graph.neighbours.begin() + graph.start[v + 1]);
-                const auto isNear = [&near](std::uint32_t u) { return std::find(near.begin(), near.end(), u) != near.end(); };
-                std::vector<std::uint32_t> front, next, passedWalls;
-                for (std::uint32_t k = graph.start[v]; k < graph.start[v + 1]; ++k)
-                    if (weight[graph.neighbours[k]] >= kCrease && creases.SeenWhole(graph.neighbours[k], view))
-                        front.push_back(graph.neighbours[k]);
-                passedWalls = front;
-                for (int depth = 0; depth < walls && !front.empty(); ++depth) {
-                    next.clear();
-                    for (const std::uint32_t w : front)
-                        for (std::uint32_t k2 = graph.start[w]; k2 < graph.start[w + 1]; ++k2) {
-                            const std::uint32_t u = graph.neighbours[k2];
-                            if (u == v || isNear(u) || !creases.SeenWhole(u, view))
-                                continue;
-                            if (weight[u] < kCrease) {
-                                if (const std::int32_t n = local[u]; n >= 0)
-                                    visit(static_cast<std::uint32_t>(i * count + static_cast<std::size_t>(n)), acrossFaces);
-                            } else if (std::find(passedWalls.begin(), passedWalls.end(), u) == passedWalls.end()) {
-                                passedWalls.push_back(u);
-                                next.push_back(u);
-                            }
-                        }
-                    front.swap(next);
-                }
-            }
+            // Along a crease narrower than the cells, from one of its corners to the next across
+            // the walls between them.
+            for (const std::uint32_t u : creases.StepsAcross(v, tubes[i].View()))
+                if (const std::int32_t n = local[u]; n >= 0)
+                    visit(static_cast<std::uint32_t>(i * count + static_cast<std::size_t>(n)), acrossFaces);
             if (i + 1 < layers && meant(i + 1, v))
                 visit(s + count, between);
             // The line closes where the first way can leave from: inside the first tube too.
@@ -483,19 +433,14 @@ bool ToothContour::FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path
     reversed.pop_back();
     const std::size_t first = path.size();
     AppendCorners(path, vertices, reversed, m_points.empty() ? data->GetTypeCode() : m_points.front().objectType);
-    // Along a crease the line lies at its bottom, which may lie between the mesh's corners.
-    if (!std::getenv("NO_BOTTOM")) {
-        const std::size_t n = reversed.size();
-        for (std::size_t j = 0; j < n; ++j) {
-            const std::size_t from = n - 1 - j;
-            const std::uint32_t v = reversed[from];
-            if (!(weight[v] < kCrease))
-                continue;
-            const Math::PointD before = place(reversed[(from + 1) % n]), after = place(reversed[(from + n - 1) % n]);
-            Math::PointD at;
-            if (creases.Find(v, Math::VectorD(after.x - before.x, after.y - before.y, after.z - before.z), tubes[wayOf[from]].View(), at))
-                path[first + j].position = Math::Point(at);
-        }
+    // Along a crease the line lies at its bottom, which may lie between the mesh's corners. The
+    // path holds the corners last first.
+    const std::size_t n = reversed.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::size_t from = n - 1 - j;
+        const Math::VectorD way = Math::Between(place(reversed[(from + 1) % n]), place(reversed[(from + n - 1) % n]));
+        if (Math::PointD at; creases.Bottom(reversed[from], way, tubes[wayOf[from]].View(), at))
+            path[first + j].position = Math::Point(at);
     }
     if (passes)
         *passes = std::move(passed);

@@ -1,4 +1,4 @@
-#include "zelk/contours/CreaseBottom.h"
+#include "zelk/contours/NarrowCreases.h"
 
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/math/ValueForms.h"
@@ -10,6 +10,10 @@
 namespace Zelk::Contours {
 
 namespace {
+
+// How many wall corners may stand between two corners of a crease narrower than the cells: the
+// faces bridging its bottom reach that far along it.
+constexpr std::size_t kWallsAcross = 2;
 
 using Math::Between;
 
@@ -42,8 +46,9 @@ bool FitRise(const std::vector<std::pair<double, double>>& samples, Rise& rise)
 
 } // namespace
 
-CreaseBottom::CreaseBottom(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours)
-    : m_mesh(mesh), m_neighbours(neighbours), m_faceStart(mesh.vertexCount + 1, 0)
+NarrowCreases::NarrowCreases(
+    const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const double* weights, double crease)
+    : m_mesh(mesh), m_neighbours(neighbours), m_weights(weights), m_crease(crease), m_faceStart(mesh.vertexCount + 1, 0)
 {
     for (unsigned f = 0; f < mesh.faceCount; ++f)
         for (std::uint32_t c : mesh.faces[f].indices)
@@ -59,9 +64,9 @@ CreaseBottom::CreaseBottom(const ContourMesh& mesh, const MeshLib::VertexNeighbo
                 m_faces[filled[c]++] = f;
 }
 
-bool CreaseBottom::Find(std::uint32_t v, const Math::VectorD& way, const Math::VectorD& view, Math::PointD& bottom) const
+bool NarrowCreases::Bottom(std::uint32_t v, const Math::VectorD& way, const Math::VectorD& view, Math::PointD& bottom) const
 {
-    if (v >= m_mesh.vertexCount)
+    if (v >= m_mesh.vertexCount || !IsCrease(v))
         return false;
     Math::VectorD along = way - view * way.Dot(view);
     if (!(along.Normalize() > 0.0))
@@ -113,7 +118,7 @@ bool CreaseBottom::Find(std::uint32_t v, const Math::VectorD& way, const Math::V
     return SurfaceOver(v, at, view, bottom);
 }
 
-bool CreaseBottom::SeenWhole(std::uint32_t v, const Math::VectorD& view) const
+bool NarrowCreases::SeenWhole(std::uint32_t v, const Math::VectorD& view) const
 {
     if (v >= m_mesh.vertexCount)
         return false;
@@ -129,7 +134,61 @@ bool CreaseBottom::SeenWhole(std::uint32_t v, const Math::VectorD& view) const
     return turned != 0;
 }
 
-bool CreaseBottom::SurfaceOver(std::uint32_t v, const Math::PointD& at, const Math::VectorD& view, Math::PointD& hit) const
+const std::vector<std::uint32_t>& NarrowCreases::StepsAcross(std::uint32_t v, const Math::VectorD& view) const
+{
+    m_steps.clear();
+    if (v >= m_mesh.vertexCount || !IsCrease(v) || !SeenWhole(v, view))
+        return m_steps;
+    const auto holds = [](const std::vector<std::uint32_t>& list, std::uint32_t c) {
+        return std::find(list.begin(), list.end(), c) != list.end();
+    };
+    const auto round = [this](std::uint32_t c) {
+        return std::pair(m_neighbours.neighbours.begin() + m_neighbours.start[c], m_neighbours.neighbours.begin() + m_neighbours.start[c + 1]);
+    };
+    // The corners a step across the walls can reach, and of them those the crease joins to v.
+    m_ball.assign(1, v);
+    for (std::size_t from = 0, depth = 0; depth <= kWallsAcross; ++depth) {
+        const std::size_t to = m_ball.size();
+        for (std::size_t b = from; b < to; ++b)
+            for (auto [it, end] = round(m_ball[b]); it != end; ++it)
+                if (!holds(m_ball, *it))
+                    m_ball.push_back(*it);
+        from = to;
+    }
+    m_joined.assign(1, v);
+    for (std::size_t b = 0; b < m_joined.size(); ++b)
+        for (auto [it, end] = round(m_joined[b]); it != end; ++it)
+            if (IsCrease(*it) && !holds(m_joined, *it) && holds(m_ball, *it))
+                m_joined.push_back(*it);
+    for (auto [it, end] = round(v); it != end; ++it)
+        m_joined.push_back(*it);
+    // Out from v over wall corners, to the crease corners beyond them.
+    m_front.clear();
+    for (auto [it, end] = round(v); it != end; ++it)
+        if (!IsCrease(*it) && SeenWhole(*it, view))
+            m_front.push_back(*it);
+    m_walls = m_front;
+    for (std::size_t depth = 0; depth < kWallsAcross && !m_front.empty(); ++depth) {
+        m_next.clear();
+        for (const std::uint32_t w : m_front)
+            for (auto [it, end] = round(w); it != end; ++it) {
+                const std::uint32_t u = *it;
+                if (holds(m_joined, u) || !SeenWhole(u, view))
+                    continue;
+                if (IsCrease(u)) {
+                    if (!holds(m_steps, u))
+                        m_steps.push_back(u);
+                } else if (!holds(m_walls, u)) {
+                    m_walls.push_back(u);
+                    m_next.push_back(u);
+                }
+            }
+        m_front.swap(m_next);
+    }
+    return m_steps;
+}
+
+bool NarrowCreases::SurfaceOver(std::uint32_t v, const Math::PointD& at, const Math::VectorD& view, Math::PointD& hit) const
 {
     // The faces round v and round its neighbours; of the surface they hold along the view through
     // at, the point nearest to v's level.
