@@ -107,17 +107,9 @@ std::uint32_t ToothBracket::IntersectEdge(
         return found->second;
     const auto index = static_cast<std::uint32_t>(m_sectionPoints.size());
     row.emplace(hi, index);
-    // The crossing of an edge whose ends the cut separates lies on the edge. An edge lying almost in
-    // the plane gives a line crossing far off (the line parameter runs to 100000); it is kept on the
-    // edge instead, or a cut through a row of vertices gets points metres away.
-    const Math::Point& pa = tooth.vertices[a];
-    const Math::Point& pb = tooth.vertices[b];
-    Math::Point crossing = cut.IntersectLine(pa, pb);
-    const double along = Math::Vector(pb - pa).Dot(Math::Vector(crossing - pa));
-    const double length2 = Math::Vector(pb - pa).Dot(Math::Vector(pb - pa));
-    if (!(along >= 0.0 && along <= length2))
-        crossing = AlongToPlane(cut, pa, pb);
-    m_sectionPoints.push_back(crossing);
+    // The crossing of an edge whose ends the cut separates lies on the edge, also for an edge lying
+    // almost in the plane, whose line would cross it metres away.
+    m_sectionPoints.push_back(AlongToPlane(cut, tooth.vertices[a], tooth.vertices[b]));
     return index;
 }
 
