@@ -29,6 +29,7 @@
 #include <QTranslator>
 
 #include <array>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -288,28 +289,24 @@ protected:
     {
         return ItemsOf(Model()).GetGeometryObjectOfType(unsigned((fdi / 10 <= 2 ? 0 : 0x10000) + fdi * 256));
     }
-    Zelk::Math::Point MiddleOf(const Zelk::Geometry::GeometryObject& crown) const
+    Zelk::Math::Point MiddleOf(const Zelk::Geometry::GeometryObject& crown, const std::function<bool(const Zelk::Math::Point&)>& counted = {}) const
     {
         Zelk::Math::Point sum;
-        for (unsigned v = 0; v < crown.GetVertexCount(); ++v)
-            sum += crown.GetVertices()[v].position * crown.GetModelMatrix();
-        return sum * (1.0f / float(std::max(crown.GetVertexCount(), 1u)));
+        unsigned taken = 0;
+        for (unsigned v = 0; v < crown.GetVertexCount(); ++v) {
+            const Zelk::Math::Point p = crown.GetVertices()[v].position * crown.GetModelMatrix();
+            if (!counted || counted(p)) {
+                sum += p;
+                ++taken;
+            }
+        }
+        return taken ? sum * (1.0f / float(taken)) : (counted ? MiddleOf(crown) : sum);
     }
     // The middle of a crown as the user sees it: of its corners out of the gum (the stump and the
     // sides the cut closed it with stand in the jaw, unseen).
     Zelk::Math::Point ShownMiddleOf(int fdi) const
     {
-        const Zelk::Geometry::GeometryObject& crown = *Crown(fdi);
-        Zelk::Math::Point sum;
-        unsigned shown = 0;
-        for (unsigned v = 0; v < crown.GetVertexCount(); ++v) {
-            const Zelk::Math::Point p = crown.GetVertices()[v].position * crown.GetModelMatrix();
-            if (OutOfTheGum(fdi, p)) {
-                sum += p;
-                ++shown;
-            }
-        }
-        return shown ? sum * (1.0f / float(shown)) : MiddleOf(crown);
+        return MiddleOf(*Crown(fdi), [this, fdi](const Zelk::Math::Point& p) { return OutOfTheGum(fdi, p); });
     }
     // Where a user aims at the edge of a tooth's crown seen from the pixel on it towards a way on
     // screen: the last pixel the crown shows, out of the gum, before something else does, and, as a

@@ -1,6 +1,7 @@
 #include "zelk/contours/NarrowCreases.h"
 
 #include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/SurfaceAlongAxis.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/meshlib/CheapestPath.h"
 
@@ -48,20 +49,8 @@ bool FitRise(const std::vector<std::pair<double, double>>& samples, Rise& rise)
 
 NarrowCreases::NarrowCreases(
     const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const double* weights, double crease)
-    : m_mesh(mesh), m_neighbours(neighbours), m_weights(weights), m_crease(crease), m_faceStart(mesh.vertexCount + 1, 0)
+    : m_mesh(mesh), m_neighbours(neighbours), m_weights(weights), m_crease(crease), m_facesRound(mesh)
 {
-    for (unsigned f = 0; f < mesh.faceCount; ++f)
-        for (std::uint32_t c : mesh.faces[f].indices)
-            if (c < mesh.vertexCount)
-                ++m_faceStart[c + 1];
-    for (unsigned v = 0; v < mesh.vertexCount; ++v)
-        m_faceStart[v + 1] += m_faceStart[v];
-    m_faces.resize(m_faceStart.back());
-    std::vector<std::uint32_t> filled(m_faceStart.begin(), m_faceStart.end() - 1);
-    for (unsigned f = 0; f < mesh.faceCount; ++f)
-        for (std::uint32_t c : mesh.faces[f].indices)
-            if (c < mesh.vertexCount)
-                m_faces[filled[c]++] = f;
 }
 
 bool NarrowCreases::Bottom(std::uint32_t v, const Math::VectorD& way, const Math::VectorD& view, Math::PointD& bottom) const
@@ -123,9 +112,8 @@ bool NarrowCreases::SeenWhole(std::uint32_t v, const Math::VectorD& view) const
     if (v >= m_mesh.vertexCount)
         return false;
     int turned = 0;
-    for (std::uint32_t k = m_faceStart[v]; k < m_faceStart[v + 1]; ++k) {
-        const Math::Vector& n = m_mesh.faces[m_faces[k]].normal;
-        const double facing = n.x * view.x + n.y * view.y + n.z * view.z;
+    for (const std::uint32_t* f = m_facesRound.FacesBegin(v); f != m_facesRound.FacesEnd(v); ++f) {
+        const double facing = Math::VectorD(m_mesh.faces[*f].normal).Dot(view);
         const int sign = facing > 0.0 ? 1 : facing < 0.0 ? -1 : 0;
         if (sign == 0 || (turned != 0 && sign != turned))
             return false;
@@ -190,35 +178,18 @@ const std::vector<std::uint32_t>& NarrowCreases::StepsAcross(std::uint32_t v, co
 
 bool NarrowCreases::SurfaceOver(std::uint32_t v, const Math::PointD& at, const Math::VectorD& view, Math::PointD& hit) const
 {
-    // The faces round v and round its neighbours; of the surface they hold along the view through
-    // at, the point nearest to v's level.
-    const double level = Math::VectorD(m_mesh.vertices[v].position.x, m_mesh.vertices[v].position.y, m_mesh.vertices[v].position.z).Dot(view);
+    // Of the faces round v and round its neighbours, the one the line along the view through at
+    // meets nearest to at (which lies at v's level).
     double best = 1e300;
     const auto tryFaces = [&](std::uint32_t corner) {
-        for (std::uint32_t k = m_faceStart[corner]; k < m_faceStart[corner + 1]; ++k) {
-            const Geometry::RenderableFace& face = m_mesh.faces[m_faces[k]];
-            const Math::PointD p0(m_mesh.vertices[face.indices[0]].position), p1(m_mesh.vertices[face.indices[1]].position),
-                p2(m_mesh.vertices[face.indices[2]].position);
-            // The line at + t * view against the triangle's plane, then inside it.
-            const Math::VectorD e1 = Between(p0, p1), e2 = Between(p0, p2);
-            const Math::VectorD pv = view.Cross(e2);
-            const double det = e1.Dot(pv);
-            if (std::abs(det) < 1e-12)
-                continue;
-            const Math::VectorD tv = Between(p0, at);
-            const double u = tv.Dot(pv) / det;
-            if (u < 0.0 || u > 1.0)
-                continue;
-            const Math::VectorD qv = tv.Cross(e1);
-            const double w = view.Dot(qv) / det;
-            if (w < 0.0 || u + w > 1.0)
-                continue;
-            const double t = e2.Dot(qv) / det;
-            const Math::PointD x = at + view * t;
-            const double off = std::abs(Math::VectorD(x.x, x.y, x.z).Dot(view) - level);
-            if (off < best) {
-                best = off;
-                hit = x;
+        for (const std::uint32_t* f = m_facesRound.FacesBegin(corner); f != m_facesRound.FacesEnd(corner); ++f) {
+            const std::uint32_t* c = m_mesh.faces[*f].indices;
+            double t = 0.0;
+            if (LineMeetsTriangle(Math::PointD(m_mesh.vertices[c[0]].position), Math::PointD(m_mesh.vertices[c[1]].position),
+                    Math::PointD(m_mesh.vertices[c[2]].position), at, view, t)
+                && std::abs(t) < best) {
+                best = std::abs(t);
+                hit = at + view * t;
             }
         }
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/contours/SurfaceAdjacency.h"
 #include "zelk/math/PointD.h"
 #include "zelk/math/VectorD.h"
 
@@ -44,7 +45,7 @@ private:
     const MeshLib::VertexNeighbours& m_neighbours;
     const double* m_weights;
     double m_crease;
-    std::vector<std::uint32_t> m_faceStart, m_faces; // the faces round each corner
+    SurfaceAdjacency m_facesRound;
     // Scratch of StepsAcross, kept between calls.
     mutable std::vector<std::uint32_t> m_ball, m_joined, m_front, m_next, m_walls, m_steps;
 };

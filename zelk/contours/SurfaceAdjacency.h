@@ -16,6 +16,9 @@ public:
 
     // Faces whose corners are not vertices of the mesh are left out.
     void Build(const ContourMesh& mesh);
+    // The faces round vertex v, in index order: [first, last).
+    const std::uint32_t* FacesBegin(std::uint32_t v) const { return m_faces.data() + m_start[v]; }
+    const std::uint32_t* FacesEnd(std::uint32_t v) const { return m_faces.data() + m_start[v + 1]; }
     // The first face after the excluded one, in index order, that holds both a and b; -1 when none.
     int FindFaceAcross(const ContourMesh& mesh, std::uint32_t a, std::uint32_t b, int excludedFace) const;
 

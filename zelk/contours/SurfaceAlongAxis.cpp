@@ -10,15 +10,9 @@
 
 namespace Zelk::Contours {
 
-bool LineMeetsFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
-    unsigned f, const Math::PointD& o, const Math::VectorD& axis, double& t)
+bool LineMeetsTriangle(const Math::PointD& a, const Math::PointD& b, const Math::PointD& d, const Math::PointD& o,
+    const Math::VectorD& axis, double& t)
 {
-    if (f >= faces.size() || faces[f].removed || faces[f].partNumber != 0)
-        return false;
-    const std::uint32_t* c = faces[f].face.indices;
-    const Math::PointD& a = vertices[c[0]].vertex.position;
-    const Math::PointD& b = vertices[c[1]].vertex.position;
-    const Math::PointD& d = vertices[c[2]].vertex.position;
     // Moeller-Trumbore along the line o + t axis, either way.
     const Math::VectorD e1(b.x - a.x, b.y - a.y, b.z - a.z), e2(d.x - a.x, d.y - a.y, d.z - a.z);
     const Math::VectorD p = axis.Cross(e2);
@@ -35,6 +29,15 @@ bool LineMeetsFace(const std::vector<Geometry::WorkingFace>& faces, const std::v
         return false;
     t = e2.Dot(q) / det;
     return true;
+}
+
+bool LineMeetsFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
+    unsigned f, const Math::PointD& o, const Math::VectorD& axis, double& t)
+{
+    if (f >= faces.size() || faces[f].removed || faces[f].partNumber != 0)
+        return false;
+    const std::uint32_t* c = faces[f].face.indices;
+    return LineMeetsTriangle(vertices[c[0]].vertex.position, vertices[c[1]].vertex.position, vertices[c[2]].vertex.position, o, axis, t);
 }
 
 bool PutOntoNearestFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,

@@ -13,6 +13,11 @@ struct WorkingVertexD;
 
 namespace Zelk::Contours {
 
+// Where the line o + t axis meets the triangle a, b, c (either way along it): t; false edge-on or
+// missed.
+bool LineMeetsTriangle(const Math::PointD& a, const Math::PointD& b, const Math::PointD& c, const Math::PointD& o,
+    const Math::VectorD& axis, double& t);
+
 // Where the line o + t axis meets face f (either way along it): t; false for a face removed, of
 // another part, edge-on or missed.
 bool LineMeetsFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,

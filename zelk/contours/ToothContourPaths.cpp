@@ -2,8 +2,8 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourMesh.h"
-#include "zelk/contours/NarrowCreases.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
+#include "zelk/contours/NarrowCreases.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/math/VectorD.h"
 #include "zelk/utils/Log.h"
@@ -51,7 +51,7 @@ constexpr double kHiddenDeepest = 6.0;
 // deeper under a click than it lies across from its line of sight is down the click's own side.
 const double kSideSlope = std::sqrt(3.0);
 // A path weight under this is a crease; a flat surface weighs kFlatWeight.
-constexpr double kCrease = 0.3;
+constexpr double kCrease = GeometryObjectHelperData::kCreaseWeight;
 constexpr double kFlatWeight = 0.5;
 // The cost per mm of a path step beyond its crease's weight (0.5 flat): the step's distance from the
 // clicks' chord across the view, as a share of the tube's radius, squared; and its turn away from
