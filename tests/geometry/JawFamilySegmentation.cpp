@@ -40,6 +40,47 @@ void AddJaws(Geometry& scene, const Jaws& jaws)
     }
 }
 
+std::size_t ScanIndex::PlaceHash::operator()(const std::tuple<float, float, float>& p) const
+{
+    const std::hash<float> h;
+    std::size_t seed = h(std::get<0>(p));
+    seed ^= h(std::get<1>(p)) + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+    seed ^= h(std::get<2>(p)) + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+    return seed;
+}
+
+ScanIndex::ScanIndex(const GeneratedJaws::Body& body)
+    : points(std::make_shared<const std::vector<Point>>(body.points))
+{
+    const std::vector<Point>& at = *points;
+    pointAt.reserve(at.size());
+    for (std::size_t k = 0; k < at.size(); ++k)
+        pointAt[{ at[k].x, at[k].y, at[k].z }] = static_cast<std::uint32_t>(k);
+    const std::vector<std::uint32_t>& triangles = body.triangles;
+    roundStart.assign(at.size() + 1, 0);
+    for (std::uint32_t corner : triangles)
+        ++roundStart[corner + 1];
+    std::partial_sum(roundStart.begin(), roundStart.end(), roundStart.begin());
+    facesRound.resize(roundStart.back());
+    std::vector<std::uint32_t> next(roundStart.begin(), roundStart.end() - 1);
+    for (std::size_t k = 0; k + 2 < triangles.size(); k += 3)
+        for (std::size_t c = 0; c < 3; ++c)
+            facesRound[next[triangles[k + c]]++] = static_cast<std::uint32_t>(k);
+    for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
+        const int c = body.crownOf[triangles[k]];
+        if (c > 0 && body.crownOf[triangles[k + 1]] == c && body.crownOf[triangles[k + 2]] == c)
+            crownArea[c] += TriangleArea(at[triangles[k]], at[triangles[k + 1]], at[triangles[k + 2]]);
+    }
+}
+
+const ScanIndex& Jaws::IndexOf(bool isUpper) const
+{
+    std::shared_ptr<const ScanIndex>& index = isUpper ? m_upperIndex : m_lowerIndex;
+    if (!index)
+        index = std::make_shared<const ScanIndex>(BodyOf(isUpper));
+    return *index;
+}
+
 std::vector<int> Teeth(const Jaws& jaws)
 {
     std::vector<int> teeth;
@@ -224,8 +265,15 @@ bool InsideFoot(const GeneratedJaws::Jaw& jaw, int fdi, const Point& p, double b
 } // namespace
 
 SurfaceNearness::SurfaceNearness(const std::vector<Point>& points, const std::vector<std::uint32_t>& triangles, double within)
-    : m_points(points), m_triangles(triangles), m_within(within)
+    : SurfaceNearness(std::make_shared<const std::vector<Point>>(points), triangles, within)
 {
+}
+
+SurfaceNearness::SurfaceNearness(
+    std::shared_ptr<const std::vector<Point>> shared, const std::vector<std::uint32_t>& triangles, double within)
+    : m_points(std::move(shared)), m_triangles(triangles), m_within(within)
+{
+    const std::vector<Point>& points = *m_points;
     for (std::size_t f = 0; f + 2 < triangles.size(); f += 3) {
         std::set<std::tuple<int, int, int>> cells;
         for (std::size_t k = 0; k < 3; ++k)
@@ -258,8 +306,9 @@ bool SurfaceNearness::Holds(const Point& p) const
                     continue;
                 for (unsigned f : found->second) {
                     const std::uint32_t* c = &m_triangles[3 * std::size_t(f)];
-                    const Zelk::Math::PointD q = Zelk::Contours::NearestPointOfTriangle(Zelk::Math::PointD(m_points[c[0]]),
-                        Zelk::Math::PointD(m_points[c[1]]), Zelk::Math::PointD(m_points[c[2]]), at);
+                    const std::vector<Point>& points = *m_points;
+                    const Zelk::Math::PointD q = Zelk::Contours::NearestPointOfTriangle(Zelk::Math::PointD(points[c[0]]),
+                        Zelk::Math::PointD(points[c[1]]), Zelk::Math::PointD(points[c[2]]), at);
                     if (q.Distance(at) <= m_within)
                         return true;
                 }
@@ -428,29 +477,18 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         check.missedInside = static_cast<double>(missedInside) / truth[fdi];
     }
     // The tooth's faces that lie on a neighbour's true crown, by area, against that crown's area.
-    std::map<int, double> crownArea, lying;
+    const ScanIndex& index = jaws.IndexOf(upper);
+    const std::map<int, double>& crownArea = index.crownArea;
+    std::map<int, double> lying;
     const std::vector<std::uint32_t>& triangles = jaws.BodyOf(upper).triangles;
-    for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
-        const int c = crownOf[triangles[k]];
-        if (c > 0 && crownOf[triangles[k + 1]] == c && crownOf[triangles[k + 2]] == c)
-            crownArea[c] += TriangleArea(points[triangles[k]], points[triangles[k + 1]], points[triangles[k + 2]]);
-    }
     // Seen in plan, unless the crowns bulge: there a face lies on the crown of the scan's points it
     // holds, the same by every one of them. A corner the cut made counts by the scan's face it lies on
     // where that face is one crown's alone and no other crown's face holds it too (as the corners
     // where the clean-up cut the faces at its distance from the cut); a face with corners of neither
     // kind lies on the scan only where the cut split a scan face round one of its points: one the
     // crown's closing added across the contact to shut its side lies on no crown.
-    std::map<std::tuple<float, float, float>, std::uint32_t> pointAt;
-    std::vector<std::vector<std::uint32_t>> facesRound;
     std::map<int, SurfaceNearness> onCrown;
     if (bulging) {
-        for (std::size_t k = 0; k < points.size(); ++k)
-            pointAt[{ points[k].x, points[k].y, points[k].z }] = static_cast<std::uint32_t>(k);
-        facesRound.resize(points.size());
-        for (std::size_t k = 0; k + 2 < triangles.size(); k += 3)
-            for (std::size_t c = 0; c < 3; ++c)
-                facesRound[triangles[k + c]].push_back(static_cast<std::uint32_t>(k));
         std::map<int, std::vector<std::uint32_t>> crownFaces;
         for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
             const int c = crownOf[triangles[k]];
@@ -460,7 +498,7 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
                 crownFaces[c].insert(crownFaces[c].end(), &triangles[k], &triangles[k] + 3);
         }
         for (const auto& [c, list] : crownFaces)
-            onCrown.emplace(c, SurfaceNearness(points, list, 1e-3));
+            onCrown.emplace(c, SurfaceNearness(index.points, list, 1e-3));
     }
     constexpr int kAside = -2;
     const auto crownOfCorner = [&](const Point& corner) {
@@ -476,7 +514,8 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
     const auto onScanFaceRound = [&](const std::vector<std::uint32_t>& corners, const Point& p) {
         const Zelk::Math::PointD at(p);
         for (std::uint32_t corner : corners)
-            for (std::uint32_t k : facesRound[corner]) {
+            for (std::uint32_t r = index.roundStart[corner]; r < index.roundStart[corner + 1]; ++r) {
+                const std::uint32_t k = index.facesRound[r];
                 const Zelk::Math::PointD q = Zelk::Contours::NearestPointOfTriangle(Zelk::Math::PointD(points[triangles[k]]),
                     Zelk::Math::PointD(points[triangles[k + 1]]), Zelk::Math::PointD(points[triangles[k + 2]]), at);
                 if (q.Distance(at) <= kOnScanFace)
@@ -495,7 +534,7 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
             std::vector<std::uint32_t> matched;
             for (const Point* corner : { &a, &b, &c }) {
                 int of = kAside;
-                if (const auto at = pointAt.find({ corner->x, corner->y, corner->z }); at != pointAt.end()) {
+                if (const auto at = index.pointAt.find({ corner->x, corner->y, corner->z }); at != index.pointAt.end()) {
                     of = crownOf[at->second];
                     matched.push_back(at->second);
                 } else {
@@ -538,8 +577,9 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
             check.gumPastClicks = std::max(check.gumPastClicks, outside);
     }
     for (const auto& [other, onIt] : lying)
-        if (crownArea[other] > 0.0 && onIt / crownArea[other] > check.neighbourFaceShare) {
-            check.neighbourFaceShare = onIt / crownArea[other];
+        if (const auto area = crownArea.find(other);
+            area != crownArea.end() && area->second > 0.0 && onIt / area->second > check.neighbourFaceShare) {
+            check.neighbourFaceShare = onIt / area->second;
             check.worstFaceNeighbour = other;
         }
     for (const auto& [other, count] : covered)

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <tuple>
 #include <vector>
 
@@ -16,6 +18,21 @@ namespace JawFamilySegmentation {
 
 using ScannedJawsSegmentation::Geometry;
 using ScannedJawsSegmentation::GeometryObject;
+
+// What every crown's check of one jaw looks up in the jaw's scan, made once for the jaw: the point at
+// each place (the last of those at one place), the faces round each point and each crown's area.
+struct ScanIndex {
+    explicit ScanIndex(const GeneratedJaws::Body& body);
+    std::shared_ptr<const std::vector<Zelk::Math::Point>> points;
+    struct PlaceHash {
+        std::size_t operator()(const std::tuple<float, float, float>& p) const;
+    };
+    std::unordered_map<std::tuple<float, float, float>, std::uint32_t, PlaceHash> pointAt;
+    // The faces round point p (each by its first index in the body's triangles) are
+    // facesRound[roundStart[p] .. roundStart[p + 1]).
+    std::vector<std::uint32_t> roundStart, facesRound;
+    std::map<int, double> crownArea; // mm², of the faces whose three corners are on the crown
+};
 
 // Both jaws of the setting in the scene (upper type 0, lower 0x10000), with their bodies.
 struct Jaws {
@@ -26,6 +43,10 @@ struct Jaws {
     const GeneratedJaws::Body& BodyOf(bool isUpper) const { return isUpper ? upperBody : lowerBody; }
     // The crown each point of a body's surface belongs to (0 the gum, -1 off the surface).
     std::vector<int> upperCrownOf, lowerCrownOf;
+    const ScanIndex& IndexOf(bool isUpper) const;
+
+private:
+    mutable std::shared_ptr<const ScanIndex> m_upperIndex, m_lowerIndex;
 };
 void AddJaws(Geometry& scene, const Jaws& jaws);
 
@@ -55,12 +76,15 @@ double DepthInsideClicks(const std::vector<Zelk::Math::Point>& traced, const std
 class SurfaceNearness {
 public:
     SurfaceNearness(const std::vector<Zelk::Math::Point>& points, const std::vector<std::uint32_t>& triangles, double within);
+    // Shares the points rather than copying them: a jaw's scan held against many crowns.
+    SurfaceNearness(std::shared_ptr<const std::vector<Zelk::Math::Point>> points, const std::vector<std::uint32_t>& triangles,
+        double within);
     static SurfaceNearness Of(const GeometryObject& object, double within);
     bool Holds(const Zelk::Math::Point& p) const;
 
 private:
     std::tuple<int, int, int> Cell(const Zelk::Math::Point& p) const;
-    std::vector<Zelk::Math::Point> m_points;
+    std::shared_ptr<const std::vector<Zelk::Math::Point>> m_points;
     std::vector<std::uint32_t> m_triangles;
     double m_within = 0.0;
     std::map<std::tuple<int, int, int>, std::vector<unsigned>> m_buckets;

@@ -139,6 +139,10 @@ inline std::vector<Crown> MakeCrowns(const Settings& settings, bool upper)
 inline double CrownRise(const Crown& c, double s, double r)
 {
     const double ds = s - c.arc, dr = r - c.out;
+    // Outside the circle round the foot's box the crown is not there, however it turns: most of the
+    // arch's crowns, at no cost of its trigonometry.
+    if (ds * ds + dr * dr > 1.0001 * (c.width * c.width / 4.0 + c.depth * c.depth))
+        return 0.0;
     const double cs = std::cos(c.turn), sn = std::sin(c.turn);
     const double u = (ds * cs + dr * sn) / (c.width / 2.0), v = (-ds * sn + dr * cs) / c.depth;
     const double d = std::pow(std::abs(u), c.sides) + v * v * v * v;
