@@ -8,10 +8,13 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // A family of generated jaws, each a set of parameters: the jaws of support/ScannedJaws.h (a plaster
@@ -332,18 +335,38 @@ public:
         if (!c)
             return Zelk::Math::Point();
         const double ca = std::cos(a), sa = std::sin(a);
-        double t = 0.0;
-        for (; t < 20.0; t += 0.01) {
-            const double s = c->arc + t * ca, r = c->out + t * sa;
-            if (CrownAtArch(s, r) != fdi)
-                break;
-        }
+        const double t = FootReach(*c, a, ca, sa);
         double x = 0.0, y = 0.0;
         FromArch(m_upper, c->arc + (t + out) * ca, c->out + (t + out) * sa, x, y);
         return Zelk::Math::Point(float(x), float(y), 0.0f);
     }
 
 private:
+    // How far from the crown's centre its foot lies in direction a, in steps of 0.01 mm: the checks
+    // ask the same directions of every crown again and again, so each answer is kept.
+    double FootReach(const Crown& c, double a, double ca, double sa) const
+    {
+        const std::pair<int, double> key { c.fdi, a };
+        {
+            const std::lock_guard<std::mutex> lock(m_reaches->mutex);
+            if (const auto found = m_reaches->of.find(key); found != m_reaches->of.end())
+                return found->second;
+        }
+        double t = 0.0;
+        for (; t < 20.0; t += 0.01) {
+            const double s = c.arc + t * ca, r = c.out + t * sa;
+            if (CrownAtArch(s, r) != c.fdi)
+                break;
+        }
+        const std::lock_guard<std::mutex> lock(m_reaches->mutex);
+        m_reaches->of.emplace(key, t);
+        return t;
+    }
+    struct Reaches {
+        std::mutex mutex;
+        std::map<std::pair<int, double>, double> of;
+    };
+
     // The land and the gum's ridge with its papillae, without the crowns.
     double GumAtArch(double s, double r) const
     {
@@ -360,6 +383,8 @@ private:
     bool m_upper = false;
     std::vector<Crown> m_crowns;
     std::vector<double> m_papillae;
+    // Shared by copies: a jaw's crowns never change once made.
+    std::shared_ptr<Reaches> m_reaches = std::make_shared<Reaches>();
 };
 
 // The jaw as an indexed mesh, facets facing out of its body: the surface, its rim walled down to a
