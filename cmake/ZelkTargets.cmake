@@ -344,9 +344,6 @@ function(zelk_add_bench target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-bin)
   zelk_apply_warnings(${target})
-  # As the tests: the package's -g serves the libraries only.
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-g0>)
-  target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-Wl,--strip-debug>)
 endfunction()
 
 # A libFuzzer harness (clang, ZELK_FUZZ on): the target's sources define LLVMFuzzerTestOneInput;
