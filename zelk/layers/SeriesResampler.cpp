@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace Zelk::Layers {
@@ -30,11 +33,42 @@ SeriesResampler::SeriesResampler(const SeriesLattice& lattice, int sliceAxis)
     : m_lattice(lattice)
     , m_sliceAxis(sliceAxis)
 {
-    for (const std::array<double, 3>& p : m_lattice.positions)
-        m_along.push_back(Dot(p.data(), m_lattice.normal));
+    const SeriesLattice& s = m_lattice;
+    for (const std::array<double, 3>& p : s.positions)
+        m_along.push_back(Dot(p.data(), s.normal));
+    // The inverse of the frame whose columns are row, column and normal: its first two rows give a
+    // point's steps along row and column within a slice.
+    const double* f[3] = { s.row, s.column, s.normal };
+    const auto m = [&](int i, int j) { return f[j][i]; };
+    const double det = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0))
+        + m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+    double inverse[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int a = (j + 1) % 3, b = (j + 2) % 3, c = (i + 1) % 3, d = (i + 2) % 3;
+            inverse[i][j] = (m(a, c) * m(b, d) - m(a, d) * m(b, c)) / det;
+        }
+    // The line through p along the slice axis meets slice k at p + step e, step = (along[k] - p . n)
+    // / n[axis]; its column is inverse[0] . (that - position[k]) / spacing: linear in p, the same
+    // steps for every slice, an offset of its own.
+    const double slope = s.normal[sliceAxis];
+    const double* dual[2] = { inverse[0], inverse[1] };
+    const double spacing[2] = { s.columnSpacing, s.rowSpacing };
+    double* per[2] = { m_perColumn, m_perRow };
+    std::vector<double>* offsets[2] = { &m_columnOffset, &m_rowOffset };
+    double* reach[2] = { m_columnReach, m_rowReach };
+    for (int d = 0; d < 2; ++d) {
+        const double along = dual[d][sliceAxis] / slope;
+        for (int a = 0; a < 3; ++a) {
+            per[d][a] = (dual[d][a] - s.normal[a] * along) / spacing[d];
+            reach[d][a] = 0.5 * std::fabs(dual[d][a]) / spacing[d];
+        }
+        for (std::size_t k = 0; k < s.positions.size(); ++k)
+            offsets[d]->push_back((m_along[k] * along - Dot(dual[d], s.positions[k].data())) / spacing[d]);
+    }
 }
 
-PatientGrid SeriesResampler::GridFor(const double size[3]) const
+PatientGrid SeriesResampler::GridFor(const double size[3], std::int64_t counts[3]) const
 {
     double low[3] = { INFINITY, INFINITY, INFINITY }, high[3] = { -INFINITY, -INFINITY, -INFINITY };
     const double lastColumn = m_lattice.columns - 1, lastRow = m_lattice.rows - 1;
@@ -50,8 +84,10 @@ PatientGrid SeriesResampler::GridFor(const double size[3]) const
     PatientGrid grid;
     for (int a = 0; a < 3; ++a) {
         grid.size[a] = size[a];
-        // The last voxel's centre at or past the farthest pixel.
-        grid.dimensions[a] = int(std::ceil((high[a] - low[a]) / size[a] - 1e-9)) + 1;
+        // The last voxel's centre at or past the farthest pixel; a count past 2^62 is as far as any.
+        const double steps = std::ceil((high[a] - low[a]) / size[a] - 1e-9);
+        counts[a] = steps >= 0.0 && steps < 4.6e18 ? std::int64_t(steps) + 1 : steps >= 0.0 ? INT64_MAX / 2 : 0;
+        grid.dimensions[a] = counts[a] <= INT_MAX ? int(counts[a]) : 0;
     }
     grid.origin[0] = low[0];
     grid.origin[1] = low[1];
@@ -59,91 +95,205 @@ PatientGrid SeriesResampler::GridFor(const double size[3]) const
     return grid;
 }
 
-void SeriesResampler::Locate(std::size_t k, const double p[3], double& c, double& r) const
+// One row of the grid, along X: its place and the slices its voxels are made from.
+struct SeriesResampler::Row {
+    int j, l;
+    std::uint32_t lowest;
+};
+
+namespace {
+
+// floor for values well within an int, without a library call.
+inline std::int64_t Floor(double v)
 {
-    const SeriesLattice& s = m_lattice;
-    const double step = (m_along[k] - Dot(p, s.normal)) / s.normal[m_sliceAxis];
-    double q[3] = { p[0] - s.positions[k][0], p[1] - s.positions[k][1], p[2] - s.positions[k][2] };
-    q[m_sliceAxis] += step;
-    c = Dot(q, s.row) / s.columnSpacing;
-    r = Dot(q, s.column) / s.rowSpacing;
+    const std::int64_t i = std::int64_t(v);
+    return i - std::int64_t(double(i) > v);
 }
 
-double SeriesResampler::Sample(const SeriesSamples& samples, std::size_t k, double c, double r) const
+} // namespace
+
+template <bool kSliceLayers>
+void SeriesResampler::FillRow(const PatientGrid& grid, const SeriesSamples& samples, std::uint16_t background,
+    const Row& row, std::uint16_t* out) const
 {
     const SeriesLattice& s = m_lattice;
-    // The cell's corners, the edge cell continued past the edge.
-    const std::int64_t c0 = s.columns < 2 ? 0 : std::clamp<std::int64_t>(std::int64_t(std::floor(c)), 0, s.columns - 2);
-    const std::int64_t r0 = s.rows < 2 ? 0 : std::clamp<std::int64_t>(std::int64_t(std::floor(r)), 0, s.rows - 2);
-    const std::int64_t c1 = std::min<std::int64_t>(c0 + 1, s.columns - 1), r1 = std::min<std::int64_t>(r0 + 1, s.rows - 1);
-    const double fc = c1 == c0 ? 0.0 : c - double(c0), fr = r1 == r0 ? 0.0 : r - double(r0);
-    const std::int64_t slice = std::int64_t(k);
-    const double top = samples.At(c0, r0, slice) * (1.0 - fc) + samples.At(c1, r0, slice) * fc;
-    const double bottom = samples.At(c0, r1, slice) * (1.0 - fc) + samples.At(c1, r1, slice) * fc;
-    return top * (1.0 - fr) + bottom * fr;
-}
-
-void SeriesResampler::FillLayer(
-    const PatientGrid& grid, const SeriesSamples& samples, std::uint16_t background, int l, Layer& layer) const
-{
-    std::uint16_t* out = layer.GetSamples().data();
-    const std::size_t slices = m_along.size();
-    // How far a voxel's box reaches along a slice's columns, rows and normal from its centre.
-    double reach[3] = { 0, 0, 0 };
-    const double* directions[3] = { m_lattice.row, m_lattice.column, m_lattice.normal };
-    for (int d = 0; d < 3; ++d)
-        for (int a = 0; a < 3; ++a)
-            reach[d] += 0.5 * grid.size[a] * std::fabs(directions[d][a]);
-    const double inPlane[2] = { reach[0] / m_lattice.columnSpacing, reach[1] / m_lattice.rowSpacing };
-    const double slope = std::fabs(m_lattice.normal[m_sliceAxis]);
-    // A slice alone is no more than half a voxel from a voxel's centre along the slice axis.
-    const double farthest = slices == 1 ? 0.5 * grid.size[m_sliceAxis] * slope : reach[2];
-    for (int j = 0; j < grid.dimensions[1]; ++j)
-        for (int i = 0; i < grid.dimensions[0]; ++i) {
-            const double p[3] = { grid.origin[0] + i * grid.size[0], grid.origin[1] + j * grid.size[1],
-                grid.origin[2] - l * grid.size[2] };
-            const double along = Dot(p, m_lattice.normal);
-            double value = 0.0;
-            bool inside = false;
-            const std::size_t above = std::size_t(std::upper_bound(m_along.begin(), m_along.end(), along) - m_along.begin());
-            // Where a voxel's box reaches past the first or last slice the two nearest go on.
-            const double past = above == 0 ? m_along[0] - along : above == slices ? along - m_along[slices - 1] : 0.0;
-            if (past <= farthest) {
-                const std::size_t high = slices == 1 ? 0 : std::clamp<std::size_t>(above, 1, slices - 1);
-                const std::size_t low = slices == 1 ? 0 : high - 1;
-                const double t = high == low ? 0.0 : (along - m_along[low]) / (m_along[high] - m_along[low]);
-                double c[2], r[2];
-                Locate(low, p, c[0], r[0]);
-                Locate(high, p, c[1], r[1]);
-                // The point between the two slices against the series' edge pixels.
-                const double column = c[0] + (c[1] - c[0]) * t, row = r[0] + (r[1] - r[0]) * t;
-                inside = column >= -inPlane[0] && row >= -inPlane[1] && column <= m_lattice.columns - 1 + inPlane[0]
-                    && row <= m_lattice.rows - 1 + inPlane[1];
-                if (inside) {
-                    const double below = Sample(samples, low, c[0], r[0]);
-                    value = below + (Sample(samples, high, c[1], r[1]) - below) * t;
-                }
-            }
-            *out++ = inside ? std::uint16_t(std::lround(std::clamp(value, 0.0, 65535.0))) : background;
+    const std::int64_t slices = std::int64_t(m_along.size());
+    const double inPlane[2] = { Dot(grid.size, m_columnReach), Dot(grid.size, m_rowReach) };
+    // How far a voxel's box reaches along the normal; a slice alone is no more than half a voxel from
+    // a voxel's centre along the slice axis.
+    double reach = 0.0;
+    for (int a = 0; a < 3; ++a)
+        reach += 0.5 * grid.size[a] * std::fabs(s.normal[a]);
+    const double farthest = slices == 1 ? 0.5 * grid.size[m_sliceAxis] * std::fabs(s.normal[m_sliceAxis]) : reach;
+    const double p0[3] = { grid.origin[0], grid.origin[1] + row.j * grid.size[1], grid.origin[2] - row.l * grid.size[2] };
+    const double along0 = Dot(p0, s.normal), alongStep = grid.size[0] * s.normal[0];
+    const double column0 = Dot(p0, m_perColumn), columnStep = grid.size[0] * m_perColumn[0];
+    const double row0 = Dot(p0, m_perRow), rowStep = grid.size[0] * m_perRow[0];
+    const double lastColumn = s.columns - 1 + inPlane[0], lastRow = s.rows - 1 + inPlane[1];
+    const std::int64_t highestColumn = std::max(0, s.columns - 2), highestRow = std::max(0, s.rows - 2);
+    const bool columnPairs = s.columns >= 2, rowPairs = s.rows >= 2;
+    const std::int64_t* ls = samples.layerStep;
+    const std::int64_t* os = samples.offsetStep;
+    const std::uint16_t* const* layers = samples.layers.data();
+    // Slice k's sample (c, r) and the one a column and a row on.
+    const auto bilinear = [&](std::int64_t k, double c, double r) {
+        const std::int64_t c0 = columnPairs ? std::clamp<std::int64_t>(Floor(c), 0, highestColumn) : 0;
+        const std::int64_t r0 = rowPairs ? std::clamp<std::int64_t>(Floor(r), 0, highestRow) : 0;
+        const double fc = columnPairs ? c - double(c0) : 0.0, fr = rowPairs ? r - double(r0) : 0.0;
+        const std::int64_t dc = columnPairs ? 1 : 0, dr = rowPairs ? 1 : 0;
+        const std::int64_t offset = samples.offsetBase + os[0] * c0 + os[1] * r0 + os[2] * k;
+        double v00, v10, v01, v11;
+        if constexpr (kSliceLayers) {
+            const std::uint16_t* p = layers[samples.layerBase + ls[2] * k] + offset;
+            v00 = p[0];
+            v10 = p[os[0] * dc];
+            v01 = p[os[1] * dr];
+            v11 = p[os[0] * dc + os[1] * dr];
+        } else {
+            const std::int64_t layer = samples.layerBase + ls[0] * c0 + ls[1] * r0 + ls[2] * k;
+            v00 = layers[layer][offset];
+            v10 = layers[layer + ls[0] * dc][offset + os[0] * dc];
+            v01 = layers[layer + ls[1] * dr][offset + os[1] * dr];
+            v11 = layers[layer + ls[0] * dc + ls[1] * dr][offset + os[0] * dc + os[1] * dr];
         }
+        const double top = v00 + (v10 - v00) * fc, bottom = v01 + (v11 - v01) * fc;
+        return top + (bottom - top) * fr;
+    };
+    // The first slice above the voxel, followed along the row as the normal's part changes.
+    std::int64_t above = std::int64_t(std::upper_bound(m_along.begin(), m_along.end(), along0) - m_along.begin());
+    const double* alongs = m_along.data();
+    for (int i = 0; i < grid.dimensions[0]; ++i) {
+        const double along = along0 + i * alongStep;
+        while (above < slices && alongs[above] <= along)
+            ++above;
+        while (above > 0 && alongs[above - 1] > along)
+            --above;
+        // Where a voxel's box reaches past the first or last slice the two nearest go on.
+        const double past = above == 0 ? alongs[0] - along : above == slices ? along - alongs[slices - 1] : 0.0;
+        std::uint16_t voxel = background;
+        if (past <= farthest) {
+            const std::int64_t high = slices == 1 ? 0 : std::clamp<std::int64_t>(above, 1, slices - 1);
+            const std::int64_t low = slices == 1 ? 0 : high - 1;
+            const double t = high == low ? 0.0 : (along - alongs[low]) / (alongs[high] - alongs[low]);
+            const double baseColumn = column0 + i * columnStep, baseRow = row0 + i * rowStep;
+            const double c[2] = { baseColumn + m_columnOffset[std::size_t(low)], baseColumn + m_columnOffset[std::size_t(high)] };
+            const double r[2] = { baseRow + m_rowOffset[std::size_t(low)], baseRow + m_rowOffset[std::size_t(high)] };
+            // The point between the two slices against the series' edge pixels.
+            const double column = c[0] + (c[1] - c[0]) * t, rowAt = r[0] + (r[1] - r[0]) * t;
+            if (column >= -inPlane[0] && rowAt >= -inPlane[1] && column <= lastColumn && rowAt <= lastRow) {
+                const double below = bilinear(low, c[0], r[0]);
+                const double value = below + (bilinear(high, c[1], r[1]) - below) * t;
+                voxel = std::uint16_t(std::clamp(value, 0.0, 65535.0) + 0.5);
+            }
+        }
+        out[i] = voxel;
+    }
 }
 
-void SeriesResampler::Fill(const PatientGrid& grid, const SeriesSamples& samples, std::uint16_t background,
+bool SeriesResampler::Fill(const PatientGrid& grid, const SeriesSamples& samples, std::uint16_t background,
     const std::vector<Layer*>& layers, int threads) const
 {
-    std::atomic<int> next { 0 };
+    const SeriesLattice& s = m_lattice;
+    const std::size_t slices = m_along.size();
+    if (slices == 0 || layers.size() != std::size_t(std::max(grid.dimensions[2], 0)))
+        return false;
+    // Each row goes with the lowest slice it is made from: the rows of one slice after those of the
+    // one below, each slice given back once its own are made.
+    const int height = grid.dimensions[1];
+    std::vector<Row> rows;
+    rows.reserve(std::size_t(height) * layers.size());
+    std::vector<std::size_t> perSlice(slices + 1, 0);
+    const auto lowest = [&](double along) {
+        const std::size_t above = std::size_t(std::upper_bound(m_along.begin(), m_along.end(), along) - m_along.begin());
+        return slices == 1 ? 0 : std::clamp<std::size_t>(above, 1, slices - 1) - 1;
+    };
+    const double rowLength = double(std::max(grid.dimensions[0] - 1, 0)) * grid.size[0] * s.normal[0];
+    for (int l = 0; l < int(layers.size()); ++l)
+        for (int j = 0; j < height; ++j) {
+            const double p[3] = { grid.origin[0], grid.origin[1] + j * grid.size[1], grid.origin[2] - l * grid.size[2] };
+            const double along = Dot(p, s.normal);
+            // One slice lower than the row's ends say, whatever the rounding of the steps between.
+            const std::size_t least = std::min(lowest(along), lowest(along + rowLength));
+            const std::uint32_t first = std::uint32_t(least > 0 ? least - 1 : 0);
+            rows.push_back({ j, l, first });
+            ++perSlice[first + 1];
+        }
+    for (std::size_t k = 1; k <= slices; ++k)
+        perSlice[k] += perSlice[k - 1];
+    std::vector<Row> ordered(rows.size());
+    {
+        std::vector<std::size_t> at(perSlice.begin(), perSlice.end() - 1);
+        for (const Row& row : rows)
+            ordered[at[row.lowest]++] = row;
+    }
+    rows.clear();
+    rows.shrink_to_fit();
+    // A slice per layer can be given back; frames across layers are kept to the end.
+    const bool sliceLayers = samples.layerStep[0] == 0 && samples.layerStep[1] == 0;
+    const bool giveBack = sliceLayers && !samples.owners.empty();
+    std::vector<std::atomic<std::size_t>> left(slices);
+    for (std::size_t k = 0; k < slices; ++k)
+        left[k].store(perSlice[k + 1] - perSlice[k]);
+    std::unique_ptr<std::once_flag[]> made(new std::once_flag[layers.size()]);
+    std::atomic<bool> failed { false };
+    std::mutex giving;
+    std::size_t given = 0;
+    std::vector<char> done(slices, 0);
+    for (std::size_t k = 0; k < slices; ++k)
+        done[k] = left[k].load() == 0;
+    const auto finished = [&](std::size_t k) {
+        if (!giveBack)
+            return;
+        const std::lock_guard<std::mutex> lock(giving);
+        done[k] = 1;
+        for (; given < slices && done[given]; ++given)
+            samples.owners[std::size_t(samples.layerBase + samples.layerStep[2] * std::int64_t(given))]->Release();
+    };
+    std::atomic<std::size_t> next { 0 };
     auto work = [&]() {
-        for (int l = next++; l < int(layers.size()); l = next++) {
-            FillLayer(grid, samples, background, l, *layers[std::size_t(l)]);
-            layers[std::size_t(l)]->UpdateRange();
+        for (std::size_t n = next++; n < ordered.size() && !failed; n = next++) {
+            const Row& row = ordered[n];
+            Layer& layer = *layers[std::size_t(row.l)];
+            std::call_once(made[std::size_t(row.l)], [&] {
+                if (!layer.Allocate(std::uint32_t(grid.dimensions[0]), std::uint32_t(height), 16))
+                    failed = true;
+            });
+            if (layer.GetSampleCount() == 0) {
+                failed = true;
+                break;
+            }
+            std::uint16_t* out = layer.GetSamples().data() + std::size_t(row.j) * std::size_t(grid.dimensions[0]);
+            if (sliceLayers)
+                FillRow<true>(grid, samples, background, row, out);
+            else
+                FillRow<false>(grid, samples, background, row, out);
+            if (--left[row.lowest] == 0)
+                finished(row.lowest);
         }
     };
-    std::vector<std::thread> workers;
-    for (int t = 1; t < std::min<int>(threads, int(layers.size())); ++t)
-        workers.emplace_back(work);
-    work();
-    for (std::thread& worker : workers)
+    const int workers = std::max(1, std::min<int>(threads, int(ordered.size() / 64 + 1)));
+    {
+        std::vector<std::thread> pool;
+        for (int t = 1; t < workers; ++t)
+            pool.emplace_back(work);
+        work();
+        for (std::thread& worker : pool)
+            worker.join();
+    }
+    if (failed)
+        return false;
+    next = 0;
+    auto ranges = [&]() {
+        for (std::size_t l = next++; l < layers.size(); l = next++)
+            layers[l]->UpdateRange();
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < workers; ++t)
+        pool.emplace_back(ranges);
+    ranges();
+    for (std::thread& worker : pool)
         worker.join();
+    return true;
 }
 
 double SeriesResampler::TiltDegrees() const
