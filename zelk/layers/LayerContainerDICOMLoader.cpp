@@ -55,6 +55,8 @@ const char* const kAxisNames[3] = { "X", "Y", "Z" };
 
 // The most a direction cosine's length may differ from 1 (scanners write a few decimals).
 constexpr double kUnitTolerance = 0.01;
+// Rows and columns this near a right angle (cosines rounded to five decimals) are square.
+constexpr double kSquare = 1e-5;
 
 // A rescale slope this near 0 would make every sample one value: it is taken as 1, as DCMTK ignores
 // the transformation then.
@@ -772,7 +774,7 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     // A thickness that no slice distance bounds would lay the layers where no patient is.
     if (placed >= 2 && !(double(sliceDistance) <= kWidestSpacing)) {
         DicomLog("LayerContainerDICOMLoader::Execute slice distance %g", double(sliceDistance));
-        Fail(path, SeriesTemplate("its slices would be stacked %1 mm apart, more than the %2 mm of any scanner")
+        Fail(path, Translated("its slices lie %1 mm apart, more than the %2 mm of any scanner")
                        .arg(double(sliceDistance), 0, 'g', 6)
                        .arg(kWidestSpacing)
                        .toStdString());
@@ -817,9 +819,11 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         return false;
     };
     // Slices tilted or turned so far that the stack would put a voxel more than half a voxel from
-    // where its file says are decoded aside and laid onto the patient's axes.
+    // where its file says are decoded aside and laid onto the patient's axes; rows and columns off a
+    // right angle, which no scanner means, already from a tenth of a voxel.
     SeriesLattice lattice;
-    const bool resample = !downTheAxis && MakeLattice(files, placed, lattice) && StackedError(lattice) > 0.5;
+    const bool resample = !downTheAxis && MakeLattice(files, placed, lattice)
+        && StackedError(lattice) > (lattice.Skew() > kSquare ? 0.1 : 0.5);
     std::vector<Layer> aside;
     std::unique_ptr<SliceClaims> claims;
     std::vector<Layer*> layers;

@@ -127,11 +127,8 @@ bool LayerContainerDICOMLoader::Resample(
     if (!(samples <= double(held * kMostGrowth + kMostAdded)) || counts[0] > 65535 || counts[1] > 65535
         || counts[2] > INT_MAX) {
         Fail(path, PlacementNotice("a volume along the patient's axes that holds its tilted or turned slices would need "
-                                   "%1 million voxels (%2 x %3 x %4), too many for its %5 million pixels")
+                                   "%1 million voxels, too many for its %2 million pixels")
                        .arg(samples / 1e6, 0, 'f', 1)
-                       .arg(counts[0])
-                       .arg(counts[1])
-                       .arg(counts[2])
                        .arg(double(held) / 1e6, 0, 'f', 1)
                        .toStdString());
         return false;

@@ -29,6 +29,8 @@ std::array<double, 3> SeriesLattice::Pixel(double c, double r, std::size_t k) co
         p[2] + c * columnSpacing * row[2] + r * rowSpacing * column[2] };
 }
 
+double SeriesLattice::Skew() const { return std::fabs(Dot(row, column)); }
+
 SeriesResampler::SeriesResampler(const SeriesLattice& lattice, int sliceAxis)
     : m_lattice(lattice)
     , m_sliceAxis(sliceAxis)

@@ -24,6 +24,8 @@ struct SeriesLattice {
     std::vector<std::array<double, 3>> positions;
 
     std::array<double, 3> Pixel(double c, double r, std::size_t k) const;
+    // |row . column|: 0 where rows and columns are at right angles.
+    double Skew() const;
 };
 
 // The decoded slices, as the loader laid them: sample (c, r, k) is in layer
