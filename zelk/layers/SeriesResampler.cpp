@@ -120,6 +120,7 @@ void SeriesResampler::FillRow(const PatientGrid& grid, const SeriesSamples& samp
 {
     const SeriesLattice& s = m_lattice;
     const std::int64_t slices = std::int64_t(m_along.size());
+    const int width = grid.dimensions[0];
     const double inPlane[2] = { Dot(grid.size, m_columnReach), Dot(grid.size, m_rowReach) };
     // How far a voxel's box reaches along the normal; a slice alone is no more than half a voxel from
     // a voxel's centre along the slice axis.
@@ -131,64 +132,138 @@ void SeriesResampler::FillRow(const PatientGrid& grid, const SeriesSamples& samp
     const double along0 = Dot(p0, s.normal), alongStep = grid.size[0] * s.normal[0];
     const double column0 = Dot(p0, m_perColumn), columnStep = grid.size[0] * m_perColumn[0];
     const double row0 = Dot(p0, m_perRow), rowStep = grid.size[0] * m_perRow[0];
+    const double firstColumn = -inPlane[0], firstRow = -inPlane[1];
     const double lastColumn = s.columns - 1 + inPlane[0], lastRow = s.rows - 1 + inPlane[1];
-    const std::int64_t highestColumn = std::max(0, s.columns - 2), highestRow = std::max(0, s.rows - 2);
-    const bool columnPairs = s.columns >= 2, rowPairs = s.rows >= 2;
+    // The cell's first corner stays within the slice; its edge cells go on past the edge.
+    const int highestColumn = std::max(0, s.columns - 2), highestRow = std::max(0, s.rows - 2);
     const std::int64_t* ls = samples.layerStep;
     const std::int64_t* os = samples.offsetStep;
+    const std::int64_t nextColumn = s.columns >= 2 ? 1 : 0, nextRow = s.rows >= 2 ? 1 : 0;
     const std::uint16_t* const* layers = samples.layers.data();
-    // Slice k's sample (c, r) and the one a column and a row on.
-    const auto bilinear = [&](std::int64_t k, double c, double r) {
-        const std::int64_t c0 = columnPairs ? std::clamp<std::int64_t>(Floor(c), 0, highestColumn) : 0;
-        const std::int64_t r0 = rowPairs ? std::clamp<std::int64_t>(Floor(r), 0, highestRow) : 0;
-        const double fc = columnPairs ? c - double(c0) : 0.0, fr = rowPairs ? r - double(r0) : 0.0;
-        const std::int64_t dc = columnPairs ? 1 : 0, dr = rowPairs ? 1 : 0;
-        const std::int64_t offset = samples.offsetBase + os[0] * c0 + os[1] * r0 + os[2] * k;
+    const double* alongs = m_along.data();
+    // Slice k bilinear at (c, r); a slice a layer: from its first sample, else through the layers.
+    struct Slice {
+        const std::uint16_t* first;
+        std::int64_t layer, offset;
+    };
+    const auto slice = [&](std::int64_t k) {
+        const std::int64_t layer = samples.layerBase + ls[2] * k, offset = samples.offsetBase + os[2] * k;
+        return Slice { kSliceLayers ? layers[layer] + offset : nullptr, layer, offset };
+    };
+    const std::int64_t stepColumn = os[0] * nextColumn, stepRow = os[1] * nextRow;
+    const std::int64_t layerColumn = ls[0] * nextColumn, layerRow = ls[1] * nextRow;
+    const auto bilinear = [&](const Slice& k, double c, double r) {
+        int c0 = int(c), r0 = int(r);
+        c0 = std::min(std::max(c0 - int(double(c0) > c), 0), highestColumn);
+        r0 = std::min(std::max(r0 - int(double(r0) > r), 0), highestRow);
+        const double fc = nextColumn ? c - c0 : 0.0, fr = nextRow ? r - r0 : 0.0;
+        const std::int64_t at = os[0] * c0 + os[1] * r0;
         double v00, v10, v01, v11;
         if constexpr (kSliceLayers) {
-            const std::uint16_t* p = layers[samples.layerBase + ls[2] * k] + offset;
+            const std::uint16_t* p = k.first + at;
             v00 = p[0];
-            v10 = p[os[0] * dc];
-            v01 = p[os[1] * dr];
-            v11 = p[os[0] * dc + os[1] * dr];
+            v10 = p[stepColumn];
+            v01 = p[stepRow];
+            v11 = p[stepColumn + stepRow];
         } else {
-            const std::int64_t layer = samples.layerBase + ls[0] * c0 + ls[1] * r0 + ls[2] * k;
+            const std::int64_t layer = k.layer + ls[0] * c0 + ls[1] * r0, offset = k.offset + at;
             v00 = layers[layer][offset];
-            v10 = layers[layer + ls[0] * dc][offset + os[0] * dc];
-            v01 = layers[layer + ls[1] * dr][offset + os[1] * dr];
-            v11 = layers[layer + ls[0] * dc + ls[1] * dr][offset + os[0] * dc + os[1] * dr];
+            v10 = layers[layer + layerColumn][offset + stepColumn];
+            v01 = layers[layer + layerRow][offset + stepRow];
+            v11 = layers[layer + layerColumn + layerRow][offset + stepColumn + stepRow];
         }
         const double top = v00 + (v10 - v00) * fc, bottom = v01 + (v11 - v01) * fc;
         return top + (bottom - top) * fr;
     };
-    // The first slice above the voxel, followed along the row as the normal's part changes.
+    // The row in runs between two slices, the voxels of each stepped along it.
     std::int64_t above = std::int64_t(std::upper_bound(m_along.begin(), m_along.end(), along0) - m_along.begin());
-    const double* alongs = m_along.data();
-    for (int i = 0; i < grid.dimensions[0]; ++i) {
+    for (int i = 0; i < width;) {
         const double along = along0 + i * alongStep;
         while (above < slices && alongs[above] <= along)
             ++above;
         while (above > 0 && alongs[above - 1] > along)
             --above;
-        // Where a voxel's box reaches past the first or last slice the two nearest go on.
-        const double past = above == 0 ? alongs[0] - along : above == slices ? along - alongs[slices - 1] : 0.0;
-        std::uint16_t voxel = background;
-        if (past <= farthest) {
-            const std::int64_t high = slices == 1 ? 0 : std::clamp<std::int64_t>(above, 1, slices - 1);
-            const std::int64_t low = slices == 1 ? 0 : high - 1;
-            const double t = high == low ? 0.0 : (along - alongs[low]) / (alongs[high] - alongs[low]);
-            const double baseColumn = column0 + i * columnStep, baseRow = row0 + i * rowStep;
-            const double c[2] = { baseColumn + m_columnOffset[std::size_t(low)], baseColumn + m_columnOffset[std::size_t(high)] };
-            const double r[2] = { baseRow + m_rowOffset[std::size_t(low)], baseRow + m_rowOffset[std::size_t(high)] };
+        const bool between = above > 0 && above < slices;
+        // Past the first or last slice each voxel is looked at alone: the two nearest go on as far as
+        // its box reaches.
+        int end = i + 1;
+        if (between && alongStep > 0.0)
+            end = int(std::clamp((alongs[above] - along0) / alongStep, double(i + 1), double(width)));
+        else if (between && alongStep < 0.0)
+            end = int(std::clamp((alongs[above - 1] - along0) / alongStep, double(i + 1), double(width)));
+        else if (between)
+            end = width;
+        const double past = between ? 0.0 : above == 0 ? alongs[0] - along : along - alongs[slices - 1];
+        if (past > farthest) {
+            out[i++] = background;
+            continue;
+        }
+        const std::int64_t high = slices == 1 ? 0 : std::clamp<std::int64_t>(above, 1, slices - 1);
+        const std::int64_t low = slices == 1 ? 0 : high - 1;
+        const double alongLow = alongs[low];
+        const double perAlong = high == low ? 0.0 : 1.0 / (alongs[high] - alongLow);
+        const Slice lower = slice(low), upper = slice(high);
+        const double columnLow = column0 + m_columnOffset[std::size_t(low)], columnHigh = column0 + m_columnOffset[std::size_t(high)];
+        const double rowLow = row0 + m_rowOffset[std::size_t(low)], rowHigh = row0 + m_rowOffset[std::size_t(high)];
+        const auto careful = [&](int at) {
+            const double t = (along0 + at * alongStep - alongLow) * perAlong;
+            const double c[2] = { columnLow + at * columnStep, columnHigh + at * columnStep };
+            const double r[2] = { rowLow + at * rowStep, rowHigh + at * rowStep };
             // The point between the two slices against the series' edge pixels.
             const double column = c[0] + (c[1] - c[0]) * t, rowAt = r[0] + (r[1] - r[0]) * t;
-            if (column >= -inPlane[0] && rowAt >= -inPlane[1] && column <= lastColumn && rowAt <= lastRow) {
-                const double below = bilinear(low, c[0], r[0]);
-                const double value = below + (bilinear(high, c[1], r[1]) - below) * t;
-                voxel = std::uint16_t(std::clamp(value, 0.0, 65535.0) + 0.5);
+            if (!(column >= firstColumn && rowAt >= firstRow && column <= lastColumn && rowAt <= lastRow))
+                return background;
+            const double below = bilinear(lower, c[0], r[0]);
+            const double value = below + (bilinear(upper, c[1], r[1]) - below) * t;
+            return std::uint16_t(std::min(std::max(value, 0.0), 65535.0) + 0.5);
+        };
+        // Where the run's cells lie within both slices, away from their edges, the voxels need
+        // neither a clamp nor the test against the series' bounds: the same sums, without them.
+        double from = i, to = i;
+        if (kSliceLayers && between && nextColumn && nextRow) {
+            to = end;
+            const auto within = [&](double start, double step, double most) {
+                // start + k step in [0, most), a millionth of a pixel inside.
+                const double least = 1e-6;
+                most -= 1e-6;
+                if (step == 0.0) {
+                    if (!(start >= least && start < most))
+                        to = from;
+                    return;
+                }
+                double a = (least - start) / step, b = (most - start) / step;
+                if (a > b)
+                    std::swap(a, b);
+                from = std::max(from, std::ceil(a) + 1.0);
+                to = std::min(to, std::floor(b) - 1.0);
+            };
+            within(columnLow, columnStep, highestColumn + 1.0);
+            within(columnHigh, columnStep, highestColumn + 1.0);
+            within(rowLow, rowStep, highestRow + 1.0);
+            within(rowHigh, rowStep, highestRow + 1.0);
+        }
+        if (from < to) {
+            const int first = int(from), last = int(to);
+            for (; i < first; ++i)
+                out[i] = careful(i);
+            const std::int64_t across = os[0], down = os[1];
+            for (; i < last; ++i) {
+                const double t = (along0 + i * alongStep - alongLow) * perAlong;
+                const double cl = columnLow + i * columnStep, ch = columnHigh + i * columnStep;
+                const double rl = rowLow + i * rowStep, rh = rowHigh + i * rowStep;
+                const int c0 = int(cl), r0 = int(rl), c1 = int(ch), r1 = int(rh);
+                const std::uint16_t* p = lower.first + across * c0 + down * r0;
+                const std::uint16_t* q = upper.first + across * c1 + down * r1;
+                const double fc = cl - c0, fr = rl - r0, gc = ch - c1, gr = rh - r1;
+                const double top = p[0] + (p[across] - p[0]) * fc, bottom = p[down] + (p[across + down] - p[down]) * fc;
+                const double below = top + (bottom - top) * fr;
+                const double over = q[0] + (q[across] - q[0]) * gc, under = q[down] + (q[across + down] - q[down]) * gc;
+                const double value = below + (over + (under - over) * gr - below) * t;
+                out[i] = std::uint16_t(std::min(std::max(value, 0.0), 65535.0) + 0.5);
             }
         }
-        out[i] = voxel;
+        for (; i < end; ++i)
+            out[i] = careful(i);
     }
 }
 
@@ -233,64 +308,52 @@ bool SeriesResampler::Fill(const PatientGrid& grid, const SeriesSamples& samples
     // A slice per layer can be given back; frames across layers are kept to the end.
     const bool sliceLayers = samples.layerStep[0] == 0 && samples.layerStep[1] == 0;
     const bool giveBack = sliceLayers && !samples.owners.empty();
-    std::vector<std::atomic<std::size_t>> left(slices);
-    for (std::size_t k = 0; k < slices; ++k)
-        left[k].store(perSlice[k + 1] - perSlice[k]);
-    std::unique_ptr<std::once_flag[]> made(new std::once_flag[layers.size()]);
-    std::atomic<bool> failed { false };
-    std::mutex giving;
-    std::size_t given = 0;
-    std::vector<char> done(slices, 0);
-    for (std::size_t k = 0; k < slices; ++k)
-        done[k] = left[k].load() == 0;
-    const auto finished = [&](std::size_t k) {
-        if (!giveBack)
-            return;
-        const std::lock_guard<std::mutex> lock(giving);
-        done[k] = 1;
-        for (; given < slices && done[given]; ++given)
-            samples.owners[std::size_t(samples.layerBase + samples.layerStep[2] * std::int64_t(given))]->Release();
-    };
-    std::atomic<std::size_t> next { 0 };
-    auto work = [&]() {
-        for (std::size_t n = next++; n < ordered.size() && !failed; n = next++) {
-            const Row& row = ordered[n];
-            Layer& layer = *layers[std::size_t(row.l)];
-            std::call_once(made[std::size_t(row.l)], [&] {
-                if (!layer.Allocate(std::uint32_t(grid.dimensions[0]), std::uint32_t(height), 16))
-                    failed = true;
-            });
-            if (layer.GetSampleCount() == 0) {
-                failed = true;
-                break;
-            }
-            std::uint16_t* out = layer.GetSamples().data() + std::size_t(row.j) * std::size_t(grid.dimensions[0]);
-            if (sliceLayers)
-                FillRow<true>(grid, samples, background, row, out);
-            else
-                FillRow<false>(grid, samples, background, row, out);
-            if (--left[row.lowest] == 0)
-                finished(row.lowest);
+    const int workers = std::max(1, threads);
+    // A run of whole slices' rows at a time: this thread allocates the layers they reach, the workers
+    // fill them, and then the slices below are given back, all from one heap.
+    std::vector<char> made(layers.size(), 0);
+    const std::size_t kGroupRows = 4096;
+    for (std::size_t first = 0, k = 0; first < ordered.size();) {
+        std::size_t last = first, slice = k;
+        while (slice < slices && last - first < kGroupRows)
+            last = perSlice[++slice];
+        for (std::size_t n = first; n < last; ++n) {
+            const std::size_t l = std::size_t(ordered[n].l);
+            if (!made[l] && !layers[l]->Allocate(std::uint32_t(grid.dimensions[0]), std::uint32_t(height), 16))
+                return false;
+            made[l] = 1;
         }
-    };
-    const int workers = std::max(1, std::min<int>(threads, int(ordered.size() / 64 + 1)));
-    {
+        std::atomic<std::size_t> next { first };
+        auto work = [&]() {
+            for (std::size_t n = next++; n < last; n = next++) {
+                const Row& row = ordered[n];
+                std::uint16_t* out = layers[std::size_t(row.l)]->GetSamples().data()
+                    + std::size_t(row.j) * std::size_t(grid.dimensions[0]);
+                if (sliceLayers)
+                    FillRow<true>(grid, samples, background, row, out);
+                else
+                    FillRow<false>(grid, samples, background, row, out);
+            }
+        };
         std::vector<std::thread> pool;
-        for (int t = 1; t < workers; ++t)
+        for (int t = 1; t < std::min<int>(workers, int((last - first) / 64 + 1)); ++t)
             pool.emplace_back(work);
         work();
         for (std::thread& worker : pool)
             worker.join();
+        // No row still to be made reads the slices below the next one.
+        for (; giveBack && k < slice; ++k)
+            samples.owners[std::size_t(samples.layerBase + samples.layerStep[2] * std::int64_t(k))]->Release();
+        k = slice;
+        first = last;
     }
-    if (failed)
-        return false;
-    next = 0;
+    std::atomic<std::size_t> next { 0 };
     auto ranges = [&]() {
         for (std::size_t l = next++; l < layers.size(); l = next++)
             layers[l]->UpdateRange();
     };
     std::vector<std::thread> pool;
-    for (int t = 1; t < workers; ++t)
+    for (int t = 1; t < std::min<int>(workers, int(layers.size())); ++t)
         pool.emplace_back(ranges);
     ranges();
     for (std::thread& worker : pool)
