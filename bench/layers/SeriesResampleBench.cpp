@@ -8,6 +8,7 @@
 
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/SeriesResampler.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,7 @@ using namespace Zelk::Layers;
 namespace {
 
 constexpr int kSide = 512, kSlices = 300, kRounds = 3;
-constexpr double kPixel = 0.4, kStep = 0.5, kTilt = 20.0 * 3.14159265358979323846 / 180.0;
+constexpr double kPixel = 0.4, kStep = 0.5, kTilt = 20.0 * Zelk::Math::kPi / 180.0;
 const double kOrigin[3] = { -100.0, -90.0, -60.0 };
 
 // The field the scanner saw, smooth on the scale of a few voxels.
