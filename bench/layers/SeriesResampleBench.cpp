@@ -9,6 +9,7 @@
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/SeriesResampler.h"
 #include "zelk/math/MathConstants.h"
+#include "zelk/math/Matrix.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <benchmark/benchmark.h>
@@ -80,20 +81,17 @@ const Series& TheSeries()
         // Pixel (c, r, k) lies at origin + c p row + r p column + k step z: its inverse, from the
         // voxel's centre.
         const double step[3] = { 0, 0, kStep };
-        double f[3][3];
+        Zelk::Math::Matrix f;
         for (int a = 0; a < 3; ++a) {
-            f[a][0] = kPixel * row[a];
-            f[a][1] = kPixel * column[a];
-            f[a][2] = step[a];
+            f[a] = kPixel * row[a];
+            f[4 + a] = kPixel * column[a];
+            f[8 + a] = step[a];
         }
-        const double det = f[0][0] * (f[1][1] * f[2][2] - f[1][2] * f[2][1]) - f[0][1] * (f[1][0] * f[2][2] - f[1][2] * f[2][0])
-            + f[0][2] * (f[1][0] * f[2][1] - f[1][1] * f[2][0]);
+        f.Invert();
         double inv[3][3];
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-                const int a = (j + 1) % 3, b = (j + 2) % 3, cc = (i + 1) % 3, d = (i + 2) % 3;
-                inv[i][j] = (f[a][cc] * f[b][d] - f[a][d] * f[b][cc]) / det;
-            }
+            for (int j = 0; j < 3; ++j)
+                inv[i][j] = f[4 * j + i];
         // (c, r, k) = inv . (p - origin), p = grid origin + (i sx, j sy, -l sz).
         const PatientGrid& g = s.grid;
         const double perIndex[3][3] = { { 0, 0, -g.size[2] }, { 0, g.size[1], 0 }, { g.size[0], 0, 0 } }; // by l, j, i

@@ -2,6 +2,7 @@
 
 #include "zelk/layers/Layer.h"
 #include "zelk/math/MathConstants.h"
+#include "zelk/math/Matrix.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,15 +42,15 @@ SeriesResampler::SeriesResampler(const SeriesLattice& lattice, int sliceAxis)
     // The inverse of the frame whose columns are row, column and normal: its first two rows give a
     // point's steps along row and column within a slice.
     const double* f[3] = { s.row, s.column, s.normal };
-    const auto m = [&](int i, int j) { return f[j][i]; };
-    const double det = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0))
-        + m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+    Math::Matrix frame;
+    for (int k = 0; k < 3; ++k)
+        for (int r = 0; r < 3; ++r)
+            frame[4 * k + r] = f[k][r];
+    frame.Invert();
     double inverse[3][3];
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            const int a = (j + 1) % 3, b = (j + 2) % 3, c = (i + 1) % 3, d = (i + 2) % 3;
-            inverse[i][j] = (m(a, c) * m(b, d) - m(a, d) * m(b, c)) / det;
-        }
+        for (int j = 0; j < 3; ++j)
+            inverse[i][j] = frame[4 * j + i];
     // The line through p along the slice axis meets slice k at p + step e, step = (along[k] - p . n)
     // / n[axis]; its column is inverse[0] . (that - position[k]) / spacing: linear in p, the same
     // steps for every slice, an offset of its own.
