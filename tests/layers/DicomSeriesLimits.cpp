@@ -81,7 +81,10 @@ std::vector<LimitSeries> WriteSeriesAtTheLimits(const TempDir& root, const TempD
         { 1, 1 }, 500, 8, "its slices lie 500 mm apart, more than the 100 mm" });
     // Turned 45 degrees about Y: 40 slices 99 mm apart of columns 0.002 mm apart along X, 1.4 million
     // of them by 64 rows by 29 layers; one slice of 64 columns 99 mm apart, 1.1e-6 mm thick, 4e9 layers.
+    // Turned 45 degrees about X, the first pixels 99,000 mm up, the last rows 1,500 mm higher.
     const double h = std::sqrt(0.5);
+    descriptions.push_back({ "pixels past the reach of any scanner", Directions({ 1, 0, 0 }, { 0, h, h }), { 0, 0, 99000 },
+        { 0, -2.5 * h, 2.5 * h }, 4, { 99, 99 }, 2.5, 8, "its pixels reach further", 24 });
     descriptions.push_back({ "a grid past 2^31 voxels", Directions({ h, 0, -h }, { 0, 1, 0 }), { 0, 0, 0 },
         { 99 * h, 0, 99 * h }, 40, { 1, 0.002 }, 99, 8, "would need 2533.", 64 });
     descriptions.push_back({ "a grid past 2^31 layers", Directions({ h, 0, -h }, { 0, 1, 0 }), { 0, 0, 0 },

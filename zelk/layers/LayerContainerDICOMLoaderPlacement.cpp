@@ -133,6 +133,18 @@ bool LayerContainerDICOMLoader::Resample(
                        .toStdString());
         return false;
     }
+    // The slices' far pixels, not only their first ones, lie where a scanner reaches.
+    const Math::Point first(float(grid.origin[0]), float(grid.origin[1]), float(grid.origin[2]));
+    const Math::Point last(float(grid.origin[0] + double(counts[0] - 1) * size[0]),
+        float(grid.origin[1] + double(counts[1] - 1) * size[1]), float(grid.origin[2] - double(counts[2] - 1) * size[2]));
+    if (!PositionInRange(first) || !PositionInRange(last)) {
+        DicomLog("LayerContainerDICOMLoader::Execute the slices reach from %g %g %g to %g %g %g", double(first.x),
+            double(first.y), double(first.z), double(last.x), double(last.y), double(last.z));
+        Fail(path, PlacementNotice("its pixels reach further from the origin of the patient's coordinates than any "
+                                   "scanner")
+                       .toStdString());
+        return false;
+    }
     SeriesSamples from;
     const SliceMapping map = MapSlices();
     from.layerBase = map.layerBase;

@@ -1460,6 +1460,10 @@ Please check you mailbox in next 1 hour</source>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>تقع شرائحه على خط يميل %1 درجة عن عمودها، بما يتجاوز أشد ميل للجسر البالغ %2 درجة</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>تمتد بكسلاته أبعد عن أصل إحداثيات المريض من أي ماسح</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

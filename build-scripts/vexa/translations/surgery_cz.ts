@@ -1460,6 +1460,10 @@ Zkontrolujte svou poštovní schránku během příští hodiny</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>jeho řezy leží na přímce %1 stupňů od své normály, za nejstrmějším náklonem gantry %2 stupňů</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>jeho pixely sahají dál od počátku souřadnic pacienta než kterýkoli skener</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

@@ -1460,6 +1460,10 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>ihre Schichten liegen auf einer Linie %1 Grad neben ihrer Normalen, jenseits der steilsten Gantry-Neigung von %2 Grad</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>ihre Pixel reichen weiter vom Ursprung der Patientenkoordinaten weg als jeder Scanner</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

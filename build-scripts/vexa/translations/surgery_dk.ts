@@ -1460,6 +1460,10 @@ Tjek din postkasse inden for den næste time</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>dens snit ligger langs en linje %1 grader fra deres normal, ud over den stejleste gantryhældning på %2 grader</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>dens pixels når længere fra origo for patientens koordinater end nogen scanner</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

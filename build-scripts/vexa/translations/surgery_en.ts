@@ -1460,6 +1460,10 @@ Please check your mailbox in next 1 hour</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

@@ -1460,6 +1460,10 @@ Compruebe su buzón de correo en la próxima hora</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>sus cortes siguen una línea a %1 grados de su normal, más allá de la inclinación del gantry más fuerte de %2 grados</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>sus píxeles llegan más lejos del origen de las coordenadas del paciente que cualquier escáner</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

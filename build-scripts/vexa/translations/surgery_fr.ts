@@ -1460,6 +1460,10 @@ Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>ses coupes suivent une ligne à %1 degrés de leur normale, au-delà de l&apos;inclinaison de statif la plus forte de %2 degrés</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>ses pixels s&apos;étendent plus loin de l&apos;origine des coordonnées du patient que tout scanner</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

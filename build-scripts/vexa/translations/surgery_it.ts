@@ -1460,6 +1460,10 @@ Controllare la casella di posta entro un&apos;ora</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>le sue sezioni giacciono lungo una linea a %1 gradi dalla loro normale, oltre l&apos;inclinazione del gantry più forte di %2 gradi</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>i suoi pixel arrivano più lontano dall&apos;origine delle coordinate del paziente di qualsiasi scanner</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

@@ -1460,6 +1460,10 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>jej warstwy leżą wzdłuż linii odchylonej o %1 stopni od ich normalnej, ponad najbardziej strome nachylenie gantry wynoszące %2 stopni</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>jej piksele sięgają dalej od początku układu współrzędnych pacjenta niż jakikolwiek skaner</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

@@ -1460,6 +1460,10 @@ Please check you mailbox in next 1 hour</source>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>его срезы лежат вдоль линии под углом %1 градусов к их нормали, за пределом самого крутого наклона гантри в %2 градусов</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>его пиксели уходят от начала координат пациента дальше, чем у любого сканера</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

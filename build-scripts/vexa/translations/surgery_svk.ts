@@ -1460,6 +1460,10 @@ Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>jeho rezy ležia na priamke %1 stupňov od svojej normály, za najstrmším náklonom gantry %2 stupňov</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>jeho pixely siahajú ďalej od počiatku súradníc pacienta než ktorýkoľvek skener</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

@@ -1460,6 +1460,10 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>kesitleri normallerinden %1 derece sapan bir çizgi boyunca uzanıyor; bu, %2 derecelik en dik gantry eğiminin ötesinde</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>pikselleri hasta koordinatlarının başlangıcından herhangi bir tarayıcının ulaşabileceğinden daha uzağa uzanıyor</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

@@ -1460,6 +1460,10 @@ Please check you mailbox in next 1 hour</source>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>його зрізи лежать уздовж лінії під кутом %1 градусів до їхньої нормалі, за межею найкрутішого нахилу гентрі в %2 градусів</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>його пікселі сягають від початку координат пацієнта далі, ніж у будь-якого сканера</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>

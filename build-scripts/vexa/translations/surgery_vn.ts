@@ -1460,6 +1460,10 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
         <translation>các lát cắt của nó nằm dọc một đường lệch %1 độ so với pháp tuyến của chúng, vượt quá độ nghiêng gantry lớn nhất là %2 độ</translation>
     </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>các điểm ảnh của nó vươn xa gốc tọa độ bệnh nhân hơn bất kỳ máy quét nào</translation>
+    </message>
 </context>
 <context>
     <name>LibraryArchive</name>
