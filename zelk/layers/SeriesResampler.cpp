@@ -8,6 +8,9 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -343,9 +346,16 @@ bool SeriesResampler::Fill(const PatientGrid& grid, const SeriesSamples& samples
         for (std::thread& worker : pool)
             worker.join();
         // No row still to be made reads the slices below the next one.
+        const bool gave = giveBack && k < slice;
         for (; giveBack && k < slice; ++k)
             samples.owners[std::size_t(samples.layerBase + samples.layerStep[2] * std::int64_t(k))]->Release();
         k = slice;
+#ifdef __GLIBC__
+        // The decoders' threads allocated the slices from heaps of their own, which keep what is
+        // freed: it goes back to the system now, for the layers still to come.
+        if (gave)
+            malloc_trim(0);
+#endif
         first = last;
     }
     std::atomic<std::size_t> next { 0 };
