@@ -66,8 +66,8 @@ public:
     // slice bilinear, between the two slices around a voxel linear, both continued past the series'
     // edge pixels as far as a voxel's box reaches over them; a slice alone in the voxels it passes
     // within half a voxel of along the slice axis; elsewhere background. The voxels are made in the
-    // order of the slices they need, so that each slice of samples.owners is given back as soon as
-    // the rest need it no more. False when a layer could not be allocated.
+    // order of the slices they need, so that each slice of samples.owners is given back (to the
+    // system) as soon as the rest need it no more. False when a layer could not be allocated.
     bool Fill(const PatientGrid& grid, const SeriesSamples& samples, std::uint16_t background,
         const std::vector<Layer*>& layers, int threads) const;
 
@@ -79,6 +79,7 @@ public:
 
 private:
     struct Row;
+    // One row of the grid into out; kSliceLayers: each slice is one of the samples' layers.
     template <bool kSliceLayers>
     void FillRow(const PatientGrid& grid, const SeriesSamples& samples, std::uint16_t background, const Row& row,
         std::uint16_t* out) const;
