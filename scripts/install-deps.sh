@@ -18,6 +18,7 @@ TEST_PACKAGES=(
   python3-openssl  # tests: pyftpdlib's TLS, for the sharing server that requires it
   admesh assimp-testmodels assimp-utils libassimp-dev
   python3-pydicom python3-numpy python3-vtk9 dcmtk libdcmtk-dev
+  python3-scipy  # benchmarks only: the reference resampling of a tilted series
   clang libclang-rt-14-dev
   lld  # scripts/build.sh links with it; the package does not
   libboost-graph-dev libcgal-demo

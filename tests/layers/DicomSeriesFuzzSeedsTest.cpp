@@ -1,6 +1,8 @@
 // The series the placement fuzzer starts from: slices of pydicom's CT_small made by pydicom, in other
-// frames of reference, passes, places and image sizes, each loaded by the fuzzer's own function.
+// frames of reference, passes, places and image sizes, and series at the limits of what is placed,
+// each loaded by the fuzzer's own function.
 #include "DicomSeriesFuzzTarget.h"
+#include "DicomSeriesLimits.h"
 #include "DicomTestSupport.h"
 
 #include "tests/support/FuzzFiles.h"
@@ -9,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <vector>
 
@@ -19,14 +22,14 @@ namespace {
 const QString kAxial = QStringLiteral("1\\0\\0\\0\\1\\0");
 
 // The folder's files as one input, the chosen one first.
-QByteArray Joined(const TempDir& dir, const QString& chosen)
+QByteArray Joined(const QString& folder, const QString& chosen)
 {
     std::vector<QByteArray> parts;
-    QStringList names = QDir(dir.Path()).entryList(QDir::Files, QDir::Name);
+    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
     names.removeOne(chosen);
     names.prepend(chosen);
     for (const QString& name : names) {
-        QFile file(dir.FilePath(name));
+        QFile file(QDir(folder).filePath(name));
         if (file.open(QIODevice::ReadOnly))
             parts.push_back(file.readAll());
     }
@@ -102,7 +105,18 @@ TEST(DicomSeriesFuzzSeeds, SeriesOfOtherFramesPassesPlacesAndSizes)
             reshape.replaceInStrings(QStringLiteral("DIR"), dir.Path());
             ASSERT_TRUE(ReshapeDicom(reshape));
         }
-        inputs.push_back(Joined(dir, QString::fromLatin1(seed.chosen)));
+        inputs.push_back(Joined(dir.Path(), QString::fromLatin1(seed.chosen)));
+        const QByteArray& input = inputs.back();
+        EXPECT_TRUE(FuzzDicomSeries(reinterpret_cast<const std::uint8_t*>(input.constData()), std::size_t(input.size())));
+    }
+    // Tilts, skews, directions, spacings and grids at and past the limits of what is placed.
+    TempDir root, scratch;
+    const std::vector<LimitSeries> limits = WriteSeriesAtTheLimits(root, scratch);
+    ASSERT_FALSE(limits.empty());
+    for (const LimitSeries& series : limits) {
+        SCOPED_TRACE(series.name);
+        const QFileInfo chosen(series.chosen);
+        inputs.push_back(Joined(chosen.path(), chosen.fileName()));
         const QByteArray& input = inputs.back();
         EXPECT_TRUE(FuzzDicomSeries(reinterpret_cast<const std::uint8_t*>(input.constData()), std::size_t(input.size())));
     }

@@ -258,7 +258,7 @@ TEST(LayerContainerDICOMLoader, RefusedSeries)
     };
     const std::vector<Case> cases = {
         { "a file whose pixels cannot be read", { { "allocated", 32 } }, {}, "Error during loading" },
-        { "rows and columns 6 degrees apart", {}, { 1, 0, 0, 0.9, 0.1, 0 }, "not at right angles" },
+        { "rows and columns 6 degrees apart", {}, { 1, 0, 0, 0.994522, 0.104528, 0 }, "not at right angles" },
         { "no orientation", {}, { 0, 0, 0, 0, 0, 0 }, "GetStudyInformation no voxel resolution" },
     };
     for (const Case& c : cases) {

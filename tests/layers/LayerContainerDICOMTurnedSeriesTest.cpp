@@ -77,6 +77,8 @@ struct Geometry {
     // What the notice says: "tilted" or "turned", and the angle it names (0: not checked).
     const char* told;
     double degrees;
+    // The farthest a voxel may lie from its point, in voxels along an axis.
+    double bound = 0.5;
 };
 
 std::vector<Geometry> Geometries()
@@ -84,10 +86,21 @@ std::vector<Geometry> Geometries()
     std::vector<Geometry> out;
     for (const double sign : { 1.0, -1.0 }) {
         const std::string way = sign > 0 ? " rising" : " falling";
-        for (const double tilt : { 1.0, 2.0, 5.0, 25.0, 30.0 }) {
+        // Up to just under the steepest tilt taken.
+        for (const double tilt : { 1.0, 2.0, 5.0, 25.0, 30.0, 59.9 }) {
             const std::array<Vec, 3> m = Turn(0, tilt);
-            out.push_back({ "gantry tilt " + std::to_string(int(tilt)) + way, Apply(m, { 1, 0, 0 }),
+            out.push_back({ "gantry tilt " + QString::number(tilt).toStdString() + way, Apply(m, { 1, 0, 0 }),
                 Apply(m, { 0, 1, 0 }), { 0, 0, sign * kGap }, "tilted", tilt });
+        }
+        // Rows and columns off a right angle by a cosine the stack would miss by a quarter and by
+        // more than half a voxel, up to just under the most taken: placed by the frame's inverse.
+        for (const double skew : { 0.004, 0.0099 }) {
+            const Vec column { skew, std::sqrt(1.0 - skew * skew), 0.0 }, normal = Cross({ 1, 0, 0 }, column);
+            const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+            out.push_back({ "rows and columns " + QString::number(skew).toStdString() + " off a right angle" + way,
+                { 1, 0, 0 }, column, { sign * kGap * normal[0] / length, sign * kGap * normal[1] / length,
+                    sign * kGap * normal[2] / length },
+                nullptr, 0.0, 0.1 });
         }
         // Axial planes, each slice 20 degrees further along Y than its normal.
         out.push_back({ "axial slices stepped 20 degrees off their normal" + way, { 1, 0, 0 }, { 0, 1, 0 },
@@ -284,6 +297,7 @@ struct Case {
     // What the notice says ("tilted" or "turned"); null: nothing is checked of it.
     const char* told = nullptr;
     double degrees = 0.0;
+    double bound = 0.5;
 };
 
 // Loads each case's three channels, checks them and prints the misses before and after.
@@ -329,7 +343,7 @@ void CheckCases(const std::vector<Case>& cases)
         const LayerContainer* views[3] = { &volumes[0], &volumes[1], &volumes[2] };
         const Placement placed = Check(views, frames, columns, rows);
         EXPECT_GT(placed.voxels, 0u);
-        EXPECT_LE(placed.worstVoxels, 0.5) << "worst " << placed.worstMillimetres << " mm";
+        EXPECT_LE(placed.worstVoxels, c.bound) << "worst " << placed.worstMillimetres << " mm";
         std::printf("%-52s before %-24s after %.4f voxels (%.4f mm)\n", c.name.c_str(), StackedMiss(loaded[0].log).c_str(),
             placed.worstVoxels, placed.worstMillimetres);
     }
@@ -337,8 +351,9 @@ void CheckCases(const std::vector<Case>& cases)
 
 } // namespace
 
-// Gantry tilts of 1 to 30 degrees and turns of 2 to 49 degrees about each axis and all three, the
-// slices rising and falling, as single-frame files and as one enhanced file.
+// Gantry tilts of 1 to 59.9 degrees, rows and columns just under a hundredth off a right angle (within
+// a tenth of a voxel), turns of 2 to 49 degrees about each axis and all three, the slices rising and
+// falling, as single-frame files and as one enhanced file.
 TEST(LayerContainerDICOMTurnedSeries, EveryVoxelLiesWhereItsFileSays)
 {
     const std::vector<Geometry> geometries = Geometries();
@@ -347,8 +362,8 @@ TEST(LayerContainerDICOMTurnedSeries, EveryVoxelLiesWhereItsFileSays)
     std::vector<Case> cases;
     for (std::size_t g = 0; g < geometries.size(); ++g) {
         const Geometry& geometry = geometries[g];
-        Case single { geometry.name + ", single-frame", {}, {}, true, geometry.told, geometry.degrees };
-        Case multi { geometry.name + ", enhanced", {}, {}, false, geometry.told, geometry.degrees };
+        Case single { geometry.name + ", single-frame", {}, {}, true, geometry.told, geometry.degrees, geometry.bound };
+        Case multi { geometry.name + ", enhanced", {}, {}, false, geometry.told, geometry.degrees, geometry.bound };
         const Vec origin { -100.0 + 0.3 * double(g % 7), -95.0, 40.0 };
         for (int ch = 0; ch < 3; ++ch) {
             const QString folder = QStringLiteral("%1-%2").arg(g).arg(ch);

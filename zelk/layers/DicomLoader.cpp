@@ -793,8 +793,8 @@ bool DicomLoader::SameOrientation(const Math::Vector a[2], const Math::Vector b[
 {
     constexpr float kTolerance = 1e-3f;
     for (int d = 0; d < 2; ++d)
-        if (std::fabs(a[d].x - b[d].x) > kTolerance || std::fabs(a[d].y - b[d].y) > kTolerance
-            || std::fabs(a[d].z - b[d].z) > kTolerance)
+        if (!(std::fabs(a[d].x - b[d].x) <= kTolerance && std::fabs(a[d].y - b[d].y) <= kTolerance
+                && std::fabs(a[d].z - b[d].z) <= kTolerance))
             return false;
     return true;
 }
@@ -975,7 +975,10 @@ bool DicomLoader::ReadImageOrientation(std::uint64_t length)
         if (i == text.size() || text[i] == '\\') {
             if (count == 6)
                 return true; // more than six values: left as it was
-            values[count++] = ToFloat(text.substr(start, i - start));
+            // What is no finite number stays NaN, so that the orientation is refused, not guessed.
+            bool ok = false;
+            const double value = QByteArray::fromStdString(text.substr(start, i - start)).trimmed().toDouble(&ok);
+            values[count++] = ok && std::fabs(value) < 3.0e38 ? float(value) : NAN;
             start = i + 1;
         }
     }

@@ -65,6 +65,13 @@ bool IsSupportedBits(unsigned bits, int& out)
     return true;
 }
 
+void Layer::Release()
+{
+    std::vector<std::uint16_t>().swap(m_samples);
+    m_width = m_height = 0;
+    m_minimum = m_maximum = 0;
+}
+
 void Layer::UpdateRange()
 {
     if (m_samples.empty()) {

@@ -32,6 +32,8 @@ public:
     void SetOwner(LayerContainer* owner) { m_owner = owner; }
     // The samples as the image buffers window them.
     Images::SampleGrid GetSampleGrid() const;
+    // Gives the samples' memory back: the slice is empty.
+    void Release();
     // Smallest and largest sample, after the samples changed.
     void UpdateRange();
     // False, out untouched, outside the slice.

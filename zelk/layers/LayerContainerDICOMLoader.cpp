@@ -53,6 +53,11 @@ float Component(const Math::Vector& v, int axis) { return axis == 0 ? v.x : axis
 
 const char* const kAxisNames[3] = { "X", "Y", "Z" };
 
+// The most a direction cosine's length may differ from 1 (scanners write a few decimals).
+constexpr double kUnitTolerance = 0.01;
+// Rows and columns this near a right angle (cosines rounded to five decimals) are square.
+constexpr double kSquare = 1e-5;
+
 // A rescale slope this near 0 would make every sample one value: it is taken as 1, as DCMTK ignores
 // the transformation then.
 constexpr float kNoSlope = 0.0001f;
@@ -183,6 +188,37 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
         if (pixelSpacing[0] < 1e-6f || pixelSpacing[1] < 1e-6f || isZero(columnDirection) || isZero(rowDirection)) {
             DicomLog("LayerContainerDICOMLoader::GetStudyInformation no voxel resolution");
             Fail(path, SeriesReason("it gives no pixel spacing or no image orientation"));
+            return false;
+        }
+        // A direction the reader could not take as a number is NaN; one far from unit length was never
+        // a cosine and normalises in float to anything.
+        const auto unit = [](const Math::Vector& v) {
+            const double length = std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z);
+            return std::fabs(length - 1.0) <= kUnitTolerance;
+        };
+        if (!unit(rowDirection) || !unit(columnDirection)) {
+            DicomLog("LayerContainerDICOMLoader::GetStudyInformation orientation %g %g %g / %g %g %g is no two unit "
+                     "directions",
+                double(rowDirection.x), double(rowDirection.y), double(rowDirection.z), double(columnDirection.x),
+                double(columnDirection.y), double(columnDirection.z));
+            Fail(path, SeriesReason("its image orientation is not two directions of unit length"));
+            return false;
+        }
+        const double widest = std::max(double(pixelSpacing[0]), double(pixelSpacing[1]));
+        const double thickest = std::max(double(std::fabs(sliceThickness)), double(std::fabs(spacingBetweenSlices)));
+        if (!(widest <= kWidestSpacing) || !(thickest <= kThickestSlice)) {
+            DicomLog("LayerContainerDICOMLoader::GetStudyInformation pixel spacing %g x %g, slice thickness %g, spacing "
+                     "between slices %g",
+                double(pixelSpacing[0]), double(pixelSpacing[1]), double(sliceThickness), double(spacingBetweenSlices));
+            Fail(path,
+                (widest <= kWidestSpacing
+                        ? SeriesTemplate("its slice thickness of %1 mm is more than the %2 mm of any scanner")
+                              .arg(thickest, 0, 'g', 6)
+                              .arg(kThickestSlice)
+                        : SeriesTemplate("its pixel spacing of %1 mm is more than the %2 mm of any scanner")
+                              .arg(widest, 0, 'g', 6)
+                              .arg(kWidestSpacing))
+                    .toStdString());
             return false;
         }
         // Nothing is made for an image whose pixels are not there.
@@ -735,6 +771,15 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         DicomLog("Used space between slices");
     }
 
+    // A thickness that no slice distance bounds would lay the layers where no patient is.
+    if (placed >= 2 && !(double(sliceDistance) <= kWidestSpacing)) {
+        DicomLog("LayerContainerDICOMLoader::Execute slice distance %g", double(sliceDistance));
+        Fail(path, Translated("its slices lie %1 mm apart, more than the %2 mm of any scanner")
+                       .arg(double(sliceDistance), 0, 'g', 6)
+                       .arg(kWidestSpacing)
+                       .toStdString());
+        return false;
+    }
     m_grid = PatientGrid();
     if (!ChooseAxes()) {
         Fail(path, SeriesReason("its row and column directions are not at right angles"));
@@ -774,9 +819,11 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         return false;
     };
     // Slices tilted or turned so far that the stack would put a voxel more than half a voxel from
-    // where its file says are decoded aside and laid onto the patient's axes.
+    // where its file says are decoded aside and laid onto the patient's axes; rows and columns off a
+    // right angle, which no scanner means, already from a tenth of a voxel.
     SeriesLattice lattice;
-    const bool resample = !downTheAxis && MakeLattice(files, placed, lattice) && StackedError(lattice) > 0.5;
+    const bool resample = !downTheAxis && MakeLattice(files, placed, lattice)
+        && StackedError(lattice) > (lattice.Skew() > kSquare ? 0.1 : 0.5);
     std::vector<Layer> aside;
     std::unique_ptr<SliceClaims> claims;
     std::vector<Layer*> layers;

@@ -175,6 +175,12 @@ private:
     static bool LoadPlainImage(Images::ImageBuffer& image, const std::wstring& filePath);
     static bool CopyImageToLayer(const Images::ImageBuffer& image, Layer& layer);
 
+    // No scanner lays pixels, or slices, further apart than this many millimetres; a file that says
+    // so is damaged, and its volume would lie where no patient is.
+    static constexpr double kWidestSpacing = 100.0;
+    // A slice's own thickness may reach across the patient (a localizer's beam), not past this.
+    static constexpr double kThickestSlice = 1000.0;
+
     int m_threadCount = 0;
     int m_axes[3] = { 0, 1, 2 };
     // The grid a tilted or turned series was laid onto; dimensions 0 when the slices are the layers.

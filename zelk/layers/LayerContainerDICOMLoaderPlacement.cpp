@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <new>
 
@@ -115,18 +116,32 @@ bool LayerContainerDICOMLoader::Resample(
     double size[3];
     for (int a = 0; a < 3; ++a)
         size[a] = volumeVoxelSize[a] > 1e-6f ? double(volumeVoxelSize[a]) : double(finest);
-    const PatientGrid grid = resampler.GridFor(size);
+    std::int64_t counts[3];
+    const PatientGrid grid = resampler.GridFor(size, counts);
     const std::uint64_t held = std::uint64_t(columns) * std::uint64_t(rows) * source.size();
-    std::uint64_t samples = 1;
-    for (const int d : grid.dimensions)
-        samples *= std::uint64_t(std::max(d, 0));
-    DicomLog("LayerContainerDICOMLoader::Execute resampled onto %d x %d x %d voxels of %.3f x %.3f x %.3f mm",
-        grid.dimensions[0], grid.dimensions[1], grid.dimensions[2], size[0], size[1], size[2]);
-    if (samples > held * kMostGrowth + kMostAdded || grid.dimensions[0] > 65535 || grid.dimensions[1] > 65535) {
+    // Counted in doubles past 64 bits: the reason gives the true size however far it lies.
+    const double samples = double(counts[0]) * double(counts[1]) * double(counts[2]);
+    DicomLog("LayerContainerDICOMLoader::Execute resampled onto %lld x %lld x %lld voxels of %.3f x %.3f x %.3f mm",
+        static_cast<long long>(counts[0]), static_cast<long long>(counts[1]), static_cast<long long>(counts[2]), size[0],
+        size[1], size[2]);
+    if (!(samples <= double(held * kMostGrowth + kMostAdded)) || counts[0] > 65535 || counts[1] > 65535
+        || counts[2] > INT_MAX) {
         Fail(path, PlacementNotice("a volume along the patient's axes that holds its tilted or turned slices would need "
                                    "%1 million voxels, too many for its %2 million pixels")
-                       .arg(double(samples) / 1e6, 0, 'f', 1)
+                       .arg(samples / 1e6, 0, 'f', 1)
                        .arg(double(held) / 1e6, 0, 'f', 1)
+                       .toStdString());
+        return false;
+    }
+    // The slices' far pixels, not only their first ones, lie where a scanner reaches.
+    const Math::Point first(float(grid.origin[0]), float(grid.origin[1]), float(grid.origin[2]));
+    const Math::Point last(float(grid.origin[0] + double(counts[0] - 1) * size[0]),
+        float(grid.origin[1] + double(counts[1] - 1) * size[1]), float(grid.origin[2] - double(counts[2] - 1) * size[2]));
+    if (!PositionInRange(first) || !PositionInRange(last)) {
+        DicomLog("LayerContainerDICOMLoader::Execute the slices reach from %g %g %g to %g %g %g", double(first.x),
+            double(first.y), double(first.z), double(last.x), double(last.y), double(last.z));
+        Fail(path, PlacementNotice("its pixels reach further from the origin of the patient's coordinates than any "
+                                   "scanner")
                        .toStdString());
         return false;
     }
@@ -137,27 +152,34 @@ bool LayerContainerDICOMLoader::Resample(
     std::copy(map.layerStep, map.layerStep + 3, from.layerStep);
     std::copy(map.offsetStep, map.offsetStep + 3, from.offsetStep);
     std::uint16_t background = 0xFFFF;
-    for (const Layer* layer : source) {
+    for (Layer* layer : source) {
         from.layers.push_back(layer->GetSamples().data());
+        // The slices decoded aside are the resampler's to give back as it goes.
+        from.owners.push_back(layer);
         for (const std::uint16_t sample : layer->GetSamples())
             background = std::min(background, sample);
     }
+    // Each layer is allocated as the resampler reaches it.
     std::vector<Layer*> layers;
+    const auto outOfMemory = [&]() {
+        DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
+        volume->Clear();
+        Fail(path, NoMemory(std::uint64_t(samples)));
+        return false;
+    };
     try {
         for (int l = 0; l < grid.dimensions[2]; ++l) {
             Layer* layer = volume->AddLayer();
-            if (!layer || !layer->Allocate(std::uint32_t(grid.dimensions[0]), std::uint32_t(grid.dimensions[1]), 16))
-                throw std::bad_alloc();
+            if (!layer)
+                return outOfMemory();
             layers.push_back(layer);
         }
     } catch (const std::bad_alloc&) {
-        DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
-        volume->Clear();
-        Fail(path, NoMemory(samples));
-        return false;
+        return outOfMemory();
     }
     const int threads = m_threadCount > 0 ? m_threadCount : int(Utils::GetUsableCoreCount());
-    resampler.Fill(grid, from, background, layers, threads);
+    if (!resampler.Fill(grid, from, background, layers, threads))
+        return outOfMemory();
     m_grid = grid;
     for (int a = 0; a < 3; ++a) {
         volumeDimensions[a] = grid.dimensions[a];

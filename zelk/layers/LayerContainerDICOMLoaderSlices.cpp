@@ -83,8 +83,8 @@ std::set<long> PassesOverChosen(const std::vector<Placed>& slices)
     return passes;
 }
 
-// The steepest gantry tilt taken; a stack leaning further is taken as one along its normal.
-constexpr double kSteepestTilt = 60.0 * Math::kPi / 180.0;
+// The steepest gantry tilt taken, in degrees; a stack leaning further is refused.
+constexpr double kSteepestTilt = 60.0;
 
 // The middle of some values.
 double Middle(std::vector<double> values)
@@ -141,13 +141,15 @@ std::vector<Placed> OnePerPlace(const std::vector<Placed>& slices, std::vector<s
 
 namespace {
 
-// Takes out of slices those beside the line the stack follows and gives their names.
+// Takes out of slices those beside the line the stack follows and gives their names in beside;
+// false, with the stack's lean off its normal in degrees, when it leans past the steepest tilt.
 template <typename Name>
-QStringList LeaveOutBeside(std::vector<Placed>& slices, const Math::Vector& normal, double tolerance, const Name& name)
+bool LeaveOutBeside(std::vector<Placed>& slices, const Math::Vector& normal, double tolerance, const Name& name,
+    QStringList& beside, double& leanDegrees)
 {
-    QStringList beside;
+    leanDegrees = 0.0;
     if (slices.size() < 2)
-        return beside;
+        return true;
     // The slices' shifts within the plane per millimetre along the normal from the chosen slice: a
     // gantry's tilt gives every slice the same, a slice beside the stack another.
     const auto chosen = std::find_if(slices.begin(), slices.end(), [](const Placed& s) { return s.chosen; });
@@ -167,9 +169,11 @@ QStringList LeaveOutBeside(std::vector<Placed>& slices, const Math::Vector& norm
         lean[1].push_back(double(within.y) / along);
         lean[2].push_back(double(within.z) / along);
     }
-    Math::Vector tilt(float(Middle(lean[0])), float(Middle(lean[1])), float(Middle(lean[2])));
-    if (double(tilt.Length()) > std::tan(kSteepestTilt))
-        tilt = Math::Vector(0, 0, 0);
+    const Math::Vector tilt(float(Middle(lean[0])), float(Middle(lean[1])), float(Middle(lean[2])));
+    leanDegrees = std::atan(double(tilt.Length())) * 180.0 / Math::kPi;
+    // Past it, the slices beside such a line are no stray ones but the series: nothing is placed.
+    if (!(leanDegrees <= kSteepestTilt))
+        return false;
     const auto off = [&](const Placed& slice) {
         double along = 0.0;
         const Math::Vector within = shift(slice, along);
@@ -181,7 +185,7 @@ QStringList LeaveOutBeside(std::vector<Placed>& slices, const Math::Vector& norm
         return true;
     };
     slices.erase(std::remove_if(slices.begin(), slices.end(), off), slices.end());
-    return beside;
+    return true;
 }
 
 } // namespace
@@ -244,14 +248,17 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
         slices.erase(std::remove_if(slices.begin(), slices.end(), ofOtherPass), slices.end());
         unplaced.erase(std::remove_if(unplaced.begin(), unplaced.end(), ofOtherPass), unplaced.end());
     }
-    // In the files' (or frames') order, each slice one place further: what a series without the
-    // geometry to go by gets.
+    // In the files' (or frames') order, each slice still in the stack one place further: what a
+    // series without the geometry to go by gets. A slice a notice calls left out is not among them.
     const auto stackInOrder = [&]() {
+        std::set<std::pair<std::size_t, int>> kept;
+        for (const std::vector<Placed>* list : { &slices, &unplaced })
+            for (const Placed& slice : *list)
+                kept.emplace(slice.file, slice.frame);
         int index = 0;
-        for (SeriesFile& file : files)
-            for (std::size_t k = 0; k < file.slices.size(); ++k)
-                if (k >= file.excluded.size() || !file.excluded[k])
-                    file.slices[k] = index++;
+        for (std::size_t j = 0; j < files.size(); ++j)
+            for (std::size_t k = 0; k < files[j].slices.size(); ++k)
+                files[j].slices[k] = kept.count({ j, int(k) }) ? index++ : -1;
         m_slicePositions.clear();
         m_gaps.clear();
         return index;
@@ -274,8 +281,18 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
             (by == Beaten::ByAcquisition ? byAcquisition : by == Beaten::ByNumber ? byNumber : byOrder) << name(slice);
     }
     // Within half a pixel of the line the stack follows a slice is where the stack puts it.
-    tell(LeaveOutBeside(slices, normal, 0.5 * std::min(pixelSpacing[0], pixelSpacing[1]), name),
-        SliceNotice("they lie off the line the other slices follow"));
+    QStringList beside;
+    double lean = 0.0;
+    if (!LeaveOutBeside(slices, normal, 0.5 * std::min(pixelSpacing[0], pixelSpacing[1]), name, beside, lean)) {
+        DicomLog("LayerContainerDICOMLoader::Execute the slices lean %.2f degrees off their normal", lean);
+        Fail(path, SliceNotice("its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt "
+                               "of %2 degrees")
+                       .arg(lean, 0, 'f', 1)
+                       .arg(kSteepestTilt)
+                       .toStdString());
+        return 0;
+    }
+    tell(beside, SliceNotice("they lie off the line the other slices follow"));
     const std::size_t n = slices.size();
 
     // The series' spacing is its median gap, and the grid starts at a slice that has it: a far or
@@ -422,7 +439,16 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
     const Placed& last = stack.back();
     const long span = last.slot - first.slot;
     // The spacing that lays the end slices where they are.
-    calculatedSliceDistance = span > 0 ? float((last.along - first.along) / double(span)) : 0.0f;
+    const double distance = span > 0 ? (last.along - first.along) / double(span) : 0.0;
+    if (!(distance <= kWidestSpacing)) {
+        DicomLog("LayerContainerDICOMLoader::Execute the slices lie %g mm apart", distance);
+        Fail(path, SliceNotice("its slices lie %1 mm apart, more than the %2 mm of any scanner")
+                       .arg(distance, 0, 'g', 6)
+                       .arg(kWidestSpacing)
+                       .toStdString());
+        return 0;
+    }
+    calculatedSliceDistance = float(distance);
     m_slicePositions.assign(std::size_t(span + 1), first.position);
     for (std::size_t r = 0; r < stack.size(); ++r) {
         const Placed& slice = stack[r];

@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>اتجاهات صفوفه وأعمدته ليست متعامدة</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>اتجاه صورته ليس اتجاهين بطول الوحدة</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>سماكة شريحته البالغة %1 مم أكبر من %2 مم لأي ماسح</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>تباعد بكسلاته البالغ %1 مم أكبر من %2 مم لأي ماسح</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>تقع خارج الخط الذي تتبعه الشرائح الأخرى</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>تتباعد شرائحه %1 مم، أكثر من %2 مم لأي ماسح</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>تقع شرائحه على خط يميل %1 درجة عن عمودها، بما يتجاوز أشد ميل للجسر البالغ %2 درجة</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>تمتد بكسلاته أبعد عن أصل إحداثيات المريض من أي ماسح</translation>
     </message>
 </context>
 <context>

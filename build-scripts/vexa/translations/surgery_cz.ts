@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>směry jeho řádků a sloupců nesvírají pravý úhel</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>jeho orientace obrazu není tvořena dvěma směry jednotkové délky</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>jeho tloušťka řezu %1 mm je větší než %2 mm kteréhokoli skeneru</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>jeho rozteč pixelů %1 mm je větší než %2 mm kteréhokoli skeneru</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Zkontrolujte svou poštovní schránku během příští hodiny</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>leží mimo linii, kterou sledují ostatní řezy</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>jeho řezy leží %1 mm od sebe, více než %2 mm kteréhokoli skeneru</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>jeho řezy leží na přímce %1 stupňů od své normály, za nejstrmějším náklonem gantry %2 stupňů</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>jeho pixely sahají dál od počátku souřadnic pacienta než kterýkoli skener</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>ihre Zeilen- und Spaltenrichtungen stehen nicht rechtwinklig zueinander</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>ihre Bildausrichtung besteht nicht aus zwei Richtungen der Länge 1</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>ihre Schichtdicke von %1 mm ist größer als die %2 mm jedes Scanners</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>ihr Pixelabstand von %1 mm ist größer als die %2 mm jedes Scanners</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>sie liegen abseits der Linie, der die anderen Schichten folgen</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>ihre Schichten liegen %1 mm auseinander, mehr als die %2 mm jedes Scanners</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>ihre Schichten liegen auf einer Linie %1 Grad neben ihrer Normalen, jenseits der steilsten Gantry-Neigung von %2 Grad</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>ihre Pixel reichen weiter vom Ursprung der Patientenkoordinaten weg als jeder Scanner</translation>
     </message>
 </context>
 <context>

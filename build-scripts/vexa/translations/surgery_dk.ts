@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>dens række- og kolonneretninger står ikke vinkelret på hinanden</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>dens billedorientering er ikke to retninger med længden 1</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>dens snittykkelse på %1 mm er mere end de %2 mm for enhver scanner</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>dens pixelafstand på %1 mm er mere end de %2 mm for enhver scanner</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Tjek din postkasse inden for den næste time</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>de ligger uden for den linje, de andre snit følger</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>dens snit ligger %1 mm fra hinanden, mere end de %2 mm for enhver scanner</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>dens snit ligger langs en linje %1 grader fra deres normal, ud over den stejleste gantryhældning på %2 grader</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>dens pixels når længere fra origo for patientens koordinater end nogen scanner</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>its row and column directions are not at right angles</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>its image orientation is not two directions of unit length</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>its slice thickness of %1 mm is more than the %2 mm of any scanner</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>its pixel spacing of %1 mm is more than the %2 mm of any scanner</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Please check your mailbox in next 1 hour</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>they lie off the line the other slices follow</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>its slices lie %1 mm apart, more than the %2 mm of any scanner</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>las direcciones de sus filas y columnas no forman ángulo recto</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>su orientación de imagen no está formada por dos direcciones de longitud unidad</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>su grosor de corte de %1 mm supera los %2 mm de cualquier escáner</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>su espaciado de píxeles de %1 mm supera los %2 mm de cualquier escáner</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Compruebe su buzón de correo en la próxima hora</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>quedan fuera de la línea que siguen los demás cortes</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>sus cortes están a %1 mm unos de otros, más que los %2 mm de cualquier escáner</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>sus cortes siguen una línea a %1 grados de su normal, más allá de la inclinación del gantry más fuerte de %2 grados</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>sus píxeles llegan más lejos del origen de las coordenadas del paciente que cualquier escáner</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>les directions de ses lignes et colonnes ne sont pas perpendiculaires</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>son orientation d&apos;image n&apos;est pas formée de deux directions de longueur unité</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>son épaisseur de coupe de %1 mm dépasse les %2 mm de tout scanner</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>son espacement des pixels de %1 mm dépasse les %2 mm de tout scanner</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>elles se trouvent hors de la ligne que suivent les autres coupes</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>ses coupes sont espacées de %1 mm, plus que les %2 mm de tout scanner</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>ses coupes suivent une ligne à %1 degrés de leur normale, au-delà de l&apos;inclinaison de statif la plus forte de %2 degrés</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>ses pixels s&apos;étendent plus loin de l&apos;origine des coordonnées du patient que tout scanner</translation>
     </message>
 </context>
 <context>

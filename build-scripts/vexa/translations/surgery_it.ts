@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>le direzioni delle sue righe e colonne non sono ad angolo retto</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>il suo orientamento dell&apos;immagine non è formato da due direzioni di lunghezza unitaria</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>il suo spessore di strato di %1 mm supera i %2 mm di qualsiasi scanner</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>la sua spaziatura dei pixel di %1 mm supera i %2 mm di qualsiasi scanner</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Controllare la casella di posta entro un&apos;ora</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>si trovano fuori dalla linea seguita dalle altre sezioni</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>le sue sezioni distano %1 mm l&apos;una dall&apos;altra, più dei %2 mm di qualsiasi scanner</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>le sue sezioni giacciono lungo una linea a %1 gradi dalla loro normale, oltre l&apos;inclinazione del gantry più forte di %2 gradi</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>i suoi pixel arrivano più lontano dall&apos;origine delle coordinate del paziente di qualsiasi scanner</translation>
     </message>
 </context>
 <context>

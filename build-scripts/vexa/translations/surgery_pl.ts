@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>kierunki jej wierszy i kolumn nie są prostopadłe</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>jej orientacja obrazu nie składa się z dwóch kierunków o długości jednostkowej</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>jej grubość warstwy %1 mm przekracza %2 mm każdego skanera</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>jej odstęp pikseli %1 mm przekracza %2 mm każdego skanera</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>leżą poza linią, wzdłuż której biegną pozostałe warstwy</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>jej warstwy leżą %1 mm od siebie, więcej niż %2 mm każdego skanera</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>jej warstwy leżą wzdłuż linii odchylonej o %1 stopni od ich normalnej, ponad najbardziej strome nachylenie gantry wynoszące %2 stopni</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>jej piksele sięgają dalej od początku układu współrzędnych pacjenta niż jakikolwiek skaner</translation>
     </message>
 </context>
 <context>

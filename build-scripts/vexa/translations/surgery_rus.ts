@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>направления его строк и столбцов не перпендикулярны</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>его ориентация изображения не состоит из двух направлений единичной длины</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>его толщина среза %1 мм больше %2 мм любого сканера</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>его шаг пикселей %1 мм больше %2 мм любого сканера</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>они лежат вне линии, по которой идут остальные срезы</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>его срезы лежат в %1 мм друг от друга, больше %2 мм любого сканера</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>его срезы лежат вдоль линии под углом %1 градусов к их нормали, за пределом самого крутого наклона гантри в %2 градусов</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>его пиксели уходят от начала координат пациента дальше, чем у любого сканера</translation>
     </message>
 </context>
 <context>

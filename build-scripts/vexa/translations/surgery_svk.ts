@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>smery jeho riadkov a stĺpcov nezvierajú pravý uhol</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>jeho orientácia obrazu nie je tvorená dvoma smermi jednotkovej dĺžky</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>jeho hrúbka rezu %1 mm je väčšia ako %2 mm ktoréhokoľvek skenera</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>jeho rozstup pixelov %1 mm je väčší ako %2 mm ktoréhokoľvek skenera</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>ležia mimo línie, ktorú sledujú ostatné rezy</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>jeho rezy ležia %1 mm od seba, viac ako %2 mm ktoréhokoľvek skenera</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>jeho rezy ležia na priamke %1 stupňov od svojej normály, za najstrmším náklonom gantry %2 stupňov</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>jeho pixely siahajú ďalej od počiatku súradníc pacienta než ktorýkoľvek skener</translation>
     </message>
 </context>
 <context>

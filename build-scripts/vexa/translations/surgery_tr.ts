@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>satır ve sütun yönleri dik açı oluşturmuyor</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>görüntü yönelimi birim uzunlukta iki yönden oluşmuyor</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>%1 mm kesit kalınlığı, herhangi bir tarayıcının %2 mm değerinden fazla</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>%1 mm piksel aralığı, herhangi bir tarayıcının %2 mm değerinden fazla</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>diğer kesitlerin izlediği çizginin dışında kalıyorlar</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>kesitleri birbirinden %1 mm uzakta; bu, herhangi bir tarayıcının %2 mm değerinden fazla</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>kesitleri normallerinden %1 derece sapan bir çizgi boyunca uzanıyor; bu, %2 derecelik en dik gantry eğiminin ötesinde</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>pikselleri hasta koordinatlarının başlangıcından herhangi bir tarayıcının ulaşabileceğinden daha uzağa uzanıyor</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>напрямки його рядків і стовпців не перпендикулярні</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>його орієнтація зображення не складається з двох напрямків одиничної довжини</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>його товщина зрізу %1 мм більша за %2 мм будь-якого сканера</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>його крок пікселів %1 мм більший за %2 мм будь-якого сканера</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>вони лежать поза лінією, якою йдуть інші зрізи</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>його зрізи лежать на відстані %1 мм один від одного, більше за %2 мм будь-якого сканера</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>його зрізи лежать уздовж лінії під кутом %1 градусів до їхньої нормалі, за межею найкрутішого нахилу гентрі в %2 градусів</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>його пікселі сягають від початку координат пацієнта далі, ніж у будь-якого сканера</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,18 @@
         <source>its row and column directions are not at right angles</source>
         <translation>hướng hàng và cột của nó không vuông góc</translation>
     </message>
+    <message>
+        <source>its image orientation is not two directions of unit length</source>
+        <translation>hướng ảnh của nó không phải là hai hướng có độ dài đơn vị</translation>
+    </message>
+    <message>
+        <source>its slice thickness of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>độ dày lát cắt %1 mm của nó lớn hơn %2 mm của bất kỳ máy quét nào</translation>
+    </message>
+    <message>
+        <source>its pixel spacing of %1 mm is more than the %2 mm of any scanner</source>
+        <translation>khoảng cách điểm ảnh %1 mm của nó lớn hơn %2 mm của bất kỳ máy quét nào</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1439,6 +1451,18 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     <message>
         <source>they lie off the line the other slices follow</source>
         <translation>chúng nằm lệch khỏi đường mà các lát khác đi theo</translation>
+    </message>
+    <message>
+        <source>its slices lie %1 mm apart, more than the %2 mm of any scanner</source>
+        <translation>các lát cắt của nó cách nhau %1 mm, hơn %2 mm của bất kỳ máy quét nào</translation>
+    </message>
+    <message>
+        <source>its slices lie along a line %1 degrees off their normal, past the steepest gantry tilt of %2 degrees</source>
+        <translation>các lát cắt của nó nằm dọc một đường lệch %1 độ so với pháp tuyến của chúng, vượt quá độ nghiêng gantry lớn nhất là %2 độ</translation>
+    </message>
+    <message>
+        <source>its pixels reach further from the origin of the patient&apos;s coordinates than any scanner</source>
+        <translation>các điểm ảnh của nó vươn xa gốc tọa độ bệnh nhân hơn bất kỳ máy quét nào</translation>
     </message>
 </context>
 <context>
