@@ -19,6 +19,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstring>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -66,13 +67,19 @@ std::unique_ptr<GeometryObject> MakeObject(bool shuffled = false)
     return object;
 }
 
-// 0: the sheet in grid order, 1: shuffled.
-GeometryObject& Shared(int shuffled = 0)
+// 0: the sheet in grid order, 1: shuffled, 2: a bumpy torus of a million faces shuffled in blocks.
+GeometryObject& Shared(int kind = 0)
 {
-    static std::unique_ptr<GeometryObject> objects[2];
-    if (!objects[shuffled])
-        objects[shuffled] = MakeObject(shuffled != 0);
-    return *objects[shuffled];
+    static std::unique_ptr<GeometryObject> objects[3];
+    if (!objects[kind]) {
+        if (kind == 2) {
+            objects[kind] = std::make_unique<GeometryObject>(nullptr, false);
+            ZelkBench::FillScanLikeTorus(*objects[kind], 1000, 500);
+        } else {
+            objects[kind] = MakeObject(kind != 0);
+        }
+    }
+    return *objects[kind];
 }
 
 void BoundBoxLimits(benchmark::State& state)
@@ -119,14 +126,27 @@ std::size_t TreeBytes(const Zelk::Math::BoundingBox& box)
     return bytes;
 }
 
+std::uint64_t TreeHash(const Zelk::Math::BoundingBox& b, std::uint64_t h = 1469598103934665603ull)
+{
+    auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(std::uint64_t(b.level)); mix(b.children.size());
+    float f[6] = { b.min.x, b.min.y, b.min.z, b.max.x, b.max.y, b.max.z };
+    for (float x : f) { std::uint32_t u; std::memcpy(&u, &x, 4); mix(u); }
+    for (int v : b.vertices) mix(std::uint64_t(v));
+    mix(0xABCDu);
+    for (int v : b.faces) mix(std::uint64_t(v));
+    for (const auto& c : b.children) h = TreeHash(c, h);
+    return h;
+}
+
 void CellTree(benchmark::State& state)
 {
-    const int shuffled = static_cast<int>(state.range(0));
-    GeometryObject& object = Shared(shuffled);
+    const int kind = static_cast<int>(state.range(0));
+    GeometryObject& object = Shared(kind);
     object.CalculateBoundBoxLimits();
     // The object's first build starts without a tree, so its peak is what a build adds.
-    static long long buildPeaks[2] = { -1, -1 };
-    long long& buildPeak = buildPeaks[shuffled];
+    static long long buildPeaks[3] = { -1, -1, -1 };
+    long long& buildPeak = buildPeaks[kind];
     for (auto _ : state) {
         state.PauseTiming();
         const bool first = buildPeak < 0 && object.GetBoundBox().children.empty() && BenchSupport::ResetPeakBytes();
@@ -141,10 +161,11 @@ void CellTree(benchmark::State& state)
         }
     }
     state.counters["held_MiB"] = static_cast<double>(TreeBytes(object.GetBoundBox())) / (1024.0 * 1024.0);
+    state.counters["hash"] = double(TreeHash(object.GetBoundBox()) & 0xFFFFFFFFFFull);
     state.counters["build_peak_MiB"] = static_cast<double>(std::max(buildPeak, 0LL)) / (1024.0 * 1024.0);
     state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
 }
-BENCHMARK(CellTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CellTree)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 #ifdef ZELK_BENCH_CGAL
 // CGAL's AABB tree over the same triangles, the yardstick for what such a build costs.
@@ -171,7 +192,7 @@ void CgalAabbTree(benchmark::State& state)
         return tree;
     });
 }
-BENCHMARK(CgalAabbTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CgalAabbTree)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 #endif
 
 #ifdef ZELK_BENCH_EMBREE
@@ -216,7 +237,7 @@ void EmbreeBvh(benchmark::State& state)
     state.counters["threads"] = threads;
     rtcReleaseDevice(device);
 }
-BENCHMARK(EmbreeBvh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EmbreeBvh)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 #endif
 
 void Normals(benchmark::State& state)

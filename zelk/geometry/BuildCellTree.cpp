@@ -18,6 +18,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Zelk::Geometry {
 
 namespace {
@@ -89,6 +93,124 @@ struct CellMaker {
                 static_cast<float>(iz) * cell.z);
         return Math::BoundingBox(cellMin, cellMin + cell, level);
     }
+};
+
+// The placement of Math::GridPlacement on a grid of 4 x 4 x 4 cells, which every split below the top
+// level makes (a child is a quarter of its parent along each axis and the cell size halves): the
+// same cells in the same order, each axis' four cells tested at once.
+class Grid4 {
+public:
+    explicit Grid4(const CellMaker& makeCell)
+    {
+        for (int a = 0; a < 3; ++a) {
+            for (int i = 0; i < 4; ++i) {
+                const Math::BoundingBox cell = makeCell(a == 0 ? i : 0, a == 1 ? i : 0, a == 2 ? i : 0, 0);
+                const float low = a == 0 ? cell.min.x : (a == 1 ? cell.min.y : cell.min.z);
+                const float high = a == 0 ? cell.max.x : (a == 1 ? cell.max.y : cell.max.z);
+                m_low[a][i] = low;
+                m_high[a][i] = high;
+                m_containLow[a][i] = low - Math::BoundingBox::kContainsMargin;
+                m_containHigh[a][i] = high + Math::BoundingBox::kContainsMargin;
+            }
+        }
+    }
+
+    static std::uint64_t CellCount() { return 64; }
+    static void Indices(std::uint64_t cell, int& ix, int& iy, int& iz)
+    {
+        iz = static_cast<int>(cell & 3);
+        iy = static_cast<int>((cell >> 2) & 3);
+        ix = static_cast<int>(cell >> 4);
+    }
+
+    // The first cell holding p along each axis (a cell's containing bounds are ascending, so the
+    // first whose bounds hold c is the one a search finds); false when an axis has none.
+    template <typename P> bool CellOf(const P& p, std::uint64_t& cell) const
+    {
+        const unsigned x = Holding(0, p.x), y = Holding(1, p.y), z = Holding(2, p.z);
+        if (x == 0 || y == 0 || z == 0)
+            return false;
+        cell = (std::uint64_t(First(x)) << 4) | (std::uint64_t(First(y)) << 2) | std::uint64_t(First(z));
+        return true;
+    }
+
+    // As GridPlacement::PlaceFace. A cell outside the range that search would visit has no bit set
+    // along that axis, so testing all four cells of each axis visits the same cells.
+    template <typename P, typename Place> bool PlaceFace(const P& p0, const P& p1, const P& p2, Place place) const
+    {
+        std::uint8_t bits[3][4];
+        unsigned any[3];
+        Bits(0, p0.x, p1.x, p2.x, bits[0], any[0]);
+        Bits(1, p0.y, p1.y, p2.y, bits[1], any[1]);
+        Bits(2, p0.z, p1.z, p2.z, bits[2], any[2]);
+        if (any[0] == 0 || any[1] == 0 || any[2] == 0)
+            return false;
+        for (unsigned xs = any[0]; xs != 0; xs &= xs - 1) {
+            const unsigned ix = First(xs);
+            for (unsigned ys = any[1]; ys != 0; ys &= ys - 1) {
+                const unsigned iy = First(ys);
+                const unsigned bxy = bits[0][ix] & bits[1][iy];
+                if (bxy == 0)
+                    continue;
+                for (unsigned zs = any[2]; zs != 0; zs &= zs - 1) {
+                    const unsigned iz = First(zs);
+                    const unsigned b = bxy & bits[2][iz];
+                    if (b == 0)
+                        continue;
+                    place(std::uint64_t((ix << 4) | (iy << 2) | iz));
+                    if ((b & 14) == 14)
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static unsigned First(unsigned mask) { return static_cast<unsigned>(__builtin_ctz(mask)); }
+
+    // Bit i: c lies within cell i's containing bounds.
+    unsigned Holding(int a, float c) const
+    {
+#if defined(__SSE2__)
+        const __m128 v = _mm_set1_ps(c);
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(
+            _mm_cmpge_ps(v, _mm_loadu_ps(m_containLow[a])), _mm_cmple_ps(v, _mm_loadu_ps(m_containHigh[a])))));
+#else
+        unsigned mask = 0;
+        for (int i = 0; i < 4; ++i)
+            mask |= (c >= m_containLow[a][i] && c <= m_containHigh[a][i]) ? 1u << i : 0u;
+        return mask;
+#endif
+    }
+
+    // Per cell along axis a, GridPlacement's bits: 1 the face may meet it, 2 << k corner k lies
+    // within its containing bounds; any: the cells with a bit.
+    void Bits(int a, float c0, float c1, float c2, std::uint8_t out[4], unsigned& any) const
+    {
+#if defined(__SSE2__)
+        const __m128 low = _mm_loadu_ps(m_low[a]), high = _mm_loadu_ps(m_high[a]);
+        const __m128 v0 = _mm_set1_ps(c0), v1 = _mm_set1_ps(c1), v2 = _mm_set1_ps(c2);
+        const __m128 below = _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(v0, low), _mm_cmplt_ps(v1, low)), _mm_cmplt_ps(v2, low));
+        const __m128 above = _mm_and_ps(_mm_and_ps(_mm_cmpgt_ps(v0, high), _mm_cmpgt_ps(v1, high)), _mm_cmpgt_ps(v2, high));
+        const unsigned meets = ~static_cast<unsigned>(_mm_movemask_ps(_mm_or_ps(below, above))) & 15u;
+#else
+        unsigned meets = 0;
+        for (int i = 0; i < 4; ++i) {
+            const float low = m_low[a][i], high = m_high[a][i];
+            const bool below = c0 < low && c1 < low && c2 < low;
+            const bool above = c0 > high && c1 > high && c2 > high;
+            meets |= (!below && !above) ? 1u << i : 0u;
+        }
+#endif
+        const unsigned h0 = Holding(a, c0), h1 = Holding(a, c1), h2 = Holding(a, c2);
+        any = meets | h0 | h1 | h2;
+        for (unsigned i = 0; i < 4; ++i)
+            out[i] = static_cast<std::uint8_t>(((meets >> i) & 1u) | (((h0 >> i) & 1u) << 1)
+                | (((h1 >> i) & 1u) << 2) | (((h2 >> i) & 1u) << 3));
+    }
+
+    float m_low[3][4], m_high[3][4], m_containLow[3][4], m_containHigh[3][4];
 };
 
 // A node's elements, from its parent's output.
@@ -169,9 +291,9 @@ struct TopLevel {
 // One thread's work space: the placements of a split and a level of output per depth.
 class Worker {
 public:
-    template <typename Input>
-    void Distribute(Math::BoundingBox& node, const Input& in, const int count[3], const Math::Point& origin,
-        const Math::Point& cell, int& number, Level& out);
+    template <typename Grid, typename Input>
+    void Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell, int& number,
+        Level& out);
     void Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize, int number, int depth);
     void ReleaseScratch();
 
@@ -228,12 +350,10 @@ private:
     std::array<Level, kSplitDepth> m_levels;
 };
 
-template <typename Input>
-void Worker::Distribute(Math::BoundingBox& node, const Input& in, const int count[3],
-    const Math::Point& origin, const Math::Point& cell, int& number, Level& out)
+template <typename Grid, typename Input>
+void Worker::Distribute(
+    Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell, int& number, Level& out)
 {
-    const CellMaker makeCell { origin, cell };
-    Math::GridPlacement<float> grid(count, makeCell);
     const std::uint64_t cellCount = grid.CellCount();
     const std::size_t vertexCount = in.vertexCount;
     const std::size_t faceCount = in.faceCount;
@@ -339,7 +459,14 @@ void Worker::Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize,
     const Math::Point sub(size.x / static_cast<float>(count[0]), size.y / static_cast<float>(count[1]),
         size.z / static_cast<float>(count[2]));
     Level& out = m_levels[static_cast<std::size_t>(depth - 1)];
-    Distribute(node, in, count, node.min, sub, number, out);
+    const CellMaker makeCell { node.min, sub };
+    if (count[0] == 4 && count[1] == 4 && count[2] == 4) {
+        Grid4 grid(makeCell);
+        Distribute(node, in, grid, makeCell, number, out);
+    } else {
+        Math::GridPlacement<float> grid(count, makeCell);
+        Distribute(node, in, grid, makeCell, number, out);
+    }
     for (std::size_t i = 0; i < node.children.size(); ++i)
         Subdivide(node.children[i], out.children[i], cellSize * 0.5f, number, depth - 1);
 }
@@ -508,8 +635,9 @@ void BuildCellTree(Math::BoundingBox& root, const RenderableVertex* vertices, un
     TopLevel top;
     int number = root.level + 1;
     if (!DistributeTop(root, vertices, vertexCount, faces, faceCount, count, makeCell, number, top)) {
-        first->Distribute(root, MeshInput { vertices, vertexCount, faces, faceCount }, count, makeCell.origin,
-            cell, number, top.counted);
+        Math::GridPlacement<float> grid(count, makeCell);
+        first->Distribute(root, MeshInput { vertices, vertexCount, faces, faceCount }, grid, makeCell, number,
+            top.counted);
         first->ReleaseScratch();
         top.children = top.counted.children;
         top.outgrown.resize(top.children.size());
