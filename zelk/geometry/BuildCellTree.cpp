@@ -516,14 +516,12 @@ template <typename T> Utils::LargeArray<T> AllocateArray(std::size_t count)
 
 // The top level in one pass over the faces, whose corners on a mesh in no spatial order are a
 // cache miss each: every face goes straight to the room of its cells, asking a few faces ahead
-// for the corners. False, with nothing done, on a grid of more than kOnePassCells cells.
-bool DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, unsigned vertexCount,
-    const RenderableFace* faces, unsigned faceCount, const int count[3], const CellMaker& makeCell,
-    int& number, TopLevel& top)
+// for the corners.
+template <typename Grid>
+void DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, unsigned vertexCount,
+    const RenderableFace* faces, unsigned faceCount, Grid& grid, const CellMaker& makeCell, int& number,
+    TopLevel& top)
 {
-    Math::GridPlacement<float> grid(count, makeCell);
-    if (grid.CellCount() > kOnePassCells)
-        return false;
     std::vector<TopCell> cells(static_cast<std::size_t>(grid.CellCount()));
     constexpr std::uint32_t kKept = UINT32_MAX;
     std::unique_ptr<std::uint32_t[]> cellOf(new std::uint32_t[vertexCount]);
@@ -615,7 +613,6 @@ bool DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
         top.children.push_back({ cell.vertices, cell.vertexCount, cell.faces, cell.faceCount });
         top.outgrown.push_back(std::move(cell.outgrown));
     }
-    return true;
 }
 
 } // namespace
@@ -634,8 +631,13 @@ void BuildCellTree(Math::BoundingBox& root, const RenderableVertex* vertices, un
     auto first = std::make_unique<Worker>();
     TopLevel top;
     int number = root.level + 1;
-    if (!DistributeTop(root, vertices, vertexCount, faces, faceCount, count, makeCell, number, top)) {
-        Math::GridPlacement<float> grid(count, makeCell);
+    Math::GridPlacement<float> grid(count, makeCell);
+    if (count[0] == 4 && count[1] == 4 && count[2] == 4) {
+        Grid4 grid4(makeCell);
+        DistributeTop(root, vertices, vertexCount, faces, faceCount, grid4, makeCell, number, top);
+    } else if (grid.CellCount() <= kOnePassCells) {
+        DistributeTop(root, vertices, vertexCount, faces, faceCount, grid, makeCell, number, top);
+    } else {
         first->Distribute(root, MeshInput { vertices, vertexCount, faces, faceCount }, grid, makeCell, number,
             top.counted);
         first->ReleaseScratch();
