@@ -138,11 +138,25 @@ public:
     // along that axis, so testing all four cells of each axis visits the same cells.
     template <typename P, typename Place> bool PlaceFace(const P& p0, const P& p1, const P& p2, Place place) const
     {
+        // Most faces lie in one cell and meet no other: along each axis the one cell the face
+        // meets holds all three corners, so the scan goes to that cell alone and stops there.
+        unsigned masks[3][4];
+        Masks(0, p0.x, p1.x, p2.x, masks[0]);
+        Masks(1, p0.y, p1.y, p2.y, masks[1]);
+        Masks(2, p0.z, p1.z, p2.z, masks[2]);
+        bool alone = true;
+        for (int a = 0; a < 3 && alone; ++a) {
+            const unsigned m = masks[a][0];
+            alone = m != 0 && (m & (m - 1)) == 0 && masks[a][1] == m && masks[a][2] == m && masks[a][3] == m;
+        }
+        if (alone) {
+            place(std::uint64_t((First(masks[0][0]) << 4) | (First(masks[1][0]) << 2) | First(masks[2][0])));
+            return true;
+        }
         std::uint8_t bits[3][4];
         unsigned any[3];
-        Bits(0, p0.x, p1.x, p2.x, bits[0], any[0]);
-        Bits(1, p0.y, p1.y, p2.y, bits[1], any[1]);
-        Bits(2, p0.z, p1.z, p2.z, bits[2], any[2]);
+        for (int a = 0; a < 3; ++a)
+            Bits(masks[a], bits[a], any[a]);
         if (any[0] == 0 || any[1] == 0 || any[2] == 0)
             return false;
         for (unsigned xs = any[0]; xs != 0; xs &= xs - 1) {
@@ -184,9 +198,9 @@ private:
 #endif
     }
 
-    // Per cell along axis a, GridPlacement's bits: 1 the face may meet it, 2 << k corner k lies
-    // within its containing bounds; any: the cells with a bit.
-    void Bits(int a, float c0, float c1, float c2, std::uint8_t out[4], unsigned& any) const
+    // Along axis a, bit i of masks[0]: the face may meet cell i; of masks[k + 1]: corner k lies
+    // within its containing bounds.
+    void Masks(int a, float c0, float c1, float c2, unsigned masks[4]) const
     {
 #if defined(__SSE2__)
         const __m128 low = _mm_loadu_ps(m_low[a]), high = _mm_loadu_ps(m_high[a]);
@@ -203,11 +217,20 @@ private:
             meets |= (!below && !above) ? 1u << i : 0u;
         }
 #endif
-        const unsigned h0 = Holding(a, c0), h1 = Holding(a, c1), h2 = Holding(a, c2);
-        any = meets | h0 | h1 | h2;
+        masks[0] = meets;
+        masks[1] = Holding(a, c0);
+        masks[2] = Holding(a, c1);
+        masks[3] = Holding(a, c2);
+    }
+
+    // GridPlacement's bits of each cell along an axis from its masks: 1 the face may meet it,
+    // 2 << k corner k lies within its containing bounds; any: the cells with a bit.
+    static void Bits(const unsigned masks[4], std::uint8_t out[4], unsigned& any)
+    {
+        any = masks[0] | masks[1] | masks[2] | masks[3];
         for (unsigned i = 0; i < 4; ++i)
-            out[i] = static_cast<std::uint8_t>(((meets >> i) & 1u) | (((h0 >> i) & 1u) << 1)
-                | (((h1 >> i) & 1u) << 2) | (((h2 >> i) & 1u) << 3));
+            out[i] = static_cast<std::uint8_t>(((masks[0] >> i) & 1u) | (((masks[1] >> i) & 1u) << 1)
+                | (((masks[2] >> i) & 1u) << 2) | (((masks[3] >> i) & 1u) << 3));
     }
 
     float m_low[3][4], m_high[3][4], m_containLow[3][4], m_containHigh[3][4];
@@ -224,6 +247,7 @@ struct Slice {
     const Position& VertexAt(std::size_t i) const { return vertices[i].position; }
     bool Listed(std::size_t) const { return true; }
     const CellFace& Face(std::size_t i) const { return faces[i]; }
+    int FaceIndex(std::size_t i) const { return faces[i].index; }
 };
 
 // The top node's elements on a grid too large to count through cell by cell (see DistributeTop).
@@ -240,6 +264,7 @@ struct MeshInput {
         const auto& c = meshFaces[i].indices;
         return c[0] < vertexCount && c[1] < vertexCount && c[2] < vertexCount;
     }
+    int FaceIndex(std::size_t i) const { return static_cast<int>(i); }
     CellFace Face(std::size_t i) const
     {
         const auto& c = meshFaces[i].indices;
@@ -259,6 +284,8 @@ struct Level {
     Buffer<CellVertex> vertexBuffer;
     Buffer<CellFace> faceBuffer;
     std::vector<Slice> children;
+    // 1 for a child that took its lists already, a leaf.
+    std::vector<std::uint8_t> listed;
 };
 
 // What the top level leaves for its cells, most of the mesh: in large blocks, each cell's pages
@@ -291,9 +318,11 @@ struct TopLevel {
 // One thread's work space: the placements of a split and a level of output per depth.
 class Worker {
 public:
+    // childDepth: how many more splits the children may have (see Subdivide); -1 for the top
+    // cells, which all get slices.
     template <typename Grid, typename Input>
     void Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell, int& number,
-        Level& out);
+        Level& out, int childDepth);
     void Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize, int number, int depth);
     void ReleaseScratch();
 
@@ -347,12 +376,13 @@ private:
     std::vector<std::uint32_t> m_vertexCounts, m_faceCounts;
     std::vector<CellVertex*> m_vertexTargets;
     std::vector<CellFace*> m_faceTargets;
+    std::vector<int*> m_vertexIndexTargets, m_faceIndexTargets;
     std::array<Level, kSplitDepth> m_levels;
 };
 
 template <typename Grid, typename Input>
-void Worker::Distribute(
-    Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell, int& number, Level& out)
+void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell, int& number,
+    Level& out, int childDepth)
 {
     const std::uint64_t cellCount = grid.CellCount();
     const std::size_t vertexCount = in.vertexCount;
@@ -416,10 +446,26 @@ void Worker::Distribute(
         children += (m_vertexCounts[c] | m_faceCounts[c]) != 0 ? 1 : 0;
     node.children.reserve(node.children.size() + children);
     out.children.clear();
+    out.listed.clear();
     m_vertexTargets.assign(cells, nullptr);
     m_faceTargets.assign(cells, nullptr);
-    CellVertex* vertexBlock = out.vertexBuffer.Take(m_vertexEntries.size());
-    CellFace* faceBlock = out.faceBuffer.Take(m_faceEntries.size());
+    m_vertexIndexTargets.assign(cells, nullptr);
+    m_faceIndexTargets.assign(cells, nullptr);
+    // A child that splits no further takes its lists here, as it would from its slice: its
+    // elements need not be copied down for their indices.
+    const auto isLeaf = [&](std::size_t vertices, std::size_t faces) {
+        return childDepth >= 0 && (childDepth == 0 || vertices < kSplitMinimum || faces < kSplitMinimum);
+    };
+    std::size_t vertexRoom = 0, faceRoom = 0;
+    for (std::size_t c = 0; c < cells; ++c) {
+        const std::size_t vertices = m_vertexCounts[c], faces = m_faceCounts[c];
+        if ((vertices != 0 || faces != 0) && !isLeaf(vertices, faces)) {
+            vertexRoom += vertices;
+            faceRoom += faces;
+        }
+    }
+    CellVertex* vertexBlock = out.vertexBuffer.Take(vertexRoom);
+    CellFace* faceBlock = out.faceBuffer.Take(faceRoom);
     for (std::size_t c = 0; c < cells; ++c) {
         const std::size_t vertices = m_vertexCounts[c], faces = m_faceCounts[c];
         if (vertices == 0 && faces == 0)
@@ -428,18 +474,42 @@ void Worker::Distribute(
         grid.Indices(dense ? std::uint64_t(c) : m_cellIds[c], ix, iy, iz);
         node.children.push_back(makeCell(ix, iy, iz, number));
         ++number;
+        if (isLeaf(vertices, faces)) {
+            Math::BoundingBox& child = node.children.back();
+            child.vertices.reserve(vertices);
+            child.vertices.resize(vertices);
+            child.faces.reserve(faces);
+            child.faces.resize(faces);
+            m_vertexIndexTargets[c] = child.vertices.data();
+            m_faceIndexTargets[c] = child.faces.data();
+            out.children.push_back({ nullptr, 0, nullptr, 0 });
+            out.listed.push_back(1);
+            continue;
+        }
         out.children.push_back({ vertexBlock, vertices, faceBlock, faces });
+        out.listed.push_back(0);
         m_vertexTargets[c] = vertexBlock;
         m_faceTargets[c] = faceBlock;
         vertexBlock += vertices;
         faceBlock += faces;
     }
     for (const Entry& e : m_vertexEntries) {
+        if (int* index = m_vertexIndexTargets[e.cell]) {
+            *index = in.VertexIndex(e.element);
+            ++m_vertexIndexTargets[e.cell];
+            continue;
+        }
         const auto& p = in.VertexAt(e.element);
         *m_vertexTargets[e.cell]++ = { in.VertexIndex(e.element), { p.x, p.y, p.z } };
     }
-    for (const Entry& e : m_faceEntries)
+    for (const Entry& e : m_faceEntries) {
+        if (int* index = m_faceIndexTargets[e.cell]) {
+            *index = in.FaceIndex(e.element);
+            ++m_faceIndexTargets[e.cell];
+            continue;
+        }
         *m_faceTargets[e.cell]++ = in.Face(e.element);
+    }
 }
 
 void Worker::Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize, int number, int depth)
@@ -462,13 +532,15 @@ void Worker::Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize,
     const CellMaker makeCell { node.min, sub };
     if (count[0] == 4 && count[1] == 4 && count[2] == 4) {
         Grid4 grid(makeCell);
-        Distribute(node, in, grid, makeCell, number, out);
+        Distribute(node, in, grid, makeCell, number, out, depth - 1);
     } else {
         Math::GridPlacement<float> grid(count, makeCell);
-        Distribute(node, in, grid, makeCell, number, out);
+        Distribute(node, in, grid, makeCell, number, out, depth - 1);
     }
-    for (std::size_t i = 0; i < node.children.size(); ++i)
-        Subdivide(node.children[i], out.children[i], cellSize * 0.5f, number, depth - 1);
+    for (std::size_t i = 0; i < node.children.size(); ++i) {
+        if (!out.listed[i])
+            Subdivide(node.children[i], out.children[i], cellSize * 0.5f, number, depth - 1);
+    }
 }
 
 void Worker::ReleaseScratch()
@@ -639,7 +711,7 @@ void BuildCellTree(Math::BoundingBox& root, const RenderableVertex* vertices, un
         DistributeTop(root, vertices, vertexCount, faces, faceCount, grid, makeCell, number, top);
     } else {
         first->Distribute(root, MeshInput { vertices, vertexCount, faces, faceCount }, grid, makeCell, number,
-            top.counted);
+            top.counted, -1);
         first->ReleaseScratch();
         top.children = top.counted.children;
         top.outgrown.resize(top.children.size());
