@@ -1,3 +1,4 @@
+#include "zelk/geometry/BuildCellTree.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include "bench/support/BenchShapes.h"
@@ -93,9 +94,10 @@ void BoundBoxLimits(benchmark::State& state)
 BENCHMARK(BoundBoxLimits)->Unit(benchmark::kMillisecond);
 
 // Resident memory the structure built in `build` holds once it stands, and the most it added while
-// being built (the first build, over the resident memory before it), beside the time.
-template <class Build>
-void MeasureBuild(benchmark::State& state, Build build)
+// being built (the first build, over the resident memory before it), beside the time; inspect sees
+// each structure, untimed, before it is freed.
+template <class Build, class Inspect>
+void MeasureBuild(benchmark::State& state, Build build, Inspect inspect)
 {
     long long held = 0, buildPeak = -1;
     for (auto _ : state) {
@@ -108,12 +110,18 @@ void MeasureBuild(benchmark::State& state, Build build)
         held = BenchSupport::ReadStatusBytes("VmRSS") - before;
         if (first)
             buildPeak = BenchSupport::ReadStatusBytes("VmHWM") - before;
+        inspect(*kept);
         kept.reset();
         state.ResumeTiming();
     }
     state.counters["held_MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
     state.counters["build_peak_MiB"] = static_cast<double>(std::max(buildPeak, 0LL)) / (1024.0 * 1024.0);
     state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
+}
+template <class Build>
+void MeasureBuild(benchmark::State& state, Build build)
+{
+    MeasureBuild(state, build, [](const auto&) {});
 }
 
 // Bytes a cell tree's nodes and lists take.
@@ -126,44 +134,52 @@ std::size_t TreeBytes(const Zelk::Math::BoundingBox& box)
     return bytes;
 }
 
-std::uint64_t TreeHash(const Zelk::Math::BoundingBox& b, std::uint64_t h = 1469598103934665603ull)
+// A hash (FNV-1a) of a cell tree's nodes: their levels, bounds' bits, lists and children in order.
+std::uint64_t TreeHash(const Zelk::Math::BoundingBox& box, std::uint64_t hash = 1469598103934665603ull)
 {
-    auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(std::uint64_t(b.level)); mix(b.children.size());
-    float f[6] = { b.min.x, b.min.y, b.min.z, b.max.x, b.max.y, b.max.z };
-    for (float x : f) { std::uint32_t u; std::memcpy(&u, &x, 4); mix(u); }
-    for (int v : b.vertices) mix(std::uint64_t(v));
-    mix(0xABCDu);
-    for (int v : b.faces) mix(std::uint64_t(v));
-    for (const auto& c : b.children) h = TreeHash(c, h);
-    return h;
+    const auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    mix(static_cast<std::uint64_t>(box.level));
+    mix(box.children.size());
+    for (const float bound : { box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z }) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &bound, sizeof bits);
+        mix(bits);
+    }
+    for (const int v : box.vertices)
+        mix(static_cast<std::uint64_t>(v));
+    mix(box.vertices.size());
+    for (const int f : box.faces)
+        mix(static_cast<std::uint64_t>(f));
+    for (const auto& child : box.children)
+        hash = TreeHash(child, hash);
+    return hash;
 }
 
+// The object's cell tree, whole, measured as CGAL's tree beside it: each build into a new root,
+// the tree before freed outside the timing.
 void CellTree(benchmark::State& state)
 {
     const int kind = static_cast<int>(state.range(0));
     GeometryObject& object = Shared(kind);
     object.CalculateBoundBoxLimits();
-    // The object's first build starts without a tree, so its peak is what a build adds.
-    static long long buildPeaks[3] = { -1, -1, -1 };
-    long long& buildPeak = buildPeaks[kind];
-    for (auto _ : state) {
-        state.PauseTiming();
-        const bool first = buildPeak < 0 && object.GetBoundBox().children.empty() && BenchSupport::ResetPeakBytes();
-        const long long before = BenchSupport::ReadStatusBytes("VmRSS");
-        state.ResumeTiming();
-        object.SetBoundBoxCalculated(false);
-        object.CalculateBoundBox();
-        if (first) {
-            state.PauseTiming();
-            buildPeak = BenchSupport::ReadStatusBytes("VmHWM") - before;
-            state.ResumeTiming();
-        }
-    }
-    state.counters["held_MiB"] = static_cast<double>(TreeBytes(object.GetBoundBox())) / (1024.0 * 1024.0);
-    state.counters["hash"] = double(TreeHash(object.GetBoundBox()) & 0xFFFFFFFFFFull);
-    state.counters["build_peak_MiB"] = static_cast<double>(std::max(buildPeak, 0LL)) / (1024.0 * 1024.0);
-    state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
+    const Zelk::Math::BoundingBox& box = object.GetBoundBox();
+    std::uint64_t hash = 0;
+    std::size_t bytes = 0;
+    MeasureBuild(
+        state,
+        [&] {
+            auto root = std::make_unique<Zelk::Math::BoundingBox>(box.min, box.max, box.level);
+            Zelk::Geometry::BuildCellTree(
+                *root, object.GetVertices(), object.GetVertexCount(), object.GetFaces(), object.GetFaceCount());
+            return root;
+        },
+        [&](const Zelk::Math::BoundingBox& root) {
+            hash = TreeHash(root);
+            bytes = TreeBytes(root);
+        });
+    // A check that a change of the build left the tree as it was, node for node.
+    state.counters["tree hash"] = static_cast<double>(hash & 0xFFFFFFFFFFull);
+    state.counters["tree_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(CellTree)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

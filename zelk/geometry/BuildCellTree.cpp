@@ -597,9 +597,14 @@ void DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
     std::vector<TopCell> cells(static_cast<std::size_t>(grid.CellCount()));
     constexpr std::uint32_t kKept = UINT32_MAX;
     std::unique_ptr<std::uint32_t[]> cellOf(new std::uint32_t[vertexCount]);
+    // The positions alone, read once from the vertex records: the passes after read them again,
+    // the faces' corners in any order, far faster from a seventh of the memory.
+    std::unique_ptr<Position[]> positions(new Position[vertexCount]);
     for (unsigned v = 0; v < vertexCount; ++v) {
         std::uint64_t c;
-        if (grid.CellOf(vertices[v].position, c)) {
+        const Math::Point& p = vertices[v].position;
+        positions[v] = { p.x, p.y, p.z };
+        if (grid.CellOf(p, c)) {
             cellOf[v] = static_cast<std::uint32_t>(c);
             ++cells[static_cast<std::size_t>(c)].vertexCount;
         } else {
@@ -641,8 +646,7 @@ void DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
         if (cellOf[v] == kKept)
             continue;
         TopCell& cell = cells[cellOf[v]];
-        const Math::Point& p = vertices[v].position;
-        cell.vertices[cell.vertexFill++] = { static_cast<int>(v), { p.x, p.y, p.z } };
+        cell.vertices[cell.vertexFill++] = { static_cast<int>(v), positions[v] };
     }
     cellOf.reset();
 
@@ -650,7 +654,7 @@ void DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
         if (f + kCornerLookAhead < faceCount) {
             for (const std::uint32_t v : faces[f + kCornerLookAhead].indices) {
                 if (v < vertexCount)
-                    __builtin_prefetch(&vertices[v].position);
+                    __builtin_prefetch(&positions[v]);
             }
         }
         const auto& c = faces[f].indices;
@@ -658,10 +662,8 @@ void DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
             continue;
         CellFace face;
         face.index = static_cast<int>(f);
-        for (int k = 0; k < 3; ++k) {
-            const Math::Point& p = vertices[c[k]].position;
-            face.corners[k] = { p.x, p.y, p.z };
-        }
+        for (int k = 0; k < 3; ++k)
+            face.corners[k] = positions[c[k]];
         const bool whole
             = grid.PlaceFace(face.corners[0], face.corners[1], face.corners[2], [&](std::uint64_t cell) {
                   cells[static_cast<std::size_t>(cell)].AddFace(face, top.faces.get());
