@@ -726,11 +726,23 @@ void BuildCellTree(Math::BoundingBox& root, const RenderableVertex* vertices, un
     spaces.push_back(std::move(first));
     while (spaces.size() < std::min<std::size_t>(workers, cells))
         spaces.push_back(std::make_unique<Worker>());
+    // The largest cells first, so that no worker is left with a large one while the others wait;
+    // each subtree is numbered on its own, so the order changes nothing in the tree.
+    std::vector<std::size_t> order(cells);
+    for (std::size_t i = 0; i < cells; ++i)
+        order[i] = i;
+    if (spaces.size() > 1) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return top.children[a].faceCount + top.children[a].vertexCount
+                > top.children[b].faceCount + top.children[b].vertexCount;
+        });
+    }
     std::atomic<std::size_t> next { 0 };
     std::vector<std::exception_ptr> failures(spaces.size());
     const auto run = [&](std::size_t w) {
         try {
-            for (std::size_t i = next++; i < cells; i = next++) {
+            for (std::size_t k = next++; k < cells; k = next++) {
+                const std::size_t i = order[k];
                 spaces[w]->Subdivide(
                     root.children[i], top.children[i], kFirstSplitCellSize, number, kSplitDepth);
                 top.ReleaseChild(i);
