@@ -119,6 +119,7 @@ void PickTree::Clear()
     m_codes.reset();
     m_placedFaces = 0;
     m_cellsMade = 0;
+    m_lastCollect = std::chrono::microseconds(0);
     m_topCounts.clear();
     m_runLow.clear();
     m_runHigh.clear();
