@@ -20,9 +20,9 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <cstring>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -96,8 +96,7 @@ BENCHMARK(BoundBoxLimits)->Unit(benchmark::kMillisecond);
 // Resident memory the structure built in `build` holds once it stands, and the most it added while
 // being built (the first build, over the resident memory before it), beside the time; inspect sees
 // each structure, untimed, before it is freed.
-template <class Build, class Inspect>
-void MeasureBuild(benchmark::State& state, Build build, Inspect inspect)
+template <class Build, class Inspect> void MeasureBuild(benchmark::State& state, Build build, Inspect inspect)
 {
     long long held = 0, buildPeak = -1;
     for (auto _ : state) {
@@ -118,8 +117,7 @@ void MeasureBuild(benchmark::State& state, Build build, Inspect inspect)
     state.counters["build_peak_MiB"] = static_cast<double>(std::max(buildPeak, 0LL)) / (1024.0 * 1024.0);
     state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
 }
-template <class Build>
-void MeasureBuild(benchmark::State& state, Build build)
+template <class Build> void MeasureBuild(benchmark::State& state, Build build)
 {
     MeasureBuild(state, build, [](const auto&) {});
 }
@@ -169,8 +167,8 @@ void CellTree(benchmark::State& state)
         state,
         [&] {
             auto root = std::make_unique<Zelk::Math::BoundingBox>(box.min, box.max, box.level);
-            Zelk::Geometry::BuildCellTree(
-                *root, object.GetVertices(), object.GetVertexCount(), object.GetFaces(), object.GetFaceCount());
+            Zelk::Geometry::BuildCellTree(*root, object.GetVertices(), object.GetVertexCount(),
+                object.GetFaces(), object.GetFaceCount());
             return root;
         },
         [&](const Zelk::Math::BoundingBox& root) {

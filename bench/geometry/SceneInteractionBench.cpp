@@ -139,8 +139,10 @@ void BM_FirstTenPicksOfNewMesh(benchmark::State& state)
         auto scene = Zelk::Geometry::MakeScene();
         if (kind == 2) {
             const unsigned segments = two ? 1000 : 500;
-            if (!ImportThrough(*scene, QStringLiteral("torus%1").arg(segments),
-                    [segments](GeometryObject& mesh) { ZelkBench::FillScanLikeTorus(mesh, 1000, segments); })) {
+            if (!ImportThrough(
+                    *scene, QStringLiteral("torus%1").arg(segments), [segments](GeometryObject& mesh) {
+                        ZelkBench::FillScanLikeTorus(mesh, 1000, segments);
+                    })) {
                 state.SkipWithError("the torus's STL file could not be written or imported");
                 return;
             }

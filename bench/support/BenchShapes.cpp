@@ -215,8 +215,10 @@ void FillScanLikeTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, u
     for (unsigned i = 0; i < object.GetVertexCount(); ++i) {
         auto& vertex = vertices[i];
         const float u = std::atan2(vertex.position.y, vertex.position.x);
-        const float v = std::atan2(vertex.position.z, std::hypot(vertex.position.x, vertex.position.y) - shape.radius);
-        const float bump = 0.4f * std::sin(37.0f * u) * std::sin(11.0f * v) + 0.15f * std::sin(113.0f * u + 29.0f * v);
+        const float v
+            = std::atan2(vertex.position.z, std::hypot(vertex.position.x, vertex.position.y) - shape.radius);
+        const float bump
+            = 0.4f * std::sin(37.0f * u) * std::sin(11.0f * v) + 0.15f * std::sin(113.0f * u + 29.0f * v);
         vertex.position = vertex.position + vertex.normal * bump;
     }
     constexpr unsigned kBlock = 4096;

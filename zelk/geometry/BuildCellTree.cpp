@@ -136,7 +136,8 @@ public:
 
     // As GridPlacement::PlaceFace. A cell outside the range that search would visit has no bit set
     // along that axis, so testing all four cells of each axis visits the same cells.
-    template <typename P, typename Place> bool PlaceFace(const P& p0, const P& p1, const P& p2, Place place) const
+    template <typename P, typename Place>
+    bool PlaceFace(const P& p0, const P& p1, const P& p2, Place place) const
     {
         // Most faces lie in one cell and meet no other: along each axis the one cell the face
         // meets holds all three corners, so the scan goes to that cell alone and stops there.
@@ -188,8 +189,9 @@ private:
     {
 #if defined(__SSE2__)
         const __m128 v = _mm_set1_ps(c);
-        return static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(
-            _mm_cmpge_ps(v, _mm_loadu_ps(m_containLow[a])), _mm_cmple_ps(v, _mm_loadu_ps(m_containHigh[a])))));
+        return static_cast<unsigned>(
+            _mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(v, _mm_loadu_ps(m_containLow[a])),
+                _mm_cmple_ps(v, _mm_loadu_ps(m_containHigh[a])))));
 #else
         unsigned mask = 0;
         for (int i = 0; i < 4; ++i)
@@ -205,8 +207,10 @@ private:
 #if defined(__SSE2__)
         const __m128 low = _mm_loadu_ps(m_low[a]), high = _mm_loadu_ps(m_high[a]);
         const __m128 v0 = _mm_set1_ps(c0), v1 = _mm_set1_ps(c1), v2 = _mm_set1_ps(c2);
-        const __m128 below = _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(v0, low), _mm_cmplt_ps(v1, low)), _mm_cmplt_ps(v2, low));
-        const __m128 above = _mm_and_ps(_mm_and_ps(_mm_cmpgt_ps(v0, high), _mm_cmpgt_ps(v1, high)), _mm_cmpgt_ps(v2, high));
+        const __m128 below
+            = _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(v0, low), _mm_cmplt_ps(v1, low)), _mm_cmplt_ps(v2, low));
+        const __m128 above
+            = _mm_and_ps(_mm_and_ps(_mm_cmpgt_ps(v0, high), _mm_cmpgt_ps(v1, high)), _mm_cmpgt_ps(v2, high));
         const unsigned meets = ~static_cast<unsigned>(_mm_movemask_ps(_mm_or_ps(below, above))) & 15u;
 #else
         unsigned meets = 0;
@@ -321,8 +325,8 @@ public:
     // childDepth: how many more splits the children may have (see Subdivide); -1 for the top
     // cells, which all get slices.
     template <typename Grid, typename Input>
-    void Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell, int& number,
-        Level& out, int childDepth);
+    void Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell,
+        int& number, Level& out, int childDepth);
     void Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize, int number, int depth);
     void ReleaseScratch();
 
@@ -381,8 +385,8 @@ private:
 };
 
 template <typename Grid, typename Input>
-void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell, int& number,
-    Level& out, int childDepth)
+void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell,
+    int& number, Level& out, int childDepth)
 {
     const std::uint64_t cellCount = grid.CellCount();
     const std::size_t vertexCount = in.vertexCount;

@@ -393,8 +393,8 @@ private:
     static float* Noted(RenderableFace& face) { return &face.normal.x; }
     static void NoteNone(RenderableFace& face)
     {
-        face.normal = Math::Vector(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(),
-            std::numeric_limits<float>::quiet_NaN());
+        face.normal = Math::Vector(std::numeric_limits<float>::quiet_NaN(),
+            std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN());
     }
 
     // The collapses ForEachCollapse found when the goal was counted, in the same order, whose ends
@@ -445,12 +445,13 @@ private:
                 NoteNone(m_faces[f]);
         }
         m_noted.Fill(false);
-        ForEachCollapse(limit, any, [&](float error, std::uint32_t drop, std::uint32_t, std::uint32_t f, int k) {
-            ++counts[Bits(error) >> 16];
-            ++total;
-            Noted(m_faces[f])[k] = drop == m_faces[f].indices[k] ? error : -error;
-            m_noted.Set(f);
-        });
+        ForEachCollapse(
+            limit, any, [&](float error, std::uint32_t drop, std::uint32_t, std::uint32_t f, int k) {
+                ++counts[Bits(error) >> 16];
+                ++total;
+                Noted(m_faces[f])[k] = drop == m_faces[f].indices[k] ? error : -error;
+                m_noted.Set(f);
+            });
         if (total == 0)
             return 0.0f;
         const auto rank = static_cast<std::size_t>(double(total) * kGoalQuantile);

@@ -40,8 +40,7 @@ constexpr unsigned kMaxSidesWorkers = 4;
 
 // work(0) .. work(workers - 1), the first here and the others on threads of their own (here too
 // when no thread can be had); the first failure is thrown once all are done.
-template <class Work>
-void RunShares(unsigned workers, const Work& work)
+template <class Work> void RunShares(unsigned workers, const Work& work)
 {
     std::vector<std::exception_ptr> failures(workers);
     const auto run = [&](unsigned w) {
@@ -385,7 +384,8 @@ bool PickTree::Build(
     }
     // The grid's cells span the vertices: every corner and centre a face can have lies among them.
     // Each core a share, as the first pick's test across the line.
-    const unsigned workers = faceCount >= kThreadedSidesFaces ? std::min(kMaxSidesWorkers, Utils::GetUsableCoreCount()) : 1u;
+    const unsigned workers
+        = faceCount >= kThreadedSidesFaces ? std::min(kMaxSidesWorkers, Utils::GetUsableCoreCount()) : 1u;
     std::vector<Box> shares(workers);
     RunShares(workers, [&](unsigned w) {
         const auto end = static_cast<unsigned>(std::uint64_t(vertexCount) * (w + 1) / workers);
@@ -429,7 +429,8 @@ void PickTree::MakeCells(std::uint32_t vertexBudget)
     // than the vertex records. Left uninitialised, as every slot is written.
     std::uint32_t* vertexCells = m_vertexCells;
     const RenderableVertex* vertices = m_vertices;
-    const unsigned last = m_vertexCount - m_cellsMade > vertexBudget ? m_cellsMade + vertexBudget : m_vertexCount;
+    const unsigned last
+        = m_vertexCount - m_cellsMade > vertexBudget ? m_cellsMade + vertexBudget : m_vertexCount;
     for (unsigned i = m_cellsMade; i < last; ++i) {
         const Math::Point& p = vertices[i].position;
         const float q[3] = { p.x, p.y, p.z };
@@ -895,7 +896,8 @@ void PickTree::CollectFacesAcrossLine(const float origin[3], const float directi
     std::uint8_t* side = m_sides.data();
     // Both passes read far more memory than they compute on: on a large mesh each core the process
     // may run on takes a share, the faces' shares joined in order.
-    const unsigned workers = faceCount >= kThreadedSidesFaces ? std::min(kMaxSidesWorkers, Utils::GetUsableCoreCount()) : 1u;
+    const unsigned workers
+        = faceCount >= kThreadedSidesFaces ? std::min(kMaxSidesWorkers, Utils::GetUsableCoreCount()) : 1u;
     const std::size_t pairs = std::size_t(vertexCount) / 2;
     RunShares(workers, [&](unsigned w) {
         for (std::size_t k = pairs * w / workers; k < pairs * (w + 1) / workers; ++k) {
@@ -977,10 +979,12 @@ void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b,
     }
     const auto start = std::chrono::steady_clock::now();
     CollectFromTree(a, b, out);
-    m_lastCollect = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    m_lastCollect
+        = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 }
 
-void PickTree::CollectFromTree(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const
+void PickTree::CollectFromTree(
+    const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const
 {
     const float origin[3] = { a.x, a.y, a.z };
     const float direction[3] = { b.x - a.x, b.y - a.y, b.z - a.z };

@@ -77,8 +77,8 @@ private:
         std::uint32_t first;
         std::uint32_t count;
     };
-    // The steps after Build: the next vertexBudget vertices' cells (or those left); the faces [from, to) placed
-    // on the curve, the runs made after the last.
+    // The steps after Build: the next vertexBudget vertices' cells (or those left); the faces [from, to)
+    // placed on the curve, the runs made after the last.
     void MakeCells(std::uint32_t vertexBudget);
     void PlaceFaces(std::uint32_t from, std::uint32_t to);
     // The next faceBudget faces (or those left) into their runs' places; the top of the tree once
