@@ -1,3 +1,4 @@
+#include "zelk/geometry/BuildCellTree.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include "bench/support/BenchShapes.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -66,13 +68,19 @@ std::unique_ptr<GeometryObject> MakeObject(bool shuffled = false)
     return object;
 }
 
-// 0: the sheet in grid order, 1: shuffled.
-GeometryObject& Shared(int shuffled = 0)
+// 0: the sheet in grid order, 1: shuffled, 2: a bumpy torus of a million faces shuffled in blocks.
+GeometryObject& Shared(int kind = 0)
 {
-    static std::unique_ptr<GeometryObject> objects[2];
-    if (!objects[shuffled])
-        objects[shuffled] = MakeObject(shuffled != 0);
-    return *objects[shuffled];
+    static std::unique_ptr<GeometryObject> objects[3];
+    if (!objects[kind]) {
+        if (kind == 2) {
+            objects[kind] = std::make_unique<GeometryObject>(nullptr, false);
+            ZelkBench::FillScanLikeTorus(*objects[kind], 1000, 500);
+        } else {
+            objects[kind] = MakeObject(kind != 0);
+        }
+    }
+    return *objects[kind];
 }
 
 void BoundBoxLimits(benchmark::State& state)
@@ -86,9 +94,9 @@ void BoundBoxLimits(benchmark::State& state)
 BENCHMARK(BoundBoxLimits)->Unit(benchmark::kMillisecond);
 
 // Resident memory the structure built in `build` holds once it stands, and the most it added while
-// being built (the first build, over the resident memory before it), beside the time.
-template <class Build>
-void MeasureBuild(benchmark::State& state, Build build)
+// being built (the first build, over the resident memory before it), beside the time; inspect sees
+// each structure, untimed, before it is freed.
+template <class Build, class Inspect> void MeasureBuild(benchmark::State& state, Build build, Inspect inspect)
 {
     long long held = 0, buildPeak = -1;
     for (auto _ : state) {
@@ -101,12 +109,17 @@ void MeasureBuild(benchmark::State& state, Build build)
         held = BenchSupport::ReadStatusBytes("VmRSS") - before;
         if (first)
             buildPeak = BenchSupport::ReadStatusBytes("VmHWM") - before;
+        inspect(*kept);
         kept.reset();
         state.ResumeTiming();
     }
     state.counters["held_MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
     state.counters["build_peak_MiB"] = static_cast<double>(std::max(buildPeak, 0LL)) / (1024.0 * 1024.0);
     state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
+}
+template <class Build> void MeasureBuild(benchmark::State& state, Build build)
+{
+    MeasureBuild(state, build, [](const auto&) {});
 }
 
 // Bytes a cell tree's nodes and lists take.
@@ -119,32 +132,54 @@ std::size_t TreeBytes(const Zelk::Math::BoundingBox& box)
     return bytes;
 }
 
+// A hash (FNV-1a) of a cell tree's nodes: their levels, bounds' bits, lists and children in order.
+std::uint64_t TreeHash(const Zelk::Math::BoundingBox& box, std::uint64_t hash = 1469598103934665603ull)
+{
+    const auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    mix(static_cast<std::uint64_t>(box.level));
+    mix(box.children.size());
+    for (const float bound : { box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z }) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &bound, sizeof bits);
+        mix(bits);
+    }
+    for (const int v : box.vertices)
+        mix(static_cast<std::uint64_t>(v));
+    mix(box.vertices.size());
+    for (const int f : box.faces)
+        mix(static_cast<std::uint64_t>(f));
+    for (const auto& child : box.children)
+        hash = TreeHash(child, hash);
+    return hash;
+}
+
+// The object's cell tree, whole, measured as CGAL's tree beside it: each build into a new root,
+// the tree before freed outside the timing.
 void CellTree(benchmark::State& state)
 {
-    const int shuffled = static_cast<int>(state.range(0));
-    GeometryObject& object = Shared(shuffled);
+    const int kind = static_cast<int>(state.range(0));
+    GeometryObject& object = Shared(kind);
     object.CalculateBoundBoxLimits();
-    // The object's first build starts without a tree, so its peak is what a build adds.
-    static long long buildPeaks[2] = { -1, -1 };
-    long long& buildPeak = buildPeaks[shuffled];
-    for (auto _ : state) {
-        state.PauseTiming();
-        const bool first = buildPeak < 0 && object.GetBoundBox().children.empty() && BenchSupport::ResetPeakBytes();
-        const long long before = BenchSupport::ReadStatusBytes("VmRSS");
-        state.ResumeTiming();
-        object.SetBoundBoxCalculated(false);
-        object.CalculateBoundBox();
-        if (first) {
-            state.PauseTiming();
-            buildPeak = BenchSupport::ReadStatusBytes("VmHWM") - before;
-            state.ResumeTiming();
-        }
-    }
-    state.counters["held_MiB"] = static_cast<double>(TreeBytes(object.GetBoundBox())) / (1024.0 * 1024.0);
-    state.counters["build_peak_MiB"] = static_cast<double>(std::max(buildPeak, 0LL)) / (1024.0 * 1024.0);
-    state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
+    const Zelk::Math::BoundingBox& box = object.GetBoundBox();
+    std::uint64_t hash = 0;
+    std::size_t bytes = 0;
+    MeasureBuild(
+        state,
+        [&] {
+            auto root = std::make_unique<Zelk::Math::BoundingBox>(box.min, box.max, box.level);
+            Zelk::Geometry::BuildCellTree(*root, object.GetVertices(), object.GetVertexCount(),
+                object.GetFaces(), object.GetFaceCount());
+            return root;
+        },
+        [&](const Zelk::Math::BoundingBox& root) {
+            hash = TreeHash(root);
+            bytes = TreeBytes(root);
+        });
+    // A check that a change of the build left the tree as it was, node for node.
+    state.counters["tree hash"] = static_cast<double>(hash & 0xFFFFFFFFFFull);
+    state.counters["tree_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
-BENCHMARK(CellTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CellTree)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 #ifdef ZELK_BENCH_CGAL
 // CGAL's AABB tree over the same triangles, the yardstick for what such a build costs.
@@ -171,7 +206,7 @@ void CgalAabbTree(benchmark::State& state)
         return tree;
     });
 }
-BENCHMARK(CgalAabbTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CgalAabbTree)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 #endif
 
 #ifdef ZELK_BENCH_EMBREE
@@ -216,7 +251,7 @@ void EmbreeBvh(benchmark::State& state)
     state.counters["threads"] = threads;
     rtcReleaseDevice(device);
 }
-BENCHMARK(EmbreeBvh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EmbreeBvh)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 #endif
 
 void Normals(benchmark::State& state)

@@ -89,35 +89,6 @@ void BM_FirstPickAfterMeshChangeMillionTriangles(benchmark::State& state)
 }
 BENCHMARK(BM_FirstPickAfterMeshChangeMillionTriangles)->Unit(benchmark::kMillisecond);
 
-// A bumpy torus of 2 rings segments triangles, its faces then moved about in blocks of 4096 as a
-// re-meshing scanner writes them: each block of neighbours together, the blocks in no order.
-void FillScanLikeTorus(GeometryObject& object, unsigned rings, unsigned segments)
-{
-    ZelkBench::TorusShape shape;
-    FillTorus(object, rings, segments, shape);
-    auto* vertices = object.GetVertices();
-    for (unsigned i = 0; i < object.GetVertexCount(); ++i) {
-        auto& vertex = vertices[i];
-        const float u = std::atan2(vertex.position.y, vertex.position.x);
-        const float v = std::atan2(vertex.position.z, std::hypot(vertex.position.x, vertex.position.y) - shape.radius);
-        const float bump = 0.4f * std::sin(37.0f * u) * std::sin(11.0f * v) + 0.15f * std::sin(113.0f * u + 29.0f * v);
-        vertex.position = vertex.position + vertex.normal * bump;
-    }
-    constexpr unsigned kBlock = 4096;
-    auto* faces = object.GetFaces();
-    const unsigned faceCount = object.GetFaceCount();
-    std::vector<unsigned> blocks((faceCount + kBlock - 1) / kBlock);
-    std::iota(blocks.begin(), blocks.end(), 0u);
-    std::shuffle(blocks.begin(), blocks.end(), std::mt19937(189));
-    const std::vector<Zelk::Geometry::RenderableFace> before(faces, faces + faceCount);
-    unsigned to = 0;
-    for (unsigned block : blocks)
-        for (unsigned i = block * kBlock; i < std::min(faceCount, (block + 1) * kBlock); ++i)
-            faces[to++] = before[i];
-    object.CalculateNormals();
-    object.CalculateBoundBoxLimits();
-}
-
 // A mesh as a binary STL file, imported through the program's importer into scene, as a user gets
 // it from a scanner's file; the file is written once per kind and size.
 bool ImportThrough(Geometry& scene, const QString& name, const std::function<void(GeometryObject&)>& fill)
@@ -168,8 +139,10 @@ void BM_FirstTenPicksOfNewMesh(benchmark::State& state)
         auto scene = Zelk::Geometry::MakeScene();
         if (kind == 2) {
             const unsigned segments = two ? 1000 : 500;
-            if (!ImportThrough(*scene, QStringLiteral("torus%1").arg(segments),
-                    [segments](GeometryObject& mesh) { FillScanLikeTorus(mesh, 1000, segments); })) {
+            if (!ImportThrough(
+                    *scene, QStringLiteral("torus%1").arg(segments), [segments](GeometryObject& mesh) {
+                        ZelkBench::FillScanLikeTorus(mesh, 1000, segments);
+                    })) {
                 state.SkipWithError("the torus's STL file could not be written or imported");
                 return;
             }

@@ -4,6 +4,8 @@
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/math/MathConstants.h"
+#include "zelk/math/RenderableFace.h"
+#include "zelk/math/RenderableVertex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +203,35 @@ void FillArch(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned s
         face(first, i, next);
         face(first + 1, (rings - 1) * segments + next, (rings - 1) * segments + i);
     }
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
+
+void FillScanLikeTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments)
+{
+    TorusShape shape;
+    FillTorus(object, rings, segments, shape);
+    auto* vertices = object.GetVertices();
+    for (unsigned i = 0; i < object.GetVertexCount(); ++i) {
+        auto& vertex = vertices[i];
+        const float u = std::atan2(vertex.position.y, vertex.position.x);
+        const float v
+            = std::atan2(vertex.position.z, std::hypot(vertex.position.x, vertex.position.y) - shape.radius);
+        const float bump
+            = 0.4f * std::sin(37.0f * u) * std::sin(11.0f * v) + 0.15f * std::sin(113.0f * u + 29.0f * v);
+        vertex.position = vertex.position + vertex.normal * bump;
+    }
+    constexpr unsigned kBlock = 4096;
+    auto* faces = object.GetFaces();
+    const unsigned faceCount = object.GetFaceCount();
+    std::vector<unsigned> blocks((faceCount + kBlock - 1) / kBlock);
+    std::iota(blocks.begin(), blocks.end(), 0u);
+    std::shuffle(blocks.begin(), blocks.end(), std::mt19937(189));
+    const std::vector<Zelk::Geometry::RenderableFace> before(faces, faces + faceCount);
+    unsigned to = 0;
+    for (unsigned block : blocks)
+        for (unsigned i = block * kBlock; i < std::min(faceCount, (block + 1) * kBlock); ++i)
+            faces[to++] = before[i];
     object.CalculateNormals();
     object.CalculateBoundBoxLimits();
 }

@@ -54,6 +54,10 @@ void FillTooth(Zelk::Geometry::GeometryObject& tooth, unsigned n);
 // them; the surface stays the same. Nothing else of the object is updated.
 void ShuffleMesh(Zelk::Geometry::GeometryObject& object, unsigned seed);
 
+// A bumpy torus of 2 rings segments triangles, its faces then moved about in blocks of 4096 as a
+// re-meshing scanner writes them: each block of neighbours together, the blocks in no order.
+void FillScanLikeTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments);
+
 // A closed jaw-like arch: a tube of rings x segments vertices along a horseshoe about 60 mm wide,
 // 10 mm wide and 16 mm tall in section, with a cusp row on top, narrowing to one point at each
 // end: 2 segments rings triangles, facing outwards; finished as FillSheet's.

@@ -283,6 +283,31 @@ TEST(PickTreeTest, EveryStepOfANewTreePicksWhatATestOfEveryFaceFinds)
     }
 }
 
+// The first picks of a large mesh, before its faces are placed, test them on every core the
+// process may run on (up to four), each core a share of the faces: a pick at the middle of the
+// faces on either side of each place where the shares may part finds what a test of every face finds.
+TEST(PickTreeTest, TheFirstPicksOfALargeMeshFindWhatATestOfEveryFaceFinds)
+{
+    const OnePieceAStep onePiece;
+    TestItem item;
+    MakeSphere(item, 256, 512, 10.0f); // 262,144 faces: enough for the shares
+    const unsigned n = item.GetFaceCount();
+    const Matrix m = ViewMatrix(false, 30.0f, 20.0f);
+    int hits = 0;
+    for (const unsigned cut : { n / 4, n / 2, 3 * n / 4 }) {
+        for (const unsigned face : { cut - 1, cut }) {
+            SCOPED_TRACE(face);
+            const auto& c = item.GetFaces()[face].indices;
+            const Point centre = (item.GetVertices()[c[0]].position + item.GetVertices()[c[1]].position
+                                     + item.GetVertices()[c[2]].position)
+                * (1.0f / 3.0f);
+            const Point at = centre * m;
+            hits += PicksAsEveryFace(item, at.x, at.y, m);
+        }
+    }
+    EXPECT_EQ(hits, 6) << "every face's middle meets the mesh";
+}
+
 // A mesh in grid order and the same mesh shuffled pick the same face at the same point at every
 // step of their trees.
 TEST(PickTreeTest, AShuffledMeshPicksTheFacesOfTheOrderedOne)

@@ -18,6 +18,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Zelk::Geometry {
 
 namespace {
@@ -91,6 +95,151 @@ struct CellMaker {
     }
 };
 
+// The placement of Math::GridPlacement on a grid of 4 x 4 x 4 cells, which every split below the top
+// level makes (a child is a quarter of its parent along each axis and the cell size halves): the
+// same cells in the same order, each axis' four cells tested at once.
+class Grid4 {
+public:
+    explicit Grid4(const CellMaker& makeCell)
+    {
+        for (int a = 0; a < 3; ++a) {
+            for (int i = 0; i < 4; ++i) {
+                const Math::BoundingBox cell = makeCell(a == 0 ? i : 0, a == 1 ? i : 0, a == 2 ? i : 0, 0);
+                const float low = a == 0 ? cell.min.x : (a == 1 ? cell.min.y : cell.min.z);
+                const float high = a == 0 ? cell.max.x : (a == 1 ? cell.max.y : cell.max.z);
+                m_low[a][i] = low;
+                m_high[a][i] = high;
+                m_containLow[a][i] = low - Math::BoundingBox::kContainsMargin;
+                m_containHigh[a][i] = high + Math::BoundingBox::kContainsMargin;
+            }
+        }
+    }
+
+    static std::uint64_t CellCount() { return 64; }
+    static void Indices(std::uint64_t cell, int& ix, int& iy, int& iz)
+    {
+        iz = static_cast<int>(cell & 3);
+        iy = static_cast<int>((cell >> 2) & 3);
+        ix = static_cast<int>(cell >> 4);
+    }
+
+    // The first cell holding p along each axis (a cell's containing bounds are ascending, so the
+    // first whose bounds hold c is the one a search finds); false when an axis has none.
+    template <typename P> bool CellOf(const P& p, std::uint64_t& cell) const
+    {
+        const unsigned x = Holding(0, p.x), y = Holding(1, p.y), z = Holding(2, p.z);
+        if (x == 0 || y == 0 || z == 0)
+            return false;
+        cell = (std::uint64_t(First(x)) << 4) | (std::uint64_t(First(y)) << 2) | std::uint64_t(First(z));
+        return true;
+    }
+
+    // As GridPlacement::PlaceFace. A cell outside the range that search would visit has no bit set
+    // along that axis, so testing all four cells of each axis visits the same cells.
+    template <typename P, typename Place>
+    bool PlaceFace(const P& p0, const P& p1, const P& p2, Place place) const
+    {
+        // Most faces lie in one cell and meet no other: along each axis the one cell the face
+        // meets holds all three corners, so the scan goes to that cell alone and stops there.
+        unsigned masks[3][4];
+        Masks(0, p0.x, p1.x, p2.x, masks[0]);
+        Masks(1, p0.y, p1.y, p2.y, masks[1]);
+        Masks(2, p0.z, p1.z, p2.z, masks[2]);
+        bool alone = true;
+        for (int a = 0; a < 3 && alone; ++a) {
+            const unsigned m = masks[a][0];
+            alone = m != 0 && (m & (m - 1)) == 0 && masks[a][1] == m && masks[a][2] == m && masks[a][3] == m;
+        }
+        if (alone) {
+            place(std::uint64_t((First(masks[0][0]) << 4) | (First(masks[1][0]) << 2) | First(masks[2][0])));
+            return true;
+        }
+        std::uint8_t bits[3][4];
+        unsigned any[3];
+        for (int a = 0; a < 3; ++a)
+            Bits(masks[a], bits[a], any[a]);
+        if (any[0] == 0 || any[1] == 0 || any[2] == 0)
+            return false;
+        for (unsigned xs = any[0]; xs != 0; xs &= xs - 1) {
+            const unsigned ix = First(xs);
+            for (unsigned ys = any[1]; ys != 0; ys &= ys - 1) {
+                const unsigned iy = First(ys);
+                const unsigned bxy = bits[0][ix] & bits[1][iy];
+                if (bxy == 0)
+                    continue;
+                for (unsigned zs = any[2]; zs != 0; zs &= zs - 1) {
+                    const unsigned iz = First(zs);
+                    const unsigned b = bxy & bits[2][iz];
+                    if (b == 0)
+                        continue;
+                    place(std::uint64_t((ix << 4) | (iy << 2) | iz));
+                    if ((b & 14) == 14)
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static unsigned First(unsigned mask) { return static_cast<unsigned>(__builtin_ctz(mask)); }
+
+    // Bit i: c lies within cell i's containing bounds.
+    unsigned Holding(int a, float c) const
+    {
+#if defined(__SSE2__)
+        const __m128 v = _mm_set1_ps(c);
+        return static_cast<unsigned>(
+            _mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(v, _mm_loadu_ps(m_containLow[a])),
+                _mm_cmple_ps(v, _mm_loadu_ps(m_containHigh[a])))));
+#else
+        unsigned mask = 0;
+        for (int i = 0; i < 4; ++i)
+            mask |= (c >= m_containLow[a][i] && c <= m_containHigh[a][i]) ? 1u << i : 0u;
+        return mask;
+#endif
+    }
+
+    // Along axis a, bit i of masks[0]: the face may meet cell i; of masks[k + 1]: corner k lies
+    // within its containing bounds.
+    void Masks(int a, float c0, float c1, float c2, unsigned masks[4]) const
+    {
+#if defined(__SSE2__)
+        const __m128 low = _mm_loadu_ps(m_low[a]), high = _mm_loadu_ps(m_high[a]);
+        const __m128 v0 = _mm_set1_ps(c0), v1 = _mm_set1_ps(c1), v2 = _mm_set1_ps(c2);
+        const __m128 below
+            = _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(v0, low), _mm_cmplt_ps(v1, low)), _mm_cmplt_ps(v2, low));
+        const __m128 above
+            = _mm_and_ps(_mm_and_ps(_mm_cmpgt_ps(v0, high), _mm_cmpgt_ps(v1, high)), _mm_cmpgt_ps(v2, high));
+        const unsigned meets = ~static_cast<unsigned>(_mm_movemask_ps(_mm_or_ps(below, above))) & 15u;
+#else
+        unsigned meets = 0;
+        for (int i = 0; i < 4; ++i) {
+            const float low = m_low[a][i], high = m_high[a][i];
+            const bool below = c0 < low && c1 < low && c2 < low;
+            const bool above = c0 > high && c1 > high && c2 > high;
+            meets |= (!below && !above) ? 1u << i : 0u;
+        }
+#endif
+        masks[0] = meets;
+        masks[1] = Holding(a, c0);
+        masks[2] = Holding(a, c1);
+        masks[3] = Holding(a, c2);
+    }
+
+    // GridPlacement's bits of each cell along an axis from its masks: 1 the face may meet it,
+    // 2 << k corner k lies within its containing bounds; any: the cells with a bit.
+    static void Bits(const unsigned masks[4], std::uint8_t out[4], unsigned& any)
+    {
+        any = masks[0] | masks[1] | masks[2] | masks[3];
+        for (unsigned i = 0; i < 4; ++i)
+            out[i] = static_cast<std::uint8_t>(((masks[0] >> i) & 1u) | (((masks[1] >> i) & 1u) << 1)
+                | (((masks[2] >> i) & 1u) << 2) | (((masks[3] >> i) & 1u) << 3));
+    }
+
+    float m_low[3][4], m_high[3][4], m_containLow[3][4], m_containHigh[3][4];
+};
+
 // A node's elements, from its parent's output.
 struct Slice {
     const CellVertex* vertices;
@@ -102,6 +251,7 @@ struct Slice {
     const Position& VertexAt(std::size_t i) const { return vertices[i].position; }
     bool Listed(std::size_t) const { return true; }
     const CellFace& Face(std::size_t i) const { return faces[i]; }
+    int FaceIndex(std::size_t i) const { return faces[i].index; }
 };
 
 // The top node's elements on a grid too large to count through cell by cell (see DistributeTop).
@@ -118,6 +268,7 @@ struct MeshInput {
         const auto& c = meshFaces[i].indices;
         return c[0] < vertexCount && c[1] < vertexCount && c[2] < vertexCount;
     }
+    int FaceIndex(std::size_t i) const { return static_cast<int>(i); }
     CellFace Face(std::size_t i) const
     {
         const auto& c = meshFaces[i].indices;
@@ -137,6 +288,8 @@ struct Level {
     Buffer<CellVertex> vertexBuffer;
     Buffer<CellFace> faceBuffer;
     std::vector<Slice> children;
+    // 1 for a child that took its lists already, a leaf.
+    std::vector<std::uint8_t> listed;
 };
 
 // What the top level leaves for its cells, most of the mesh: in large blocks, each cell's pages
@@ -169,9 +322,11 @@ struct TopLevel {
 // One thread's work space: the placements of a split and a level of output per depth.
 class Worker {
 public:
-    template <typename Input>
-    void Distribute(Math::BoundingBox& node, const Input& in, const int count[3], const Math::Point& origin,
-        const Math::Point& cell, int& number, Level& out);
+    // childDepth: how many more splits the children may have (see Subdivide); -1 for the top
+    // cells, which all get slices.
+    template <typename Grid, typename Input>
+    void Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell,
+        int& number, Level& out, int childDepth);
     void Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize, int number, int depth);
     void ReleaseScratch();
 
@@ -225,15 +380,14 @@ private:
     std::vector<std::uint32_t> m_vertexCounts, m_faceCounts;
     std::vector<CellVertex*> m_vertexTargets;
     std::vector<CellFace*> m_faceTargets;
+    std::vector<int*> m_vertexIndexTargets, m_faceIndexTargets;
     std::array<Level, kSplitDepth> m_levels;
 };
 
-template <typename Input>
-void Worker::Distribute(Math::BoundingBox& node, const Input& in, const int count[3],
-    const Math::Point& origin, const Math::Point& cell, int& number, Level& out)
+template <typename Grid, typename Input>
+void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, const CellMaker& makeCell,
+    int& number, Level& out, int childDepth)
 {
-    const CellMaker makeCell { origin, cell };
-    Math::GridPlacement<float> grid(count, makeCell);
     const std::uint64_t cellCount = grid.CellCount();
     const std::size_t vertexCount = in.vertexCount;
     const std::size_t faceCount = in.faceCount;
@@ -296,10 +450,26 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, const int coun
         children += (m_vertexCounts[c] | m_faceCounts[c]) != 0 ? 1 : 0;
     node.children.reserve(node.children.size() + children);
     out.children.clear();
+    out.listed.clear();
     m_vertexTargets.assign(cells, nullptr);
     m_faceTargets.assign(cells, nullptr);
-    CellVertex* vertexBlock = out.vertexBuffer.Take(m_vertexEntries.size());
-    CellFace* faceBlock = out.faceBuffer.Take(m_faceEntries.size());
+    m_vertexIndexTargets.assign(cells, nullptr);
+    m_faceIndexTargets.assign(cells, nullptr);
+    // A child that splits no further takes its lists here, as it would from its slice: its
+    // elements need not be copied down for their indices.
+    const auto isLeaf = [&](std::size_t vertices, std::size_t faces) {
+        return childDepth >= 0 && (childDepth == 0 || vertices < kSplitMinimum || faces < kSplitMinimum);
+    };
+    std::size_t vertexRoom = 0, faceRoom = 0;
+    for (std::size_t c = 0; c < cells; ++c) {
+        const std::size_t vertices = m_vertexCounts[c], faces = m_faceCounts[c];
+        if ((vertices != 0 || faces != 0) && !isLeaf(vertices, faces)) {
+            vertexRoom += vertices;
+            faceRoom += faces;
+        }
+    }
+    CellVertex* vertexBlock = out.vertexBuffer.Take(vertexRoom);
+    CellFace* faceBlock = out.faceBuffer.Take(faceRoom);
     for (std::size_t c = 0; c < cells; ++c) {
         const std::size_t vertices = m_vertexCounts[c], faces = m_faceCounts[c];
         if (vertices == 0 && faces == 0)
@@ -308,18 +478,42 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, const int coun
         grid.Indices(dense ? std::uint64_t(c) : m_cellIds[c], ix, iy, iz);
         node.children.push_back(makeCell(ix, iy, iz, number));
         ++number;
+        if (isLeaf(vertices, faces)) {
+            Math::BoundingBox& child = node.children.back();
+            child.vertices.reserve(vertices);
+            child.vertices.resize(vertices);
+            child.faces.reserve(faces);
+            child.faces.resize(faces);
+            m_vertexIndexTargets[c] = child.vertices.data();
+            m_faceIndexTargets[c] = child.faces.data();
+            out.children.push_back({ nullptr, 0, nullptr, 0 });
+            out.listed.push_back(1);
+            continue;
+        }
         out.children.push_back({ vertexBlock, vertices, faceBlock, faces });
+        out.listed.push_back(0);
         m_vertexTargets[c] = vertexBlock;
         m_faceTargets[c] = faceBlock;
         vertexBlock += vertices;
         faceBlock += faces;
     }
     for (const Entry& e : m_vertexEntries) {
+        if (int* index = m_vertexIndexTargets[e.cell]) {
+            *index = in.VertexIndex(e.element);
+            ++m_vertexIndexTargets[e.cell];
+            continue;
+        }
         const auto& p = in.VertexAt(e.element);
         *m_vertexTargets[e.cell]++ = { in.VertexIndex(e.element), { p.x, p.y, p.z } };
     }
-    for (const Entry& e : m_faceEntries)
+    for (const Entry& e : m_faceEntries) {
+        if (int* index = m_faceIndexTargets[e.cell]) {
+            *index = in.FaceIndex(e.element);
+            ++m_faceIndexTargets[e.cell];
+            continue;
+        }
         *m_faceTargets[e.cell]++ = in.Face(e.element);
+    }
 }
 
 void Worker::Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize, int number, int depth)
@@ -339,9 +533,18 @@ void Worker::Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize,
     const Math::Point sub(size.x / static_cast<float>(count[0]), size.y / static_cast<float>(count[1]),
         size.z / static_cast<float>(count[2]));
     Level& out = m_levels[static_cast<std::size_t>(depth - 1)];
-    Distribute(node, in, count, node.min, sub, number, out);
-    for (std::size_t i = 0; i < node.children.size(); ++i)
-        Subdivide(node.children[i], out.children[i], cellSize * 0.5f, number, depth - 1);
+    const CellMaker makeCell { node.min, sub };
+    if (count[0] == 4 && count[1] == 4 && count[2] == 4) {
+        Grid4 grid(makeCell);
+        Distribute(node, in, grid, makeCell, number, out, depth - 1);
+    } else {
+        Math::GridPlacement<float> grid(count, makeCell);
+        Distribute(node, in, grid, makeCell, number, out, depth - 1);
+    }
+    for (std::size_t i = 0; i < node.children.size(); ++i) {
+        if (!out.listed[i])
+            Subdivide(node.children[i], out.children[i], cellSize * 0.5f, number, depth - 1);
+    }
 }
 
 void Worker::ReleaseScratch()
@@ -389,20 +592,23 @@ template <typename T> Utils::LargeArray<T> AllocateArray(std::size_t count)
 
 // The top level in one pass over the faces, whose corners on a mesh in no spatial order are a
 // cache miss each: every face goes straight to the room of its cells, asking a few faces ahead
-// for the corners. False, with nothing done, on a grid of more than kOnePassCells cells.
-bool DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, unsigned vertexCount,
-    const RenderableFace* faces, unsigned faceCount, const int count[3], const CellMaker& makeCell,
-    int& number, TopLevel& top)
+// for the corners.
+template <typename Grid>
+void DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, unsigned vertexCount,
+    const RenderableFace* faces, unsigned faceCount, Grid& grid, const CellMaker& makeCell, int& number,
+    TopLevel& top)
 {
-    Math::GridPlacement<float> grid(count, makeCell);
-    if (grid.CellCount() > kOnePassCells)
-        return false;
     std::vector<TopCell> cells(static_cast<std::size_t>(grid.CellCount()));
     constexpr std::uint32_t kKept = UINT32_MAX;
     std::unique_ptr<std::uint32_t[]> cellOf(new std::uint32_t[vertexCount]);
+    // The positions alone, read once from the vertex records: the passes after read them again,
+    // the faces' corners in any order, far faster from a seventh of the memory.
+    std::unique_ptr<Position[]> positions(new Position[vertexCount]);
     for (unsigned v = 0; v < vertexCount; ++v) {
         std::uint64_t c;
-        if (grid.CellOf(vertices[v].position, c)) {
+        const Math::Point& p = vertices[v].position;
+        positions[v] = { p.x, p.y, p.z };
+        if (grid.CellOf(p, c)) {
             cellOf[v] = static_cast<std::uint32_t>(c);
             ++cells[static_cast<std::size_t>(c)].vertexCount;
         } else {
@@ -444,8 +650,7 @@ bool DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
         if (cellOf[v] == kKept)
             continue;
         TopCell& cell = cells[cellOf[v]];
-        const Math::Point& p = vertices[v].position;
-        cell.vertices[cell.vertexFill++] = { static_cast<int>(v), { p.x, p.y, p.z } };
+        cell.vertices[cell.vertexFill++] = { static_cast<int>(v), positions[v] };
     }
     cellOf.reset();
 
@@ -453,7 +658,7 @@ bool DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
         if (f + kCornerLookAhead < faceCount) {
             for (const std::uint32_t v : faces[f + kCornerLookAhead].indices) {
                 if (v < vertexCount)
-                    __builtin_prefetch(&vertices[v].position);
+                    __builtin_prefetch(&positions[v]);
             }
         }
         const auto& c = faces[f].indices;
@@ -461,10 +666,8 @@ bool DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
             continue;
         CellFace face;
         face.index = static_cast<int>(f);
-        for (int k = 0; k < 3; ++k) {
-            const Math::Point& p = vertices[c[k]].position;
-            face.corners[k] = { p.x, p.y, p.z };
-        }
+        for (int k = 0; k < 3; ++k)
+            face.corners[k] = positions[c[k]];
         const bool whole
             = grid.PlaceFace(face.corners[0], face.corners[1], face.corners[2], [&](std::uint64_t cell) {
                   cells[static_cast<std::size_t>(cell)].AddFace(face, top.faces.get());
@@ -488,7 +691,6 @@ bool DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
         top.children.push_back({ cell.vertices, cell.vertexCount, cell.faces, cell.faceCount });
         top.outgrown.push_back(std::move(cell.outgrown));
     }
-    return true;
 }
 
 } // namespace
@@ -507,9 +709,15 @@ void BuildCellTree(Math::BoundingBox& root, const RenderableVertex* vertices, un
     auto first = std::make_unique<Worker>();
     TopLevel top;
     int number = root.level + 1;
-    if (!DistributeTop(root, vertices, vertexCount, faces, faceCount, count, makeCell, number, top)) {
-        first->Distribute(root, MeshInput { vertices, vertexCount, faces, faceCount }, count, makeCell.origin,
-            cell, number, top.counted);
+    Math::GridPlacement<float> grid(count, makeCell);
+    if (count[0] == 4 && count[1] == 4 && count[2] == 4) {
+        Grid4 grid4(makeCell);
+        DistributeTop(root, vertices, vertexCount, faces, faceCount, grid4, makeCell, number, top);
+    } else if (grid.CellCount() <= kOnePassCells) {
+        DistributeTop(root, vertices, vertexCount, faces, faceCount, grid, makeCell, number, top);
+    } else {
+        first->Distribute(root, MeshInput { vertices, vertexCount, faces, faceCount }, grid, makeCell, number,
+            top.counted, -1);
         first->ReleaseScratch();
         top.children = top.counted.children;
         top.outgrown.resize(top.children.size());
@@ -522,11 +730,23 @@ void BuildCellTree(Math::BoundingBox& root, const RenderableVertex* vertices, un
     spaces.push_back(std::move(first));
     while (spaces.size() < std::min<std::size_t>(workers, cells))
         spaces.push_back(std::make_unique<Worker>());
+    // The largest cells first, so that no worker is left with a large one while the others wait;
+    // each subtree is numbered on its own, so the order changes nothing in the tree.
+    std::vector<std::size_t> order(cells);
+    for (std::size_t i = 0; i < cells; ++i)
+        order[i] = i;
+    if (spaces.size() > 1) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return top.children[a].faceCount + top.children[a].vertexCount
+                > top.children[b].faceCount + top.children[b].vertexCount;
+        });
+    }
     std::atomic<std::size_t> next { 0 };
     std::vector<std::exception_ptr> failures(spaces.size());
     const auto run = [&](std::size_t w) {
         try {
-            for (std::size_t i = next++; i < cells; i = next++) {
+            for (std::size_t k = next++; k < cells; k = next++) {
+                const std::size_t i = order[k];
                 spaces[w]->Subdivide(
                     root.children[i], top.children[i], kFirstSplitCellSize, number, kSplitDepth);
                 top.ReleaseChild(i);

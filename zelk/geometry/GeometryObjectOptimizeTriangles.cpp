@@ -31,6 +31,7 @@ public:
     void Reset(std::uint32_t i) { m_words[i >> 5] &= ~(1u << (i & 31)); }
     void Fill(bool set) { std::fill(m_words.begin(), m_words.end(), set ? ~0u : 0u); }
     const std::vector<std::uint32_t>& Words() const { return m_words; }
+    std::vector<std::uint32_t>& MutableWords() { return m_words; }
 
 private:
     std::vector<std::uint32_t> m_words;
@@ -159,6 +160,7 @@ public:
         if (m_faceCount == 0)
             return;
         FindOrigin();
+        m_noted = FaceBits(m_faceCount, false);
         m_stamps.assign(m_vertexCount, 0);
         ClassifyVertices();
         MakeQuadrics();
@@ -173,19 +175,22 @@ public:
             int removed = 0;
             // The collapses within the goal, in a few bands of error, cheapest first, each band in
             // the order the faces lie: within a band the order matters less than staying near in
-            // memory. Their errors are read again for each band instead of kept: a face a collapse
+            // memory. Their errors are those the goal's count noted in the faces: a face a collapse
             // of the pass changed changed only at a corner it locked, so every collapse still open
             // costs what it did when the pass began.
             const float scale = float(kBands) / goal;
             for (unsigned band = 0; band < kBands; ++band) {
                 const auto open = [&](std::uint32_t a, std::uint32_t b) { return !locked[a] && !locked[b]; };
-                ForEachCollapse(limit, open, [&](float error, std::uint32_t drop, std::uint32_t keep) {
-                    if (!(error <= goal) || std::min(kBands - 1, static_cast<unsigned>(error * scale)) != band)
-                        return;
+                ForEachNotedCollapse(m_noted, open, [&](float error, std::uint32_t drop, std::uint32_t keep) {
+                    if (!(error <= goal))
+                        return false;
+                    const unsigned of = std::min(kBands - 1, static_cast<unsigned>(error * scale));
+                    if (of != band)
+                        return of > band;
                     std::uint32_t thirds[2] = { 0, 0 };
                     const int wings = CanCollapse(keep, drop, thirds);
                     if (wings == 0)
-                        return;
+                        return false;
                     m_quadrics[keep] += m_quadrics[drop];
                     m_faceCounts[keep] = static_cast<std::uint16_t>(m_faceCounts[keep] + m_faceCounts[drop] - 2 * wings);
                     for (int w = 0; w < wings; ++w)
@@ -193,6 +198,7 @@ public:
                     m_collapser.Collapse(keep, drop);
                     locked[keep] = locked[drop] = 1;
                     removed += wings;
+                    return false;
                 });
             }
             if (pass < kMaxProgressPasses)
@@ -340,7 +346,8 @@ private:
     }
 
     // Each edge of the alive faces, once, whose ends open(a, b) takes and that may collapse within
-    // the limit: visit(error, drop, keep) with the cheaper way along it.
+    // the limit: visit(error, drop, keep, face, k) with the cheaper way along it, the edge from
+    // corner k of the face.
     template <class Open, class Visit>
     void ForEachCollapse(double limit, const Open& open, const Visit& visit) const
     {
@@ -375,23 +382,76 @@ private:
                 if (CanDrop(b, borderEdge))
                     consider(m_quadrics[b].MeanSquare(pa.x, pa.y, pa.z), b, a);
                 if (error <= limit)
-                    visit(error, drop, keep);
+                    visit(error, drop, keep, f, k);
             }
         }
     }
 
+    // Where a face notes the collapse along each of its edges while the faces are simplified: the
+    // normal, which the end makes again, one float an edge: the error, negative when the edge's
+    // second end is the one dropped; NaN where the edge has none.
+    static float* Noted(RenderableFace& face) { return &face.normal.x; }
+    static void NoteNone(RenderableFace& face)
+    {
+        face.normal = Math::Vector(std::numeric_limits<float>::quiet_NaN(),
+            std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN());
+    }
+
+    // The collapses ForEachCollapse found when the goal was counted, in the same order, whose ends
+    // open(a, b) takes: within a pass those are the ones it would find again. Only the alive faces
+    // among those set in faces are read; visit(error, drop, keep) tells whether the face is to stay
+    // set (a collapse of a later band).
+    template <class Open, class Visit>
+    void ForEachNotedCollapse(FaceBits& faces, const Open& open, const Visit& visit) const
+    {
+        std::vector<std::uint32_t>& words = faces.MutableWords();
+        const std::vector<std::uint32_t>& alive = m_alive.Words();
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            std::uint32_t left = 0;
+            for (std::uint32_t bits = words[w] & alive[w]; bits != 0; bits &= bits - 1) {
+                const int bit = __builtin_ctz(bits);
+                const auto f = static_cast<std::uint32_t>(w * 32 + static_cast<std::size_t>(bit));
+                const auto& c = m_faces[f].indices;
+                const float* noted = Noted(m_faces[f]);
+                bool later = false;
+                for (int k = 0; k < 3; ++k) {
+                    const float error = noted[k];
+                    if (std::isnan(error))
+                        continue;
+                    const std::uint32_t a = c[k];
+                    const std::uint32_t b = c[(k + 1) % 3];
+                    if (!open(a, b))
+                        continue;
+                    later |= std::signbit(error) ? visit(-error, b, a) : visit(error, a, b);
+                }
+                if (later)
+                    left |= 1u << bit;
+            }
+            words[w] = left;
+        }
+    }
+
     // The pass's error goal: one and a half times the error of the collapse at the quantile, read
-    // from a histogram of the top 16 bits of the (never negative) floats.
-    float FindGoal(double limit) const
+    // from a histogram of the top 16 bits of the (never negative) floats. Each collapse is noted in
+    // its face for the pass's bands.
+    float FindGoal(double limit)
     {
         constexpr unsigned kBuckets = 1u << 16;
         std::vector<std::uint32_t> counts(kBuckets, 0);
         std::size_t total = 0;
         const auto any = [](std::uint32_t, std::uint32_t) { return true; };
-        ForEachCollapse(limit, any, [&](float error, std::uint32_t, std::uint32_t) {
-            ++counts[Bits(error) >> 16];
-            ++total;
-        });
+        for (std::uint32_t f = 0; f < m_faceCount; ++f) {
+            if (m_alive.Test(f))
+                NoteNone(m_faces[f]);
+        }
+        m_noted.Fill(false);
+        ForEachCollapse(
+            limit, any, [&](float error, std::uint32_t drop, std::uint32_t, std::uint32_t f, int k) {
+                ++counts[Bits(error) >> 16];
+                ++total;
+                Noted(m_faces[f])[k] = drop == m_faces[f].indices[k] ? error : -error;
+                m_noted.Set(f);
+            });
         if (total == 0)
             return 0.0f;
         const auto rank = static_cast<std::size_t>(double(total) * kGoalQuantile);
@@ -519,6 +579,8 @@ private:
     unsigned m_vertexCount;
     std::vector<VertexConnections>& m_lists;
     FaceBits& m_alive;
+    // The faces with a collapse noted for the pass's bands still to come.
+    FaceBits m_noted { 0, false };
     Collapser& m_collapser;
     Point3 m_origin;
     std::vector<VertexKind> m_kinds;
@@ -562,6 +624,7 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
     std::unique_ptr<RenderableFace[]> newFaces(new (std::nothrow) RenderableFace[keptFaces ? keptFaces : 1]);
     if (!newFaces) {
         Utils::Log("GeometryObject::OptimizeTriangles Memory error");
+        CalculateNormals(); // the faces' normals held the collapses' errors
         return;
     }
     unsigned next = 0;
@@ -592,6 +655,7 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
     if (!newVertices) {
         // The faces are not replaced either, so arrays and indices stay consistent.
         Utils::Log("GeometryObject::OptimizeTriangles Memory error");
+        CalculateNormals(); // the faces' normals held the collapses' errors
         return;
     }
     for (unsigned v = 0; v < vertexCount; ++v) {
@@ -614,6 +678,7 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
 
     if (!CreateFaces(keptFaces) || !CreateVertices(keptVertices)) {
         Utils::Log("GeometryObject::OptimizeTriangles Memory error");
+        CalculateNormals(); // the faces' normals held the collapses' errors
         return;
     }
     std::copy(newFaces.get(), newFaces.get() + keptFaces, GetFaces());

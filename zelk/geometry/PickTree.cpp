@@ -3,14 +3,18 @@
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -23,11 +27,47 @@ namespace {
 
 constexpr std::uint32_t kLeafSize = 16;
 
-// A step of a build, after the first: about this long, in pieces of at most this many faces (a few
-// milliseconds each) or half the faces. A pick then takes the step and its own test.
-constexpr std::chrono::microseconds kStepTime(12000);
+// A pick of a tree being built: about this long for a step of the build and the tree's part of its
+// own test together (the last pick's is taken off the step), the step in pieces of at most this many
+// faces (a few milliseconds each) or half the faces, at least one.
+constexpr std::chrono::microseconds kStepTime(11000);
 constexpr std::uint32_t kPieceFaces = 1u << 16;
 std::atomic<long long> g_stepMicroseconds { kStepTime.count() };
+
+// Below this many faces the test across a pick's line is left to one core; at most this many share it.
+constexpr std::uint32_t kThreadedSidesFaces = 1u << 18;
+constexpr unsigned kMaxSidesWorkers = 4;
+
+// work(0) .. work(workers - 1), the first here and the others on threads of their own (here too
+// when no thread can be had); the first failure is thrown once all are done.
+template <class Work> void RunShares(unsigned workers, const Work& work)
+{
+    std::vector<std::exception_ptr> failures(workers);
+    const auto run = [&](unsigned w) {
+        try {
+            work(w);
+        } catch (...) {
+            failures[w] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    unsigned w = 1;
+    for (; w < workers; ++w) {
+        try {
+            threads.emplace_back(run, w);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    for (; w < workers; ++w)
+        run(w);
+    run(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
 
 struct Box {
     float min[3] = { std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
@@ -77,6 +117,8 @@ void PickTree::Clear()
     m_cellArray.reset();
     m_codes.reset();
     m_placedFaces = 0;
+    m_cellsMade = 0;
+    m_lastCollect = std::chrono::microseconds(0);
     m_topCounts.clear();
     m_runLow.clear();
     m_runHigh.clear();
@@ -341,9 +383,18 @@ bool PickTree::Build(
         return false;
     }
     // The grid's cells span the vertices: every corner and centre a face can have lies among them.
+    // Each core a share, as the first pick's test across the line.
+    const unsigned workers
+        = faceCount >= kThreadedSidesFaces ? std::min(kMaxSidesWorkers, Utils::GetUsableCoreCount()) : 1u;
+    std::vector<Box> shares(workers);
+    RunShares(workers, [&](unsigned w) {
+        const auto end = static_cast<unsigned>(std::uint64_t(vertexCount) * (w + 1) / workers);
+        for (auto i = static_cast<unsigned>(std::uint64_t(vertexCount) * w / workers); i < end; ++i)
+            shares[w].Add(vertices[i].position);
+    });
     Box cells;
-    for (unsigned i = 0; i < vertexCount; ++i)
-        cells.Add(vertices[i].position);
+    for (const Box& share : shares)
+        cells.Add(share);
     if (vertexCount == 0)
         cells.Add(Math::Point(0.0f, 0.0f, 0.0f));
     // A vertex without a position (not finite) or an extent without an end leaves no grid; the
@@ -371,14 +422,16 @@ bool PickTree::Build(
     return true;
 }
 
-void PickTree::MakeCells()
+void PickTree::MakeCells(std::uint32_t vertexBudget)
 {
     // Each vertex's cell once: the face passes read three for each face, and on a mesh in no order
     // those reads go anywhere in the array, which at 4 bytes a vertex stays in the cache far better
     // than the vertex records. Left uninitialised, as every slot is written.
     std::uint32_t* vertexCells = m_vertexCells;
     const RenderableVertex* vertices = m_vertices;
-    for (unsigned i = 0; i < m_vertexCount; ++i) {
+    const unsigned last
+        = m_vertexCount - m_cellsMade > vertexBudget ? m_cellsMade + vertexBudget : m_vertexCount;
+    for (unsigned i = m_cellsMade; i < last; ++i) {
         const Math::Point& p = vertices[i].position;
         const float q[3] = { p.x, p.y, p.z };
         std::uint32_t packed = 0;
@@ -392,7 +445,9 @@ void PickTree::MakeCells()
         }
         vertexCells[i] = finite ? packed : packed | kNotFinite;
     }
-    m_stage = Stage::Cells;
+    m_cellsMade = last;
+    if (last == m_vertexCount)
+        m_stage = Stage::Cells;
 }
 
 std::chrono::microseconds PickTree::SetStepTime(std::chrono::microseconds time)
@@ -405,12 +460,14 @@ void PickTree::Refine()
     // As much of the build as fits in a step's time, a piece at a time and at least one piece, so
     // that a pick waits about as long on any mesh and under any load; a step goes on into the next
     // stage when time is left.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(g_stepMicroseconds.load());
+    const auto step = std::max(
+        std::chrono::microseconds(0), std::chrono::microseconds(g_stepMicroseconds.load()) - m_lastCollect);
+    const auto end = std::chrono::steady_clock::now() + step;
     const std::uint32_t piece = std::min(kPieceFaces, m_faceCount / 2 + 1);
     do {
         switch (m_stage) {
         case Stage::Sides:
-            MakeCells();
+            MakeCells(2 * piece);
             break;
         case Stage::Cells:
             PlaceFaces(m_placedFaces, m_faceCount - m_placedFaces > piece ? m_placedFaces + piece : m_faceCount);
@@ -837,19 +894,36 @@ void PickTree::CollectFacesAcrossLine(const float origin[3], const float directi
     };
     m_sides.resize((std::size_t(vertexCount) + 1) / 2);
     std::uint8_t* side = m_sides.data();
-    for (unsigned i = 0; i + 1 < vertexCount; i += 2)
-        side[i / 2] = static_cast<std::uint8_t>(sides(i) | sides(i + 1) << 4);
+    // Both passes read far more memory than they compute on: on a large mesh each core the process
+    // may run on takes a share, the faces' shares joined in order.
+    const unsigned workers
+        = faceCount >= kThreadedSidesFaces ? std::min(kMaxSidesWorkers, Utils::GetUsableCoreCount()) : 1u;
+    const std::size_t pairs = std::size_t(vertexCount) / 2;
+    RunShares(workers, [&](unsigned w) {
+        for (std::size_t k = pairs * w / workers; k < pairs * (w + 1) / workers; ++k) {
+            const auto i = static_cast<unsigned>(2 * k);
+            side[k] = static_cast<std::uint8_t>(sides(i) | sides(i + 1) << 4);
+        }
+    });
     if (vertexCount % 2)
         side[vertexCount / 2] = static_cast<std::uint8_t>(sides(vertexCount - 1));
     // A corner past the vertex array is on no side; the exact test refuses its face.
     const auto sideOf = [side, vertexCount](std::uint32_t index) -> std::uint32_t {
         return index < vertexCount ? std::uint32_t(side[index / 2] >> ((index % 2) * 4)) : 0u;
     };
-    for (std::uint32_t i = 0; i < faceCount; ++i) {
-        const std::uint32_t* corners = faces[i].indices;
-        if ((sideOf(corners[0]) & sideOf(corners[1]) & sideOf(corners[2]) & 0xFu) == 0)
-            out.push_back(i);
-    }
+    m_sideShares.resize(workers);
+    RunShares(workers, [&](unsigned w) {
+        std::vector<std::uint32_t>& found = w == 0 ? out : m_sideShares[w];
+        found.clear();
+        const auto end = static_cast<std::uint32_t>(std::uint64_t(faceCount) * (w + 1) / workers);
+        for (auto i = static_cast<std::uint32_t>(std::uint64_t(faceCount) * w / workers); i < end; ++i) {
+            const std::uint32_t* corners = faces[i].indices;
+            if ((sideOf(corners[0]) & sideOf(corners[1]) & sideOf(corners[2]) & 0xFu) == 0)
+                found.push_back(i);
+        }
+    });
+    for (unsigned w = 1; w < workers; ++w)
+        out.insert(out.end(), m_sideShares[w].begin(), m_sideShares[w].end());
 }
 
 double PickTree::Grow()
@@ -899,6 +973,19 @@ void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b,
     out.clear();
     if (!IsBuilt())
         return;
+    if (m_stage == Stage::Whole) {
+        CollectFromTree(a, b, out);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    CollectFromTree(a, b, out);
+    m_lastCollect
+        = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+}
+
+void PickTree::CollectFromTree(
+    const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const
+{
     const float origin[3] = { a.x, a.y, a.z };
     const float direction[3] = { b.x - a.x, b.y - a.y, b.z - a.z };
     float inverse[3];

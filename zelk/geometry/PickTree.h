@@ -58,6 +58,9 @@ public:
     void CollectFacesAlongLine(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const;
 
 private:
+    // CollectFacesAlongLine at the tree's stage, on an empty out.
+    void CollectFromTree(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const;
+
     enum class Stage { None, Sides, Cells, Codes, Tree, Whole };
     bool HasShapeFor(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces,
         unsigned faceCount) const
@@ -74,8 +77,9 @@ private:
         std::uint32_t first;
         std::uint32_t count;
     };
-    // The steps after Build: each vertex's cell; the faces [from, to) placed on the curve, the runs made after the last.
-    void MakeCells();
+    // The steps after Build: the next vertexBudget vertices' cells (or those left); the faces [from, to)
+    // placed on the curve, the runs made after the last.
+    void MakeCells(std::uint32_t vertexBudget);
     void PlaceFaces(std::uint32_t from, std::uint32_t to);
     // The next faceBudget faces (or those left) into their runs' places; the top of the tree once
     // every face is.
@@ -124,11 +128,15 @@ private:
     // While the faces are being placed: how many are, and the faces of each top digit, their cells'
     // lowest and highest (three 16-bit lanes) and the widest spread of a small face's corners.
     std::uint32_t m_placedFaces = 0;
+    // How many vertices have their cells, before the faces are placed.
+    std::uint32_t m_cellsMade = 0;
     std::vector<std::uint32_t> m_topCounts;
     std::vector<std::uint64_t> m_runLow, m_runHigh;
     std::uint64_t m_smallSpread = 0;
     // The vertices' sides of a pick's line while the faces are placed, half a byte a vertex.
     mutable std::vector<std::uint8_t> m_sides;
+    // The faces each worker but the first found across a pick's line.
+    mutable std::vector<std::vector<std::uint32_t>> m_sideShares;
     // The runs of one top digit of the codes (a box and the range of m_faceOrder, as a leaf) and
     // their digits, for the picks before the faces are sorted into them.
     std::vector<Node> m_runs;
@@ -154,6 +162,8 @@ private:
     unsigned m_vertexCount = 0;
     unsigned m_faceCount = 0;
     bool m_stale = false;
+    // How long the last collection of a tree not yet whole took, which the next step leaves to it.
+    mutable std::chrono::microseconds m_lastCollect { 0 };
     // The sum of the leaves' extents when built; a refit that exceeds it by far builds again.
     double m_builtLeafExtent = 0.0;
 };
