@@ -4318,6 +4318,10 @@ in the folder:
         <source>written by a newer version of the program</source>
         <translation>مكتوب بإصدار أحدث من البرنامج</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>نقطة شق الحاصرة ليست موضعًا على النموذج</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

@@ -4318,6 +4318,10 @@ ve složce:
         <source>written by a newer version of the program</source>
         <translation>zapsaný novější verzí programu</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>bod drážky zámku není polohou na modelu</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

@@ -4318,6 +4318,10 @@ im Ordner:
         <source>written by a newer version of the program</source>
         <translation>von einer neueren Version des Programms geschrieben</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>der Slotpunkt eines Brackets ist keine Position auf einem Modell</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

@@ -4318,6 +4318,10 @@ i mappen:
         <source>written by a newer version of the program</source>
         <translation>skrevet af en nyere version af programmet</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>et bracket-slots punkt er ikke en position på en model</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

@@ -4318,6 +4318,10 @@ in the folder:
         <source>written by a newer version of the program</source>
         <translation>written by a newer version of the program</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>a bracket&apos;s slot point is not a position on a model</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

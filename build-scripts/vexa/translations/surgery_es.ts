@@ -4318,6 +4318,10 @@ en la carpeta:
         <source>written by a newer version of the program</source>
         <translation>escrito por una versión más reciente del programa</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>el punto de la ranura de un bracket no es una posición sobre un modelo</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

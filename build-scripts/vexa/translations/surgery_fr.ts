@@ -4318,6 +4318,10 @@ dans le dossier :
         <source>written by a newer version of the program</source>
         <translation>écrit par une version plus récente du programme</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>le point de fente d&apos;un bracket n&apos;est pas une position sur un modèle</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

@@ -4318,6 +4318,10 @@ nella cartella:
         <source>written by a newer version of the program</source>
         <translation>scritto da una versione più recente del programma</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>il punto dello slot di un attacco non è una posizione sul modello</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

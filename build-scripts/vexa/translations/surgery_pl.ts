@@ -4318,6 +4318,10 @@ w folderze:
         <source>written by a newer version of the program</source>
         <translation>zapisany przez nowszą wersję programu</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>punkt szczeliny zamka nie jest położeniem na modelu</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

@@ -4318,6 +4318,10 @@ v priečinku:
         <source>written by a newer version of the program</source>
         <translation>zapísaný novšou verziou programu</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>bod drážky zámku nie je polohou na modeli</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

@@ -4318,6 +4318,10 @@ bulunduğu klasör:
         <source>written by a newer version of the program</source>
         <translation>programın daha yeni bir sürümüyle yazılmış</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>bir braketin slot noktası model üzerinde bir konum değil</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

@@ -4318,6 +4318,10 @@ in the folder:
         <source>written by a newer version of the program</source>
         <translation>записаний новішою версією програми</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>точка паза брекета не є положенням на моделі</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>

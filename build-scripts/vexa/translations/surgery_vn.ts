@@ -4318,6 +4318,10 @@ trong thư mục:
         <source>written by a newer version of the program</source>
         <translation>được ghi bởi phiên bản mới hơn của chương trình</translation>
     </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>điểm rãnh của mắc cài không phải là một vị trí trên mô hình</translation>
+    </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>
