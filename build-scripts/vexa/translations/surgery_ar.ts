@@ -982,6 +982,10 @@ Please check if points are picked correctly</source>
         <source>not an OBJ file (it is not text)</source>
         <translation>ليس ملف OBJ (ليس نصًا)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>ليس ملف STL: ليس ملف STL نصيًا (%1) ولا ثنائيًا (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

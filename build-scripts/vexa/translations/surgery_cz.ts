@@ -982,6 +982,10 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <source>not an OBJ file (it is not text)</source>
         <translation>není to soubor OBJ (není to text)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>není to soubor STL: ani textový STL (%1), ani binární (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

@@ -982,6 +982,10 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <source>not an OBJ file (it is not text)</source>
         <translation>keine OBJ-Datei (sie ist kein Text)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>keine STL-Datei: weder Text-STL (%1) noch binäre STL (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

@@ -982,6 +982,10 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <source>not an OBJ file (it is not text)</source>
         <translation>ikke en OBJ-fil (den er ikke tekst)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>ikke en STL-fil: hverken en tekst-STL (%1) eller en binær (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

@@ -982,6 +982,10 @@ Please check if points are picked correctly</translation>
         <source>not an OBJ file (it is not text)</source>
         <translation>not an OBJ file (it is not text)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>not an STL file: no text STL (%1) nor a binary one (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

@@ -982,6 +982,10 @@ Compruebe que los puntos estén bien elegidos</translation>
         <source>not an OBJ file (it is not text)</source>
         <translation>no es un archivo OBJ (no es texto)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>no es un archivo STL: ni un STL de texto (%1) ni uno binario (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

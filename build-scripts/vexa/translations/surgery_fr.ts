@@ -982,6 +982,10 @@ Vérifiez que les points sont choisis correctement</translation>
         <source>not an OBJ file (it is not text)</source>
         <translation>ce n&apos;est pas un fichier OBJ (ce n&apos;est pas du texte)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>ce n&apos;est pas un fichier STL : ni un STL texte (%1) ni un STL binaire (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

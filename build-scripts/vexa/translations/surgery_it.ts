@@ -982,6 +982,10 @@ Verificare che i punti siano scelti correttamente</translation>
         <source>not an OBJ file (it is not text)</source>
         <translation>non è un file OBJ (non è testo)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>non è un file STL: né un STL di testo (%1) né uno binario (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

@@ -982,6 +982,10 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <source>not an OBJ file (it is not text)</source>
         <translation>to nie jest plik OBJ (nie jest tekstem)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>to nie jest plik STL: ani tekstowy STL (%1), ani binarny (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

@@ -982,6 +982,10 @@ Please check if points are picked correctly</source>
         <source>not an OBJ file (it is not text)</source>
         <translation>не файл OBJ (он не текстовый)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>не файл STL: ни текстовый STL (%1), ни двоичный (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

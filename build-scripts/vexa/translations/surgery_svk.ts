@@ -982,6 +982,10 @@ Skontrolujte, či sú body vybrané správne</translation>
         <source>not an OBJ file (it is not text)</source>
         <translation>nie je to súbor OBJ (nie je to text)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>nie je to súbor STL: ani textový STL (%1), ani binárny (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

@@ -982,6 +982,10 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <source>not an OBJ file (it is not text)</source>
         <translation>bir OBJ dosyası değil (metin değil)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>bir STL dosyası değil: ne metin STL (%1) ne de ikili STL (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

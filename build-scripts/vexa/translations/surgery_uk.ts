@@ -982,6 +982,10 @@ Please check if points are picked correctly</source>
         <source>not an OBJ file (it is not text)</source>
         <translation>це не файл OBJ (це не текст)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>це не файл STL: ні текстовий STL (%1), ні двійковий (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>

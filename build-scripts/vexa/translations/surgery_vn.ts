@@ -982,6 +982,10 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <source>not an OBJ file (it is not text)</source>
         <translation>không phải tệp OBJ (không phải văn bản)</translation>
     </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>không phải tệp STL: không phải STL văn bản (%1) cũng không phải STL nhị phân (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ImageWidget</name>
