@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>الزاوية بين القاطعتين</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>درجة</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ in the folder:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>نقطة شق الحاصرة ليست موضعًا على النموذج</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>مُولَّدة</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>صورة قياس رأسي مُولَّدة</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Interincizální úhel</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>st.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ ve složce:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>bod drážky zámku není polohou na modelu</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Vygenerované</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Vygenerovaný cefalometrický snímek</translation>
     </message>
 </context>
 <context>

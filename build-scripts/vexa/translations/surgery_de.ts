@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Interinzisalwinkel</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>Grad</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ im Ordner:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>der Slotpunkt eines Brackets ist keine Position auf einem Modell</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Erzeugt</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Erzeugtes Kephalometrie-Bild</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Interincisalvinkel</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>grader</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ i mappen:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>et bracket-slots punkt er ikke en position på en model</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Genereret</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Genereret kefalometrisk billede</translation>
     </message>
 </context>
 <context>

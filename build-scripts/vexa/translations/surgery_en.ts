@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Interincisal angle</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>deg</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ in the folder:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>a bracket&apos;s slot point is not a position on a model</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Generated cephalometry picture</translation>
     </message>
 </context>
 <context>

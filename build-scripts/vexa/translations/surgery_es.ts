@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Ángulo interincisivo</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>grad.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ en la carpeta:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>el punto de la ranura de un bracket no es una posición sobre un modelo</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Generada</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Imagen cefalométrica generada</translation>
     </message>
 </context>
 <context>

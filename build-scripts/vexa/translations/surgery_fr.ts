@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Angle interincisif</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>deg</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ dans le dossier :
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>le point de fente d&apos;un bracket n&apos;est pas une position sur un modèle</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Générée</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Image céphalométrique générée</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Angolo interincisivo</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>gradi</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ nella cartella:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>il punto dello slot di un attacco non è una posizione sul modello</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Generata</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Immagine cefalometrica generata</translation>
     </message>
 </context>
 <context>

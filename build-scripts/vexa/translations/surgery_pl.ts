@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Kąt międzysieczny</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>st.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ w folderze:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>punkt szczeliny zamka nie jest położeniem na modelu</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Wygenerowane</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Wygenerowane zdjęcie cefalometryczne</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Межрезцовый угол</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>град.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ in the folder:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>точка паза брекета не является положением на модели</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Сгенерированное</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Сгенерированное цефалометрическое изображение</translation>
     </message>
 </context>
 <context>

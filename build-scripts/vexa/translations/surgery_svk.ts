@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Interincizálny uhol</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>st.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ v priečinku:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>bod drážky zámku nie je polohou na modeli</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Vygenerované</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Vygenerovaný cefalometrický snímok</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>İnterinsizal açı</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>der.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ bulunduğu klasör:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>bir braketin slot noktası model üzerinde bir konum değil</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Oluşturulan</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Oluşturulan sefalometri görüntüsü</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Міжрізцевий кут</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>град.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ in the folder:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>точка паза брекета не є положенням на моделі</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Згенероване</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Згенероване цефалометричне зображення</translation>
     </message>
 </context>
 <context>

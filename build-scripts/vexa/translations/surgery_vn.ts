@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Góc giữa hai răng cửa</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>độ</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -4325,6 +4329,14 @@ trong thư mục:
     <message>
         <source>a bracket&apos;s slot point is not a position on a model</source>
         <translation>điểm rãnh của mắc cài không phải là một vị trí trên mô hình</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Đã tạo</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Ảnh đo sọ đã tạo</translation>
     </message>
 </context>
 <context>
