@@ -131,8 +131,8 @@ TEST_F(ByxStartTest, APatientOnTheCommandLineIsOpenedOrAdded)
     EXPECT_EQ(m_window->Tabs()->currentIndex(), 1);
 }
 
-// The program itself, offscreen in a scratch home, on the archive a first start makes.
-class ByxProgramTest : public ::testing::Test {
+// The build's programs, offscreen on a scratch home.
+class ByxOnAScratchHome : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -142,6 +142,21 @@ protected:
         m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.FilePath(QStringLiteral(".config")));
         m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    }
+
+    const QString m_bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
+    ZelkTest::TempDir m_home;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
+
+// The program itself on the archive a first start makes.
+class ByxProgramTest : public ByxOnAScratchHome {
+protected:
+    void SetUp() override
+    {
+        ByxOnAScratchHome::SetUp();
+        if (IsSkipped())
+            return;
         QProcess make;
         make.start(m_bin + QStringLiteral("byx_make_archive"), {m_archive});
         ASSERT_TRUE(make.waitForFinished(20000));
@@ -161,9 +176,6 @@ protected:
             program.kill();
     }
 
-    const QString m_bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
-    ZelkTest::TempDir m_home;
-    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     const QString m_archive = m_home.FilePath(QStringLiteral("Documents/tByx"));
 };
 
@@ -262,18 +274,13 @@ TEST_F(ByxStartTest, AnOutdatedPlanningProgramOffersItsDownload)
 
 // The menu entry's launcher on a fresh home, with the build's programs; each run ends at Byx's
 // first window (ZELK_SMOKE_QUIT), its boxes answered on the way.
-class ByxLauncherTest : public ::testing::Test {
+class ByxLauncherTest : public ByxOnAScratchHome {
 protected:
     void SetUp() override
     {
-        if (!QFileInfo::exists(m_bin + QStringLiteral("Byx")))
-            GTEST_SKIP() << "Byx is not built";
-        m_environment.insert(QStringLiteral("HOME"), m_home.Path());
-        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.FilePath(QStringLiteral(".config")));
-        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        ByxOnAScratchHome::SetUp();
         m_environment.insert(QStringLiteral("VEXA_PROGRAM_FOLDER"), m_bin);
         m_environment.insert(QStringLiteral("ZELK_SMOKE_QUIT"), QString());
-        m_environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
     }
     // The launcher's output once it has ended; the limit only keeps a launcher that hangs from
     // holding the suite.
@@ -293,10 +300,6 @@ protected:
         return QString::fromLocal8Bit(launcher.readAllStandardOutput() + launcher.readAllStandardError());
     }
     QString Archive() const { return m_home.FilePath(QStringLiteral("Documents/tByx/Database/Data.mdb")); }
-
-    const QString m_bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
-    ZelkTest::TempDir m_home;
-    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
 };
 
 // A Byx.ini that is a pipe is never read by the launcher, which would wait on it for good: Byx
