@@ -107,6 +107,19 @@ fi
 # The menu entry's launcher makes the first archive, without which Byx ends at once.
 smoke "" "" "$PREFIX/bin/vexa-byx"
 [ -f "$HOME/Documents/tByx/Database/Data.mdb" ] || fail "vexa-byx made no archive"
+# A Byx.ini that is a pipe is left to Byx, which sets it aside with its box; "--" ends the options,
+# and the archive is made for the file after it. The archive maker's --help makes nothing.
+rm -f "$XDG_CONFIG_HOME/TByx/Byx.ini"
+mkfifo "$XDG_CONFIG_HOME/TByx/Byx.ini"
+smoke "" "" "$PREFIX/bin/vexa-byx"
+grep -q "^answered:" "$WORK/smoke.log" || fail "vexa-byx with a pipe as Byx.ini: Byx showed no box"
+[ -p "$XDG_CONFIG_HOME/TByx/Byx.ini.unreadable" ] || fail "vexa-byx with a pipe as Byx.ini: the pipe was not set aside"
+rm -rf "$HOME/Documents/tByx"
+printf 'solid x\nendsolid x\n' >x.stl
+smoke "" "" "$PREFIX/bin/vexa-byx" -- x.stl
+[ -f "$HOME/Documents/tByx/Database/Data.mdb" ] || fail "vexa-byx -- x.stl made no archive"
+"$PREFIX/lib/vexa/byx_make_archive" --help | grep -q "^usage: byx_make_archive" || fail "byx_make_archive --help printed no usage"
+[ ! -e --help ] || fail "byx_make_archive --help made a folder"
 smoke "" "" "$PREFIX/bin/suitelaunch"
 smoke "" "" "$PREFIX/bin/suiteupdate"
 

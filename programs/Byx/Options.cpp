@@ -1,5 +1,6 @@
 #include "programs/Byx/Options.h"
 
+#include "programs/Byx/QerdanHandOver.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
 #include "programs/older/PasswordHash.h"
@@ -67,8 +68,8 @@ OptionsRecord Options::Load(const QString& iniPath, const QString& programFolder
     o.messaggiAperturaFilePrecedentiVersioni = static_cast<int16_t>(
         LeadingNumber(IniFile::Read(iniPath, kSection, "MessaggiAperturaFilePrecedentiVersioni", "0")));
     o.pathQerdan = IniFile::Read(iniPath, kSection, QStringLiteral("PathQerdan"));
-    if (!QFileInfo::exists(QDir(o.pathQerdan).filePath(QStringLiteral("Qerdan")))
-        && QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral("Qerdan"))))
+    const QLatin1String qerdan(QerdanHandOver::kProgramName);
+    if (!QFileInfo::exists(QDir(o.pathQerdan).filePath(qerdan)) && QFileInfo::exists(QDir(programFolder).filePath(qerdan)))
         o.pathQerdan = programFolder;
     o.offsetCanino = IniFile::ReadSingle(iniPath, kSection, QStringLiteral("OffsetCanino"), "1.5", 0.2f, 4.f);
     o.distanzaArchi = IniFile::ReadSingle(iniPath, kSection, QStringLiteral("DistanzaArchi"), "1.5", 0.2f, 4.f);

@@ -11,6 +11,7 @@
 #include "zelk/applicationsettings/SecretStore.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/PackagedInstall.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -236,6 +237,8 @@ OptionsWindow::OptionsWindow(OptionsRecord& options, const QString& iniPath, con
     installRow->addWidget(Captioned(AddAction(beta, ButtonInstallBeta), Msg::InstallLastBeta));
     betaColumn->addLayout(installRow);
     debug->layout()->addWidget(beta);
+    // A copy from the system's package is updated by its package manager alone: no other road.
+    beta->setVisible(!Zelk::Utils::PackagedInstall::In(programFolder));
 
     for (int k = 0; k < m_stack->count(); ++k)
         static_cast<QVBoxLayout*>(m_stack->widget(k)->layout())->addStretch(1);

@@ -43,7 +43,7 @@ QString QerdanHandOver::ProjectName(const ProjectRecord& record, const QString& 
 QString QerdanHandOver::ProgramPath(const OptionsRecord& options, const QString& programFolder)
 {
     const QString folder = options.pathQerdan.isEmpty() ? programFolder : options.pathQerdan;
-    return QDir(folder).filePath(QStringLiteral("Qerdan"));
+    return QDir(folder).filePath(QLatin1String(kProgramName));
 }
 
 bool QerdanHandOver::WriteFiles(const QImage& picture, const ProjectRecord& record, const QString& viewMark,

@@ -14,9 +14,11 @@ struct ProjectRecord;
 // in place of what was there: a link planted at the name is replaced, its target untouched.
 class QerdanHandOver {
 public:
+    // The program's file as the package installs it.
+    static constexpr const char* kProgramName = "qerdan";
     // surname_name_case followed by the view's mark: "(SUP)" for a diagram view, "front" for a 3D view.
     static QString ProjectName(const ProjectRecord& record, const QString& viewMark);
-    // "Qerdan" in the options' folder, beside this program when none is set.
+    // kProgramName in the options' folder, beside this program when none is set.
     static QString ProgramPath(const OptionsRecord& options, const QString& programFolder);
     // Both files into folder; false with error naming the file and the reason.
     static bool WriteFiles(const QImage& picture, const ProjectRecord& record, const QString& viewMark,

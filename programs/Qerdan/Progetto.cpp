@@ -194,8 +194,14 @@ void Progetto::NewProject()
     scalaImmagine = 10.f;
     ClearObjects();
     picture = BlankPicture();
+    m_newPictureKey = picture.cacheKey();
     if (projectReplaced)
         projectReplaced();
+}
+
+bool Progetto::HasUsersProject() const
+{
+    return !pathProgetto.isEmpty() || !m_objects.empty() || !note.isEmpty() || picture.cacheKey() != m_newPictureKey;
 }
 
 void Progetto::TakeContent(Progetto& other)

@@ -64,6 +64,10 @@ public:
     const Oggetto& QerdanBracket() const { return m_bracket; }
 
     void NewProject();
+    // Whether there is a project of the user's to save: one read from or written to its file, handed
+    // over by the arch-diagram program, or given units, a note or a picture since it was made new.
+    // The new project of a start is none: leaving it asks nothing.
+    bool HasUsersProject() const;
     // Reads pathProgetto + ".qerdan". A file that is no project, or whose project or object records
     // hold broken values, is refused: the reason is shown and a fresh new project takes its place.
     // Elements that cannot be loaded are left out and listed in Warnings().
@@ -138,6 +142,8 @@ private:
     bool ReadFile(const QString& file, QString& error);
     bool WriteFile(const QString& file, QString& error);
     QImage BlankPicture() const;
+    // The picture a new project starts with, to tell it from one put in its place.
+    qint64 m_newPictureKey = 0;
 
     QString m_settingsFolder;
     std::vector<std::unique_ptr<Oggetto>> m_objects;

@@ -280,7 +280,7 @@ QString QerdanMainWindow::PageText() const { return m_projectBrowser ? m_project
 
 void QerdanMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_project || m_project->nome.isEmpty()) {
+    if (!m_project || m_project->nome.isEmpty() || !m_project->HasUsersProject()) {
         Closed(event);
         return;
     }

@@ -13,6 +13,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace Qerdan {
 
 namespace {
@@ -71,6 +73,10 @@ QerdanOptionsWindow::QerdanOptionsWindow(QerdanOptions& options, const QString& 
     installs->addWidget(m_installBeta);
     installs->addStretch();
     generalLayout->addLayout(installs);
+    // Without an install road (a copy from the system's package, which its package manager alone
+    // updates) neither the beta box nor the install buttons are offered.
+    for (QWidget* road : std::initializer_list<QWidget*> { m_beta, m_installStable, m_installBeta })
+        road->setVisible(bool(m_install));
     generalLayout->addStretch();
     m_pages->addWidget(general);
 

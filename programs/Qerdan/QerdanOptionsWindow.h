@@ -20,7 +20,8 @@ namespace Qerdan {
 class QerdanOptionsWindow : public QDialog {
     Q_OBJECT
 public:
-    // install(beta) runs the forced update check of the stable (false) or beta (true) line.
+    // install(beta) runs the forced update check of the stable (false) or beta (true) line; without
+    // one (a copy from the system's package) the window offers no update.
     QerdanOptionsWindow(QerdanOptions& options, const QString& iniPath, std::function<void(bool beta)> install,
         QWidget* parent = nullptr);
 

@@ -12,6 +12,7 @@
 #include "programs/older/SettingsFolder.h"
 #include "programs/older/SingleInstance.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/PackagedInstall.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -287,10 +288,13 @@ void QerdanStartup::ShowReleaseNotes() const
 
 void QerdanStartup::OpenProgramConfig()
 {
-    QerdanOptionsWindow window(m_options, m_paths.settingsFile, [this](bool beta) {
-        if (CheckUpdate(m_mainWindow.get(), beta, true) == Older::UpdateCheck::Outcome::Installing)
-            QCoreApplication::exit(0);
-    }, m_mainWindow.get());
+    std::function<void(bool)> install;
+    if (!Zelk::Utils::PackagedInstall::ThisProgram())
+        install = [this](bool beta) {
+            if (CheckUpdate(m_mainWindow.get(), beta, true) == Older::UpdateCheck::Outcome::Installing)
+                QCoreApplication::exit(0);
+        };
+    QerdanOptionsWindow window(m_options, m_paths.settingsFile, install, m_mainWindow.get());
     Zelk::Components::UserDialogs::Current().ExecDialog(&window);
 }
 

@@ -437,7 +437,8 @@ void WorkFrame::ToolClicked(const QString& key)
         m_project.zoom = CommonCode::Zoom(step, m_project.zoom);
         redraw = true;
     } else if (key == QLatin1String("chiudi")) {
-        if (Zelk::Components::UserDialogs::Current().AskYesNo(this, QStringLiteral("Qerdan"),
+        if (m_project.HasUsersProject()
+            && Zelk::Components::UserDialogs::Current().AskYesNo(this, QStringLiteral("Qerdan"),
                 QStringLiteral("Save changes before exit?"))) {
             QString error;
             m_project.SaveProject(this, error);

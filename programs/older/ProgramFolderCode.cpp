@@ -33,23 +33,29 @@ QStringList ProgramFolderCode::FileNames()
 
 QStringList ProgramFolderCode::FolderNames()
 {
-    // Every folder a module of Qt 5.15 looks in for plug-ins, whether or not this system has that
-    // module or plug-ins of that kind: a program loads such a module later, or a helper does.
-    static const char* const kQtFolders[] = {
+    // Every folder a module of Qt 5.15 or a KDE framework looks in for plug-ins, whether or not this
+    // system has that module or plug-ins of that kind: a program loads such a module later, or a
+    // helper does, or the desktop's platform theme brings the frameworks in.
+    static const char* const kPluginFolders[] = {
         // Qt GUI, Widgets, Network, SQL and Print Support
         "accessible", "accessiblebridge", "bearer", "egldeviceintegrations", "generic", "iconengines", "imageformats",
         "platforminputcontexts", "platforms", "platformthemes", "printsupport", "sqldrivers", "styles", "xcbglintegrations",
-        // QML and Quick, Quick 3D, Qt 3D
-        "qmltooling", "scenegraph", "assetimporters", "geometryloaders", "renderers", "renderplugins", "sceneparsers",
-        // Multimedia, Positioning and Location, Sensors, Speech, Gamepad, Serial Bus, Web View, OPC UA, Designer
+        // QML and Quick (their module folders hold plug-ins too), Quick 3D, Qt 3D, Virtual Keyboard
+        "qml", "imports", "qmltooling", "scenegraph", "assetimporters", "geometryloaders", "renderers", "renderplugins",
+        "sceneparsers", "virtualkeyboard",
+        // Multimedia, Positioning and Location, Sensors, Speech, Gamepad, Serial Bus, Web View, Web Engine's
+        // Pepper plug-ins, OPC UA, Designer, Script
         "audio", "mediaservice", "playlistformats", "resourcepolicy", "video", "position", "geoservices", "sensors",
-        "sensorgestures", "texttospeech", "gamepads", "canbus", "webview", "opcua", "designer", "script",
+        "sensorgestures", "texttospeech", "gamepads", "canbus", "webview", "ppapi", "opcua", "designer", "script",
         // Wayland client and compositor
         "wayland-decoration-client", "wayland-graphics-integration-client", "wayland-graphics-integration-server",
         "wayland-hardware-layer-integration", "wayland-inputdevice-integration", "wayland-shell-integration",
+        // KDE Frameworks: most under kf5, KAuth's helpers and back-ends, KPackage, Plasma, KTextEditor,
+        // the settings modules of KCMUtils and the global shortcuts' platforms
+        "kf5", "kauth", "kpackage", "plasma", "ktexteditor", "kcms", "org.kde.kglobalaccel5.platforms",
     };
     QStringList names;
-    for (const char* folder : kQtFolders)
+    for (const char* folder : kPluginFolders)
         names << QLatin1String(folder);
     for (const QString& folder : QDir(QLibraryInfo::location(QLibraryInfo::PluginsPath)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (!names.contains(folder))

@@ -265,7 +265,7 @@ TEST_F(Arch3DStepWindowTest, TheQerdanButtonHandsTheViewOverWithItsNameAtOneHund
     m_record.paziente.nome = QStringLiteral("N");
     m_record.caso.caption = QStringLiteral("P");
     const QString programs = m_dir.FilePath(QStringLiteral("Program Files"));
-    const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral("Qerdan"));
+    const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral(QERDAN_PROGRAM_NAME));
     ASSERT_FALSE(recorded.isEmpty());
     m_options.pathQerdan = programs;
     auto window = Open();

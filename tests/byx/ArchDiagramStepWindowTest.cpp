@@ -351,8 +351,9 @@ TEST_F(ArchDiagramStepWindowTest, TheQerdanButtonHandsTheViewOverAndStartsThePro
     EXPECT_FALSE(QFile::exists(bitmap));
     EXPECT_NE(window->Diagram()->Zoom(), 1.f) << "nothing was drawn for it";
 
-    // The stand-in program, in a folder whose name has a blank, records its arguments.
-    const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral("Qerdan"));
+    // The stand-in program, under the name the package installs and in a folder whose name has a
+    // blank, records its arguments.
+    const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral(QERDAN_PROGRAM_NAME));
     ASSERT_FALSE(recorded.isEmpty());
     QTest::mouseClick(qerdan, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     ZelkTest::WaitForEffect([&] { return bool(QFile::exists(recorded)); }, 20000);

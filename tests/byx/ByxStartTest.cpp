@@ -16,10 +16,12 @@
 
 #include "support/FakeUserDialogs.h"
 #include "support/ReadFile.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QUrl>
 #include <QFileInfo>
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using Byx::PatientArchive;
 
@@ -128,8 +131,8 @@ TEST_F(ByxStartTest, APatientOnTheCommandLineIsOpenedOrAdded)
     EXPECT_EQ(m_window->Tabs()->currentIndex(), 1);
 }
 
-// The program itself, offscreen in a scratch home, on the archive a first start makes.
-class ByxProgramTest : public ::testing::Test {
+// The build's programs, offscreen on a scratch home.
+class ByxOnAScratchHome : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -139,6 +142,21 @@ protected:
         m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.FilePath(QStringLiteral(".config")));
         m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    }
+
+    const QString m_bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
+    ZelkTest::TempDir m_home;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
+
+// The program itself on the archive a first start makes.
+class ByxProgramTest : public ByxOnAScratchHome {
+protected:
+    void SetUp() override
+    {
+        ByxOnAScratchHome::SetUp();
+        if (IsSkipped())
+            return;
         QProcess make;
         make.start(m_bin + QStringLiteral("byx_make_archive"), {m_archive});
         ASSERT_TRUE(make.waitForFinished(20000));
@@ -158,9 +176,6 @@ protected:
             program.kill();
     }
 
-    const QString m_bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
-    ZelkTest::TempDir m_home;
-    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     const QString m_archive = m_home.FilePath(QStringLiteral("Documents/tByx"));
 };
 
@@ -256,3 +271,84 @@ TEST_F(ByxStartTest, AnOutdatedPlanningProgramOffersItsDownload)
     EXPECT_EQ(recorder.opened.size(), 1);
 }
 
+
+// The menu entry's launcher on a fresh home, with the build's programs; each run ends at Byx's
+// first window (ZELK_SMOKE_QUIT), its boxes answered on the way.
+class ByxLauncherTest : public ByxOnAScratchHome {
+protected:
+    void SetUp() override
+    {
+        ByxOnAScratchHome::SetUp();
+        m_environment.insert(QStringLiteral("VEXA_PROGRAM_FOLDER"), m_bin);
+        m_environment.insert(QStringLiteral("ZELK_SMOKE_QUIT"), QString());
+    }
+    // The launcher's output once it has ended; the limit only keeps a launcher that hangs from
+    // holding the suite.
+    QString Run(const QStringList& arguments, int& exitCode)
+    {
+        QProcess launcher;
+        launcher.setProcessEnvironment(m_environment);
+        launcher.setWorkingDirectory(m_home.Path());
+        launcher.start(QStringLiteral("sh"), QStringList { QStringLiteral(VEXA_BYX_LAUNCHER) } + arguments);
+        if (!launcher.waitForFinished(120000)) {
+            launcher.kill();
+            launcher.waitForFinished(5000);
+            exitCode = -1;
+        } else {
+            exitCode = launcher.exitCode();
+        }
+        return QString::fromLocal8Bit(launcher.readAllStandardOutput() + launcher.readAllStandardError());
+    }
+    QString Archive() const { return m_home.FilePath(QStringLiteral("Documents/tByx/Database/Data.mdb")); }
+};
+
+// A Byx.ini that is a pipe is never read by the launcher, which would wait on it for good: Byx
+// starts, sets the pipe aside with its box and shows its window.
+TEST_F(ByxLauncherTest, ASettingsFileThatIsAPipeNeverHoldsTheStart)
+{
+    const QString settings = m_home.FilePath(QStringLiteral(".config/TByx/Byx.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).absolutePath()));
+    ASSERT_TRUE(ZelkTest::MakeFifo(settings));
+    int exitCode = 0;
+    const QString output = Run({}, exitCode);
+    EXPECT_EQ(exitCode, 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("answered: "))) << "Byx's box on the pipe: " << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("shown: "))) << qPrintable(output);
+    EXPECT_FALSE(QFileInfo(settings + QStringLiteral(".unreadable")).isFile()) << "the pipe set aside, not a copy";
+    EXPECT_TRUE(QFileInfo::exists(settings + QStringLiteral(".unreadable")));
+    EXPECT_TRUE(QFileInfo(settings).isFile()) << "a fresh settings file in its place";
+    EXPECT_TRUE(QFileInfo(Archive()).isFile());
+}
+
+// "--" ends the options: the file after it is no option, and the first archive is made for it.
+TEST_F(ByxLauncherTest, TwoDashesEndTheOptionsAndTheArchiveIsMade)
+{
+    const QString model = m_home.FilePath(QStringLiteral("x.stl"));
+    {
+        QFile file(model);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("solid x\nendsolid x\n");
+    }
+    int exitCode = 0;
+    const QString output = Run({ QStringLiteral("--"), QStringLiteral("x.stl") }, exitCode);
+    EXPECT_TRUE(QFileInfo(Archive()).isFile()) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("shown: "))) << "Byx ran on it: " << qPrintable(output);
+}
+
+// The archive maker's --help prints its usage and makes nothing; another option is refused, not
+// taken for a folder's name.
+TEST_F(ByxLauncherTest, TheArchiveMakersHelpMakesNothing)
+{
+    for (const char* option : { "--help", "-h", "--folder" }) {
+        SCOPED_TRACE(option);
+        QProcess make;
+        make.setWorkingDirectory(m_home.Path());
+        make.start(m_bin + QStringLiteral("byx_make_archive"), { QString::fromLatin1(option) });
+        ASSERT_TRUE(make.waitForFinished(20000));
+        const bool help = std::string(option) != "--folder";
+        EXPECT_EQ(make.exitCode(), help ? 0 : 2);
+        EXPECT_TRUE(QString::fromLocal8Bit(help ? make.readAllStandardOutput() : make.readAllStandardError())
+                        .startsWith(QStringLiteral("usage: byx_make_archive FOLDER")));
+        EXPECT_EQ(QDir(m_home.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,23 @@ TEST(OptionsTest, MissingFileGivesTheDefaults)
     EXPECT_FALSE(Options::PasswordIsSet(o));
     EXPECT_TRUE(Options::PasswordMatches(o, QString()));
     EXPECT_EQ(Older::LanguageTable::Current(), Older::Language::English);
+}
+
+// The force-system program is looked for under the name the package installs it by: beside Byx
+// when the folder the settings name does not hold it.
+TEST(OptionsTest, TheInstalledQerdanBesideByxIsFound)
+{
+    ZelkTest::TempDir dir;
+    const QString programs = dir.FilePath(QStringLiteral("lib/vexa"));
+    const QString elsewhere = dir.FilePath(QStringLiteral("old copy"));
+    ASSERT_TRUE(QDir().mkpath(programs) && QDir().mkpath(elsewhere));
+    const QString path = dir.FilePath(QStringLiteral("Byx.ini"));
+    ASSERT_TRUE(Older::IniFile::Write(path, QStringLiteral("Opzioni"), QStringLiteral("PathQerdan"), elsewhere));
+    EXPECT_EQ(Options::Load(path, programs, kScreen).pathQerdan, elsewhere) << "nothing to find yet";
+    QFile program(QDir(programs).filePath(QStringLiteral(QERDAN_PROGRAM_NAME)));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    EXPECT_EQ(Options::Load(path, programs, kScreen).pathQerdan, programs);
 }
 
 TEST(OptionsTest, ValuesReadWithTheirRanges)

@@ -323,6 +323,22 @@ TEST_F(OptionsWindowTest, TheBetaBoxEnablesTheTwoInstallButtons)
     EXPECT_EQ(m_options.sonoUnBetaTester, QStringLiteral("1"));
 }
 
+// A copy from the system's package (its marker beside the programs) offers no beta box and no
+// install buttons: its package manager updates it.
+TEST_F(OptionsWindowTest, APackagedCopyOffersNoUpdate)
+{
+    {
+        QFile marker(m_dir.FilePath(QStringLiteral("installed-from-package")));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    }
+    auto window = Open();
+    ShowPage(*window, Debug);
+    for (int button : { OptionsWindow::ButtonInstallStable, OptionsWindow::ButtonInstallBeta })
+        EXPECT_FALSE(window->ActionButton(button)->isVisible()) << button;
+    EXPECT_FALSE(Find<QCheckBox>(*window, "chkSonoUnBetaTester")->isVisible());
+    EXPECT_TRUE(window->ActionButton(OptionsWindow::ButtonResetLog)->isVisible()) << "the rest of the page stays";
+}
+
 TEST_F(OptionsWindowTest, PasswordChange)
 {
     struct Case {

@@ -3,6 +3,7 @@
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
 #include "support/ReadFile.h"
+#include "support/TempDir.h"
 
 #include "support/SceneParameters.h"
 #include "zelk/cephalometry/CephalometryResults.h"
@@ -26,7 +27,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,30 @@ TEST_F(CephalometryReports, FinishBuildsOneTableAndEnablesPrint)
     EXPECT_FALSE(m_tab->GetResultsPicture().isNull());
     ASSERT_NE(m_tab->GetResultsTableWindow(), nullptr);
     EXPECT_EQ(m_tab->GetResultsTableWindow()->pos(), QPoint(0, 0));
+}
+
+// In Polish an angle's unit reads as the language writes it, in the results window and on the
+// printed table alike; the exports keep "deg".
+TEST_F(CephalometryReports, AnAnglesUnitIsInTheUsersLanguage)
+{
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_pl.qm")));
+    QCoreApplication::installTranslator(&polish);
+    m_answers.Button(QMessageBox::No);
+    Finish();
+    QCoreApplication::removeTranslator(&polish);
+    const QString html = QString::fromStdWString(Zelk::Utils::HtmlTableGet());
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>SNA</td><td>st.</td>"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("<td>deg</td>"))) << html.toStdString();
+    ASSERT_NE(m_tab->GetResultsTableWindow(), nullptr);
+    const QStandardItemModel* values = m_tab->GetResultsTableWindow()->GetModel();
+    QStringList units;
+    for (int row = 0; row < values->rowCount(); ++row)
+        if (const QStandardItem* unit = values->item(row, 2))
+            units << unit->text();
+    EXPECT_TRUE(units.contains(QStringLiteral("st."))) << units.join('|').toStdString();
+    EXPECT_FALSE(units.contains(QStringLiteral("deg"))) << units.join('|').toStdString();
+    EXPECT_EQ(Cephalometry::GetFunctionUnit(4), L"deg") << "as the files keep it";
 }
 
 TEST_F(CephalometryReports, FinishRefusesWithoutPictureOrWithUnplacedPoints)

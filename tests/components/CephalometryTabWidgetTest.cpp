@@ -228,11 +228,14 @@ TEST_F(CephalometryTab, DefinitionsListTheFolderAndKeepASingleOneSelected)
 {
     EXPECT_EQ(m_tab.GetDefinitionsBox()->count(), 1);
     EXPECT_EQ(m_tab.GetDefinitionsBox()->currentIndex(), 0);
-    FillDefinitions({ { QStringLiteral("b.xml"), "<C/>" }, { QStringLiteral("A.xml"), "<C/>" },
-        { QStringLiteral("notes.txt"), "" } });
+    // Each is listed by the name it gives itself, else by its file's name without ".xml".
+    FillDefinitions({ { QStringLiteral("b.xml"), "<C Name=\"Steiner\"/>" }, { QStringLiteral("A.xml"), "<C/>" },
+        { QStringLiteral("notes.txt"), "" }, { QStringLiteral("c.xml"), "not a definition" } });
     m_tab.SetStudy(&m_study);
-    ASSERT_EQ(m_tab.GetDefinitionsBox()->count(), 2);
-    EXPECT_EQ(m_tab.GetDefinitionsBox()->itemText(0), QStringLiteral("A.xml"));
+    ASSERT_EQ(m_tab.GetDefinitionsBox()->count(), 3);
+    EXPECT_EQ(m_tab.GetDefinitionsBox()->itemText(0), QStringLiteral("A"));
+    EXPECT_EQ(m_tab.GetDefinitionsBox()->itemText(1), QStringLiteral("Steiner"));
+    EXPECT_EQ(m_tab.GetDefinitionsBox()->itemText(2), QStringLiteral("c"));
     EXPECT_EQ(m_tab.GetDefinitionPaths()[1].substr(m_tab.GetDefinitionPaths()[1].size() - 5), L"b.xml");
     FillDefinitions({});
     m_tab.SetStudy(&m_study);

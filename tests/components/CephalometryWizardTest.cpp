@@ -556,5 +556,5 @@ TEST(CephalometryTabWizard, FinishListsTheNewAnalysisAtOnce)
     EXPECT_EQ(answers.Pending(), 0);
     ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("Mine.xml")));
     ASSERT_EQ(tab.GetDefinitionsBox()->count(), 2);
-    EXPECT_EQ(tab.GetDefinitionsBox()->currentText(), QStringLiteral("Mine.xml"));
+    EXPECT_EQ(tab.GetDefinitionsBox()->currentText(), QStringLiteral("Mine")) << "listed by its name";
 }

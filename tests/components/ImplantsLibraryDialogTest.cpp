@@ -360,6 +360,48 @@ TEST_F(LibraryDialog, InserterOffersTheLibraryAsItIsNow)
     EXPECT_FALSE(offered.contains(QStringLiteral("Alpha"))) << offered.join(',').toStdString();
 }
 
+// Placed on the panoramic curve with no tooth chosen, an implant takes the tooth whose place on the
+// curve it stands in, however deep across the curve; one beside every tooth's place takes none.
+TEST_F(LibraryDialog, InserterNamesTheToothOfThePlaceOnTheCurve)
+{
+    Zelk::Studies::Study study(true);
+    PanoramicSlicesFixture::FillStudy(study);
+    Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
+    auto& curves = study.GetLayerContainer().viewState.panoramicCurves;
+    curves.SetCurrentJaw(0);
+    curves.CalculateTeethPositions();
+    const auto teeth = curves.GetCurve(0).toothPositions;
+    ASSERT_GE(teeth.size(), 3u);
+    const auto& middle = teeth[teeth.size() / 2];
+    Vector across = middle.direction;
+    across.Normalize();
+    const struct {
+        const char* name;
+        Point point;
+        int tooth;
+    } rows[] = {
+        { "at the tooth's centre", middle.position, middle.toothNumber },
+        { "4 mm across the curve from it", middle.position + across * 4.0f, middle.toothNumber },
+        { "far beside the curve's teeth", Point(5000.0f, 5000.0f, 0.0f), -1 },
+    };
+    ImplantInserter inserter(nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WhenModal([](QWidget* chooser) {
+            auto* dialog = static_cast<ImplantsLibraryDialog*>(chooser);
+            Select(*dialog, "Alpha");
+            dialog->GetUseButton()->click();
+        });
+        const std::size_t before = ItemsOf(scene).GetImplants().size();
+        ASSERT_TRUE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), row.point, true, nullptr));
+        ASSERT_EQ(ItemsOf(scene).GetImplants().size(), before + 1);
+        const auto* placed = dynamic_cast<const Implant*>(ItemsOf(scene).GetImplants().back());
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->GetImplantParameters().tooth, row.tooth);
+        EXPECT_EQ(placed->GetImplantParameters().jaw, 0);
+    }
+}
+
 // On selected tooth positions: one implant per tooth; an implant already on a tooth is replaced
 // only when the user says so.
 TEST_F(LibraryDialog, InserterFillsSelectedToothPositions)

@@ -13,10 +13,12 @@
 #include <QSpinBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -241,11 +243,19 @@ TEST(ViewPictureWidgetTest, SizesFollowPictureAndPanels)
     ViewPictureWidget plain(nullptr, true, false);
     plain.SetCalibrationMode(true);
     plain.SetImage(Picture(600, 400));
-    EXPECT_EQ(plain.size(), QSize(810, 410));
+    // The picture, its margin and the calibration panel, at least 200 wide and as wide as its
+    // captions need.
+    const auto panelWidth = [](ViewPictureWidget& viewer) {
+        QGroupBox* panel = Panel(&viewer, QStringLiteral("Calibrate"));
+        return panel ? panel->minimumWidth() : -1;
+    };
+    EXPECT_GE(panelWidth(plain), 200);
+    EXPECT_EQ(plain.size(), QSize(610 + panelWidth(plain), 410));
     ViewPictureWidget cephalometry(nullptr, true, true);
     cephalometry.SetCalibrationMode(true);
     cephalometry.SetImage(Picture(600, 400));
-    EXPECT_EQ(cephalometry.size(), QSize(810, 600));
+    EXPECT_GE(panelWidth(cephalometry), panelWidth(plain)) << "the cephalogram's box is the longest caption";
+    EXPECT_EQ(cephalometry.size(), QSize(610 + panelWidth(cephalometry), 600));
     EXPECT_TRUE(cephalometry.IsSetAsCephalometry());
     EXPECT_FALSE(plain.IsSetAsCephalometry());
 }
@@ -265,6 +275,28 @@ TEST(ViewPictureWidgetTest, CephalometryChoiceShowsTheNoseDirection)
     viewer.findChild<QCheckBox*>()->setChecked(false);
     EXPECT_FALSE(nose->isVisible());
     EXPECT_FALSE(viewer.IsNoseDirectionRight()) << "still answered from the radio buttons";
+}
+
+// In Polish the cephalogram's check box shows its whole caption: the panel takes the width it needs
+// ("Ustaw zdjęcie jako cefalor" before).
+TEST(ViewPictureWidgetTest, TheCephalogramChoiceShowsItsWholeCaptionInPolish)
+{
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_pl.qm")));
+    QCoreApplication::installTranslator(&polish);
+    ViewPictureWidget viewer(nullptr, true, true);
+    QCoreApplication::removeTranslator(&polish);
+    viewer.SetCalibrationMode(true);
+    viewer.SetImage(Picture(300, 200));
+    ASSERT_TRUE(ZelkTest::ShowActive(&viewer));
+    auto* box = viewer.findChild<QCheckBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QString::fromUtf8("Ustaw zdjęcie jako cefalometrię"));
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_GE(box->width(), box->sizeHint().width()) << "the caption is cut";
+    QWidget* panel = box->parentWidget();
+    EXPECT_GE(panel->mapTo(&viewer, panel->rect().topLeft()).x(), 0);
+    EXPECT_LE(box->mapTo(panel, box->rect().topRight()).x(), panel->width());
 }
 
 TEST(ViewPictureWidgetTest, AdjustmentsMirrorThePictureBeforeCalibration)

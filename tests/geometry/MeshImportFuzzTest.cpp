@@ -43,6 +43,9 @@ std::vector<std::string> Seeds()
         std::string(1, '\0')
             + "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\n"
               "facet normal 0 0 1\nouter loop\nvertex 1 0 0\nvertex 1 1 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid s\n",
+        // A solid's name longer than any window of its start.
+        std::string(1, '\0') + "solid " + std::string(4200, 'n')
+            + "\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\n",
         std::string(1, '\1') + binaryPly,
         std::string(1, '\1')
             + "ply\nformat ascii 1.0\nelement vertex 4\nproperty float x\nproperty float y\nproperty float z\n"

@@ -475,6 +475,8 @@ TEST_F(STLImporterLog, TextReadFacetByFacetGivesTheObjectOfItsBinaryFile)
         { "cut after a whole facet", "solid c\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n"
                                      "vertex 0 1 0\nendloop\nendfacet\n" },
         { "more facets than the sample the table is sized from", many },
+        { "a solid name of 4,200 bytes", "solid " + QByteArray(4200, 'n') + "\nfacet normal 0 0 1\nouter loop\n"
+                                         "vertex 0 0 0\nvertex 2 0 0\nvertex 0 2 0\nendloop\nendfacet\nendsolid\n" },
     };
     for (const bool makeNormals : { false, true }) {
         for (const Case& c : cases) {

@@ -655,7 +655,7 @@ TEST(StlFileStart, ZerosAfterTheCountAreNeverScanned)
 }
 
 // A text STL is told by its first facet (or its end) on the line after "solid", in any case and with
-// any line ends; a binary header that only begins with "solid" is no text.
+// any line ends, whatever its name's length; a binary header that only begins with "solid" is no text.
 TEST(StlFileStart, TextIsToldByItsFirstFacetLine)
 {
     const struct {
@@ -665,7 +665,11 @@ TEST(StlFileStart, TextIsToldByItsFirstFacetLine)
         { "solid jaw\n  facet normal 0 0 1\n", true },
         { "SOLID\r\nFACET NORMAL 0 0 1\r\n", true },
         { "solid empty\nendsolid empty\n", true },
-        { "solid " + std::string(5000, 'x') + "\nfacet normal 0 0 1\n", false },
+        { "solid " + std::string(5000, 'x') + "\nfacet normal 0 0 1\n", true },
+        { "solid \xC5\xBCuchwa\n\n\n\tfacet normal 0 0 1\n", true },
+        { "solid scan\x01\x02\nfacet normal 0 0 1\n", false },
+        { "solid jaw\nfacets normal 0 0 1\n", false },
+        { "solidjaw\nfacet normal 0 0 1\n", false },
         { "solid by a scanner" + std::string(62, ' ') + std::string("\x01\0\0\0", 4) + std::string(50, '\0'), false },
         { "facet normal 0 0 1\n", false },
     };

@@ -587,6 +587,12 @@ TEST_F(UpdateCheckTest, APackageCannotReplaceTheFilesThatCheckIt)
         // Folders Qt searches though this system has no plug-ins of that kind.
         { "accessiblebridge/libq.so", "EN", "accessiblebridge/libq.so" },
         { "mediaservice/libq.so", "EN", "mediaservice/libq.so" },
+        { "virtualkeyboard/libq.so", "EN", "virtualkeyboard/libq.so" },
+        { "ppapi/libq.so", "EN", "ppapi/libq.so" },
+        { "qml/QtQuick/libq.so", "EN", "qml/QtQuick/libq.so" },
+        // ... and the KDE frameworks'.
+        { "kf5/kio/libq.so", "EN", "kf5/kio/libq.so" },
+        { "kauth/helper/libq.so", "EN", "kauth/helper/libq.so" },
         { "qt.conf\\", "EN", "qt.conf/" },
         { "installed-from-package/", "EN", "installed-from-package/" },
     };

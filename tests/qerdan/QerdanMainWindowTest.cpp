@@ -77,6 +77,8 @@ TEST(QerdanMainWindowTest, ClosingAsksAndEndsOnlyAfterASuccessfulSave)
     ASSERT_TRUE(Qerdan::QerdanDataFiles::WriteAll(settings.Path(), error));
     Qerdan::Progetto project(settings.Path() + QLatin1Char('/'));
     project.NewProject();
+    // A unit placed on it: the project is the user's to save.
+    ASSERT_NE(project.Add(Qerdan::Oggetto::kUnit), nullptr);
     project.cartellaProgetto = QDir(settings.Path()).filePath(QStringLiteral("missing/folder"));
     FakeUserDialogs dialogs;
     QerdanMainWindow window;

@@ -92,6 +92,23 @@ TEST_F(OptionsWindowTest, OpensOnGeneralWithTheOptionsShown)
     EXPECT_EQ(Saved("DefaultCalculator"), QStringLiteral("2"));
 }
 
+// A copy from the system's package has no install road but its package manager: neither the beta
+// box nor the install buttons are there.
+TEST(QerdanOptionsWindowPackaged, OffersNoUpdate)
+{
+    ZelkTest::TempDir dir;
+    const QString ini = dir.WriteFile(QStringLiteral("Byx.ini"), "[Opzioni]\r\nSonoUnBetaTester=1\r\n");
+    QerdanOptions options = QerdanOptions::Load(ini);
+    QerdanOptionsWindow window(options, ini, {});
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    for (const char* name : { "chkBeta", "cmdInstallStable", "cmdInstallBeta" }) {
+        QWidget* road = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(road, nullptr) << name;
+        EXPECT_FALSE(road->isVisible()) << name;
+    }
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("chkLineeCostruzione"))->isVisible());
+}
+
 TEST_F(OptionsWindowTest, SaveWritesTheProgramsKeysAndLeavesTheLanguage)
 {
     auto* combo = Find<QComboBox>("cboDefaultCalculator");

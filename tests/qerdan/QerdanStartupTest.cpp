@@ -309,11 +309,11 @@ TEST_F(QerdanInProcess, TheProgramEndsWhenItsMainWindowCloses)
     ASSERT_TRUE(startup.Run({}));
     Qerdan::QerdanMainWindow* window = startup.MainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
-    m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
-    // The window manager's close button.
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::Cancel;
+    // The window manager's close button, on the new project of the start: nothing to save, nothing asked.
     QTimer::singleShot(0, window, [window] { window->close(); });
     EXPECT_EQ(Exec(), 0);
-    EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral("Qerdan / Save changes before exit?") });
+    EXPECT_EQ(m_dialogs.questions, QStringList());
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -475,6 +475,8 @@ TEST_F(QerdanInProcess, CloseAppFromALaterCopyClosesTheWindowAndEndsTheProgram)
     ASSERT_TRUE(startup.Run({}));
     Qerdan::QerdanMainWindow* window = startup.MainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    // A project of the user's, which the close asks to save: its note written.
+    startup.Project()->note = QStringLiteral("Plan of the upper arch");
     // Cancel keeps the program running; the second "close_app" is answered No and ends it.
     m_dialogs.nextAnswer = FakeUserDialogs::Answer::Cancel;
     const auto later = [](const QString& line) {

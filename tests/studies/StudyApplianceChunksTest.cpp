@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -690,5 +691,48 @@ TEST(StudyApplianceChunksTest, ReopenedBracketsKeepTheSlotPointsAsSaved)
     recut.GetSettings() = bracket->GetSettings();
     recut.RestoreCut(Zelk::Geometry::GetToothSurface(*tooth));
     EXPECT_GT(recut.GetSlotPoint().Distance(slot), 0.1f) << "the test tells a kept slot from a new cut";
+    Zelk::History::HistoryManager::Instance().Clear();
+}
+
+// A kept slot point or distance to the edge that no model can hold is damage: the study is refused
+// with the reason, not opened to draw, list and save back the seat as it came.
+TEST(StudyApplianceChunksTest, SlotPointsNoModelCanHoldAreRefusedAsDamage)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float most = std::numeric_limits<float>::max();
+    const struct {
+        const char* name;
+        float x, y, z, toEdge;
+        bool loads;
+    } rows[] = {
+        { "a coordinate not a number", nan, 2, 3, 0.5f, false },
+        { "an infinite coordinate", 1, -inf, 3, 0.5f, false },
+        { "the largest float", 1, 2, most, 0.5f, false },
+        { "beyond any scan", 1, 2, -10001, 0.5f, false },
+        { "the distance not a number", 1, 2, 3, nan, false },
+        { "the distance the largest float", 1, 2, 3, most, false },
+        { "on the crown", 1, 2, 3, 0.5f, true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Zelk::History::HistoryManager::Instance().Clear();
+        const std::string file = ZelkTest::StudyWithBracketSlot(row.x, row.y, row.z, row.toEdge);
+        ASSERT_FALSE(file.empty());
+        ZelkTest::LogCapture log;
+        Study study(false);
+        ASSERT_EQ(Load(study, file), row.loads);
+        if (!row.loads) {
+            EXPECT_EQ(study.GetLoadFailure(),
+                L"cut short or damaged at chunk 0x1023: a bracket's slot point is not a position on a model");
+            EXPECT_NE(log.Read().find("Study::LoadChunkLAB_BRACKET_SLOT tooth 3 slot point"), std::string::npos)
+                << log.Read();
+            continue;
+        }
+        const Zelk::Brackets::ToothBracket* bracket = study.GetGeometry(0)->GetToothBracket(3);
+        ASSERT_NE(bracket, nullptr);
+        EXPECT_EQ(bracket->GetSlotPoint(), Zelk::Math::Point(row.x, row.y, row.z));
+        EXPECT_EQ(bracket->GetSlotDistanceToEdge(), row.toEdge);
+    }
     Zelk::History::HistoryManager::Instance().Clear();
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,11 @@ std::string FarPanoramicPoints()
     return ZelkTest::StudyFileBuilder().Chunk(0x1C00, old).Build();
 }
 
+std::string SlotPointNotANumber()
+{
+    return ZelkTest::StudyWithBracketSlot(std::numeric_limits<float>::quiet_NaN(), 2.0f, 3.0f, 0.5f);
+}
+
 bool Promised(const std::string& bytes)
 {
     const std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
@@ -98,7 +104,8 @@ bool Promised(const std::string& bytes)
 
 TEST(StudyFuzzSeedsTest, SeedsKeepTheReaderAndWriterPromises)
 {
-    const std::vector<std::string> seeds = { RichStudy(), EmptyStudy(), ObjectOfType(0x1100), FarPanoramicPoints() };
+    const std::vector<std::string> seeds
+        = { RichStudy(), EmptyStudy(), ObjectOfType(0x1100), FarPanoramicPoints(), SlotPointNotANumber() };
     const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
     if (!folder.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/study")));
@@ -129,6 +136,8 @@ TEST(StudyFuzzSeedsTest, WhatLoadsReopensAfterASave)
         { "an object without a type", ObjectOfType(0xFFFFFFFFu), false, "object without a type code" },
         { "panoramic points 5e9 apart", FarPanoramicPoints(), false,
             "Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD panoramic control point 1" },
+        { "a bracket's slot point not a number", SlotPointNotANumber(), false,
+            "Study::LoadChunkLAB_BRACKET_SLOT tooth 3 slot point (nan" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

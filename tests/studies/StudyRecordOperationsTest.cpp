@@ -16,7 +16,9 @@
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelRecords.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,16 @@ TEST(StudyRecordOperations, ProjectionPicturesStandInForACephalogram)
     EXPECT_EQ(image.size(), QSize(153, 100));
     EXPECT_EQ(single->GetName(), L"Generated");
     EXPECT_EQ(single->GetDescription(), L"Generated cephalometry picture");
+    {
+        // Named in the user's language, as the pictures list and the drill guide show it.
+        QTranslator polish;
+        ASSERT_TRUE(polish.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_pl.qm")));
+        QCoreApplication::installTranslator(&polish);
+        std::unique_ptr<InternalImage> named(study.GenerateCephalometryPicture(filter));
+        QCoreApplication::removeTranslator(&polish);
+        EXPECT_EQ(named->GetName(), L"Wygenerowane");
+        EXPECT_EQ(named->GetDescription(), L"Wygenerowane zdjęcie cefalometryczne");
+    }
     EXPECT_TRUE(single->IsCalibrated());
     EXPECT_FALSE(single->IsCephalogram());
     EXPECT_GT(qGray(image.pixel(150, 50)), qGray(image.pixel(2, 50)));

@@ -4,10 +4,17 @@
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
 #include <QFile>
 #include <QtGlobal>
+
+#include <cstring>
+#include <memory>
 
 namespace ZelkTest {
 
@@ -115,6 +122,28 @@ std::string WithoutSaveFields(const std::string& file)
         out += chunk;
     });
     return whole ? out : std::string();
+}
+
+std::string StudyWithBracketSlot(float x, float y, float z, float distanceToEdge)
+{
+    constexpr int kToothIndex = 3;
+    constexpr std::uint32_t kSlotChunk = 0x1023;
+    Zelk::Studies::Study study(true);
+    Zelk::Geometry::Geometry& model = *study.GetGeometry(0);
+    AddTetrahedron(model, Zelk::Geometry::GetTypeOfToothIndex(kToothIndex), L"crown");
+    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&model, kToothIndex, 0);
+    bracket->GetSettings().use = true;
+    model.SetToothBracket(kToothIndex, std::move(bracket));
+    std::string saved;
+    if (!study.SaveStudyToBuffer(saved))
+        return std::string();
+    const float values[4] = { x, y, z, distanceToEdge };
+    WalkChunks(saved, [&](std::uint32_t id, std::size_t at, std::uint32_t size) {
+        // The tooth, then the point and the distance.
+        if (id == kSlotChunk && size == 20)
+            std::memcpy(&saved[at + 12], values, sizeof values);
+    });
+    return saved;
 }
 
 std::vector<std::uint32_t> SaveCounts(const std::string& file)

@@ -26,6 +26,9 @@ std::vector<Zelk::Geometry::GeometryObject*> ObjectsOf(const Zelk::Geometry::Geo
 std::string WithoutSaveFields(const std::string& file);
 // The save count of every checksum chunk, in file order.
 std::vector<std::uint32_t> SaveCounts(const std::string& file);
+// A saved study of one tooth with a bracket whose kept slot point and distance to the crown's edge
+// are the ones given.
+std::string StudyWithBracketSlot(float x, float y, float z, float distanceToEdge);
 
 
 // Collects the Qt debug messages sent while it lives.

@@ -32,6 +32,7 @@
 #include "zelk/components/TabVisibility.h"
 #include "translations/LanguageResources.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -382,11 +383,20 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
     QPushButton* results = ButtonTexted(tab, QStringLiteral("Results"));
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(results->isEnabled());
-    WhenModal([](QWidget* question) {
+    // The question comes up in front of the results window, which it belongs to, its No button
+    // there to click.
+    WhenModal([tab](QWidget* question) {
         auto* box = qobject_cast<QMessageBox*>(question);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), QStringLiteral("Do you want to add results picture?"));
-        box->button(QMessageBox::No)->click();
+        ASSERT_NE(tab->GetResultsTableWindow(), nullptr);
+        EXPECT_TRUE(tab->GetResultsTableWindow()->isVisible());
+        EXPECT_EQ(box->parentWidget() ? box->parentWidget()->window() : nullptr, tab->GetResultsTableWindow());
+        QAbstractButton* no = box->button(QMessageBox::No);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        ASSERT_TRUE(no->isVisible());
+        EXPECT_EQ(QApplication::widgetAt(no->mapToGlobal(no->rect().center())), no) << "covered by another window";
+        QTest::mouseClick(no, Qt::LeftButton);
     });
     results->click();
     QApplication::processEvents();

@@ -400,7 +400,7 @@ TEST_F(MeasurementsReportTest, PrintsTheRowsAndAnalysesInTheUsersLanguage)
     QCoreApplication::removeTranslator(&french);
     const QStringList lines = FilledLines(
         ToolOutput(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), m_pdf, QStringLiteral("-") }));
-    for (const char* line : { "Mesure 16 À 26: 46.00 mm.", "Tonn : 78.5714 %, attendu : 74 %" })
+    for (const char* line : { "Mesure 16 À 26: 46.00 mm.", "Tonn : 78.57 %, attendu : 74.00 %" })
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join('\n').toStdString();
     for (const char* start : { "Indice de Bolton global :", "Indice PAR somme :" })
         EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QString::fromUtf8(start)))).isEmpty())
@@ -421,7 +421,7 @@ TEST_F(MeasurementsReportTest, AnIndexWhoseTeethAreNotAllMeasuredPrintsAsNotMeas
     };
     const Case cases[] = {
         { "en", true, { "Bolton entire index: not measured", "Bolton partial index: not measured",
-                          "Tonn: 78.5714 %, expected: 74 %" } },
+                          "Tonn: 78.57 %, expected: 74.00 %" } },
         { "en", false, { "Bolton entire index: not measured", "Bolton partial index: not measured", "Tonn: not measured" } },
         { "pl", false, { "Całkowity wskaźnik Boltona: nie zmierzono", "Częściowy wskaźnik Boltona: nie zmierzono",
                            "Tonn: nie zmierzono" } },
@@ -456,48 +456,48 @@ TEST_F(MeasurementsReportTest, AnalysesWhoseMeasurementsAreNotTakenPrintAsNotMea
                 "Korkhaus: not measured", "Popovich: not measured", "Pont: not measured", "Anterio ratio: not measured",
                 "PARIndex: not measured" },
             { "Mesio-distal teeth widths:", "Mesio-distal teeth heights:", "PARIndex sum:", "PARIndex overjet:",
-                "Korkhaus maxilla expected:", " 0 mm", " 0 %" } },
+                "Korkhaus maxilla expected:", " 0.00 mm", " 0.00 %" } },
         { "en", Taken::Widths,
             { "Mesio-distal teeth widths:", "Tooth 17: 7.00 mm.", "Lundstrom maxilla: not measured",
-                "Lundstrom mandible: not measured", "Korkhaus maxilla expected: 16.4706 mm, mandible expected: 14.4706 mm",
+                "Lundstrom mandible: not measured", "Korkhaus maxilla expected: 16.47 mm, mandible expected: 14.47 mm",
                 "Korkhaus maxilla and mandible deviation: not measured",
-                "Popovich maxilla expected: 25 mm, left and right sides not measured",
-                "Popovich mandible expected: 24 mm, left and right sides not measured",
-                "Pont upper incisors sum: 28 mm, anterior width expected: 32.9412 mm, posterior width expected: 43.0769 mm",
+                "Popovich maxilla expected: 25.00 mm, left and right sides not measured",
+                "Popovich mandible expected: 24.00 mm, left and right sides not measured",
+                "Pont upper incisors sum: 28.00 mm, anterior width expected: 32.94 mm, posterior width expected: 43.08 mm",
                 "Pont maxilla widths: not measured", "Pont mandible widths: not measured", "Anterio ratio: not measured",
                 "PARIndex: not measured" },
-            { "Mesio-distal teeth heights:", "Tooth 18:", " 0 mm", "-16.4706", " 0 %" } },
+            { "Mesio-distal teeth heights:", "Tooth 18:", " 0.00 mm", "-16.47", " 0.00 %" } },
         { "pl", Taken::Widths,
             { "Lundström szczęka: nie zmierzono", "Lundström żuchwa: nie zmierzono",
                 "Korkhaus odchylenie szczęki i żuchwy: nie zmierzono",
-                "Popovich szczęka oczekiwana: 25 mm, strona lewa i prawa niezmierzone",
+                "Popovich szczęka oczekiwana: 25.00 mm, strona lewa i prawa niezmierzone",
                 "Pont szerokości szczęki: nie zmierzono", "Pont szerokości żuchwy: nie zmierzono",
                 "Wskaźnik przedni: nie zmierzono", "Wskaźnik PAR: nie zmierzono" },
-            { "Wysokości", " 0 mm", " 0 %", "Wskaźnik PAR suma:" } },
+            { "Wysokości", " 0.00 mm", " 0.00 %", "Wskaźnik PAR suma:" } },
         // The upper arch length, one width of each jaw, one Popovich side of each jaw and Lundstrom's S1
         // of the maxilla (15 mm against teeth 15 and 16).
         { "en", Taken::WidthsAndArches,
-            { "Lundstrom maxilla S1: 1 mm, S2: not measured, S3: not measured, S4: not measured, S5: not measured, "
+            { "Lundstrom maxilla S1: 1.00 mm, S2: not measured, S3: not measured, S4: not measured, S5: not measured, "
               "S6: not measured, discrepancy: not measured",
                 "Lundstrom mandible: not measured",
-                "Korkhaus maxilla deviation: 3.52941 mm, mandible deviation: not measured",
-                "Popovich maxilla expected: 25 mm, left side not measured, right side measured: 27 mm, right side deviation: 2 mm",
-                "Popovich mandible expected: 24 mm, left side measured: 22 mm, left side deviation: -2 mm, right side not measured",
-                "Pont maxilla anterior width deviation: 3.05882 mm, posterior width not measured",
-                "Pont mandible anterior width not measured, posterior width deviation: 1.92308 mm",
+                "Korkhaus maxilla deviation: 3.53 mm, mandible deviation: not measured",
+                "Popovich maxilla expected: 25.00 mm, left side not measured, right side measured: 27.00 mm, right side deviation: 2.00 mm",
+                "Popovich mandible expected: 24.00 mm, left side measured: 22.00 mm, left side deviation: -2.00 mm, right side not measured",
+                "Pont maxilla anterior width deviation: 3.06 mm, posterior width not measured",
+                "Pont mandible anterior width not measured, posterior width deviation: 1.92 mm",
                 "Anterio ratio: not measured" },
-            { " 0 mm", "-16.4706", "-14.4706" } },
+            { " 0.00 mm", "-16.47", "-14.47" } },
         { "pl", Taken::WidthsAndArches,
-            { "Lundström szczęka S1: 1 mm, S2: nie zmierzono, S3: nie zmierzono, S4: nie zmierzono, S5: nie zmierzono, "
+            { "Lundström szczęka S1: 1.00 mm, S2: nie zmierzono, S3: nie zmierzono, S4: nie zmierzono, S5: nie zmierzono, "
               "S6: nie zmierzono, niedobór: nie zmierzono",
-                "Korkhaus odchylenie szczęki: 3.52941 mm, odchylenie żuchwy: nie zmierzono",
-                "Popovich szczęka oczekiwana: 25 mm, strona lewa niezmierzona, strona prawa zmierzona: 27 mm, "
-                "odchylenie strony prawej: 2 mm",
-                "Popovich żuchwa oczekiwana: 24 mm, strona lewa zmierzona: 22 mm, odchylenie strony lewej: -2 mm, "
+                "Korkhaus odchylenie szczęki: 3.53 mm, odchylenie żuchwy: nie zmierzono",
+                "Popovich szczęka oczekiwana: 25.00 mm, strona lewa niezmierzona, strona prawa zmierzona: 27.00 mm, "
+                "odchylenie strony prawej: 2.00 mm",
+                "Popovich żuchwa oczekiwana: 24.00 mm, strona lewa zmierzona: 22.00 mm, odchylenie strony lewej: -2.00 mm, "
                 "strona prawa niezmierzona",
-                "Pont odchylenie szerokości przedniej szczęki: 3.05882 mm, szerokość tylna niezmierzona",
-                "Pont szerokość przednia żuchwy niezmierzona, odchylenie szerokości tylnej: 1.92308 mm" },
-            { " 0 mm" } },
+                "Pont odchylenie szerokości przedniej szczęki: 3.06 mm, szerokość tylna niezmierzona",
+                "Pont szerokość przednia żuchwy niezmierzona, odchylenie szerokości tylnej: 1.92 mm" },
+            { " 0.00 mm" } },
         // Lundstrom's segments, partly measured, are listed with the Arabic comma like every other
         // line (pdftotext reads the line from the right: each segment's name before its comma).
         { "ar", Taken::WidthsAndArches, { "S1: 1", ":S2 ،", ":S6 ،" }, { "," } },
@@ -572,7 +572,7 @@ TEST_F(MeasurementsReportTest, ASavedAndReopenedStudyPrintsAsBefore)
                 ASSERT_TRUE(ShowWindow());
             },
             { "Tooth 17: 7.00 mm.", "Lundstrom maxilla: not measured", "Lundstrom mandible: not measured",
-                "Bolton entire index: 100 %, expected: 91.3 %, deviation: 8.7 %" } },
+                "Bolton entire index: 100.00 %, expected: 91.30 %, deviation: 8.70 %" } },
         { "a laboratory's teeth",
             [&] {
                 const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
@@ -602,6 +602,37 @@ TEST_F(MeasurementsReportTest, ASavedAndReopenedStudyPrintsAsBefore)
         EXPECT_EQ(printed("en").join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
         // A second language reads the same after the load.
         EXPECT_FALSE(printed("de").filter(QStringLiteral("Lundström Oberkiefer")).isEmpty());
+    }
+}
+
+// One number format on the whole print, the user's locale's: the widths and the analyses alike
+// ("6,65" beside "66.8375 %" in Polish before), read back from the PDF.
+TEST_F(MeasurementsReportTest, EveryNumberIsInTheLocalesFormat)
+{
+    const QLocale before;
+    const struct {
+        const char* language;
+        QLocale locale;
+        QChar decimal;
+        const char* line;
+    } cases[] = {
+        { "pl", QLocale(QLocale::Polish, QLocale::Poland), QLatin1Char(','), "Tonn: 78,57 %, oczekiwany: 74,00 %" },
+        { "en", QLocale(QLocale::English, QLocale::UnitedKingdom), QLatin1Char('.'), "Tonn: 78.57 %, expected: 74.00 %" },
+    };
+    // A number with a fraction: not the date's three fields.
+    const QRegularExpression number(QStringLiteral("(?<![\\d.,])-?\\d+([.,])\\d+(?![\\d.,])"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QLocale::setDefault(c.locale);
+        const QString text = PrintIn(c.language, { QStringLiteral("-layout") });
+        QLocale::setDefault(before);
+        int numbers = 0;
+        for (auto match = number.globalMatch(text); match.hasNext(); ++numbers) {
+            const QRegularExpressionMatch found = match.next();
+            EXPECT_EQ(found.captured(1), QString(c.decimal)) << found.captured(0).toStdString();
+        }
+        EXPECT_GE(numbers, 30) << text.toStdString();
+        EXPECT_TRUE(FilledLines(text).contains(QString::fromUtf8(c.line))) << c.line << "\n" << text.toStdString();
     }
 }
 
@@ -660,9 +691,9 @@ TEST_F(MeasurementsReportTest, PrintsTheMeasuredLinesInTheirOrder)
     // 74 x 28 / 100.
     QStringList analyses = lines.mid(expected.size());
     const QStringList tonn = {
-        QStringLiteral("Tonn: 78.5714 %, expected: 74 %"),
-        QStringLiteral("Tonn Maxilla measured 28 mm, expected: 29.7297 mm, deviation: -1.72973 mm"),
-        QStringLiteral("Tonn Mandible measured 22 mm, expected: 20.72 mm, deviation: 1.28 mm"),
+        QStringLiteral("Tonn: 78.57 %, expected: 74.00 %"),
+        QStringLiteral("Tonn Maxilla measured 28.00 mm, expected: 29.73 mm, deviation: -1.73 mm"),
+        QStringLiteral("Tonn Mandible measured 22.00 mm, expected: 20.72 mm, deviation: 1.28 mm"),
     };
     const int tonnAt = analyses.indexOf(tonn.front());
     ASSERT_GE(tonnAt, 0);
@@ -704,7 +735,7 @@ TEST_F(MeasurementsReportTest, PrintsTheMeasuredLinesInTheirOrder)
     EXPECT_EQ(History().GetUndoCount(), 0);
 }
 
-// The numbers of the analysis lines as QString::arg(double) writes them.
+// An unsaved study's report of nothing measured, and the PAR figures' form.
 TEST(MeasurementsReportText, UnsavedStudyAndNumberFormats)
 {
     Zelk::Studies::Study study(true);

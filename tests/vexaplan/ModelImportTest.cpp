@@ -401,6 +401,11 @@ TEST_F(ModelImportTest, FailedImportShowsTheErrorAndLeavesNoDialogOpen)
             false },
         { "no facets", dir.WriteFile(QStringLiteral("cut.stl"), QByteArray(200, '\0')), "the STL file holds no facet",
             false },
+        { "neither: a binary header beginning with \"solid\" and a count beyond the file",
+            dir.WriteFile(QStringLiteral("short.stl"), QByteArray("solid by a scanner").leftJustified(80, ' ')
+                    + QByteArray("\x02\0\0\0", 4) + QByteArray(99, '\0')),
+            "not an STL file: no text STL (facet expected) nor a binary one (file shorter than its facet count)",
+            false },
         { "text renamed .ply", dir.WriteFile(QStringLiteral("letter.ply"), text),
             "not a PLY file (it does not start with \"ply\")", false },
         { "broken in the reader", dir.WriteFile(QStringLiteral("big.stl"), large),

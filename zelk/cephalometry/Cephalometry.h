@@ -146,6 +146,9 @@ public:
     MeasureValue GetLengthDifference(int p1, int p2, int p3, int p4) const;
     MeasureValue GetSumOfFunctions(int f1, int f2, int f3, int f4) const;
     static std::wstring GetFunctionUnit(int task);
+    // The unit as the user reads it: "deg" in the user's language; the files and exports keep
+    // GetFunctionUnit's.
+    static std::wstring GetShownUnit(int task);
 
     CephalometryHighlight& GetHighlight() { return m_highlight; }
     const CephalometryHighlight& GetHighlight() const { return m_highlight; }

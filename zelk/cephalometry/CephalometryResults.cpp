@@ -71,7 +71,7 @@ std::vector<CephalometryResultRow> CephalometryResults::GetRows(
         if (!row.heading) {
             const MeasureValue value = ShownValue(analysis, f, calibrated, rule);
             row.cells.push_back(f.sign);
-            row.cells.push_back(Cephalometry::GetFunctionUnit(f.task));
+            row.cells.push_back(Cephalometry::GetShownUnit(f.task));
             row.cells.push_back(value ? Number(*value) : std::wstring(L"-"));
             row.cells.push_back(Number(f.expected));
             row.cells.push_back(Number(f.deviation));

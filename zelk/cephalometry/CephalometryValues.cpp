@@ -2,6 +2,8 @@
 
 #include "zelk/cephalometry/CephalometryEvaluation.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Zelk::Cephalometry {
@@ -259,6 +261,12 @@ std::wstring Cephalometry::GetFunctionUnit(int task)
     default:
         return L"none";
     }
+}
+
+std::wstring Cephalometry::GetShownUnit(int task)
+{
+    const std::wstring unit = GetFunctionUnit(task);
+    return unit == L"deg" ? QCoreApplication::translate("Cephalometry", "deg").toStdWString() : unit;
 }
 
 void Cephalometry::ClearHighlight()

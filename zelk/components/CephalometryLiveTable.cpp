@@ -98,9 +98,9 @@ void CephalometryLiveTable::UpdateRows()
         std::wstring unit;
         if (f.task == 13) {
             const Cephalometry::CephalometryFunction* summed = m_analysis->GetFunction(f.arguments[0]);
-            unit = summed ? Cephalometry::Cephalometry::GetFunctionUnit(summed->task) : L"none";
+            unit = summed ? Cephalometry::Cephalometry::GetShownUnit(summed->task) : L"none";
         } else {
-            unit = Cephalometry::Cephalometry::GetFunctionUnit(f.task);
+            unit = Cephalometry::Cephalometry::GetShownUnit(f.task);
         }
         QString valueText = QStringLiteral("-");
         QString stars = QStringLiteral("-");

@@ -165,11 +165,14 @@ void CephalometryTabWidget::OfferResultsPicture()
 {
     if (!m_resultsPicture || m_resultsPicture->isNull())
         return;
-    if (QMessageBox::question(nullptr, tr("Results"), tr("Do you want to add results picture?"),
+    // Asked over the window on top, the results just shown: unparented, the question came up behind
+    // them with its buttons hidden.
+    QWidget* front = m_resultsTableWindow && m_resultsTableWindow->isVisible() ? m_resultsTableWindow : window();
+    if (QMessageBox::question(front, tr("Results"), tr("Do you want to add results picture?"),
             QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    QInputDialog dialog(this);
+    QInputDialog dialog(front);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(tr("Enter picture name:"));
     if (dialog.exec() != QDialog::Accepted)

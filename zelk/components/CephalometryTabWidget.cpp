@@ -392,8 +392,8 @@ void CephalometryTabWidget::ListDefinitions()
     const int previous = m_definitions->currentIndex();
     m_definitions->clear();
     for (const std::wstring& name : names) {
-        m_definitions->addItem(QString::fromStdWString(name));
         m_definitionPaths.push_back(directory + name);
+        m_definitions->addItem(QString::fromStdWString(Cephalometry::GetDefinitionName(m_definitionPaths.back())));
     }
     if (names.size() == 1)
         m_definitions->setCurrentIndex(0);

@@ -16,6 +16,10 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace Zelk::Implants {
 
 namespace {
@@ -61,6 +65,36 @@ Components::ImplantsLibraryDialog* ImplantInserter::GetChooser()
         m_chooser = new Components::ImplantsLibraryDialog(qobject_cast<QWidget*>(parent()), false);
     return m_chooser;
 }
+
+namespace {
+
+// The FDI number of the jaw's tooth whose place along the panoramic curve holds the point: within
+// its half width of the tooth's centre along the curve (the way from the tooth before it to the one
+// after), whatever the depth across the curve or the height; the nearest such tooth, -1 when none.
+int ToothAtPlaceOnCurve(const Layers::PanoramicCurves::Curve& curve, const Math::Point& point)
+{
+    std::vector<const Layers::PanoramicCurves::ToothPositionOnCurve*> teeth;
+    for (const auto& position : curve.toothPositions)
+        teeth.push_back(&position);
+    std::sort(teeth.begin(), teeth.end(), [](const auto* a, const auto* b) { return a->distance < b->distance; });
+    int tooth = -1;
+    float nearest = 0.0f;
+    for (std::size_t i = 0; teeth.size() > 1 && i < teeth.size(); ++i) {
+        const auto* before = teeth[i == 0 ? 0 : i - 1];
+        const auto* after = teeth[i + 1 == teeth.size() ? i : i + 1];
+        Math::Vector along(after->position - before->position);
+        if (!(along.Normalize() > 0.0f))
+            continue;
+        const float distance = std::fabs(Math::Vector(point - teeth[i]->position).Dot(along));
+        if (distance <= teeth[i]->halfWidth && (tooth < 0 || distance < nearest)) {
+            tooth = teeth[i]->toothNumber;
+            nearest = distance;
+        }
+    }
+    return tooth;
+}
+
+} // namespace
 
 Math::Matrix ImplantInserter::GetPlacement(
     const Math::Vector& rightVector, const Math::Vector& downVector, const Math::Point& point, bool maxillary)
@@ -116,8 +150,14 @@ bool ImplantInserter::AddImplant(Studies::Study* study, const Math::Vector& righ
             ShowFailure(parent);
             return false;
         }
+        // Placed on the curve without a chosen tooth, it takes the tooth whose place it stands in.
+        const int tooth = ToothAtPlaceOnCurve(curves.GetCurve(jaw), point);
         if (Implant* implant = GetSelectedImplant(*scene))
-            implant->ChangeParameters(&scope, [jaw](ImplantParameters& p) { p.jaw = jaw; });
+            implant->ChangeParameters(&scope, [jaw, tooth](ImplantParameters& p) {
+                p.jaw = jaw;
+                if (tooth >= 0)
+                    p.tooth = tooth;
+            });
         scope.UpdateObserver0();
         return true;
     }

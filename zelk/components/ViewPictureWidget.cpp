@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zelk::Components {
@@ -73,6 +74,8 @@ ViewPictureWidget::ViewPictureWidget(QWidget* holder, bool hideOnClick, bool cep
     m_noseRight->setChecked(true);
     noseLayout->addWidget(m_noseRight);
     noseLayout->addWidget(m_noseLeft);
+    // Each as wide as its caption in a wider panel: a click on the caption is a click on the button.
+    noseLayout->addStretch(1);
     grid->addWidget(m_noseDirectionPanel, 2, 0, 1, 2);
     m_calibrateButton = new QPushButton(tr("Calibrate"), m_calibrationPanel);
     m_okButton = new QPushButton(tr("Ok"), m_calibrationPanel);
@@ -92,6 +95,9 @@ ViewPictureWidget::ViewPictureWidget(QWidget* holder, bool hideOnClick, bool cep
     adjustmentsLayout->addWidget(m_mirrorVertically);
     adjustmentsLayout->addWidget(m_mirrorHorizontally);
     adjustmentsLayout->addWidget(new QWidget(m_adjustmentsPanel), 5000);
+    // As wide as their longest caption in the user's language needs ("Ustaw zdjęcie jako cefalometrię").
+    for (QGroupBox* panel : { m_calibrationPanel, m_adjustmentsPanel })
+        panel->setFixedWidth(std::max(kPanelWidth, panel->minimumSizeHint().width()));
 
     connect(m_canvas, &PictureWidget::CalibratePointsReady, this, &ViewPictureWidget::CalibratePointsReadySlot);
     connect(m_canvas, &PictureWidget::CalibratePointsCleared, this, &ViewPictureWidget::CalibratePointsClearedSlot);
@@ -126,7 +132,7 @@ void ViewPictureWidget::UpdateHint()
 void ViewPictureWidget::SetImage(const QImage& picture)
 {
     m_canvas->SetImage(picture);
-    resize(picture.width() + 10 + (m_calibrationMode ? kPanelWidth : 0), picture.height() + 10);
+    resize(picture.width() + 10 + (m_calibrationMode ? m_calibrationPanel->minimumWidth() : 0), picture.height() + 10);
 }
 
 void ViewPictureWidget::SetCalibrationMode(bool on)

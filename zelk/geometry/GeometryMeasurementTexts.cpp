@@ -12,9 +12,6 @@
 
 #include <QCoreApplication>
 
-#include <iomanip>
-#include <sstream>
-
 namespace Zelk::Geometry::GeometryMeasurements {
 
 namespace {
@@ -27,14 +24,15 @@ std::wstring GetReferencePointDescription(const Geometry& scene, const Measureme
     Math::Point offset;
     GetReferencePointCoordinates(scene, measurement, coordinates, offset);
     const std::wstring word = QCoreApplication::translate("Geometry", "offset").toStdWString();
-    std::wostringstream text;
-    text << std::fixed << std::setprecision(2) << measurement.GetName();
+    std::wstring text = measurement.GetName();
     const wchar_t* const axes[3] = { L"\nX:", L"\nY:", L"\nZ:" };
     const float values[3] = { coordinates.x, coordinates.y, coordinates.z };
     const float offsets[3] = { offset.x, offset.y, offset.z };
+    // In the user's locale, as every other figure of the lists; no "-0.00".
     for (int i = 0; i < 3; ++i)
-        text << axes[i] << values[i] + 0.0f << L" (" << word << L":" << offsets[i] + 0.0f << L")"; // no "-0.00"
-    return text.str();
+        text += axes[i] + Utils::StringUtils::FloatToWString(values[i] + 0.0f, 2) + L" (" + word + L":"
+            + Utils::StringUtils::FloatToWString(offsets[i] + 0.0f, 2) + L")";
+    return text;
 }
 
 // The three points of a complete angle, projected onto the measurement plane when asked; false

@@ -4,6 +4,7 @@
 #include "zelk/meshlib/TextScanner.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ostream>
 
 namespace MeshLib {
@@ -12,8 +13,6 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 80;
 constexpr std::size_t kRecordSize = 50;
-// How much of a file's start tells whether it is text.
-constexpr std::size_t kTextStartLooked = 4096;
 
 bool Fail(std::string* error, const char* reason)
 {
@@ -83,7 +82,8 @@ bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* err
     // be a binary file with bytes after its records.
     std::string textError;
     StlData text;
-    const bool isText = StartsAsTextStl(data, size) && ParseAsciiStl(data, size, text, &textError);
+    const char* startProblem = TextStlStartProblem(data, size);
+    const bool isText = !startProblem && ParseAsciiStl(data, size, text, &textError);
     if (isText && text.GetFacetCount() > 0) {
         stl = std::move(text);
         return true;
@@ -94,11 +94,9 @@ bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* err
         stl = std::move(text);
         return true;
     }
-    // Why a file that begins with "solid" but has no facet line after it is no text, from its start.
-    if (textError.empty() && StartsWithSolid(data, size)) {
-        StlData start;
-        ParseAsciiStl(data, std::min<std::size_t>(size, kTextStartLooked), start, &textError);
-    }
+    // Why a file that begins with "solid" but has no facet line after it is no text.
+    if (textError.empty() && startProblem && std::strcmp(startProblem, "no solid") != 0)
+        textError = startProblem;
     if (size < kHeaderSize + 4)
         return Fail(error, textError.empty() ? "file too short" : textError.c_str());
     return Fail(error, textError.empty() ? "file shorter than its facet count" : textError.c_str());
@@ -202,24 +200,30 @@ bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string
     return true;
 }
 
-bool StartsWithSolid(const char* data, std::size_t size)
-{
-    // Only the start is looked at: a file of gigabytes with no white space (zeros, say) would be one
-    // word, read to its end.
-    TextScanner scanner(data, std::min(size, kTextStartLooked));
-    return EqualsNoCase(scanner.NextWord(), "solid");
-}
+bool StartsAsTextStl(const char* data, std::size_t size) { return TextStlStartProblem(data, size) == nullptr; }
 
-bool StartsAsTextStl(const char* data, std::size_t size)
+const char* TextStlStartProblem(const char* data, std::size_t size)
 {
-    // A binary header that begins with "solid" has no facet line after it; a file of gigabytes of
-    // zeros after "solid" would be one line, read to its end.
-    TextScanner scanner(data, std::min(size, kTextStartLooked));
-    if (!EqualsNoCase(scanner.NextWord(), "solid"))
-        return false;
-    scanner.SkipLine();
-    const std::string_view first = scanner.NextWord();
-    return EqualsNoCase(first, "facet") || EqualsNoCase(first, "endsolid");
+    const auto keywordAt = [&](std::size_t at, const char* keyword) {
+        const std::size_t length = std::strlen(keyword);
+        return size - at >= length && EqualsNoCase(std::string_view(data + at, length), keyword)
+            && (size - at == length || TextScanner::IsSpace(data[at + length]));
+    };
+    std::size_t at = 0;
+    while (at < size && TextScanner::IsSpace(data[at]))
+        ++at;
+    if (!keywordAt(at, "solid"))
+        return "no solid";
+    // The solid's name, of any length, ends at its line's end. A byte no text holds ends it too: a
+    // binary header that begins with "solid" is told there, and its records are never scanned.
+    for (at += 5; at < size && !TextScanner::IsLineEnd(data[at]); ++at) {
+        const auto c = static_cast<unsigned char>(data[at]);
+        if (c < 0x20 && !TextScanner::IsSpace(data[at]))
+            return "facet expected";
+    }
+    while (at < size && TextScanner::IsSpace(data[at]))
+        ++at;
+    return keywordAt(at, "facet") || keywordAt(at, "endsolid") ? nullptr : "facet expected";
 }
 
 bool WriteBinaryStl(std::ostream& stream, const StlData& stl)

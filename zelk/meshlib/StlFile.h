@@ -35,12 +35,13 @@ std::uint64_t GetCertainBinaryStlFacetCount(const char* data, std::size_t size);
 bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
 bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
 
-// True when the first word is "solid" in any case (within the first 4 KB).
-bool StartsWithSolid(const char* data, std::size_t size);
-// True when the first word is "solid" in any case and the next line, within the first 4 KB, begins
-// a facet or ends the solid: the bytes may be ASCII STL (or, rarely, a binary file whose header
-// reads so). A binary header that only begins with "solid" is no text.
+// True when the first word is "solid" in any case, the rest of its line (the solid's name, of any
+// length) holds no byte text lacks, and the next line begins a facet or ends the solid: the bytes
+// may be ASCII STL (or, rarely, a binary file whose header reads so). A binary header that only
+// begins with "solid" is no text.
 bool StartsAsTextStl(const char* data, std::size_t size);
+// Why the bytes do not start as StartsAsTextStl asks ("no solid", "facet expected"); null when they do.
+const char* TextStlStartProblem(const char* data, std::size_t size);
 
 // The facets of an ASCII STL text one at a time, as ParseAsciiStl reads them, for a reader that keeps
 // no copy of them all.

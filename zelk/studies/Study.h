@@ -743,6 +743,8 @@ private:
         bool ordered; // taken by a chunk that goes by the order of the objects
     };
     std::wstring m_loadFailure;
+    // What a chunk reader found wrong in the chunk it refused, for the user; empty for a cut file.
+    std::wstring m_chunkDamage;
     std::wstring m_loadNotice;
     std::weak_ptr<Geometry::Geometry> m_fileTypeCodesModel;
     std::vector<FileTypeCode> m_fileTypeCodes;

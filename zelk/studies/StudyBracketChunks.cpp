@@ -18,6 +18,9 @@
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
 
+#include <QCoreApplication>
+
+#include <cmath>
 #include <string>
 
 namespace Zelk::Studies {
@@ -285,6 +288,14 @@ void FinishLoaded(BracketSettings& settings, const HeldFields& held, bool open, 
 
 constexpr std::size_t kAttachmentRecord2510 = 544;
 
+// Farther from the origin than any scan reaches, in millimetres.
+constexpr float kModelReach = 10000.0f;
+
+bool IsWithinModelReach(const Math::Point& point)
+{
+    return std::fabs(point.x) <= kModelReach && std::fabs(point.y) <= kModelReach && std::fabs(point.z) <= kModelReach;
+}
+
 template <class Block, class Io>
 bool WalkBracketsOnWireChunk(Block& p, Io& io)
 {
@@ -385,6 +396,15 @@ bool Study::LoadChunkLAB_BRACKET_SLOT(ChunkInput& in)
     if (!in.ReadU32(tooth) || !in.ReadFloat(slot.x) || !in.ReadFloat(slot.y) || !in.ReadFloat(slot.z)
         || !in.ReadFloat(distanceToEdge)) {
         Utils::Log("Study::LoadChunkLAB_BRACKET_SLOT read error(1)");
+        return false;
+    }
+    // A seat no model can hold is damage: kept, it would be drawn, listed and saved back as it came.
+    if (!IsWithinModelReach(slot) || !(std::fabs(distanceToEdge) <= kModelReach)) {
+        Utils::Log("Study::LoadChunkLAB_BRACKET_SLOT tooth %u slot point (%g, %g, %g) or distance to the edge %g is "
+                   "not finite or lies beyond any model",
+            tooth, double(slot.x), double(slot.y), double(slot.z), double(distanceToEdge));
+        m_chunkDamage = QCoreApplication::translate("Study", "a bracket's slot point is not a position on a model")
+                            .toStdWString();
         return false;
     }
     if (Brackets::ToothBracket* bracket = AppliancesOf(*m_loadingModel).GetToothBracket(static_cast<int>(tooth)))

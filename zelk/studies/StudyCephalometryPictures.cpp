@@ -12,6 +12,7 @@
 #include "zelk/layers/LayerFilterMIPMax.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QImage>
 
@@ -71,7 +72,9 @@ Images::InternalImage* Study::GenerateCephalometryPicture(Layers::LayerFilterMIP
         // One pixel per millimetre.
         const QImage scaled = image.scaled(int(float(width) * horizontal), int(float(height) * vertical),
             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (StoreImage(*picture, scaled, L"Generated", L"Generated cephalometry picture"))
+        // Named in the user's language, as the user names pictures; the name is the picture's own after.
+        if (StoreImage(*picture, scaled, QCoreApplication::translate("Study", "Generated").toStdWString(),
+                QCoreApplication::translate("Study", "Generated cephalometry picture").toStdWString()))
             picture->SetCalibrated(true);
     }
     return picture.release();

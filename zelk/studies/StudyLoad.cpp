@@ -262,6 +262,7 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
     case StudyFile::HeaderCheck::Accepted:
         break;
     }
+    m_chunkDamage.clear();
     // The meshes inflate on helper threads while the chunks are read in order.
     const StudyMeshPrefetch prefetch(data, size);
 
@@ -381,9 +382,11 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
     std::uint32_t failedId = 0;
     if (!StudyFile::ReadChunks(data, size, StudyFile::kHeaderSize, dispatch, onPosition, &failedId)) {
         Utils::Log("Study::LoadStudy stopped at chunk 0x%x", static_cast<unsigned>(failedId));
-        m_loadFailure = QCoreApplication::translate("Study", "cut short or damaged at chunk 0x%1")
-                            .arg(QString::number(failedId, 16).toUpper())
-                            .toStdWString();
+        QString failure = QCoreApplication::translate("Study", "cut short or damaged at chunk 0x%1")
+                              .arg(QString::number(failedId, 16).toUpper());
+        if (!m_chunkDamage.empty())
+            failure += QStringLiteral(": ") + QString::fromStdWString(m_chunkDamage);
+        m_loadFailure = failure.toStdWString();
         return finish(false);
     }
     ApplyStoredValueRanges();

@@ -16,6 +16,7 @@
 #include "zelk/measurements/TonnAnalyse.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
+#include "zelk/utils/StringUtils.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -89,12 +90,16 @@ Kind* FirstOfKind(const Zelk::Geometry::Geometry& scene)
 // namespaced class name and leave them English in every language.
 QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
-// A format filled with the values in order, each as QString::arg(double) gives it.
+// A figure as the measured rows print theirs: two decimals in the user's locale ("6,65" in Polish),
+// never "-0,00".
+QString Figure(float value) { return QString::fromStdWString(Zelk::Utils::StringUtils::FloatToWString(value + 0.0f, 2)); }
+
+// A format filled with the values in order.
 QString Line(const char* format, std::initializer_list<float> values)
 {
     QString text = Tr(format);
     for (float value : values)
-        text = text.arg(static_cast<double>(value));
+        text = text.arg(Figure(value));
     return text + QLatin1Char('\n');
 }
 
@@ -111,7 +116,7 @@ QString LundstromLine(const char* all, const char* none, const char* some, const
     QString parts;
     for (int i = 0; i < 6; ++i) {
         const QString part = measured[i]
-            ? Tr(QT_TRANSLATE_NOOP("MainWindow", "S%1: %2 mm")).arg(i + 1).arg(static_cast<double>(segments[i]))
+            ? Tr(QT_TRANSLATE_NOOP("MainWindow", "S%1: %2 mm")).arg(i + 1).arg(Figure(segments[i]))
             : Tr(QT_TRANSLATE_NOOP("MainWindow", "S%1: not measured")).arg(i + 1);
         // The language's own list separator, as the whole lines have it.
         parts = i == 0 ? part

@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>الزاوية بين القاطعتين</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>درجة</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Please check if points are picked correctly</source>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>ليس ملف OBJ (ليس نصًا)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>ليس ملف STL: ليس ملف STL نصيًا (%1) ولا ثنائيًا (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ in the folder:
     <message>
         <source>written by a newer version of the program</source>
         <translation>مكتوب بإصدار أحدث من البرنامج</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>نقطة شق الحاصرة ليست موضعًا على النموذج</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>مُولَّدة</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>صورة قياس رأسي مُولَّدة</translation>
     </message>
 </context>
 <context>

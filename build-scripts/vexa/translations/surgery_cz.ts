@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Interincizální úhel</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>st.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>není to soubor OBJ (není to text)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>není to soubor STL: ani textový STL (%1), ani binární (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ ve složce:
     <message>
         <source>written by a newer version of the program</source>
         <translation>zapsaný novější verzí programu</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>bod drážky zámku není polohou na modelu</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Vygenerované</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Vygenerovaný cefalometrický snímek</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Interinzisalwinkel</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>Grad</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>keine OBJ-Datei (sie ist kein Text)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>keine STL-Datei: weder Text-STL (%1) noch binäre STL (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ im Ordner:
     <message>
         <source>written by a newer version of the program</source>
         <translation>von einer neueren Version des Programms geschrieben</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>der Slotpunkt eines Brackets ist keine Position auf einem Modell</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Erzeugt</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Erzeugtes Kephalometrie-Bild</translation>
     </message>
 </context>
 <context>

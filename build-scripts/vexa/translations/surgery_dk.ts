@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Interincisalvinkel</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>grader</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Kontroller, at punkterne er valgt korrekt</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>ikke en OBJ-fil (den er ikke tekst)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>ikke en STL-fil: hverken en tekst-STL (%1) eller en binær (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ i mappen:
     <message>
         <source>written by a newer version of the program</source>
         <translation>skrevet af en nyere version af programmet</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>et bracket-slots punkt er ikke en position på en model</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Genereret</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Genereret kefalometrisk billede</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Interincisal angle</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>deg</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Please check if points are picked correctly</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>not an OBJ file (it is not text)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>not an STL file: no text STL (%1) nor a binary one (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ in the folder:
     <message>
         <source>written by a newer version of the program</source>
         <translation>written by a newer version of the program</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>a bracket&apos;s slot point is not a position on a model</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Generated cephalometry picture</translation>
     </message>
 </context>
 <context>

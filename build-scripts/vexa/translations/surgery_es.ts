@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Ángulo interincisivo</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>grad.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Compruebe que los puntos estén bien elegidos</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>no es un archivo OBJ (no es texto)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>no es un archivo STL: ni un STL de texto (%1) ni uno binario (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ en la carpeta:
     <message>
         <source>written by a newer version of the program</source>
         <translation>escrito por una versión más reciente del programa</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>el punto de la ranura de un bracket no es una posición sobre un modelo</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Generada</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Imagen cefalométrica generada</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Angle interincisif</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>deg</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Vérifiez que les points sont choisis correctement</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>ce n&apos;est pas un fichier OBJ (ce n&apos;est pas du texte)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>ce n&apos;est pas un fichier STL : ni un STL texte (%1) ni un STL binaire (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ dans le dossier :
     <message>
         <source>written by a newer version of the program</source>
         <translation>écrit par une version plus récente du programme</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>le point de fente d&apos;un bracket n&apos;est pas une position sur un modèle</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Générée</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Image céphalométrique générée</translation>
     </message>
 </context>
 <context>

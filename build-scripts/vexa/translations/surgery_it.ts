@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Angolo interincisivo</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>gradi</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Verificare che i punti siano scelti correttamente</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>non è un file OBJ (non è testo)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>non è un file STL: né un STL di testo (%1) né uno binario (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ nella cartella:
     <message>
         <source>written by a newer version of the program</source>
         <translation>scritto da una versione più recente del programma</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>il punto dello slot di un attacco non è una posizione sul modello</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Generata</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Immagine cefalometrica generata</translation>
     </message>
 </context>
 <context>

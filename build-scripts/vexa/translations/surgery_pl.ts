@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Kąt międzysieczny</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>st.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>to nie jest plik OBJ (nie jest tekstem)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>to nie jest plik STL: ani tekstowy STL (%1), ani binarny (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ w folderze:
     <message>
         <source>written by a newer version of the program</source>
         <translation>zapisany przez nowszą wersję programu</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>punkt szczeliny zamka nie jest położeniem na modelu</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Wygenerowane</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Wygenerowane zdjęcie cefalometryczne</translation>
     </message>
 </context>
 <context>

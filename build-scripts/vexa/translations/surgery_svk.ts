@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Interincizálny uhol</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>st.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Skontrolujte, či sú body vybrané správne</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>nie je to súbor OBJ (nie je to text)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>nie je to súbor STL: ani textový STL (%1), ani binárny (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ v priečinku:
     <message>
         <source>written by a newer version of the program</source>
         <translation>zapísaný novšou verziou programu</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>bod drážky zámku nie je polohou na modeli</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Vygenerované</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Vygenerovaný cefalometrický snímok</translation>
     </message>
 </context>
 <context>

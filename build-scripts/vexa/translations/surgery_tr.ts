@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>İnterinsizal açı</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>der.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>bir OBJ dosyası değil (metin değil)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>bir STL dosyası değil: ne metin STL (%1) ne de ikili STL (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ bulunduğu klasör:
     <message>
         <source>written by a newer version of the program</source>
         <translation>programın daha yeni bir sürümüyle yazılmış</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>bir braketin slot noktası model üzerinde bir konum değil</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Oluşturulan</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Oluşturulan sefalometri görüntüsü</translation>
     </message>
 </context>
 <context>

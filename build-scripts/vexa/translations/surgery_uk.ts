@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Міжрізцевий кут</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>град.</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Please check if points are picked correctly</source>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>це не файл OBJ (це не текст)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>це не файл STL: ні текстовий STL (%1), ні двійковий (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ in the folder:
     <message>
         <source>written by a newer version of the program</source>
         <translation>записаний новішою версією програми</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>точка паза брекета не є положенням на моделі</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Згенероване</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Згенероване цефалометричне зображення</translation>
     </message>
 </context>
 <context>

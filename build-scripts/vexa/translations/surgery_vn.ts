@@ -243,6 +243,10 @@
         <source>Interincisal angle</source>
         <translation>Góc giữa hai răng cửa</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>độ</translation>
+    </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
@@ -993,6 +997,10 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>không phải tệp OBJ (không phải văn bản)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (%1) nor a binary one (%2)</source>
+        <translation>không phải tệp STL: không phải STL văn bản (%1) cũng không phải STL nhị phân (%2)</translation>
     </message>
 </context>
 <context>
@@ -4341,6 +4349,18 @@ trong thư mục:
     <message>
         <source>written by a newer version of the program</source>
         <translation>được ghi bởi phiên bản mới hơn của chương trình</translation>
+    </message>
+    <message>
+        <source>a bracket&apos;s slot point is not a position on a model</source>
+        <translation>điểm rãnh của mắc cài không phải là một vị trí trên mô hình</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Đã tạo</translation>
+    </message>
+    <message>
+        <source>Generated cephalometry picture</source>
+        <translation>Ảnh đo sọ đã tạo</translation>
     </message>
 </context>
 <context>

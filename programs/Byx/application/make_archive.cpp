@@ -8,18 +8,31 @@
 
 #include <cstdio>
 
+namespace {
+
+const char kUsage[] = "usage: byx_make_archive FOLDER | --template FILE\n"
+                      "Makes an empty patient archive in FOLDER, or the empty project database in FILE.\n";
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc == 3 && QString::fromLatin1(argv[1]) == QLatin1String("--template")) {
+    const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc == 2 && (first == QLatin1String("--help") || first == QLatin1String("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 3 && first == QLatin1String("--template")) {
         if (!Byx::ProjectDatabase::CreateTemplate(QString::fromLocal8Bit(argv[2]))) {
             std::fprintf(stderr, "byx_make_archive: cannot write the project template %s\n", argv[2]);
             return 1;
         }
         return 0;
     }
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: byx_make_archive FOLDER | --template FILE\n");
+    // Any other option is refused, not taken for a folder's name ("./-x" names such a folder).
+    if (argc != 2 || first.startsWith(QLatin1Char('-'))) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     QString error;

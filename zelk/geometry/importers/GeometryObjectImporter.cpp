@@ -113,6 +113,12 @@ QString TrReaderReason(const std::string& reason)
     return QString::fromStdString(reason);
 }
 
+// Text formats: a file with a zero byte near its start is some other, binary, file.
+bool LooksLikeText(const char* data, std::size_t size)
+{
+    return std::memchr(data, 0, std::min<std::size_t>(size, 4096)) == nullptr;
+}
+
 QString GetStlProblem(const char* data, std::size_t size, bool thorough)
 {
     if (MeshLib::GetCertainBinaryStlFacetCount(data, size) > 0)
@@ -122,20 +128,21 @@ QString GetStlProblem(const char* data, std::size_t size, bool thorough)
     MeshLib::StlData parsed;
     std::string reason;
     if (!MeshLib::ParseStl(data, size, parsed, &reason)) {
-        if (StartsWithWord(data, size, "solid", true))
+        const bool solid = StartsWithWord(data, size, "solid", true);
+        if (MeshLib::StartsAsTextStl(data, size) || (solid && LooksLikeText(data, size)))
             return Tr("the text STL file cannot be read (%1)").arg(TrReaderReason(reason));
-        return Tr("not an STL file: no text STL (it does not start with \"solid\") nor a binary one (%1)")
-            .arg(TrReaderReason(reason));
+        // Neither: why not as text, and why not as binary, which fails at once on its count.
+        std::string binaryReason;
+        MeshLib::ParseBinaryStl(data, size, parsed, &binaryReason);
+        if (!solid)
+            return Tr("not an STL file: no text STL (it does not start with \"solid\") nor a binary one (%1)")
+                .arg(TrReaderReason(binaryReason));
+        return Tr("not an STL file: no text STL (%1) nor a binary one (%2)")
+            .arg(TrReaderReason(MeshLib::TextStlStartProblem(data, size)), TrReaderReason(binaryReason));
     }
     if (parsed.GetFacetCount() == 0)
         return Tr("the STL file holds no facet");
     return QString();
-}
-
-// Text formats: a file with a zero byte near its start is some other, binary, file.
-bool LooksLikeText(const char* data, std::size_t size)
-{
-    return std::memchr(data, 0, std::min<std::size_t>(size, 4096)) == nullptr;
 }
 
 const ImportOptions& DefaultOptions()
