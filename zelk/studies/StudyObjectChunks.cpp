@@ -167,25 +167,15 @@ bool PackAndDeflate(const Geometry::GeometryObject& object, std::size_t& unpacke
     return true;
 }
 
-// The surgery form's packing: the vertices first, then the faces. Rare, so packed in one piece.
-bool PackVerticesFirst(const Geometry::GeometryObject& object, std::size_t& unpackedSize, Utils::LargeBuffer& packed)
+// The surgery form's packing: the vertices first, then the faces, made and deflated as the written
+// form is.
+bool PackVerticesFirst(const Geometry::GeometryObject& object, std::size_t& unpackedSize, Utils::LargeBuffer& packed,
+    bool packAhead = false)
 {
-    std::string unpacked;
-    std::string deflated;
-    try {
-        MeshPacking::PackMesh(object, unpacked);
-        const std::size_t faceBytes = std::size_t(14) * object.GetFaceCount();
-        std::rotate(unpacked.begin(), unpacked.begin() + std::ptrdiff_t(faceBytes), unpacked.end());
-        if (!MeshPacking::Deflate(unpacked, deflated) || !packed.Resize(deflated.size())) {
-            Utils::Log("Study::SaveGeometry compression error");
-            return false;
-        }
-    } catch (const std::bad_alloc&) {
-        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
+    if (!MeshPacking::PackAndDeflate(object, packed, unpackedSize, packAhead, MeshPacking::Layout::VerticesThenFaces14)) {
+        Utils::Log("Study::SaveGeometry compression error");
         return false;
     }
-    std::memcpy(packed.GetData(), deflated.data(), deflated.size());
-    unpackedSize = unpacked.size();
     return true;
 }
 
@@ -210,9 +200,12 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
     const unsigned cores = Utils::GetUsableCoreCount();
     // Fewer meshes than cores: each also gets a thread that makes its blocks while it is deflated.
     const bool packAhead = cores > 1 && objects.size() < cores;
+    // Each mesh in the form its chunk is written in.
     const auto packOne = [&](std::size_t index) {
-        targets[index]->ok
-            = PackAndDeflate(*objects[index], targets[index]->unpackedSize, targets[index]->packed, packAhead);
+        PackedMesh& target = *targets[index];
+        target.ok = NeedsSurgeryForm(*objects[index])
+            ? PackVerticesFirst(*objects[index], target.unpackedSize, target.packed, packAhead)
+            : PackAndDeflate(*objects[index], target.unpackedSize, target.packed, packAhead);
     };
     const auto work = [&] {
         for (std::size_t index = next++; index < objects.size(); index = next++) {
@@ -705,14 +698,14 @@ bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryO
     const Utils::LargeBuffer* packed = &ownPacked;
     const bool surgeryForm = NeedsSurgeryForm(object);
     const auto found = t_packedMeshes ? t_packedMeshes->find(&object) : PackedMeshes::iterator();
-    if (surgeryForm) {
-        if (!PackVerticesFirst(object, unpackedSize, ownPacked))
-            return false;
-    } else if (t_packedMeshes && found != t_packedMeshes->end()) {
+    if (t_packedMeshes && found != t_packedMeshes->end()) {
         if (!found->second.ok)
             return false;
         unpackedSize = found->second.unpackedSize;
         packed = &found->second.packed;
+    } else if (surgeryForm) {
+        if (!PackVerticesFirst(object, unpackedSize, ownPacked))
+            return false;
     } else if (!PackAndDeflate(object, unpackedSize, ownPacked)) {
         return false;
     }
