@@ -128,6 +128,18 @@ std::string U32(std::uint32_t v)
     return std::string { char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24) };
 }
 
+// Whether an object chunk's payload ends as the writer must end it: the sizes, zlib's bytes of the
+// unpacked layout, the jaw byte (0).
+::testing::AssertionResult EndsWithPacked(const std::string& payload, const std::string& unpacked, const std::string& packed)
+{
+    const std::string tail = U32(static_cast<std::uint32_t>(unpacked.size()))
+        + U32(static_cast<std::uint32_t>(packed.size())) + packed + std::string(1, '\0');
+    if (payload.size() >= tail.size() && payload.compare(payload.size() - tail.size(), tail.size(), tail) == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the chunk of " << payload.size() << " bytes does not end with the "
+                                         << packed.size() << " bytes zlib makes of the layout";
+}
+
 } // namespace SavedBytesTest
 
 using namespace SavedBytesTest;
@@ -157,11 +169,7 @@ TEST(StudySavedBytesTest, MeshChunksHoldWhatZlibMakesOfThePlainLayout)
         SCOPED_TRACE("strip of " + std::to_string(strips[i]));
         const std::string unpacked = ReferenceUnpacked(*objects[i]);
         const std::string packed = ReferencePacked(unpacked);
-        const std::string tail = U32(static_cast<std::uint32_t>(unpacked.size()))
-            + U32(static_cast<std::uint32_t>(packed.size())) + packed + std::string(1, '\0');
-        const std::string& payload = objectChunks[i];
-        ASSERT_GE(payload.size(), tail.size());
-        EXPECT_TRUE(payload.compare(payload.size() - tail.size(), tail.size(), tail) == 0);
+        EXPECT_TRUE(EndsWithPacked(objectChunks[i], unpacked, packed));
         EXPECT_TRUE(extraChunks[i] == ReferenceVertexExtra(*objects[i]));
 
         Zelk::Utils::LargeBuffer streamed;
@@ -247,11 +255,7 @@ TEST(StudySavedBytesTest, SurgeryFormHoldsWhatZlibMakesOfVerticesFirst)
         SCOPED_TRACE("strip of " + std::to_string(strips[i]));
         const std::string unpacked = verticesFirst(*objects[i]);
         const std::string packed = ReferencePacked(unpacked);
-        const std::string tail = U32(static_cast<std::uint32_t>(unpacked.size()))
-            + U32(static_cast<std::uint32_t>(packed.size())) + packed + std::string(1, '\0');
-        const std::string& payload = surgeryChunks[i];
-        ASSERT_GE(payload.size(), tail.size());
-        EXPECT_TRUE(payload.compare(payload.size() - tail.size(), tail.size(), tail) == 0);
+        EXPECT_TRUE(EndsWithPacked(surgeryChunks[i], unpacked, packed));
         for (const bool ahead : { false, true }) {
             Zelk::Utils::LargeBuffer streamed;
             std::size_t streamedSize = 0;
