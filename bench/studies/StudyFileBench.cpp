@@ -123,7 +123,7 @@ void BM_SaveStudy(benchmark::State& state)
 BENCHMARK(BM_SaveStudy)->Arg(100)->Arg(388)->Arg(708)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same meshes packed and compressed with zlib alone; "study/zlib" is the save time of the
-// whole study over this.
+// whole study over this, and "save peak MB" the memory that save took beyond the study.
 void BM_ZlibAlone(benchmark::State& state)
 {
     Quiet();
@@ -136,9 +136,13 @@ void BM_ZlibAlone(benchmark::State& state)
             Zelk::Studies::MeshPacking::PackMesh(*dynamic_cast<const Zelk::Geometry::Renderable*>(item), unpacked.back());
         }
     std::string saved;
+    malloc_trim(0);
+    ResetPeak();
+    const long before = StatusKilobytes("VmRSS");
     const auto start = std::chrono::steady_clock::now();
     study.SaveStudyToBuffer(saved);
     const double studySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long saveGrowth = StatusKilobytes("VmHWM") - before;
     double zlibSeconds = 0.0;
     std::string packed;
     for (auto _ : state) {
@@ -149,6 +153,11 @@ void BM_ZlibAlone(benchmark::State& state)
         benchmark::DoNotOptimize(packed.data());
     }
     state.counters["study/zlib"] = zlibSeconds > 0.0 ? studySeconds / zlibSeconds : 0.0;
+    state.counters["save ms"] = studySeconds * 1e3;
+    state.counters["zlib ms"] = zlibSeconds * 1e3;
+    // The memory the save needed beyond the study, against the mesh arrays it writes.
+    state.counters["save peak MB"] = double(saveGrowth) / 1024.0;
+    state.counters["mesh arrays MB"] = double(MeshArrayBytes(study)) / 1048576.0;
 }
 BENCHMARK(BM_ZlibAlone)->Arg(100)->Arg(388)->Arg(708)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -128,6 +128,18 @@ std::string U32(std::uint32_t v)
     return std::string { char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24) };
 }
 
+// Whether an object chunk's payload ends as the writer must end it: the sizes, zlib's bytes of the
+// unpacked layout, the jaw byte (0).
+::testing::AssertionResult EndsWithPacked(const std::string& payload, const std::string& unpacked, const std::string& packed)
+{
+    const std::string tail = U32(static_cast<std::uint32_t>(unpacked.size()))
+        + U32(static_cast<std::uint32_t>(packed.size())) + packed + std::string(1, '\0');
+    if (payload.size() >= tail.size() && payload.compare(payload.size() - tail.size(), tail.size(), tail) == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the chunk of " << payload.size() << " bytes does not end with the "
+                                         << packed.size() << " bytes zlib makes of the layout";
+}
+
 } // namespace SavedBytesTest
 
 using namespace SavedBytesTest;
@@ -157,11 +169,7 @@ TEST(StudySavedBytesTest, MeshChunksHoldWhatZlibMakesOfThePlainLayout)
         SCOPED_TRACE("strip of " + std::to_string(strips[i]));
         const std::string unpacked = ReferenceUnpacked(*objects[i]);
         const std::string packed = ReferencePacked(unpacked);
-        const std::string tail = U32(static_cast<std::uint32_t>(unpacked.size()))
-            + U32(static_cast<std::uint32_t>(packed.size())) + packed + std::string(1, '\0');
-        const std::string& payload = objectChunks[i];
-        ASSERT_GE(payload.size(), tail.size());
-        EXPECT_TRUE(payload.compare(payload.size() - tail.size(), tail.size(), tail) == 0);
+        EXPECT_TRUE(EndsWithPacked(objectChunks[i], unpacked, packed));
         EXPECT_TRUE(extraChunks[i] == ReferenceVertexExtra(*objects[i]));
 
         Zelk::Utils::LargeBuffer streamed;
@@ -215,6 +223,57 @@ TEST(StudySavedBytesTest, LargeMeshPackedAheadHoldsWhatZlibMakes)
     const std::string tail = packed + std::string(1, '\0');
     ASSERT_GE(objectChunk.size(), tail.size());
     EXPECT_TRUE(objectChunk.compare(objectChunk.size() - tail.size(), tail.size(), tail) == 0);
+}
+
+// A lower jaw's scan not marked as one is written in the surgery form, vertices first: packed on the
+// helper threads with the other meshes (and ahead of its deflate where it is large), the same bytes
+// as zlib in one call over that layout.
+TEST(StudySavedBytesTest, SurgeryFormHoldsWhatZlibMakesOfVerticesFirst)
+{
+    constexpr std::uint32_t kSurgeryChunk = 0x331;
+    constexpr unsigned kLowerJawScan = 0x10000;
+    const std::vector<unsigned> strips = { 1, 700, 60000 };
+    Study study(true);
+    Geometry& model = *study.GetGeometry(0);
+    std::vector<GeometryObject*> objects;
+    for (const unsigned n : strips) {
+        AddStrip(model, n, 0x1100);
+        objects.push_back(AddStrip(model, n, kLowerJawScan));
+    }
+    const auto verticesFirst = [](const GeometryObject& object) {
+        const std::string written = ReferenceUnpacked(object);
+        const std::size_t faceBytes = 14 * std::size_t(object.GetFaceCount());
+        return written.substr(faceBytes) + written.substr(0, faceBytes);
+    };
+    const std::string file = Save(study);
+    std::vector<std::string> surgeryChunks;
+    for (const auto& chunk : Chunks(file))
+        if (chunk.first == kSurgeryChunk)
+            surgeryChunks.push_back(chunk.second);
+    ASSERT_EQ(surgeryChunks.size(), strips.size());
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        SCOPED_TRACE("strip of " + std::to_string(strips[i]));
+        const std::string unpacked = verticesFirst(*objects[i]);
+        const std::string packed = ReferencePacked(unpacked);
+        EXPECT_TRUE(EndsWithPacked(surgeryChunks[i], unpacked, packed));
+        for (const bool ahead : { false, true }) {
+            Zelk::Utils::LargeBuffer streamed;
+            std::size_t streamedSize = 0;
+            ASSERT_TRUE(MeshPacking::PackAndDeflate(
+                *objects[i], streamed, streamedSize, ahead, MeshPacking::Layout::VerticesThenFaces14));
+            EXPECT_EQ(streamedSize, unpacked.size());
+            EXPECT_TRUE(std::string(streamed.GetData(), streamed.GetSize()) == packed);
+        }
+    }
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, file));
+    const auto& back = ItemsOf(*loaded.GetGeometry(0)).GetObjects();
+    ASSERT_EQ(back.size(), 2 * strips.size());
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        const auto* object = dynamic_cast<const GeometryObject*>(back[2 * i + 1]);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(ReferenceUnpacked(*object) == ReferenceUnpacked(*objects[i]));
+    }
 }
 
 // A file larger than the buffer made for it up front (a picture is not in the bound) is written

@@ -3,48 +3,92 @@
 #include "zelk/layers/DicomLog.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace Zelk::Layers {
 
 namespace {
 
-constexpr int kLookAheadBits = 9;
+// Bits the decode table looks at: a code and its extra bits that fit decode in one look-up.
+constexpr int kTableBits = 11;
 
-// Entropy-coded bits of one scan. Bits past the end of the data or past a marker read as zeros so a
-// look-ahead may run over the last code; the padding is counted, and consuming any of it is an error.
-class BitReader {
+// The per-sample steps go inline into the row loops, whatever the compiler's estimate of their
+// size; the rare ones stay out of them.
+#if defined(__GNUC__)
+#define ZELK_LIKELY(x) __builtin_expect(!!(x), 1)
+#define ZELK_PER_SAMPLE inline __attribute__((always_inline))
+#define ZELK_RARE __attribute__((noinline))
+#else
+#define ZELK_LIKELY(x) (x)
+#define ZELK_PER_SAMPLE inline
+#define ZELK_RARE
+#endif
+
+// The bits the row loop keeps in registers: the next one at the top of the buffer, count of them
+// valid and zeros below. Passed by value, so that nothing takes its address.
+struct BitWindow {
+    std::uint64_t buffer = 0;
+    int count = 0;
+
+    std::uint32_t Peek(int bits) const { return std::uint32_t(buffer >> (64 - bits)); }
+    void Skip(int bits)
+    {
+        buffer <<= bits;
+        count -= bits;
+    }
+    // 0 to 16 bits.
+    std::uint32_t Get(int bits)
+    {
+        const std::uint32_t value = std::uint32_t((buffer >> 1) >> (63 - bits));
+        Skip(bits);
+        return value;
+    }
+};
+
+// The entropy-coded bytes of one scan behind a window. Bits past the end of the data or past a
+// marker read as zeros so a look-ahead may run over the last code; the padding is counted, and
+// consuming any of it is an error.
+class ByteSource {
 public:
-    BitReader(const std::uint8_t* data, std::size_t size, std::size_t position)
+    ByteSource(const std::uint8_t* data, std::size_t size, std::size_t position)
         : m_data(data)
         , m_size(size)
         , m_position(position)
     {
     }
 
-    // At least 32 bits in the buffer afterwards, which one sample's code and extra bits never exceed.
-    void Fill()
+    // At least 56 bits in the window afterwards; one sample's code and extra bits never pass 32.
+    ZELK_PER_SAMPLE BitWindow Refill(BitWindow window)
     {
-        if (m_count >= 32)
-            return;
         // Most of the data: the next eight bytes hold no 0xFF, so as many of them as fit go in at once.
-        if (!m_stopped && m_size - m_position >= 8) {
+        if (ZELK_LIKELY(m_size - m_position >= 8)) {
             std::uint64_t word;
             std::memcpy(&word, m_data + m_position, 8);
             const std::uint64_t inverted = ~word;
-            if (((inverted - 0x0101010101010101ull) & ~inverted & 0x8080808080808080ull) == 0) {
+            if (ZELK_LIKELY(((inverted - 0x0101010101010101ull) & ~inverted & 0x8080808080808080ull) == 0)) {
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
                 word = __builtin_bswap64(word);
 #endif
-                const int bytes = (64 - m_count) / 8;
-                m_buffer = bytes == 8 ? word : (m_buffer << (8 * bytes)) | (word >> (64 - 8 * bytes));
+                const int bytes = (63 - window.count) >> 3;
+                window.buffer |= (word >> (64 - 8 * bytes)) << (64 - window.count - 8 * bytes);
+                window.count += 8 * bytes;
                 m_position += std::size_t(bytes);
-                m_count += 8 * bytes;
-                return;
+                return window;
             }
         }
-        while (m_count <= 56) {
-            std::uint32_t byte = 0;
+        return RefillByBytes(window);
+    }
+    // True while every bit the window lost came from the data.
+    bool IsValid(BitWindow window) const { return window.count >= m_padding; }
+    std::size_t GetPosition() const { return m_position; }
+
+private:
+    // Byte by byte: a stuffed 0xFF, a marker or the end ahead.
+    ZELK_RARE BitWindow RefillByBytes(BitWindow window)
+    {
+        while (window.count <= 56) {
+            std::uint64_t byte = 0;
             if (!m_stopped && m_position < m_size) {
                 byte = m_data[m_position];
                 if (byte == 0xFF) {
@@ -62,29 +106,43 @@ public:
                 m_stopped = true;
                 m_padding += 8;
             }
-            m_buffer = (m_buffer << 8) | byte;
-            m_count += 8;
+            window.buffer |= byte << (56 - window.count);
+            window.count += 8;
         }
+        return window;
     }
-    std::uint32_t Peek16() const { return std::uint32_t(m_buffer >> (m_count - 16)) & 0xFFFF; }
-    void Skip(int bits) { m_count -= bits; }
-    std::uint32_t Get(int bits)
-    {
-        m_count -= bits;
-        return std::uint32_t(m_buffer >> m_count) & ((1u << bits) - 1);
-    }
-    // True while every bit consumed came from the data.
-    bool IsValid() const { return m_count >= m_padding; }
-    std::size_t GetPosition() const { return m_position; }
 
-private:
     const std::uint8_t* m_data;
     std::size_t m_size;
     std::size_t m_position;
-    std::uint64_t m_buffer = 0;
-    int m_count = 0;
     int m_padding = 0;
     bool m_stopped = false;
+};
+
+// The difference that a category's extra bits stand for: the upper half as is, the lower half
+// negative. Category 16 has no extra bits and stands for 32768.
+inline int ExtendDifference(std::uint32_t value, int category)
+{
+    if (category == 16)
+        return 32768;
+    const int half = (1 << category) >> 1;
+    return int(value) + (((int(value) - half) >> 31) & (1 - (1 << category)));
+}
+
+// A difference decoded off the look-up's fast path, with the window after it.
+struct SlowDifference {
+    BitWindow window;
+    int difference = 0;
+    bool valid = false;
+};
+
+// A scan's Huffman table by the next kTableBits bits, for a code that fits them: the bits the
+// look-up consumes (low byte), kKnown and the difference in the high half where the code's extra
+// bits fit too, else the count of extra bits still to read (second byte). So most samples take one
+// look-up. Longer codes and categories past 16 have no entry (0).
+struct LookUp {
+    static constexpr std::uint32_t kKnown = 0x8000;
+    std::uint32_t entries[1 << kTableBits] = {};
 };
 
 } // namespace
@@ -95,8 +153,6 @@ struct LosslessJpegDecoder::HuffmanTable {
     int valueCount = 0;
     std::int32_t maxCode[18] = {};
     std::int32_t valueOffset[17] = {};
-    // Look-ahead entry: code length (0 none) in the high byte, value in the low byte.
-    std::uint16_t lookAhead[1 << kLookAheadBits] = {};
 
     // False when the code lengths overflow their code space.
     bool Build()
@@ -111,13 +167,8 @@ struct LosslessJpegDecoder::HuffmanTable {
                 valueOffset[length] = index - code;
                 if (code + count > (1 << length))
                     return false;
-                for (int i = 0; i < count; ++i, ++code, ++index) {
-                    if (length <= kLookAheadBits) {
-                        const int shift = kLookAheadBits - length;
-                        for (int fill = 0; fill < (1 << shift); ++fill)
-                            lookAhead[(code << shift) | fill] = std::uint16_t((length << 8) | values[index]);
-                    }
-                }
+                code += count;
+                index += count;
                 maxCode[length] = code - 1;
             }
             code <<= 1;
@@ -126,25 +177,84 @@ struct LosslessJpegDecoder::HuffmanTable {
         return true;
     }
 
-    // The category, or -1 for a code no table entry has.
-    int Decode(BitReader& bits) const
+    void FillLookUp(LookUp& lookUp) const
     {
-        const std::uint32_t peek = bits.Peek16();
-        const std::uint16_t entry = lookAhead[peek >> (16 - kLookAheadBits)];
-        if (entry != 0) {
-            bits.Skip(entry >> 8);
-            return entry & 0xFF;
-        }
-        for (int length = kLookAheadBits + 1; length <= 16; ++length) {
+        int code = 0;
+        int index = 0;
+        for (int length = 1; length <= kTableBits; ++length, code <<= 1)
+            for (int i = 0; i < bits[length]; ++i, ++code, ++index) {
+                const int category = values[index];
+                if (category > 16)
+                    continue;
+                const int shift = kTableBits - length;
+                const int extra = category == 16 ? 0 : category;
+                for (int fill = 0; fill < (1 << shift); ++fill) {
+                    std::uint32_t& entry = lookUp.entries[(code << shift) | fill];
+                    if (length + extra <= kTableBits) {
+                        const std::uint32_t value = std::uint32_t(fill >> (shift - extra)) & ((1u << extra) - 1);
+                        const std::uint16_t difference = std::uint16_t(ExtendDifference(value, category));
+                        entry = (std::uint32_t(difference) << 16) | LookUp::kKnown | std::uint32_t(length + extra);
+                    } else {
+                        entry = (std::uint32_t(extra) << 8) | std::uint32_t(length);
+                    }
+                }
+            }
+    }
+
+    // A code the look-up has no entry for: one longer than it, one of a category past 16 (invalid)
+    // or the bits of no code (invalid). Decoded from the shortest length up, as the canonical codes
+    // are assigned, so a short code of a category the look-up left out is found at its own length.
+    ZELK_RARE SlowDifference DecodeLong(BitWindow window) const
+    {
+        SlowDifference result;
+        int category = -1;
+        const std::uint32_t peek = window.Peek(16);
+        for (int length = 1; length <= 16 && category < 0; ++length) {
             const std::int32_t code = std::int32_t(peek >> (16 - length));
             if (code <= maxCode[length]) {
-                bits.Skip(length);
-                return values[valueOffset[length] + code];
+                const std::int32_t index = valueOffset[length] + code;
+                if (index < 0 || index >= valueCount)
+                    return result;
+                window.Skip(length);
+                category = values[index];
             }
         }
-        return -1;
+        if (category < 0 || category > 16)
+            return result;
+        result.difference = ExtendDifference(window.Get(category == 16 ? 0 : category), category);
+        result.window = window;
+        result.valid = true;
+        return result;
     }
 };
+
+namespace {
+
+// One sample's difference into the row loop's registers; false for a bad code.
+ZELK_PER_SAMPLE bool NextDifference(const LosslessJpegDecoder::HuffmanTable& table, const LookUp& lookUp,
+    ByteSource& source, BitWindow& window, int& difference)
+{
+    if (!ZELK_LIKELY(window.count >= 32))
+        window = source.Refill(window);
+    const std::uint32_t entry = lookUp.entries[window.Peek(kTableBits)];
+    if (ZELK_LIKELY(entry & LookUp::kKnown)) {
+        window.Skip(int(entry & 0xFF));
+        difference = std::int16_t(entry >> 16);
+        return true;
+    }
+    if (entry != 0) {
+        window.Skip(int(entry & 0xFF));
+        const int category = int(entry >> 8);
+        difference = ExtendDifference(window.Get(category), category);
+        return true;
+    }
+    const SlowDifference slow = table.DecodeLong(window);
+    window = slow.window;
+    difference = slow.difference;
+    return slow.valid;
+}
+
+} // namespace
 
 LosslessJpegDecoder::LosslessJpegDecoder() = default;
 LosslessJpegDecoder::~LosslessJpegDecoder() = default;
@@ -362,17 +472,6 @@ bool LosslessJpegDecoder::ReadScanHeader()
 
 namespace {
 
-// One difference: the category's extra bits extended to a signed value. Without branches on the
-// category or the sign, which the data makes unpredictable: category 0 reads no bits and gives 0.
-inline int ReadDifference(BitReader& bits, int category)
-{
-    if (category == 16)
-        return 32768;
-    const int value = int(bits.Get(category));
-    const int half = (1 << category) >> 1;
-    return value + (((value - half) >> 31) & (1 - (1 << category)));
-}
-
 template <int Predictor> inline int Predict(int a, int b, int c)
 {
     switch (Predictor) {
@@ -399,44 +498,43 @@ template <int Predictor> inline int Predict(int a, int b, int c)
 
 template <int Predictor> bool LosslessJpegDecoder::DecodeRows(const HuffmanTable& table)
 {
-    BitReader bits(m_data, m_size, m_position);
+    const std::unique_ptr<LookUp> owned(new (std::nothrow) LookUp);
+    if (!owned)
+        return false;
+    const LookUp& lookUp = *owned;
+    table.FillLookUp(*owned);
+    ByteSource source(m_data, m_size, m_position);
+    BitWindow window;
     const std::uint32_t width = m_columns;
     std::uint16_t* out = m_samples.data();
     const std::uint16_t* above = nullptr;
-    bool valid = true;
-    const auto next = [&]() {
-        bits.Fill();
-        const int category = table.Decode(bits);
-        if (category < 0 || category > 16) {
-            valid = false;
-            return 0;
-        }
-        return ReadDifference(bits, category);
-    };
     // The first row predicts from the left, the first column from above, the rest with the scan's
-    // predictor: three loops, so the inner one has no branch on where it is.
+    // predictor: the inner loop has no branch on where it is, and a row stops at its first bad code.
     for (std::uint32_t y = 0; y < m_rows; ++y) {
         std::uint16_t* row = out + std::size_t(y) * width;
-        const int first = y == 0 ? 1 << (m_precision - m_pointTransform - 1) : above[0];
-        std::uint16_t left = std::uint16_t(first + next());
+        int difference = 0;
+        if (!NextDifference(table, lookUp, source, window, difference))
+            return false;
+        std::uint16_t left = std::uint16_t((y == 0 ? 1 << (m_precision - m_pointTransform - 1) : above[0]) + difference);
         row[0] = left;
-        if (y == 0) {
-            for (std::uint32_t x = 1; x < width && valid; ++x) {
-                left = std::uint16_t(left + next());
+        std::uint32_t x = 1;
+        if (y == 0 || Predictor == 1) {
+            for (; x < width && NextDifference(table, lookUp, source, window, difference); ++x) {
+                left = std::uint16_t(left + difference);
                 row[x] = left;
             }
         } else {
-            for (std::uint32_t x = 1; x < width && valid; ++x) {
-                left = std::uint16_t(Predict<Predictor>(left, above[x], above[x - 1]) + next());
+            for (; x < width && NextDifference(table, lookUp, source, window, difference); ++x) {
+                left = std::uint16_t(Predict<Predictor>(left, above[x], above[x - 1]) + difference);
                 row[x] = left;
             }
         }
-        if (!valid || !bits.IsValid())
+        if (x < width || !source.IsValid(window))
             return false;
         above = row;
     }
     // Whatever the last bytes of the segment held, the next marker follows.
-    std::size_t position = bits.GetPosition();
+    std::size_t position = source.GetPosition();
     while (position + 1 < m_size && !(m_data[position] == 0xFF && m_data[position + 1] != 0x00))
         ++position;
     m_position = position;

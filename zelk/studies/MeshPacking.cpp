@@ -71,42 +71,51 @@ constexpr std::size_t kBlockBytes = std::size_t(64) << 10;
 constexpr std::size_t kFacesPerBlock = kBlockBytes / 14;
 constexpr std::size_t kVerticesPerBlock = kBlockBytes / 12;
 
-// Writes the written layout of the mesh a block at a time: sink(data, size, last).
+// Writes the mesh a block at a time in a 14-byte layout, faces first or vertices first:
+// sink(data, size, last).
 template <class Sink>
-bool PackBlocks(const Geometry::Renderable& mesh, Sink&& sink)
+bool PackBlocks(const Geometry::Renderable& mesh, MeshPacking::Layout layout, Sink&& sink)
 {
     const unsigned faceCount = mesh.GetFaceCount();
     const unsigned vertexCount = mesh.GetVertexCount();
     const Geometry::RenderableFace* faces = mesh.GetFaces();
     const Geometry::RenderableVertex* vertices = mesh.GetVertices();
+    const bool facesFirst = FacesFirst(layout);
     char block[kBlockBytes];
-    for (unsigned first = 0; first < faceCount;) {
-        const unsigned count = static_cast<unsigned>(std::min<std::size_t>(kFacesPerBlock, faceCount - first));
-        char* p = block;
-        for (unsigned i = first; i < first + count; ++i, p += 14) {
-            PutU32(p, faces[i].indices[0]);
-            PutU32(p + 4, faces[i].indices[1]);
-            PutU32(p + 8, faces[i].indices[2]);
-            p[12] = static_cast<char>(faces[i].flags);
-            p[13] = static_cast<char>(faces[i].regionId);
+    const auto packFaces = [&](bool lastPart) {
+        for (unsigned first = 0; first < faceCount;) {
+            const unsigned count = static_cast<unsigned>(std::min<std::size_t>(kFacesPerBlock, faceCount - first));
+            char* p = block;
+            for (unsigned i = first; i < first + count; ++i, p += 14) {
+                PutU32(p, faces[i].indices[0]);
+                PutU32(p + 4, faces[i].indices[1]);
+                PutU32(p + 8, faces[i].indices[2]);
+                p[12] = static_cast<char>(faces[i].flags);
+                p[13] = static_cast<char>(faces[i].regionId);
+            }
+            first += count;
+            if (!sink(block, std::size_t(14) * count, lastPart && first == faceCount))
+                return false;
         }
-        first += count;
-        if (!sink(block, std::size_t(14) * count, first == faceCount && vertexCount == 0))
-            return false;
-    }
-    for (unsigned first = 0; first < vertexCount;) {
-        const unsigned count = static_cast<unsigned>(std::min<std::size_t>(kVerticesPerBlock, vertexCount - first));
-        char* p = block;
-        for (unsigned i = first; i < first + count; ++i, p += 12) {
-            PutFloat(p, vertices[i].position.x);
-            PutFloat(p + 4, vertices[i].position.y);
-            PutFloat(p + 8, vertices[i].position.z);
+        return true;
+    };
+    const auto packVertices = [&](bool lastPart) {
+        for (unsigned first = 0; first < vertexCount;) {
+            const unsigned count = static_cast<unsigned>(std::min<std::size_t>(kVerticesPerBlock, vertexCount - first));
+            char* p = block;
+            for (unsigned i = first; i < first + count; ++i, p += 12) {
+                PutFloat(p, vertices[i].position.x);
+                PutFloat(p + 4, vertices[i].position.y);
+                PutFloat(p + 8, vertices[i].position.z);
+            }
+            first += count;
+            if (!sink(block, std::size_t(12) * count, lastPart && first == vertexCount))
+                return false;
         }
-        first += count;
-        if (!sink(block, std::size_t(12) * count, first == vertexCount))
-            return false;
-    }
-    return true;
+        return true;
+    };
+    return facesFirst ? packFaces(vertexCount == 0) && packVertices(true)
+                      : packVertices(faceCount == 0) && packFaces(true);
 }
 
 // One zlib stream at the writer's level; the output goes straight to the caller's buffer or, a
@@ -248,8 +257,9 @@ void StopRingHelper(std::thread& helper, std::mutex& mutex, std::condition_varia
 // is then the calling thread's only work: on a spare core a save takes as long as zlib's deflate.
 class PackedBlocksAhead {
 public:
-    explicit PackedBlocksAhead(const Geometry::Renderable& mesh)
+    PackedBlocksAhead(const Geometry::Renderable& mesh, MeshPacking::Layout layout)
         : m_mesh(mesh)
+        , m_layout(layout)
     {
         m_ring.reset(new (std::nothrow) char[kSlots * kBlockBytes]);
         // Without the packer the caller packs the blocks itself.
@@ -296,7 +306,7 @@ private:
     {
         std::uint32_t check = 1;
         std::size_t block = 0;
-        PackBlocks(m_mesh, [&](const char* data, std::size_t size, bool last) {
+        PackBlocks(m_mesh, m_layout, [&](const char* data, std::size_t size, bool last) {
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 if (block - m_released >= kSlots) {
@@ -325,6 +335,7 @@ private:
     }
 
     const Geometry::Renderable& m_mesh;
+    const MeshPacking::Layout m_layout;
     std::unique_ptr<char[]> m_ring;
     std::thread m_packer;
     std::mutex m_mutex;
@@ -348,16 +359,18 @@ void MeshPacking::PackMesh(const Geometry::Renderable& mesh, std::string& unpack
 {
     unpacked.clear();
     unpacked.reserve(GetUnpackedSize(Layout::FacesThenVertices14, mesh.GetFaceCount(), mesh.GetVertexCount()));
-    PackBlocks(mesh, [&](const char* data, std::size_t size, bool) {
+    PackBlocks(mesh, Layout::FacesThenVertices14, [&](const char* data, std::size_t size, bool) {
         unpacked.append(data, size);
         return true;
     });
 }
 
-bool MeshPacking::PackAndDeflate(
-    const Geometry::Renderable& mesh, Utils::LargeBuffer& packed, std::size_t& unpackedSize, bool packAhead)
+bool MeshPacking::PackAndDeflate(const Geometry::Renderable& mesh, Utils::LargeBuffer& packed,
+    std::size_t& unpackedSize, bool packAhead, Layout layout)
 {
-    const std::uint64_t size = GetUnpackedSize(Layout::FacesThenVertices14, mesh.GetFaceCount(), mesh.GetVertexCount());
+    if (GetFaceEntrySize(layout) != 14)
+        return false;
+    const std::uint64_t size = GetUnpackedSize(layout, mesh.GetFaceCount(), mesh.GetVertexCount());
     if (size > static_cast<std::uint64_t>(INT_MAX))
         return false;
     const std::size_t capacity = Utils::GetCompressBound(static_cast<unsigned>(size));
@@ -367,7 +380,7 @@ bool MeshPacking::PackAndDeflate(
     // A helper thread pays for itself from a few megabytes on.
     constexpr std::uint64_t kAheadBytes = std::uint64_t(4) << 20;
     if (packAhead && size >= kAheadBytes) {
-        PackedBlocksAhead ahead(mesh);
+        PackedBlocksAhead ahead(mesh, layout);
         if (ahead.IsRunning()) {
             DeflateStream stream(false);
             const char* data = nullptr;
@@ -391,7 +404,7 @@ bool MeshPacking::PackAndDeflate(
         return stream.Into(data, count, last, packed.GetData(), capacity, produced);
     };
     // An empty mesh is still one (empty) stream.
-    if (size == 0 ? !sink(nullptr, 0, true) : !PackBlocks(mesh, sink))
+    if (size == 0 ? !sink(nullptr, 0, true) : !PackBlocks(mesh, layout, sink))
         return false;
     unpackedSize = static_cast<std::size_t>(size);
     return packed.Resize(produced);

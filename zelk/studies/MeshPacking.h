@@ -18,12 +18,13 @@ class MeshPacking : public Utils::MeshBlock {
 public:
     // The written layout (14-byte faces, then vertices) of the renderable's arrays.
     static void PackMesh(const Geometry::Renderable& mesh, std::string& unpacked);
-    // The written layout deflated as Deflate does it, the same bytes, without the unpacked bytes
-    // ever being held whole: they are made and deflated a cache-sized block at a time. False when
-    // memory or compression fails. packAhead: a large mesh's blocks are made on a helper thread
-    // while the calling thread deflates (for a core that would be idle otherwise).
+    // A 14-byte layout (the written one by default) deflated as Deflate does it, the same bytes,
+    // without the unpacked bytes ever being held whole: they are made and deflated a cache-sized
+    // block at a time. False when memory or compression fails, or for a 13-byte layout. packAhead:
+    // a large mesh's blocks are made on a helper thread while the calling thread deflates (for a
+    // core that would be idle otherwise).
     static bool PackAndDeflate(const Geometry::Renderable& mesh, Utils::LargeBuffer& packed,
-        std::size_t& unpackedSize, bool packAhead = false);
+        std::size_t& unpackedSize, bool packAhead = false, Layout layout = Layout::FacesThenVertices14);
 
     // Replaces the renderable's arrays with the unpacked bytes. Nothing is allocated and the arrays
     // are untouched unless the length matches the counts and every corner names an existing vertex.

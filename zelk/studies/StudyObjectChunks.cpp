@@ -154,8 +154,11 @@ void WriteExtrasOverDefaults(const char* table, std::uint32_t tableVertices, std
     }
 }
 
-// Set while SaveGeometry runs on this thread; a writer that finds no entry packs the mesh itself.
+// Set while SaveGeometry runs on this thread; a writer that finds no entry packs the mesh itself,
+// into the scratch buffer: one buffer for every mesh packed in turn, whose pages are then fresh
+// from the system only once.
 thread_local PackedMeshes* t_packedMeshes = nullptr;
+thread_local Utils::LargeBuffer* t_packScratch = nullptr;
 
 bool PackAndDeflate(const Geometry::GeometryObject& object, std::size_t& unpackedSize, Utils::LargeBuffer& packed,
     bool packAhead = false)
@@ -167,32 +170,22 @@ bool PackAndDeflate(const Geometry::GeometryObject& object, std::size_t& unpacke
     return true;
 }
 
-// The surgery form's packing: the vertices first, then the faces. Rare, so packed in one piece.
-bool PackVerticesFirst(const Geometry::GeometryObject& object, std::size_t& unpackedSize, Utils::LargeBuffer& packed)
+// The surgery form's packing: the vertices first, then the faces, made and deflated as the written
+// form is.
+bool PackVerticesFirst(const Geometry::GeometryObject& object, std::size_t& unpackedSize, Utils::LargeBuffer& packed,
+    bool packAhead = false)
 {
-    std::string unpacked;
-    std::string deflated;
-    try {
-        MeshPacking::PackMesh(object, unpacked);
-        const std::size_t faceBytes = std::size_t(14) * object.GetFaceCount();
-        std::rotate(unpacked.begin(), unpacked.begin() + std::ptrdiff_t(faceBytes), unpacked.end());
-        if (!MeshPacking::Deflate(unpacked, deflated) || !packed.Resize(deflated.size())) {
-            Utils::Log("Study::SaveGeometry compression error");
-            return false;
-        }
-    } catch (const std::bad_alloc&) {
-        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
+    if (!MeshPacking::PackAndDeflate(object, packed, unpackedSize, packAhead, MeshPacking::Layout::VerticesThenFaces14)) {
+        Utils::Log("Study::SaveGeometry compression error");
         return false;
     }
-    std::memcpy(packed.GetData(), deflated.data(), deflated.size());
-    unpackedSize = unpacked.size();
     return true;
 }
 
 // Packs every object on helper threads, up to one per core; the objects are only read meanwhile.
 // The calling thread reports one step per packed object, so the progress moves while the meshes are
-// deflated; without helpers it packs them itself.
-void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, PackedMeshes& meshes,
+// deflated. Without helpers it packs nothing and returns false: the writer packs each mesh in turn.
+bool PackAll(const std::vector<const Geometry::GeometryObject*>& objects, PackedMeshes& meshes,
     Utils::Progress* progress)
 {
     meshes.reserve(objects.size());
@@ -210,9 +203,12 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
     const unsigned cores = Utils::GetUsableCoreCount();
     // Fewer meshes than cores: each also gets a thread that makes its blocks while it is deflated.
     const bool packAhead = cores > 1 && objects.size() < cores;
+    // Each mesh in the form its chunk is written in.
     const auto packOne = [&](std::size_t index) {
-        targets[index]->ok
-            = PackAndDeflate(*objects[index], targets[index]->unpackedSize, targets[index]->packed, packAhead);
+        PackedMesh& target = *targets[index];
+        target.ok = NeedsSurgeryForm(*objects[index])
+            ? PackVerticesFirst(*objects[index], target.unpackedSize, target.packed, packAhead)
+            : PackAndDeflate(*objects[index], target.unpackedSize, target.packed, packAhead);
     };
     const auto work = [&] {
         for (std::size_t index = next++; index < objects.size(); index = next++) {
@@ -231,12 +227,8 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
         // Fewer threads than asked: the ones running share the work.
     }
     if (threads.empty()) {
-        for (std::size_t index = 0; index < objects.size(); ++index) {
-            packOne(index);
-            if (progress)
-                progress->Step();
-        }
-        return;
+        meshes.clear();
+        return false;
     }
     std::size_t reported = 0;
     while (reported < objects.size()) {
@@ -250,6 +242,7 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
     }
     for (std::thread& thread : threads)
         thread.join();
+    return true;
 }
 
 // The GEOMETRY chunk's rows in file order (StudySceneFields.h), one list for both directions; io
@@ -294,8 +287,16 @@ public:
 // Clears the thread's packed meshes however SaveGeometry leaves.
 class PackedMeshesScope {
 public:
-    explicit PackedMeshesScope(PackedMeshes& meshes) { t_packedMeshes = &meshes; }
-    ~PackedMeshesScope() { t_packedMeshes = nullptr; }
+    PackedMeshesScope(PackedMeshes& meshes, Utils::LargeBuffer& scratch)
+    {
+        t_packedMeshes = &meshes;
+        t_packScratch = &scratch;
+    }
+    ~PackedMeshesScope()
+    {
+        t_packedMeshes = nullptr;
+        t_packScratch = nullptr;
+    }
     PackedMeshesScope(const PackedMeshesScope&) = delete;
     PackedMeshesScope& operator=(const PackedMeshesScope&) = delete;
 };
@@ -701,18 +702,19 @@ bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryO
 {
     const Geometry::GeometryObjectParameters& parameters = object.GetObjectParameters();
     std::size_t unpackedSize = 0;
-    Utils::LargeBuffer ownPacked;
+    Utils::LargeBuffer localPacked;
+    Utils::LargeBuffer& ownPacked = t_packScratch ? *t_packScratch : localPacked;
     const Utils::LargeBuffer* packed = &ownPacked;
     const bool surgeryForm = NeedsSurgeryForm(object);
     const auto found = t_packedMeshes ? t_packedMeshes->find(&object) : PackedMeshes::iterator();
-    if (surgeryForm) {
-        if (!PackVerticesFirst(object, unpackedSize, ownPacked))
-            return false;
-    } else if (t_packedMeshes && found != t_packedMeshes->end()) {
+    if (t_packedMeshes && found != t_packedMeshes->end()) {
         if (!found->second.ok)
             return false;
         unpackedSize = found->second.unpackedSize;
         packed = &found->second.packed;
+    } else if (surgeryForm) {
+        if (!PackVerticesFirst(object, unpackedSize, ownPacked))
+            return false;
     } else if (!PackAndDeflate(object, unpackedSize, ownPacked)) {
         return false;
     }
@@ -846,8 +848,9 @@ bool Study::SaveGeometry(std::ostream& out)
                 if (const Geometry::GeometryObject* object = GetStoredObject(item))
                     objects.push_back(object);
     PackedMeshes meshes;
-    PackAll(objects, meshes, m_progress);
-    const PackedMeshesScope scope(meshes);
+    const bool packedAhead = PackAll(objects, meshes, m_progress);
+    Utils::LargeBuffer scratch;
+    const PackedMeshesScope scope(meshes, scratch);
     for (const auto& model : m_models) {
         if (!model)
             continue;
@@ -858,8 +861,12 @@ bool Study::SaveGeometry(std::ostream& out)
             const Geometry::GeometryObject* object = GetStoredObject(item);
             if (!object)
                 continue;
-            if (!SaveChunkGEOMETRYOBJECT(out, *object) || !SaveChunkGEOMETRYOBJECT_SURGERY_SCALE(out, *object)
-                || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(out, *object) || !SaveChunkGEOMETRYOBJECT_TEXTURES(out, *object))
+            if (!SaveChunkGEOMETRYOBJECT(out, *object))
+                return false;
+            if (!packedAhead && m_progress)
+                m_progress->Step();
+            if (!SaveChunkGEOMETRYOBJECT_SURGERY_SCALE(out, *object) || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(out, *object)
+                || !SaveChunkGEOMETRYOBJECT_TEXTURES(out, *object))
                 return false;
         }
         if (!SaveChunkGeometryGroups(out))
