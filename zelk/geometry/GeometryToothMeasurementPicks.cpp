@@ -133,7 +133,7 @@ QString NextPointText(Geometry& scene, int tooth)
         const MeasurementPtr m = FindToothMeasurement(scene, tooth);
         const bool secondNext = m && m->GetMeasurementType() == Type::PointToPoint && m->GetPoints()[0].defined
             && !m->GetPoints()[1].defined;
-        return QCoreApplication::translate("Geometry", "%1, %2").arg(secondNext ? second : first, bitingSide);
+        return QStringLiteral("%1, %2").arg(secondNext ? second : first, bitingSide);
     }
     const Brackets::ToothBracket& bracket = *scene.GetToothBracket(tooth);
     const bool front = bracket.IsIncisorOrCanine();
@@ -165,7 +165,7 @@ QString NextPointText(Geometry& scene, int tooth)
         view = fromSide.arg(lingualSide);
         break;
     }
-    return QCoreApplication::translate("Geometry", "%1, %2").arg(point, view);
+    return QStringLiteral("%1, %2").arg(point, view);
 }
 
 } // namespace
