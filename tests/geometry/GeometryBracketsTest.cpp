@@ -76,6 +76,18 @@ protected:
         Settings::Instance().SetDecimalSeparator(false);
     }
     int UndoSteps() const { return HistoryManager::Instance().GetUndoCount(); }
+    // 11's crown at height 5 with the upper gingiva over its edge and beside it (x 2 to 6, height 2),
+    // its bracket chosen in the IPA tab's alignment mode.
+    static void StartAligning11(Geometry& scene, GeometryObject*& crown, GeometryObject*& gingiva)
+    {
+        crown = AddTooth(scene, 0, 5.0f);
+        gingiva = AddObject(scene, 0x700);
+        FillSquare(*gingiva, 2.0f, 4.0f, 0.0f, 2.0f);
+        AddBracket(scene, 0);
+        scene.SetTabShown(SceneTab::Brackets, true);
+        scene.SetToothMeasurementMode(1);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = 0; });
+    }
 };
 
 } // namespace
@@ -364,13 +376,9 @@ TEST_F(GeometryBracketsTest, AlignmentClickOnTheGingivaGoesToTheChosenCrownAlong
 {
     ShapeGuard shapes;
     Geometry scene;
-    GeometryObject* crown = AddTooth(scene, 0, 5.0f);
-    GeometryObject* gingiva = AddObject(scene, 0x700);
-    FillSquare(*gingiva, 2.0f, 4.0f, 0.0f, 2.0f);
-    AddBracket(scene, 0);
-    scene.SetTabShown(SceneTab::Brackets, true);
-    scene.SetToothMeasurementMode(1);
-    SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = 0; });
+    GeometryObject* crown = nullptr;
+    GeometryObject* gingiva = nullptr;
+    StartAligning11(scene, crown, gingiva);
     struct Row {
         const char* name;
         float x;
@@ -419,13 +427,9 @@ TEST_F(GeometryBracketsTest, ARoundsClicksAreOneUndoStepEachAndReplaceThePointsO
 {
     ShapeGuard shapes;
     Geometry scene;
-    GeometryObject* crown = AddTooth(scene, 0, 5.0f);
-    GeometryObject* gingiva = AddObject(scene, 0x700);
-    FillSquare(*gingiva, 2.0f, 4.0f, 0.0f, 2.0f);
-    AddBracket(scene, 0);
-    scene.SetTabShown(SceneTab::Brackets, true);
-    scene.SetToothMeasurementMode(1);
-    SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = 0; });
+    GeometryObject* crown = nullptr;
+    GeometryObject* gingiva = nullptr;
+    StartAligning11(scene, crown, gingiva);
     const ToothBracket& bracket = *scene.GetToothBracket(0);
     ASSERT_EQ(bracket.GetRoundLength(), 5) << "an incisor's round";
     const auto on = [](const GeometryObject* object, float x, float y) {

@@ -142,8 +142,9 @@ TEST_P(AnalysisHandbookRoadTest, WidthsPickedByThePagesStepsFillTheGridAndTheBol
             SCOPED_TRACE(fdi);
             ASSERT_NO_FATAL_FAILURE(ChooseField(fdi));
             // 25 picked by a hurried hand first: beside the model, on 24 and on the gum.
-            if (fdi == 25)
+            if (fdi == 25) {
                 ASSERT_NO_FATAL_FAILURE(MissesAnswered(fdi));
+            }
             const double width = PickWidth(fdi);
             // Between where its neighbours show against it: short of its foot, which the papillae
             // between the crowns hide, but most of it.

@@ -77,7 +77,6 @@ protected:
     void BondTooth(int fdi, bool gingival = true, Detour detour = Detour::None, int clicks = 5)
     {
         m_page.Back(m_perTooth);
-        BracketsTabWidget* tab = Tab();
         const int index = ScannedJawsSegmentation::ToothIndex(fdi);
         const bool upper = fdi < 30;
         ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
@@ -158,8 +157,9 @@ protected:
         if (clicks <= 3)
             return;
         // The middle of its incisal edge, from the biting side again.
-        if (gingival)
+        if (gingival) {
             ASSERT_NO_FATAL_FAILURE(TurnToBitingSide(m_page, upper));
+        }
         ASSERT_NO_FATAL_FAILURE(click(pixelOf(middle), "incisal edge"));
         if (clicks <= 4)
             return;
