@@ -432,6 +432,23 @@ TEST_F(BracketsTabWidgetTest, UpAndDownFollowTheJaw)
     }
 }
 
+// "Use bracket" is ticked only for a bracket seated on its crown, as it is drawn: one in use whose
+// seat did not come is not, nor one without its points.
+TEST_F(BracketsTabWidgetTest, UseBracketIsTickedOnlyForASeatedBracket)
+{
+    ToothBracket* bracket = AddTooth(3);
+    ShowStudy();
+    Choose(3);
+    ASSERT_TRUE(bracket->IsUsed() && !bracket->IsUsedAndPositioned());
+    EXPECT_FALSE(m_tab->GetUseBracketCheck()->isChecked()) << "in use, not seated";
+    bracket->GetSettings().positioned = true;
+    m_tab->SetStudy(m_study.get());
+    EXPECT_TRUE(m_tab->GetUseBracketCheck()->isChecked()) << "seated";
+    bracket->GetSettings().referencePointSet[2] = false;
+    m_tab->SetStudy(m_study.get());
+    EXPECT_FALSE(m_tab->GetUseBracketCheck()->isChecked()) << "without its points it is not drawn";
+}
+
 TEST_F(BracketsTabWidgetTest, JawButtonsAndTheSendButton)
 {
     // Only lower teeth have records.

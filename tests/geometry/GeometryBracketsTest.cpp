@@ -76,6 +76,18 @@ protected:
         Settings::Instance().SetDecimalSeparator(false);
     }
     int UndoSteps() const { return HistoryManager::Instance().GetUndoCount(); }
+    // 11's crown at height 5 with the upper gingiva over its edge and beside it (x 2 to 6, height 2),
+    // its bracket chosen in the IPA tab's alignment mode.
+    static void StartAligning11(Geometry& scene, GeometryObject*& crown, GeometryObject*& gingiva)
+    {
+        crown = AddTooth(scene, 0, 5.0f);
+        gingiva = AddObject(scene, 0x700);
+        FillSquare(*gingiva, 2.0f, 4.0f, 0.0f, 2.0f);
+        AddBracket(scene, 0);
+        scene.SetTabShown(SceneTab::Brackets, true);
+        scene.SetToothMeasurementMode(1);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = 0; });
+    }
 };
 
 } // namespace
@@ -364,13 +376,9 @@ TEST_F(GeometryBracketsTest, AlignmentClickOnTheGingivaGoesToTheChosenCrownAlong
 {
     ShapeGuard shapes;
     Geometry scene;
-    GeometryObject* crown = AddTooth(scene, 0, 5.0f);
-    GeometryObject* gingiva = AddObject(scene, 0x700);
-    FillSquare(*gingiva, 2.0f, 4.0f, 0.0f, 2.0f);
-    AddBracket(scene, 0);
-    scene.SetTabShown(SceneTab::Brackets, true);
-    scene.SetToothMeasurementMode(1);
-    SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = 0; });
+    GeometryObject* crown = nullptr;
+    GeometryObject* gingiva = nullptr;
+    StartAligning11(scene, crown, gingiva);
     struct Row {
         const char* name;
         float x;
@@ -395,10 +403,10 @@ TEST_F(GeometryBracketsTest, AlignmentClickOnTheGingivaGoesToTheChosenCrownAlong
         if (row.refused) {
             EXPECT_TRUE(message.contains(QStringLiteral(" 11"))) << message.toStdString();
             const ToothBracket& bracket = *scene.GetToothBracket(0);
-            const int next = bracket.GetNextReferencePoint();
+            const int next = bracket.GetRoundTaken();
             const Point first = bracket.GetReferencePoint(0);
             EXPECT_FALSE(Zelk::Geometry::GeometryMeasurements::AddToothMeasurementPoint(scene, hit));
-            EXPECT_EQ(bracket.GetNextReferencePoint(), next) << "nothing taken";
+            EXPECT_EQ(bracket.GetRoundTaken(), next) << "nothing taken";
             EXPECT_EQ(bracket.GetReferencePoint(0), first);
             EXPECT_EQ(UndoSteps(), 0);
         }
@@ -410,6 +418,64 @@ TEST_F(GeometryBracketsTest, AlignmentClickOnTheGingivaGoesToTheChosenCrownAlong
     ASSERT_TRUE(scene.PickShownGeometryObjectPoint(0.35f, 0.0f, View(), hit, 0u, 0xFFFFFFFEu, true, true));
     EXPECT_EQ(hit.objectType, gingiva->GetType());
     EXPECT_TRUE(Zelk::Geometry::GeometryMeasurements::RefusedToothPointMessage(scene, hit).isEmpty());
+}
+
+// A measuring round of 11's bracket click by click, each one undo step with the round's place: a
+// refused click takes no place, an undone one gives its place back, and the round's points become the
+// bracket's only with its last click; a new round leaves the points it replaces until then.
+TEST_F(GeometryBracketsTest, ARoundsClicksAreOneUndoStepEachAndReplaceThePointsOnlyWithTheLast)
+{
+    ShapeGuard shapes;
+    Geometry scene;
+    GeometryObject* crown = nullptr;
+    GeometryObject* gingiva = nullptr;
+    StartAligning11(scene, crown, gingiva);
+    const ToothBracket& bracket = *scene.GetToothBracket(0);
+    ASSERT_EQ(bracket.GetRoundLength(), 5) << "an incisor's round";
+    const auto on = [](const GeometryObject* object, float x, float y) {
+        GeometryObjectPoint p(x, y, 5.0f);
+        p.objectType = static_cast<int>(object->GetType());
+        return p;
+    };
+    const auto click = [&](const GeometryObjectPoint& p) { return Zelk::Geometry::GeometryMeasurements::AddToothMeasurementPoint(scene, p); };
+    const auto width = [&] { return scene.GetToothMeasurements().at(0).get(); };
+    const GeometryObjectPoint first[5] = { on(crown, -2.0f, 0.0f), on(crown, 2.0f, 0.0f), on(crown, 0.0f, 1.0f),
+        on(crown, 0.0f, 0.2f), on(crown, 0.0f, -1.0f) };
+
+    ASSERT_TRUE(click(first[0]));
+    EXPECT_FALSE(click(on(gingiva, 3.0f, 0.0f))) << "the gum";
+    EXPECT_EQ(bracket.GetRoundTaken(), 1) << "a refused click keeps the round's place";
+    ASSERT_TRUE(click(first[1]));
+    EXPECT_EQ(UndoSteps(), 2);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(bracket.GetRoundTaken(), 1) << "the undone contact's place is the next";
+    EXPECT_FALSE(width()->GetPoints()[1].defined);
+    ASSERT_TRUE(click(first[1]));
+    for (int k = 2; k < 5; ++k)
+        ASSERT_TRUE(click(first[k])) << k;
+    EXPECT_EQ(bracket.GetRoundTaken(), 0);
+    ASSERT_TRUE(bracket.HasAllReferencePoints() && bracket.IsToothMeasured());
+    EXPECT_EQ(bracket.GetReferencePoint(0), first[0].position);
+    EXPECT_EQ(bracket.GetReferencePoint(1), first[1].position);
+    EXPECT_EQ(bracket.GetMeasurementPoint(1), first[3].position) << "the incisal edge in its place";
+    EXPECT_EQ(UndoSteps(), 5);
+
+    // A new round, two clicks of it: the bracket keeps its points; undone, the round is gone.
+    ASSERT_TRUE(click(on(crown, -1.5f, 0.1f)));
+    ASSERT_TRUE(click(on(crown, 1.5f, 0.1f)));
+    EXPECT_EQ(bracket.GetRoundTaken(), 2);
+    EXPECT_TRUE(bracket.HasAllReferencePoints() && bracket.IsToothMeasured());
+    EXPECT_EQ(bracket.GetReferencePoint(0), first[0].position) << "the points the new round replaces stay";
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(bracket.GetRoundTaken(), 0);
+    EXPECT_EQ(width()->GetPoints()[1].point.position, first[1].position) << "the width as the round left it";
+    // The last click undone and redone: the round waits for it, then is complete again.
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(bracket.GetRoundTaken(), 4);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(bracket.GetRoundTaken(), 0);
+    EXPECT_EQ(bracket.GetMeasurementPoint(2), first[4].position);
 }
 
 // The analysis tab's width of 11, its crown cut: a pick on the crown is taken; one on 12's crown or on

@@ -65,6 +65,47 @@ protected:
         m_picked += QStringLiteral("crown %1; told: %2").arg(int(Crown(fdi)->GetType())).arg(m_dialogs.warnings.join(QLatin1Char('\n')));
         return FieldValue(field);
     }
+    // What the box names for a width's first contact point: the point and the biting side's view.
+    static QString FirstContactFromTheBitingSide(int fdi)
+    {
+        return Tr("Geometry", "its first contact point with a neighbouring tooth") + QStringLiteral(", ")
+            + Tr("Geometry", "from the biting side, %1").arg(Tr("MainWindow", fdi < 30 ? "Top view" : "Bottom view"));
+    }
+    // A hurried hand's picks for a tooth's width beside the model, on its neighbour and on the gum:
+    // each answered in a box naming the tooth, the point to take and its view; the field stays empty.
+    void MissesAnswered(int fdi)
+    {
+        Zelk::Components::GLWidget* view = ActiveView();
+        const int crownType = int(Crown(fdi)->GetType());
+        const struct {
+            const char* where;
+            QPoint at;
+        } misses[] = {
+            { "beside the model", QPoint(4, 4) },
+            { "on the neighbour", ZelkTest::PixelOf(*view, ShownMiddleOf(Neighbour(fdi, true))) },
+            { "on the gum", GumBeside(fdi) },
+        };
+        const QLineEdit* field = Tab()->FindGridField(ScannedJawsSegmentation::ToothIndex(fdi));
+        for (const auto& miss : misses) {
+            SCOPED_TRACE(miss.where);
+            const int type = ObjectAt(view, miss.at);
+            ASSERT_NE(type, crownType);
+            if (QLatin1String(miss.where) == QLatin1String("beside the model")) {
+                ASSERT_EQ(type, -1) << "nothing shows there";
+            } else {
+                ASSERT_GE(type, 0) << "the model shows there";
+            }
+            const int before = int(m_dialogs.warnings.size());
+            RightClick(view, miss.at);
+            ASSERT_EQ(int(m_dialogs.warnings.size()), before + 1) << "a box answers the pick";
+            const QString box = m_dialogs.warnings.back();
+            EXPECT_TRUE(box.contains(QString::number(fdi))) << box.toStdString();
+            EXPECT_TRUE(box.contains(FirstContactFromTheBitingSide(fdi))) << box.toStdString();
+            EXPECT_EQ(FieldValue(field), 0.0) << "nothing taken";
+            std::printf("[road %s %s] %d's width picked %s: %s\n", GetParam().language, GetParam().setting, fdi, miss.where,
+                qPrintable(box));
+        }
+    }
     // The twelve teeth of a jaw from first molar to first molar.
     static std::vector<int> TwelveOf(bool upper)
     {
@@ -100,6 +141,10 @@ TEST_P(AnalysisHandbookRoadTest, WidthsPickedByThePagesStepsFillTheGridAndTheBol
         for (const int fdi : TwelveOf(upper)) {
             SCOPED_TRACE(fdi);
             ASSERT_NO_FATAL_FAILURE(ChooseField(fdi));
+            // 25 picked by a hurried hand first: beside the model, on 24 and on the gum.
+            if (fdi == 25) {
+                ASSERT_NO_FATAL_FAILURE(MissesAnswered(fdi));
+            }
             const double width = PickWidth(fdi);
             // Between where its neighbours show against it: short of its foot, which the papillae
             // between the crowns hide, but most of it.
@@ -111,7 +156,7 @@ TEST_P(AnalysisHandbookRoadTest, WidthsPickedByThePagesStepsFillTheGridAndTheBol
                 sums[upper ? 1 : 0][1] += width;
             shown << QStringLiteral("%1: %2").arg(fdi).arg(tab->FindGridField(ScannedJawsSegmentation::ToothIndex(fdi))->text());
         }
-    EXPECT_EQ(m_dialogs.warnings.size(), 0) << m_dialogs.warnings.join('\n').toStdString();
+    EXPECT_EQ(m_dialogs.warnings.size(), 3) << "25's three misses only: " << m_dialogs.warnings.join('\n').toStdString();
     // The Bolton page with the sums and the indices of the widths as the fields show them.
     ZelkTest::WaitForEffect([&] { return tab->GetBoltonPage()->isVisible(); });
     ASSERT_TRUE(tab->GetBoltonPage()->isVisible());
@@ -161,8 +206,9 @@ TEST_P(AnalysisHandbookRoadTest, AWidthPickOnTheNeighbourIsRefusedInABoxNamingTh
     const QString box = m_dialogs.warnings.back();
     const QString said = Tr("Geometry",
         "The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not "
-        "taken. Right click its two contact points on the crown of %1 itself.")
-                             .arg(41);
+        "taken. Take %2, on the crown of %1 itself.")
+                             .arg(41)
+                             .arg(FirstContactFromTheBitingSide(41));
     EXPECT_TRUE(box.endsWith(said)) << box.toStdString();
     if (QLatin1String(GetParam().language) != QLatin1String("en")) {
         EXPECT_FALSE(box.contains(QStringLiteral("did not reach"))) << "in the program's language: " << box.toStdString();

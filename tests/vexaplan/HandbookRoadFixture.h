@@ -331,6 +331,31 @@ protected:
         const double back = std::min(2.0, std::hypot(double(last.x() - from.x()), double(last.y() - from.y())));
         return QPoint(last.x() - int(std::lround(dx * back / length)), last.y() - int(std::lround(dy * back / length)));
     }
+    // Where a hurried hand lands on the gum beside a crown in the active view: from the crown's
+    // middle outwards of the arch, the first pixel past its edge where the jaw's gum shows, not a
+    // tooth; (-1, -1) when none does.
+    QPoint GumBeside(int fdi) const
+    {
+        Zelk::Components::GLWidget* view = ActiveView();
+        const Zelk::Math::Point middle = ShownMiddleOf(fdi);
+        const Zelk::Math::Point out = middle - Zelk::Math::Point(0.0f, float(GeneratedJaws::kArchCentreY), middle.z);
+        const QPoint from = ZelkTest::PixelOf(*view, middle);
+        const QPoint way = ZelkTest::PixelOf(*view, middle + out * 0.1f) - from;
+        const double length = std::hypot(double(way.x()), double(way.y()));
+        if (length < 1.0)
+            return QPoint(-1, -1);
+        const int crownType = static_cast<int>(Crown(fdi)->GetType());
+        for (int step = 1; step < view->width(); ++step) {
+            const QPoint at(from.x() + int(std::lround(way.x() * step / length)), from.y() + int(std::lround(way.y() * step / length)));
+            const int type = ObjectAt(view, at);
+            if (type < 0 || type == crownType)
+                continue;
+            const Zelk::Geometry::GeometryObject* object = ItemsOf(Model()).GetGeometryObjectOfType(unsigned(type));
+            if (object && !object->IsTooth())
+                return at;
+        }
+        return QPoint(-1, -1);
+    }
     // A right click as the window system sends it.
     static void RightClick(Zelk::Components::GLWidget* view, const QPoint& at)
     {

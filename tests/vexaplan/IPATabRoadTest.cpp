@@ -447,7 +447,7 @@ protected:
         settings.ResetLanguage();
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
-    // The alignment mode on, 11 chosen on the chart and its bracket in use, as the user does it; in
+    // The alignment mode on, 11 chosen on the chart and its bracket chosen, as the user does it; in
     // another language than the fixture's Polish only up to 11 chosen.
     void StartAligning11(bool inPolish = true)
     {
@@ -497,9 +497,9 @@ protected:
             if (box->text() == QString::fromUtf8("Użyj zamka"))
                 use = box;
         ASSERT_NE(use, nullptr);
-        ASSERT_TRUE(use->isVisible() && use->isEnabled());
-        QTest::mouseClick(use, Qt::LeftButton, Qt::NoModifier, QPoint(8, use->height() / 2));
-        ASSERT_TRUE(use->isChecked());
+        ASSERT_TRUE(use->isVisible());
+        // Not ticked before a bracket is seated: the round's last point ticks it.
+        EXPECT_FALSE(use->isChecked());
         EXPECT_EQ(tab->GetTypeCombo()->currentText(), QStringLiteral("Roth 2.1"));
         Zelk::Components::ComboBox* number = tab->GetBracketCombo();
         ASSERT_TRUE(number->isVisible() && number->isEnabled());
@@ -601,7 +601,7 @@ TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndT
     for (int k = 0; k < 5; ++k) {
         RightClickOn(picks[k]);
         if (k == 1) {
-            EXPECT_TRUE(bracket->GetSettings().referencePointSet[0] && bracket->GetSettings().referencePointSet[1]);
+            EXPECT_EQ(bracket->GetRoundTaken(), 2) << "its width, the first two points of the round";
             Shot("widths");
         }
     }
@@ -740,8 +740,8 @@ TEST_F(IPATabScannedCrownTest, AToothMovedInTheSetupStaysUnderTheClicksThatMeasu
             EXPECT_TRUE(bracket->IsUsedAndPositioned()) << "the round's points all on the crown";
         }
     }
-    EXPECT_FALSE(bracket->IsToothMeasured()) << "a new round began";
-    EXPECT_EQ(bracket->GetNextReferencePoint(), 1) << "the new round's first point taken on the crown";
+    EXPECT_EQ(bracket->GetRoundTaken(), 1) << "the new round's first point taken on the crown";
+    EXPECT_TRUE(bracket->IsToothMeasured() && bracket->IsUsedAndPositioned()) << "its seat kept until the new round ends";
     EXPECT_EQ(m_dialogs.warnings.size(), 1u) << m_dialogs.warnings.join('\n').toStdString();
 }
 
@@ -943,19 +943,19 @@ TEST_F(IPATabScannedCrownTest, AClickOnTheGingivaBesideTheChosenCrownIsRefusedNa
         return;
     const Zelk::Brackets::ToothBracket* bracket = Model().GetToothBracket(0);
     ASSERT_NE(bracket, nullptr);
-    const int next = bracket->GetNextReferencePoint();
+    const int next = bracket->GetRoundTaken();
     const Zelk::Math::Point first = bracket->GetReferencePoint(0);
     RightClickOn(OnCrown11(0.0, 1.6));
     ASSERT_EQ(m_dialogs.warnings.size(), 2) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_TRUE(m_dialogs.warnings.back().contains(QString::fromUtf8("koronę zęba 11")))
         << m_dialogs.warnings.back().toStdString();
-    EXPECT_EQ(bracket->GetNextReferencePoint(), next);
+    EXPECT_EQ(bracket->GetRoundTaken(), next);
     EXPECT_EQ(bracket->GetReferencePoint(0), first);
     Shot("refused");
 
     RightClickOn(OnCrown11(-0.8, 0.0));
     EXPECT_EQ(m_dialogs.warnings.size(), 2) << m_dialogs.warnings.join('\n').toStdString();
-    EXPECT_NE(bracket->GetNextReferencePoint(), next) << "the crown takes the click";
+    EXPECT_EQ(bracket->GetRoundTaken(), next + 1) << "the crown takes the click";
 }
 
 // With the floating bracket position window that choosing 11 brought up active, the main window's

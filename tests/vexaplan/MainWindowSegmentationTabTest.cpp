@@ -3276,9 +3276,8 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
                 use = box;
         ASSERT_NE(use, nullptr);
         ASSERT_TRUE(use->isEnabled());
-        if (!use->isChecked())
-            QTest::mouseClick(use, Qt::LeftButton, Qt::NoModifier, QPoint(8, use->height() / 2));
-        ASSERT_TRUE(use->isChecked());
+        // Ticked by the round's last point, once its bracket is seated.
+        EXPECT_FALSE(use->isChecked());
 
         // Where the view draws the crown: its points across the arch and outwards from its middle,
         // seen along the eye's way.
@@ -3395,6 +3394,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         EXPECT_TRUE(bracket->IsToothMeasured());
         KeepShot(QStringLiteral("polish-noisy-bracket-%1").arg(fdi));
         EXPECT_TRUE(bracket->IsUsedAndPositioned()) << "seated";
+        EXPECT_EQ(use->isChecked(), bracket->IsUsedAndPositioned()) << "the dock ticks a seated bracket only";
         if (!bracket->IsUsedAndPositioned())
             continue;
         // Seated on the crown's labial face.

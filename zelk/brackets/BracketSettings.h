@@ -95,6 +95,14 @@ struct BracketSettings {
     Math::Point pointTripleA[3];
     Math::Point pointTripleB[3];
     Math::Point pointTripleC[3];
+    // A measuring round of the alignment mode under way: the clicks taken so far, its two width
+    // points and then its axis points, kept apart so that the points and the seat the tooth has stay
+    // until the round's last click. With the counters of the direct point edits, here so that an undo
+    // step of the settings takes them back with the points.
+    std::uint8_t roundTaken = 0;
+    Math::GeometryObjectPoint roundPoints[6];
+    std::int32_t nextReferencePoint = 0;
+    std::int32_t nextMeasurementPoint = 0;
 
     // ---- Numbers and flags ----
     std::int32_t GetLibraryNr() const { return library; }

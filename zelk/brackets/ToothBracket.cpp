@@ -222,12 +222,20 @@ void ToothBracket::Paint(const Math::Matrix& modelView, bool selected, bool toot
         glPushMatrix();
         glMultMatrixd(modelView.m);
         const Math::Point& m0 = s.measurementPoints[0];
-        if (m0.x != 0.0f && m0.y != 0.0f && m0.z != 0.0f) {
-            const float alpha = selected ? 1.0f : 0.35f;
-            const double radius = selected ? 0.3 : 0.2;
-            const bool front = IsIncisorOrCanine();
-            const float colours[4][3] = { { 1, 1, 0 }, { 0, 1, 0 }, { front ? 1.0f : 0.0f, front ? 0.0f : 1.0f, front ? 0.0f : 1.0f },
-                { 1, 0, 0 } };
+        const float alpha = selected ? 1.0f : 0.35f;
+        const double radius = selected ? 0.3 : 0.2;
+        const bool front = IsIncisorOrCanine();
+        const float colours[4][3] = { { 1, 1, 0 }, { 0, 1, 0 }, { front ? 1.0f : 0.0f, front ? 0.0f : 1.0f, front ? 0.0f : 1.0f },
+            { 1, 0, 0 } };
+        if (s.roundTaken > 0) {
+            // A round under way shows the axis points it has taken, in the colours of their places.
+            static constexpr int kPlaceOfOther[4] = { 0, 2, 1, 3 };
+            for (int i = 2; i < s.roundTaken && i < 6; ++i) {
+                const int place = front ? i - 2 : kPlaceOfOther[(i - 2) & 3];
+                Colour(colours[place][0], colours[place][1], colours[place][2], alpha);
+                OpenGL::DrawSphere(s.roundPoints[i].position, radius);
+            }
+        } else if (m0.x != 0.0f && m0.y != 0.0f && m0.z != 0.0f) {
             for (int i = 0; i < (front ? 3 : 4); ++i) {
                 Colour(colours[i][0], colours[i][1], colours[i][2], alpha);
                 OpenGL::DrawSphere(s.measurementPoints[i], radius);

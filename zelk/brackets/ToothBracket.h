@@ -139,8 +139,17 @@ public:
     // Incisors and canines fill 0, 1, 2; other teeth 0, 2, 1, 3. The last one of a round computes
     // the long axis. With a set, the settings before go into it.
     void AddMeasurementPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set);
-    int GetNextMeasurementPoint() const { return m_nextMeasurementPoint; }
-    int GetNextReferencePoint() const { return m_nextReferencePoint; }
+    int GetNextMeasurementPoint() const { return m_settings.nextMeasurementPoint; }
+    int GetNextReferencePoint() const { return m_settings.nextReferencePoint; }
+    // The clicks of a measuring round in the alignment mode: the two width points, then the axis
+    // points (three for an incisor or canine, four otherwise).
+    int GetRoundLength() const { return IsIncisorOrCanine() ? 5 : 6; }
+    // The clicks the round under way has taken; 0 between rounds.
+    int GetRoundTaken() const { return m_settings.roundTaken; }
+    // The next click of the round, the settings before into set (one undo step with the click's
+    // other edits). The round's last click makes its points the bracket's width and axis points and
+    // answers true; until then the bracket keeps the points and the seat it had.
+    bool AddRoundPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set);
     // The first measurement point within 0.03 of (x, y) in view, seen through toothWorld (the scene's
     // world matrix of the selected tooth) and view;
     // -1 for none. A drag that takes the point records the settings first (AddSettingsToHistory).
@@ -400,8 +409,6 @@ private:
 
     BracketSettings m_settings;
     BracketScene* m_model = nullptr;
-    int m_nextMeasurementPoint = 0;
-    int m_nextReferencePoint = 0;
     std::vector<int> m_availableBrackets;
     std::uint8_t m_lingual = 0;
     std::uint8_t m_allowFreeMovement = 0;

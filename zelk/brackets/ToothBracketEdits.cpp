@@ -9,6 +9,7 @@
 #include "zelk/math/ValueForms.h"
 #include "zelk/utils/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zelk::Brackets {
@@ -50,27 +51,52 @@ Math::Point ToothBracket::GetSortedReferencePoint(int index) const
 
 void ToothBracket::AddReferencePoint(const Math::GeometryObjectPoint& point)
 {
-    m_settings.SetReferencePoint(point, m_nextReferencePoint);
-    m_nextReferencePoint = m_nextReferencePoint == 0 ? 1 : 0;
+    int& next = m_settings.nextReferencePoint;
+    m_settings.SetReferencePoint(point, next);
+    next = next == 0 ? 1 : 0;
 }
 
 void ToothBracket::AddMeasurementPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
     if (set)
         AddSettingsToHistory(set);
-    m_settings.SetMeasurementPoint(point, m_nextMeasurementPoint);
+    int& next = m_settings.nextMeasurementPoint;
+    m_settings.SetMeasurementPoint(point, next);
     if (IsIncisorOrCanine()) {
-        m_nextMeasurementPoint = (m_nextMeasurementPoint + 1) % 3;
-        if (m_nextMeasurementPoint == 0)
+        next = (next + 1) % 3;
+        if (next == 0)
             m_settings.ComputeLongAxisFromThreePoints();
         return;
     }
     // Mesial and distal edge first, then the two cusps.
     static constexpr int kNext[4] = { 2, 3, 1, 0 };
-    const int previous = m_nextMeasurementPoint;
-    m_nextMeasurementPoint = kNext[previous & 3];
+    const int previous = next;
+    next = kNext[previous & 3];
     if (previous == 3)
         m_settings.ComputeLongAxisFromFourPoints();
+}
+
+bool ToothBracket::AddRoundPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    BracketSettings& s = m_settings;
+    const int length = GetRoundLength();
+    // The last click re-seats the bracket: its undo places it again where it was.
+    AddSettingsToHistory(set, s.roundTaken + 1 >= length ? History::kStateAndSeat : History::kState);
+    s.roundPoints[std::min<int>(s.roundTaken, 5)] = point;
+    if (++s.roundTaken < length)
+        return false;
+    s.roundTaken = 0;
+    for (int i = 0; i < 4; ++i) {
+        s.referencePointSet[i] = false;
+        s.measurementPointSet[i] = 0;
+    }
+    s.toothMeasured = 0;
+    s.nextReferencePoint = s.nextMeasurementPoint = 0;
+    AddReferencePoint(s.roundPoints[0]);
+    AddReferencePoint(s.roundPoints[1]);
+    for (int i = 2; i < length; ++i)
+        AddMeasurementPoint(s.roundPoints[i], nullptr);
+    return true;
 }
 
 int ToothBracket::PickMeasurementPoint(float x, float y, const Math::Matrix& toothWorld, const Math::Matrix& view) const

@@ -85,6 +85,12 @@ GLWidget* BaseViewWidget::MakeView(QWidget* parent, int direction, float zoom, i
         if (!refused.isEmpty())
             UserDialogs::Current().ShowWarning(this, tr("Warning!"), refused);
     });
+    connect(view, &GLWidget::GeometryObjectPointMissed, this, [this](GLWidget*) {
+        Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+        const QString missed = scene ? Geometry::GeometryMeasurements::MissedToothPointMessage(*scene) : QString();
+        if (!missed.isEmpty())
+            UserDialogs::Current().ShowWarning(this, tr("Warning!"), missed);
+    });
     connect(view, &GLWidget::VolumePointPicked, this, [this](GLWidget*, Math::VolumePoint point) {
         if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
             Geometry::GeometryMeasurements::AddMeasurementPointInVolume(*scene, point.position);

@@ -174,7 +174,8 @@ void BracketsTabWidget::UpdateComponents(Studies::Study* study)
                 m_chart->GetCurrentToothLabel()->setText(number->GetName());
                 if (bracket) {
                     m_angulationEdit->SetValue(bracket->GetSettings().GetAngulation());
-                    m_useBracketCheck->setChecked(bracket->IsUsed());
+                    // Ticked only for a bracket seated and drawn on its crown: the list and the file hold it.
+                    m_useBracketCheck->setChecked(bracket->IsUsedAndPositioned() && bracket->HasAllReferencePoints());
                     currentSeen = true;
                 }
             }
@@ -200,7 +201,9 @@ void BracketsTabWidget::UpdateComponents(Studies::Study* study)
             m_acceptButton->setText(accepted ? tr("Unaccept") : tr("Accept"));
             m_refineButton->setText(refine ? tr("Off refine") : tr("On refine"));
             const bool s = currentSeen;
-            const bool plain = s && used && !accepted && !refine;
+            // The alignment mode's round ticks the bracket by itself when it seats it: its bracket is
+            // chosen before that.
+            const bool plain = s && (used || measuring) && !accepted && !refine;
             for (QWidget* w : std::initializer_list<QWidget*> { m_typeCombo, m_bracketCombo, m_torqueCombo,
                      m_distanceToEdgeEdit, m_attentionButton, m_xAxisCheck, m_yAxisCheck })
                 w->setEnabled(plain);

@@ -269,6 +269,8 @@ public slots:
 signals:
     void GeometryObjectPointPicked(Zelk::Components::GLWidget* view, Zelk::Math::GeometryObjectPoint point);
     void FinishGeometryObjectPointPicked(Zelk::Components::GLWidget* view);
+    // A tooth measurement's click that met no surface of the model.
+    void GeometryObjectPointMissed(Zelk::Components::GLWidget* view);
     void VolumePointPicked(Zelk::Components::GLWidget* view, Zelk::Math::VolumePoint point);
     void FinishVolumePointPicked(Zelk::Components::GLWidget* view);
     // A left click (press and release without a drag) on an implant.

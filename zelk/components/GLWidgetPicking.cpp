@@ -182,6 +182,12 @@ void GLWidget::PickAtPress(const QPoint& position)
         m_cameraStepPending = true;
         return;
     }
+    // A tooth measurement's click beside the model is answered, not taken for a call of the menu.
+    if (objects && !objectHit && !volumeHit && !additionalHit && PickingOf(*scene).IsCurrentToolAvailable()
+        && PickingOf(*scene).GetPickTool() == Geometry::PickTool::ToothMeasurement) {
+        emit GeometryObjectPointMissed(this);
+        return;
+    }
     const bool volumeTool = PickingOf(*scene).GetPickToolHandler().Points().TakesVolumePoints();
     if ((m_secondModelView || volumeTool) && volumeShown && volumeHit) {
         m_pendingVolumePick = true;

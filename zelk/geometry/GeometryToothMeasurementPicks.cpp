@@ -79,30 +79,6 @@ constexpr ParSegment kParSegments[] = {
     { 73, 26, 27 }, { 74, 27, 28 }, { 75, 28, 29 },
 };
 
-// What a right click on the chosen tooth is in the IPA tab's alignment mode: a width point until
-// both are taken, then an axis point until the round is complete; a click after a complete round
-// measures the tooth anew.
-enum class AlignmentStep { Width, Axis, NewRound };
-
-AlignmentStep NextAlignmentStep(const Brackets::ToothBracket& bracket)
-{
-    const Brackets::BracketSettings& s = bracket.GetSettings();
-    if (bracket.GetNextReferencePoint() != 0 || !s.referencePointSet[0] || !s.referencePointSet[1])
-        return AlignmentStep::Width;
-    if (bracket.GetNextMeasurementPoint() != 0 || !bracket.HasAllMeasurementPoints())
-        return AlignmentStep::Axis;
-    return AlignmentStep::NewRound;
-}
-
-void ForgetToothPoints(Brackets::BracketSettings& s)
-{
-    for (int i = 0; i < 4; ++i) {
-        s.referencePointSet[i] = false;
-        s.measurementPointSet[i] = 0;
-    }
-    s.toothMeasured = 0;
-}
-
 bool IsAligningBracket(Geometry& scene, int tooth)
 {
     return IsToothWidth(tooth) && scene.GetToothMeasurementMode() != 0 && scene.IsTabShown(SceneTab::Brackets)
@@ -141,7 +117,69 @@ QString SideViewsOf(int tooth)
         + QCoreApplication::translate("MainWindow", views[1]);
 }
 
+QString ViewName(const char* view) { return QCoreApplication::translate("MainWindow", view); }
+
+// The point a tooth's next click takes and the view the page takes it from, as a box names them:
+// a bracket's round in the alignment mode, else the width's next contact point.
+QString NextPointText(Geometry& scene, int tooth)
+{
+    const bool upper = tooth >= 0 && tooth < 16;
+    const QString bitingSide = QCoreApplication::translate("Geometry", "from the biting side, %1")
+                                   .arg(ViewName(upper ? QT_TRANSLATE_NOOP("MainWindow", "Top view")
+                                                       : QT_TRANSLATE_NOOP("MainWindow", "Bottom view")));
+    const QString first = QCoreApplication::translate("Geometry", "its first contact point with a neighbouring tooth");
+    const QString second = QCoreApplication::translate("Geometry", "its second contact point with a neighbouring tooth");
+    if (!IsAligningBracket(scene, tooth)) {
+        const MeasurementPtr m = FindToothMeasurement(scene, tooth);
+        const bool secondNext = m && m->GetMeasurementType() == Type::PointToPoint && m->GetPoints()[0].defined
+            && !m->GetPoints()[1].defined;
+        return QStringLiteral("%1, %2").arg(secondNext ? second : first, bitingSide);
+    }
+    const Brackets::ToothBracket& bracket = *scene.GetToothBracket(tooth);
+    const bool front = bracket.IsIncisorOrCanine();
+    const QString labialSide = front ? ViewName(QT_TRANSLATE_NOOP("MainWindow", "Front view")) : SideViewsOf(tooth);
+    const QString lingualSide = front ? ViewName(QT_TRANSLATE_NOOP("MainWindow", "Back view")) : SideViewsOf(tooth);
+    const QString fromSide = QCoreApplication::translate("Geometry", "from the crown's side, %1");
+    QString point, view = bitingSide;
+    switch (bracket.GetRoundTaken()) {
+    case 0:
+        point = first;
+        break;
+    case 1:
+        point = second;
+        break;
+    case 2:
+        point = QCoreApplication::translate("Geometry", "its labial point on the crown's gingival edge");
+        view = fromSide.arg(labialSide);
+        break;
+    case 3:
+        point = front ? QCoreApplication::translate("Geometry", "the middle of its incisal edge")
+                      : QCoreApplication::translate("Geometry", "its first cusp");
+        break;
+    default:
+        if (!front && bracket.GetRoundTaken() == 4) {
+            point = QCoreApplication::translate("Geometry", "its second cusp");
+            break;
+        }
+        point = QCoreApplication::translate("Geometry", "its lingual point on the crown's gingival edge");
+        view = fromSide.arg(lingualSide);
+        break;
+    }
+    return QStringLiteral("%1, %2").arg(point, view);
+}
+
 } // namespace
+
+QString MissedToothPointMessage(Geometry& scene)
+{
+    const int tooth = scene.GetParameters().toothMeasurementId;
+    if (!IsToothWidth(tooth) || scene.GetPickTool() != PickTool::ToothMeasurement)
+        return QString();
+    return QCoreApplication::translate("Geometry",
+        "The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.")
+        .arg(Math::FdiOfToothIndex(tooth))
+        .arg(NextPointText(scene, tooth));
+}
 
 QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
@@ -150,15 +188,17 @@ QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoin
         return QString();
     if (IsAligningBracket(scene, tooth))
         return QCoreApplication::translate("Geometry",
-            "The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket's point.")
-            .arg(Math::FdiOfToothIndex(tooth));
+            "The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.")
+            .arg(Math::FdiOfToothIndex(tooth))
+            .arg(NextPointText(scene, tooth));
     // A width is refused only while its tool takes the clicks.
     if (scene.GetPickTool() != PickTool::ToothMeasurement)
         return QString();
     return QCoreApplication::translate("Geometry",
         "The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not "
-        "taken. Right click its two contact points on the crown of %1 itself.")
-        .arg(Math::FdiOfToothIndex(tooth));
+        "taken. Take %2, on the crown of %1 itself.")
+        .arg(Math::FdiOfToothIndex(tooth))
+        .arg(NextPointText(scene, tooth));
 }
 
 QString UnseatedBracketMessage(Geometry& scene)
@@ -167,7 +207,8 @@ QString UnseatedBracketMessage(Geometry& scene)
     if (!IsAligningBracket(scene, tooth))
         return QString();
     const Brackets::ToothBracket& bracket = *scene.GetToothBracket(tooth);
-    if (NextAlignmentStep(bracket) != AlignmentStep::NewRound || bracket.IsUsedAndPositioned())
+    // Asked after the round's last click only, which leaves the round at its start.
+    if (bracket.GetRoundTaken() != 0 || !bracket.IsToothMeasured() || bracket.IsUsedAndPositioned())
         return QString();
     const Brackets::BracketSettings& s = bracket.GetSettings();
     const QString beyond
@@ -224,33 +265,33 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
         }
         Brackets::ToothBracket* bracket
             = type == Type::PointToPoint && scene.GetToothMeasurementMode() != 0 ? scene.GetToothBracket(id) : nullptr;
-        // In the IPA tab the tooth's bracket is measured through: width, axis points, seated.
+        // In the IPA tab the tooth's bracket is measured through in rounds: width, axis points, seated.
         const bool aligning = bracket && IsAligningBracket(scene, id);
         auto set = std::make_unique<History::HistorySet>();
-        const AlignmentStep step = aligning ? NextAlignmentStep(*bracket) : AlignmentStep::Width;
-        if (step == AlignmentStep::Axis) {
-            bracket->AddMeasurementPoint(point, set.get());
-            const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(id));
-            if (bracket->GetNextMeasurementPoint() == 0 && object)
+        const bool widthPoint = !aligning || bracket->GetRoundTaken() < 2;
+        bool taken = true;
+        if (widthPoint) {
+            // A round's first click starts the width over, so the width's points are the round's.
+            if (aligning && bracket->GetRoundTaken() == 0 && m->GetPoints()[0].defined && !m->GetPoints()[1].defined)
+                ResetPoints(scene, m, set.get());
+            taken = AddPoint(scene, m, point, set.get());
+            CalculateParIndexSegments(scene, set.get());
+            if (bracket && !aligning)
+                bracket->AddReferencePoint(point);
+        }
+        if (aligning && taken && bracket->AddRoundPoint(point, set.get())) {
+            if (const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(id)))
                 bracket->SeatMeasured(GetToothSurface(*object), set.get());
+        }
+        if (set->IsEmpty())
+            set.reset();
+        else
             History::HistoryManager::Instance().AddHistorySet(set.release());
-            scene.NotifyModified();
-            scene.NotifyComponentsChanged();
-            scene.NotifyGeometryChanged();
-            return true;
-        }
-        if (step == AlignmentStep::NewRound) {
-            bracket->AddSettingsToHistory(set.get());
-            ForgetToothPoints(bracket->GetSettings());
-        }
-        const bool taken = AddPoint(scene, m, point, set.get());
-        CalculateParIndexSegments(scene, set.get());
-        if (bracket)
-            bracket->AddReferencePoint(point);
-        History::HistoryManager::Instance().AddHistorySet(set.release());
         // A newly measured tooth width may give a jaw enough teeth for its arch curve.
-        if (taken && IsToothWidth(id))
+        if (taken && widthPoint && IsToothWidth(id))
             BuildArchCurves(scene);
+        if (aligning)
+            scene.NotifyModified();
         scene.NotifyComponentsChanged();
         scene.NotifyGeometryChanged();
         return taken;

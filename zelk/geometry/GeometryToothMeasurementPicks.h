@@ -26,8 +26,12 @@ namespace Zelk::Geometry::GeometryMeasurements {
 bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
 // Why a tooth width's point was refused, in the program's language, naming the tooth by its number:
 // it lies on another object than the tooth's crown (in the IPA tab's alignment mode, for its
-// bracket). Empty when it is not refused for that.
+// bracket). Empty when it is not refused for that. The box says which point to take next and from
+// which view, so the click after it takes the point the round is waiting for.
 QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoint& point);
+// A tooth measurement's click that met no surface of the model: the tooth, the point to take next
+// and its view. Empty when no tooth measurement takes the clicks.
+QString MissedToothPointMessage(Geometry& scene);
 // After a taken point: the alignment mode's round for the chosen tooth is complete but its bracket
 // could not be seated (no library, no contact for its back, or the cut across the crown shorter than
 // its distance to the edge, said with both lengths), in the program's language naming the tooth by

@@ -888,10 +888,6 @@ Please check if points are picked correctly</source>
         <translation>لم يُقَس</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>لم تصل النقرة إلى تاج السن %1. انقر على التاج نفسه لأخذ نقطة الحاصرة الخاصة به.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>تعذّر تثبيت حاصرة السن %1 على تاجه. خذ نقاطه مجددًا على التاج أو اختر حاصرة أخرى.</translation>
     </message>
@@ -900,12 +896,56 @@ Please check if points are picked correctly</source>
         <translation>لم يُوضع MotionBar السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم المطلوبة. خذ نقاط السن مرة أخرى على الحافة اللثوية للتاج، أو خفّض المسافة إلى الحافة.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>لم تصل النقرة إلى تاج السن %1: وقعت على سن مجاورة أو على اللثة، ولم يُؤخذ عرضه. انقر بالزر الأيمن نقطتي تماسه على تاج السن %1 نفسه.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>لم تُثبَّت حاصرة السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم التي تطلبها الحاصرة. أدِر النموذج إلى جانب التاج (%4) وانقر نقطتيه الشفوية واللسانية على الحافة اللثوية للتاج حيث تلتقي باللثة، أو خفّض المسافة إلى الحافة.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>من جهة العض، %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>نقطة تماسه الأولى مع سن مجاورة</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>نقطة تماسه الثانية مع سن مجاورة</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>من جانب التاج، %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>نقطته الشفوية على الحافة اللثوية للتاج</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>منتصف حافته القاطعة</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>حدبته الأولى</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>حدبته الثانية</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>نقطته اللسانية على الحافة اللثوية للتاج</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>لم تصب النقرة للسن %1 أي سطح من النموذج، ولم يؤخذ شيء. خذ %2، على تاج السن %1 نفسه.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>لم تصل النقرة إلى تاج السن %1، ولم يؤخذ شيء. خذ %2، على تاج السن %1 نفسه.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>لم تصل النقرة إلى تاج السن %1: وقعت على سن مجاورة أو على اللثة، ولم يؤخذ عرضه. خذ %2، على تاج السن %1 نفسه.</translation>
     </message>
 </context>
 <context>

@@ -888,10 +888,6 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>neměřeno</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Kliknutí nezasáhlo korunku zubu %1. Klikněte přímo na korunku, abyste zadali bod jeho zámku.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Zámek zubu %1 se nepodařilo usadit na jeho korunku. Zadejte jeho body znovu na korunce nebo zvolte jiný zámek.</translation>
     </message>
@@ -900,12 +896,56 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>MotionBar zubu %1 nebyl umístěn: řez jeho korunkou sahá jen %2 mm od okraje, méně než požadovaných %3 mm. Zadejte body zubu znovu na gingiválním okraji korunky, nebo snižte Vzdálenost od okraje.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Kliknutí nezasáhlo korunku zubu %1: dopadlo na sousední zub nebo dáseň a jeho šířka nebyla převzata. Klikněte pravým tlačítkem jeho dva kontaktní body přímo na korunce zubu %1.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>Zámek zubu %1 nebyl usazen: řez jeho korunkou sahá jen %2 mm od okraje, méně než %3 mm, které zámek vyžaduje. Otočte model ke straně korunky (%4) a klikněte jeho labiální a linguální bod na gingiválním okraji korunky, kde se stýká s dásní, nebo snižte Vzdálenost od okraje.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>ze strany žvýkací plochy, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>jeho první kontaktní bod se sousedním zubem</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>jeho druhý kontaktní bod se sousedním zubem</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>ze strany korunky, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>jeho labiální bod na gingiválním okraji korunky</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>střed jeho incizní hrany</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>jeho první hrbolek</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>jeho druhý hrbolek</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>jeho linguální bod na gingiválním okraji korunky</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Kliknutí pro zub %1 nezasáhlo žádný povrch modelu a nic nebylo převzato. Zadejte %2, přímo na korunce zubu %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Kliknutí nezasáhlo korunku zubu %1 a nic nebylo převzato. Zadejte %2, přímo na korunce zubu %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Kliknutí nezasáhlo korunku zubu %1: dopadlo na sousední zub nebo dáseň a jeho šířka nebyla převzata. Zadejte %2, přímo na korunce zubu %1.</translation>
     </message>
 </context>
 <context>

@@ -888,10 +888,6 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <translation>nicht gemessen</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Der Klick hat die Krone von Zahn %1 nicht erreicht. Klicken Sie auf die Krone selbst, um den Punkt seines Brackets zu setzen.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Das Bracket von Zahn %1 konnte nicht auf seine Krone gesetzt werden. Setzen Sie seine Punkte erneut auf der Krone oder wählen Sie ein anderes Bracket.</translation>
     </message>
@@ -900,12 +896,56 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <translation>Der MotionBar von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die verlangten %3 mm. Nehmen Sie die Punkte des Zahns erneut am gingivalen Rand der Krone, oder verringern Sie den Abstand zur Kante.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Der Klick hat die Krone von Zahn %1 nicht erreicht: Er traf einen Nachbarzahn oder das Zahnfleisch, und seine Breite wurde nicht übernommen. Klicken Sie mit der rechten Maustaste seine beiden Kontaktpunkte auf der Krone von %1 selbst.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>Das Bracket von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die %3 mm, die das Bracket verlangt. Drehen Sie das Modell zur Seite der Krone (%4) und klicken Sie seine labialen und lingualen Punkte am gingivalen Rand der Krone, wo sie auf das Zahnfleisch trifft, oder verringern Sie den Abstand zur Kante.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>von der Kauseite, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>seinen ersten Kontaktpunkt mit einem Nachbarzahn</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>seinen zweiten Kontaktpunkt mit einem Nachbarzahn</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>von der Seite der Krone, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>seinen labialen Punkt am gingivalen Rand der Krone</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>die Mitte seiner Schneidekante</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>seinen ersten Höcker</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>seinen zweiten Höcker</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>seinen lingualen Punkt am gingivalen Rand der Krone</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Der Klick für Zahn %1 traf keine Oberfläche des Modells, und nichts wurde übernommen. Setzen Sie %2, auf der Krone von %1 selbst.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Der Klick erreichte die Krone von Zahn %1 nicht, und nichts wurde übernommen. Setzen Sie %2, auf der Krone von %1 selbst.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Der Klick erreichte die Krone von Zahn %1 nicht: Er traf einen Nachbarzahn oder das Zahnfleisch, und seine Breite wurde nicht übernommen. Setzen Sie %2, auf der Krone von %1 selbst.</translation>
     </message>
 </context>
 <context>

@@ -888,10 +888,6 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <translation>ikke målt</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Klikket ramte ikke kronen på tand %1. Klik på selve kronen for at tage dens bracketpunkt.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Bracketten på tand %1 kunne ikke placeres på dens krone. Tag dens punkter igen på kronen, eller vælg en anden bracket.</translation>
     </message>
@@ -900,12 +896,56 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <translation>MotionBar på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de ønskede %3 mm. Tag tandens punkter igen på kronens gingivale rand, eller sænk Afstand til kant.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Klikket ramte ikke kronen på tand %1: det landede på en nabotand eller tandkødet, og dens bredde blev ikke taget. Højreklik dens to kontaktpunkter på selve kronen af %1.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>Bracketten på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de %3 mm bracketten kræver. Drej modellen til kronens side (%4) og klik dens labiale og linguale punkter på kronens gingivale rand, hvor den møder tandkødet, eller sænk Afstand til kant.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>fra tyggefladen, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>dens første kontaktpunkt med en nabotand</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>dens andet kontaktpunkt med en nabotand</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>fra kronens side, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>dens labiale punkt på kronens gingivale kant</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>midten af dens incisalkant</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>dens første cusp</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>dens anden cusp</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>dens linguale punkt på kronens gingivale kant</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Klikket for tand %1 ramte ingen overflade på modellen, og intet blev taget. Tag %2, på selve kronen af %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Klikket nåede ikke kronen af tand %1, og intet blev taget. Tag %2, på selve kronen af %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Klikket nåede ikke kronen af tand %1: det ramte en nabotand eller tandkødet, og dens bredde blev ikke taget. Tag %2, på selve kronen af %1.</translation>
     </message>
 </context>
 <context>

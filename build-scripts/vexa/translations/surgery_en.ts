@@ -888,10 +888,6 @@ Please check if points are picked correctly</translation>
         <translation>not measured</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</translation>
     </message>
@@ -900,12 +896,56 @@ Please check if points are picked correctly</translation>
         <translation>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>from the biting side, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>its first contact point with a neighbouring tooth</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>its second contact point with a neighbouring tooth</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>from the crown&apos;s side, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>its labial point on the crown&apos;s gingival edge</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>the middle of its incisal edge</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>its first cusp</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>its second cusp</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>its lingual point on the crown&apos;s gingival edge</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</translation>
     </message>
 </context>
 <context>

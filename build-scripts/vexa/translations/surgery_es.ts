@@ -888,10 +888,6 @@ Compruebe que los puntos estén bien elegidos</translation>
         <translation>no medido</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>El clic no alcanzó la corona del diente %1. Haga clic en la propia corona para tomar el punto de su bracket.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>No se pudo colocar el bracket del diente %1 en su corona. Vuelva a tomar sus puntos en la corona o elija otro bracket.</translation>
     </message>
@@ -900,12 +896,56 @@ Compruebe que los puntos estén bien elegidos</translation>
         <translation>El MotionBar del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm pedidos. Tome de nuevo los puntos del diente en el borde gingival de la corona, o reduzca la Distancia al borde.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>El clic no alcanzó la corona del diente %1: cayó en un diente vecino o en la encía, y no se tomó su anchura. Haga clic con el botón derecho en sus dos puntos de contacto sobre la propia corona de %1.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>El bracket del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm que pide el bracket. Gire el modelo hacia el lado de la corona (%4) y haga clic en sus puntos labial y lingual en el borde gingival de la corona, donde se une a la encía, o reduzca la Distancia al borde.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>desde el lado oclusal, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>su primer punto de contacto con un diente vecino</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>su segundo punto de contacto con un diente vecino</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>desde el lado de la corona, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>su punto labial en el borde gingival de la corona</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>el centro de su borde incisal</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>su primera cúspide</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>su segunda cúspide</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>su punto lingual en el borde gingival de la corona</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>El clic para el diente %1 no encontró ninguna superficie del modelo y no se tomó nada. Tome %2, en la propia corona del diente %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>El clic no alcanzó la corona del diente %1 y no se tomó nada. Tome %2, en la propia corona del diente %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>El clic no alcanzó la corona del diente %1: cayó en un diente vecino o en la encía, y su anchura no se tomó. Tome %2, en la propia corona del diente %1.</translation>
     </message>
 </context>
 <context>

@@ -888,10 +888,6 @@ Vérifiez que les points sont choisis correctement</translation>
         <translation>non mesuré</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Le clic n&apos;a pas atteint la couronne de la dent %1. Cliquez sur la couronne elle-même pour prendre le point de son attache.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>L&apos;attache de la dent %1 n&apos;a pas pu être posée sur sa couronne. Reprenez ses points sur la couronne ou choisissez une autre attache.</translation>
     </message>
@@ -900,12 +896,56 @@ Vérifiez que les points sont choisis correctement</translation>
         <translation>Le MotionBar de la dent %1 n&apos;a pas été posé : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm demandés. Reprenez les points de la dent sur le bord gingival de la couronne, ou réduisez la Distance au bord.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Le clic n&apos;a pas atteint la couronne de la dent %1 : il est tombé sur une dent voisine ou sur la gencive, et sa largeur n&apos;a pas été prise. Cliquez avec le bouton droit ses deux points de contact sur la couronne de %1 elle-même.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>L&apos;attache de la dent %1 n&apos;a pas été posée : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm que demande l&apos;attache. Tournez le modèle vers le côté de la couronne (%4) et cliquez ses points labial et lingual sur le bord gingival de la couronne, là où elle rejoint la gencive, ou réduisez la Distance au bord.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>depuis la face occlusale, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>son premier point de contact avec une dent voisine</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>son second point de contact avec une dent voisine</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>depuis le côté de la couronne, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>son point labial sur le bord gingival de la couronne</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>le milieu de son bord incisif</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>sa première cuspide</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>sa seconde cuspide</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>son point lingual sur le bord gingival de la couronne</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Le clic pour la dent %1 n&apos;a rencontré aucune surface du modèle, et rien n&apos;a été pris. Prenez %2, sur la couronne même de la dent %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Le clic n&apos;a pas atteint la couronne de la dent %1, et rien n&apos;a été pris. Prenez %2, sur la couronne même de la dent %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Le clic n&apos;a pas atteint la couronne de la dent %1 : il est tombé sur une dent voisine ou la gencive, et sa largeur n&apos;a pas été prise. Prenez %2, sur la couronne même de la dent %1.</translation>
     </message>
 </context>
 <context>

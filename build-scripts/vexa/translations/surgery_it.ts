@@ -888,10 +888,6 @@ Verificare che i punti siano scelti correttamente</translation>
         <translation>non misurato</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Il clic non ha raggiunto la corona del dente %1. Fare clic sulla corona stessa per prendere il punto del suo attacco.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Non è stato possibile posizionare l&apos;attacco del dente %1 sulla sua corona. Riprendere i suoi punti sulla corona o scegliere un altro attacco.</translation>
     </message>
@@ -900,12 +896,56 @@ Verificare che i punti siano scelti correttamente</translation>
         <translation>Il MotionBar del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti. Riprendere i punti del dente sul margine gengivale della corona, o ridurre la Distanza dal bordo.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Il clic non ha raggiunto la corona del dente %1: è caduto su un dente vicino o sulla gengiva, e la sua larghezza non è stata presa. Fare clic con il tasto destro sui suoi due punti di contatto sulla corona stessa di %1.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>L&apos;attacco del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti dall&apos;attacco. Ruotare il modello verso il lato della corona (%4) e fare clic sui suoi punti labiale e linguale sul margine gengivale della corona, dove incontra la gengiva, o ridurre la Distanza dal bordo.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>dal lato occlusale, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>il suo primo punto di contatto con un dente vicino</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>il suo secondo punto di contatto con un dente vicino</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>dal lato della corona, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>il suo punto labiale sul margine gengivale della corona</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>il centro del suo margine incisale</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>la sua prima cuspide</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>la sua seconda cuspide</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>il suo punto linguale sul margine gengivale della corona</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Il clic per il dente %1 non ha incontrato alcuna superficie del modello e non è stato preso nulla. Prendere %2, sulla corona stessa del dente %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Il clic non ha raggiunto la corona del dente %1 e non è stato preso nulla. Prendere %2, sulla corona stessa del dente %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Il clic non ha raggiunto la corona del dente %1: è caduto su un dente vicino o sulla gengiva e la sua larghezza non è stata presa. Prendere %2, sulla corona stessa del dente %1.</translation>
     </message>
 </context>
 <context>

@@ -888,10 +888,6 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <translation>nie zmierzono</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Kliknięcie nie trafiło w koronę zęba %1. Kliknij na samą koronę, aby wskazać punkt jego zamka.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Nie udało się osadzić zamka zęba %1 na jego koronie. Wskaż ponownie jego punkty na koronie lub wybierz inny zamek.</translation>
     </message>
@@ -900,12 +896,56 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <translation>MotionBar zęba %1 nie został umieszczony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż żądane %3 mm. Zaznacz ponownie punkty zęba na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Kliknięcie nie trafiło w koronę zęba %1: trafiło w sąsiedni ząb lub dziąsło i jego szerokość nie została pobrana. Kliknij prawym przyciskiem jego dwa punkty styczne na samej koronie zęba %1.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>Zamek zęba %1 nie został osadzony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż %3 mm, których wymaga zamek. Obróć model do boku korony (%4) i kliknij jego punkty wargowy i językowy na brzegu dziąsłowym korony, tam gdzie styka się z dziąsłem, lub zmniejsz Odległość od brzegu.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>od strony żującej, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>jego pierwszy punkt styku z sąsiednim zębem</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>jego drugi punkt styku z sąsiednim zębem</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>z boku korony, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>jego punkt wargowy na brzegu dziąsłowym korony</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>środek jego brzegu siecznego</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>jego pierwszy guzek</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>jego drugi guzek</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>jego punkt językowy na brzegu dziąsłowym korony</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Kliknięcie dla zęba %1 nie trafiło w żadną powierzchnię modelu i nic nie zostało pobrane. Wskaż %2, na samej koronie zęba %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Kliknięcie nie trafiło w koronę zęba %1 i nic nie zostało pobrane. Wskaż %2, na samej koronie zęba %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Kliknięcie nie trafiło w koronę zęba %1: trafiło w sąsiedni ząb lub dziąsło i jego szerokość nie została pobrana. Wskaż %2, na samej koronie zęba %1.</translation>
     </message>
 </context>
 <context>

@@ -888,10 +888,6 @@ Please check if points are picked correctly</source>
         <translation>не измерено</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Щелчок не попал в коронку зуба %1. Щёлкните по самой коронке, чтобы взять точку его брекета.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Не удалось установить брекет зуба %1 на его коронку. Укажите его точки на коронке заново или выберите другой брекет.</translation>
     </message>
@@ -900,12 +896,56 @@ Please check if points are picked correctly</source>
         <translation>MotionBar зуба %1 не размещён: сечение его коронки тянется лишь на %2 мм от края, меньше требуемых %3 мм. Укажите точки зуба заново на десневом крае коронки или уменьшите Расстояние до края.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Щелчок не попал в коронку зуба %1: он пришёлся на соседний зуб или десну, и его ширина не взята. Щёлкните правой кнопкой две его контактные точки на самой коронке зуба %1.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>Брекет зуба %1 не установлен: сечение его коронки тянется лишь на %2 мм от края, меньше %3 мм, которые требует брекет. Поверните модель к стороне коронки (%4) и укажите его вестибулярную и язычную точки на десневом крае коронки, там, где она встречается с десной, или уменьшите Расстояние до края.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>с жевательной стороны, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>его первую точку контакта с соседним зубом</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>его вторую точку контакта с соседним зубом</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>со стороны коронки, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>его губную точку на десневом крае коронки</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>середину его режущего края</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>его первый бугорок</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>его второй бугорок</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>его язычную точку на десневом крае коронки</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Щелчок для зуба %1 не попал ни на одну поверхность модели, и ничего не взято. Укажите %2, на самой коронке зуба %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Щелчок не попал в коронку зуба %1, и ничего не взято. Укажите %2, на самой коронке зуба %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Щелчок не попал в коронку зуба %1: он пришёлся на соседний зуб или десну, и его ширина не взята. Укажите %2, на самой коронке зуба %1.</translation>
     </message>
 </context>
 <context>

@@ -888,10 +888,6 @@ Skontrolujte, či sú body vybrané správne</translation>
         <translation>nezmerané</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Kliknutie nezasiahlo korunku zuba %1. Kliknite priamo na korunku, aby ste zadali bod jeho zámku.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Zámok zuba %1 sa nepodarilo osadiť na jeho korunku. Zadajte jeho body znova na korunke alebo zvoľte iný zámok.</translation>
     </message>
@@ -900,12 +896,56 @@ Skontrolujte, či sú body vybrané správne</translation>
         <translation>MotionBar zuba %1 nebol umiestnený: rez jeho korunkou siaha len %2 mm od okraja, menej ako požadovaných %3 mm. Zadajte body zuba znova na gingiválnom okraji korunky alebo znížte Vzdialenosť od okraja.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Kliknutie nezasiahlo korunku zuba %1: dopadlo na susedný zub alebo ďasno a jeho šírka nebola prevzatá. Kliknite pravým tlačidlom jeho dva kontaktné body priamo na korunke zuba %1.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>Zámok zuba %1 nebol osadený: rez jeho korunkou siaha len %2 mm od okraja, menej ako %3 mm, ktoré zámok vyžaduje. Otočte model k strane korunky (%4) a kliknite jeho labiálny a linguálny bod na gingiválnom okraji korunky, kde sa stretáva s ďasnom, alebo znížte Vzdialenosť od okraja.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>zo strany žuvacej plochy, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>jeho prvý kontaktný bod so susedným zubom</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>jeho druhý kontaktný bod so susedným zubom</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>zo strany korunky, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>jeho labiálny bod na gingiválnom okraji korunky</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>stred jeho incíznej hrany</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>jeho prvý hrbolček</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>jeho druhý hrbolček</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>jeho linguálny bod na gingiválnom okraji korunky</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Kliknutie pre zub %1 nezasiahlo žiadny povrch modelu a nič nebolo prevzaté. Zadajte %2, priamo na korunke zuba %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Kliknutie nezasiahlo korunku zuba %1 a nič nebolo prevzaté. Zadajte %2, priamo na korunke zuba %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Kliknutie nezasiahlo korunku zuba %1: dopadlo na susedný zub alebo ďasno a jeho šírka nebola prevzatá. Zadajte %2, priamo na korunke zuba %1.</translation>
     </message>
 </context>
 <context>

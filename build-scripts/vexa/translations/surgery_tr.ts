@@ -888,10 +888,6 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <translation>ölçülmedi</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Tıklama %1 numaralı dişin kronuna ulaşmadı. Braketinin noktasını almak için kronun kendisine tıklayın.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>%1 numaralı dişin braketi kronuna yerleştirilemedi. Noktalarını kron üzerinde yeniden alın veya başka bir braket seçin.</translation>
     </message>
@@ -900,12 +896,56 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <translation>%1 numaralı dişin MotionBar&apos;ı yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, istenen %3 mm&apos;den kısa. Dişin noktalarını kronun dişeti kenarında yeniden alın veya Kenara mesafe değerini düşürün.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Tıklama %1 numaralı dişin kronuna ulaşmadı: komşu dişe veya dişetine denk geldi ve genişliği alınmadı. İki temas noktasını %1 numaralı dişin kronunun kendisinde sağ tıklayın.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>%1 numaralı dişin braketi yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, braketin istediği %3 mm&apos;den kısa. Modeli kronun yanına çevirin (%4) ve labial ve lingual noktalarını kronun dişetiyle birleştiği dişeti kenarında tıklayın veya Kenara mesafe değerini düşürün.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>çiğneme yüzeyinden, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>komşu dişle ilk temas noktası</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>komşu dişle ikinci temas noktası</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>kronun yanından, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>kronun dişeti kenarındaki labial noktası</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>kesici kenarının ortası</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>ilk tüberkülü</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>ikinci tüberkülü</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>kronun dişeti kenarındaki lingual noktası</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>%1 numaralı diş için tıklama modelin hiçbir yüzeyine denk gelmedi ve hiçbir şey alınmadı. %2 noktasını doğrudan %1 dişinin kronu üzerinde alın.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Tıklama %1 numaralı dişin kronuna ulaşmadı ve hiçbir şey alınmadı. %2 noktasını doğrudan %1 dişinin kronu üzerinde alın.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Tıklama %1 numaralı dişin kronuna ulaşmadı: komşu dişe veya dişetine düştü ve genişliği alınmadı. %2 noktasını doğrudan %1 dişinin kronu üzerinde alın.</translation>
     </message>
 </context>
 <context>

@@ -888,10 +888,6 @@ Please check if points are picked correctly</source>
         <translation>не виміряно</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Клацання не влучило в коронку зуба %1. Клацніть на саму коронку, щоб узяти точку його брекета.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Не вдалося встановити брекет зуба %1 на його коронку. Вкажіть його точки на коронці знову або виберіть інший брекет.</translation>
     </message>
@@ -900,12 +896,56 @@ Please check if points are picked correctly</source>
         <translation>MotionBar зуба %1 не розміщено: переріз його коронки сягає лише %2 мм від краю, менше за потрібні %3 мм. Вкажіть точки зуба знову на ясенному краї коронки або зменште Відстань до краю.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Клацання не влучило в коронку зуба %1: воно припало на сусідній зуб або ясна, і його ширину не взято. Клацніть правою кнопкою дві його контактні точки на самій коронці зуба %1.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>Брекет зуба %1 не встановлено: переріз його коронки сягає лише %2 мм від краю, менше за %3 мм, яких потребує брекет. Поверніть модель до боку коронки (%4) і вкажіть його вестибулярну та язикову точки на ясенному краї коронки, там, де вона сходиться з яснами, або зменште Відстань до краю.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>з жувального боку, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>його першу точку контакту із сусіднім зубом</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>його другу точку контакту із сусіднім зубом</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>з боку коронки, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>його губну точку на ясеневому краї коронки</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>середину його різального краю</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>його перший горбик</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>його другий горбик</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>його язикову точку на ясеневому краї коронки</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Клацання для зуба %1 не влучило в жодну поверхню моделі, і нічого не взято. Вкажіть %2, на самій коронці зуба %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Клацання не влучило в коронку зуба %1, і нічого не взято. Вкажіть %2, на самій коронці зуба %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Клацання не влучило в коронку зуба %1: воно припало на сусідній зуб або ясна, і його ширину не взято. Вкажіть %2, на самій коронці зуба %1.</translation>
     </message>
 </context>
 <context>

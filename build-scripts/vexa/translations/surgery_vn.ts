@@ -888,10 +888,6 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <translation>chưa đo</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
-        <translation>Cú nhấp không chạm tới thân răng %1. Hãy nhấp vào chính thân răng để lấy điểm mắc cài của nó.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Không thể đặt mắc cài của răng %1 lên thân răng. Hãy lấy lại các điểm của nó trên thân răng hoặc chọn mắc cài khác.</translation>
     </message>
@@ -900,12 +896,56 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <translation>MotionBar của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm được yêu cầu. Hãy lấy lại các điểm của răng trên bờ nướu của thân răng, hoặc giảm Khoảng cách tới mép.</translation>
     </message>
     <message>
-        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Right click its two contact points on the crown of %1 itself.</source>
-        <translation>Cú nhấp không chạm tới thân răng %1: nó rơi vào răng bên cạnh hoặc nướu, và chiều rộng của nó chưa được lấy. Hãy nhấp chuột phải vào hai điểm tiếp xúc của nó trên chính thân răng %1.</translation>
-    </message>
-    <message>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Turn the model to the crown&apos;s side (%4) and click its labial and lingual points on the crown&apos;s gingival edge, where it meets the gum, or lower its Distance to edge.</source>
         <translation>Mắc cài của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm mà mắc cài yêu cầu. Hãy xoay mô hình sang mặt bên của thân răng (%4) và bấm các điểm phía môi và phía lưỡi của nó trên bờ nướu của thân răng, nơi nó gặp nướu, hoặc giảm Khoảng cách tới mép.</translation>
+    </message>
+    <message>
+        <source>from the biting side, %1</source>
+        <translation>từ mặt nhai, %1</translation>
+    </message>
+    <message>
+        <source>its first contact point with a neighbouring tooth</source>
+        <translation>điểm tiếp xúc thứ nhất với răng bên cạnh</translation>
+    </message>
+    <message>
+        <source>its second contact point with a neighbouring tooth</source>
+        <translation>điểm tiếp xúc thứ hai với răng bên cạnh</translation>
+    </message>
+    <message>
+        <source>from the crown&apos;s side, %1</source>
+        <translation>từ phía bên của thân răng, %1</translation>
+    </message>
+    <message>
+        <source>its labial point on the crown&apos;s gingival edge</source>
+        <translation>điểm phía môi trên bờ nướu của thân răng</translation>
+    </message>
+    <message>
+        <source>the middle of its incisal edge</source>
+        <translation>điểm giữa bờ cắn</translation>
+    </message>
+    <message>
+        <source>its first cusp</source>
+        <translation>núm răng thứ nhất</translation>
+    </message>
+    <message>
+        <source>its second cusp</source>
+        <translation>núm răng thứ hai</translation>
+    </message>
+    <message>
+        <source>its lingual point on the crown&apos;s gingival edge</source>
+        <translation>điểm phía lưỡi trên bờ nướu của thân răng</translation>
+    </message>
+    <message>
+        <source>The click of tooth %1 met no surface of the model, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Cú nhấp cho răng %1 không chạm vào bề mặt nào của mô hình và không có gì được lấy. Hãy lấy %2, ngay trên thân răng %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1, and nothing was taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Cú nhấp không chạm tới thân răng %1 và không có gì được lấy. Hãy lấy %2, ngay trên thân răng %1.</translation>
+    </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1: it landed on a neighbour or the gum, and its width was not taken. Take %2, on the crown of %1 itself.</source>
+        <translation>Cú nhấp không chạm tới thân răng %1: nó rơi vào răng bên cạnh hoặc nướu, và chiều rộng của răng không được lấy. Hãy lấy %2, ngay trên thân răng %1.</translation>
     </message>
 </context>
 <context>
