@@ -379,15 +379,16 @@ void ContourTabWidget::SegmentTeeth(Geometry::Geometry& scene)
     std::wstring failedNames;
     std::wstring crownStepFailures;
     std::vector<Geometry::ToothCutFailure> cutFailures, crownDefects;
-    if (!Steps::SegmentTeethAndAddCones(scene, failedNames, nullptr, &crownStepFailures, &cutFailures, &crownDefects)) {
+    Steps::CrownCounts counts;
+    if (!Steps::SegmentTeethAndAddCones(scene, failedNames, nullptr, &crownStepFailures, &cutFailures, &crownDefects, &counts)) {
         if (!cutFailures.empty())
-            SegmentationFailureMessage::ShowCutFailures(this, cutFailures);
+            SegmentationFailureMessage::ShowCutFailures(this, cutFailures, &counts);
         else
             SegmentationFailureMessage::Show(this, failedNames);
     }
     else if (!crownStepFailures.empty() || !crownDefects.empty())
         // The teeth are kept all the same, but they want a look before the set-up.
-        SegmentationFailureMessage::CreateCrownStepWarning(this, crownStepFailures, crownDefects)->exec();
+        SegmentationFailureMessage::CreateCrownStepWarning(this, crownStepFailures, crownDefects, &counts)->exec();
 }
 
 } // namespace Zelk::Components
