@@ -440,6 +440,48 @@ TEST_F(ContourTabSegmentation, CreateContourWantsFourPoints)
     EXPECT_FALSE(contour->IsFinished());
 }
 
+// Points that make no contour: "Create contour" names the tooth and why, the points stay, and the
+// Finish of the cut stops on that tooth, its box counting the crowns clicked and the crowns cut.
+TEST_F(ContourTabSegmentation, AContourThatCannotBeMadeIsNamedAndStopsTheCutWithTheCounts)
+{
+    OpenAt(4, 2, 0.0f, { k42, k41, k31 });
+    Zelk::Contours::ToothContour* contour = Scene().GetToothContourOfIndex(k41);
+    ASSERT_NE(contour, nullptr);
+    // Picked on an object of the upper jaw the scene does not hold: on no face of this jaw.
+    std::vector<Zelk::Math::GeometryObjectPoint>& points = contour->GetPoints();
+    points.resize(4);
+    for (Zelk::Math::GeometryObjectPoint& p : points)
+        p.objectType = 0;
+    contour->SetFinished(false);
+    SceneTest::EditParameters(Scene(), [&](auto& p) {
+        p.currentContourTooth = k41;
+        p.contourTooth = k41;
+    });
+    const ShownBoxes failed = Click(Button("ChangeCreateContourButton"));
+    ASSERT_EQ(failed.count, 1);
+    EXPECT_EQ(failed.title, QStringLiteral("Error"));
+    EXPECT_EQ(failed.text,
+        QStringLiteral("The contour of tooth 41 could not be made: the points picked do not lie round the tooth on the jaw; "
+                       "pick at least 4 points round its foot."));
+    EXPECT_EQ(contour->GetPoints().size(), 4u) << "the points stay for the user to mend";
+    EXPECT_FALSE(contour->IsFinished());
+
+    ASSERT_EQ(ClickNext(4).count, 0);
+    ASSERT_EQ(Scene().GetContourStep(), 6);
+    const ShownBoxes finish = ClickNext(6);
+    ASSERT_EQ(finish.count, 1);
+    EXPECT_EQ(finish.title, QStringLiteral("Teeth segmentation failed!"));
+    EXPECT_EQ(finish.icon, QMessageBox::Critical);
+    EXPECT_EQ(finish.text,
+        QStringLiteral("Please check contours on:\nTooth: 41: no contour was made from the points picked round it: the "
+                       "points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot\n"
+                       "Crowns clicked: 3, crowns cut: 0."));
+    // Nothing is cut; 41 is opened again in the lower contour step, its points as picked.
+    EXPECT_EQ(Scene().GetContourStep(), 4);
+    EXPECT_EQ(Scene().GetParameters().currentContourTooth, k41);
+    EXPECT_EQ(Scene().GetToothContourOfIndex(k41)->GetPoints().size(), 4u);
+}
+
 // The cone size of a cone step: one undo step per use of the box, the stored setting untouched.
 TEST_F(ContourTabSegmentation, ConeSizeIsTheScenesOneUndoStepPerUse)
 {
