@@ -161,6 +161,23 @@ protected:
         return shown;
     }
 
+    // The lower checking step with 41's contour open for picking again, its first points left.
+    Zelk::Contours::ToothContour* OpenPicking41(std::size_t points)
+    {
+        constexpr int k41 = 24;
+        OpenAt(4, 2, 0.0f, { 25, k41, 16 });
+        Zelk::Contours::ToothContour* contour = Scene().GetToothContourOfIndex(k41);
+        if (!contour)
+            return nullptr;
+        contour->GetPoints().resize(points);
+        contour->SetFinished(false);
+        SceneTest::EditParameters(Scene(), [&](auto& p) {
+            p.currentContourTooth = k41;
+            p.contourTooth = k41;
+        });
+        return contour;
+    }
+
     std::unique_ptr<Zelk::Studies::Study> m_study;
     std::unique_ptr<ContourTabWidget> m_tab;
 };
@@ -423,15 +440,8 @@ TEST_F(ContourTabSegmentation, FinishReachesTheSetup)
 // "Create contour" of a checking step on a tooth with too few points warns and traces nothing.
 TEST_F(ContourTabSegmentation, CreateContourWantsFourPoints)
 {
-    OpenAt(4, 2, 0.0f, { k42, k41, k31 });
-    Zelk::Contours::ToothContour* contour = Scene().GetToothContourOfIndex(k41);
+    Zelk::Contours::ToothContour* contour = OpenPicking41(3);
     ASSERT_NE(contour, nullptr);
-    contour->GetPoints().resize(3);
-    contour->SetFinished(false);
-    SceneTest::EditParameters(Scene(), [&](auto& p) {
-        p.currentContourTooth = k41;
-        p.contourTooth = k41;
-    });
     const ShownBoxes shown = Click(Button("ChangeCreateContourButton"));
     EXPECT_EQ(shown.count, 1);
     EXPECT_EQ(shown.title, QStringLiteral("Warning"));
@@ -444,19 +454,11 @@ TEST_F(ContourTabSegmentation, CreateContourWantsFourPoints)
 // Finish of the cut stops on that tooth, its box counting the crowns clicked and the crowns cut.
 TEST_F(ContourTabSegmentation, AContourThatCannotBeMadeIsNamedAndStopsTheCutWithTheCounts)
 {
-    OpenAt(4, 2, 0.0f, { k42, k41, k31 });
-    Zelk::Contours::ToothContour* contour = Scene().GetToothContourOfIndex(k41);
+    Zelk::Contours::ToothContour* contour = OpenPicking41(4);
     ASSERT_NE(contour, nullptr);
     // Picked on an object of the upper jaw the scene does not hold: on no face of this jaw.
-    std::vector<Zelk::Math::GeometryObjectPoint>& points = contour->GetPoints();
-    points.resize(4);
-    for (Zelk::Math::GeometryObjectPoint& p : points)
+    for (Zelk::Math::GeometryObjectPoint& p : contour->GetPoints())
         p.objectType = 0;
-    contour->SetFinished(false);
-    SceneTest::EditParameters(Scene(), [&](auto& p) {
-        p.currentContourTooth = k41;
-        p.contourTooth = k41;
-    });
     const ShownBoxes failed = Click(Button("ChangeCreateContourButton"));
     ASSERT_EQ(failed.count, 1);
     EXPECT_EQ(failed.title, QStringLiteral("Error"));

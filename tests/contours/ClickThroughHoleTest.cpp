@@ -16,17 +16,8 @@ namespace {
 // A closed box 10 mm a side in 1 mm cells, facing out, with a hole in its top round (5, 5).
 ContourTest::TestMesh HoledBox(float radius)
 {
-    ContourTest::TestMesh box = ContourTest::MakeBox(10, 10.0);
-    ContourTest::TestMesh holed = box;
-    holed.faces.clear();
-    for (const Zelk::Geometry::RenderableFace& face : box.faces) {
-        Point middle;
-        for (std::uint32_t v : face.indices)
-            middle += box.vertices[v].position / 3.0f;
-        if (middle.z < 9.99f || std::hypot(middle.x - 5.0f, middle.y - 5.0f) >= radius)
-            holed.faces.push_back(face);
-    }
-    return holed;
+    const float top = 10.0f;
+    return ContourTest::WithHole(ContourTest::MakeBox(10, 10.0), Point(5.0f, 5.0f, 0.0f), radius, &top);
 }
 
 // The click where the ray down through (x, y) meets the face at height z.
@@ -51,16 +42,6 @@ GeometryObjectPoint ClickAt(const ContourTest::TestMesh& mesh, float x, float y,
     return click;
 }
 
-Zelk::Contours::ContourMesh MeshOf(const ContourTest::TestMesh& mesh)
-{
-    Zelk::Contours::ContourMesh view;
-    view.vertices = mesh.vertices.data();
-    view.vertexCount = static_cast<unsigned>(mesh.vertices.size());
-    view.faces = mesh.faces.data();
-    view.faceCount = static_cast<unsigned>(mesh.faces.size());
-    return view;
-}
-
 } // namespace
 
 // Seen from above through the hole the click lands on the inside of the bottom: it goes to the
@@ -68,8 +49,11 @@ Zelk::Contours::ContourMesh MeshOf(const ContourTest::TestMesh& mesh)
 // inside of the bottom with no rim near its line of sight, and one with no view.
 TEST(ClickThroughHoleTest, AClickThroughAHoleGoesToItsRimAndOthersStay)
 {
-    const ContourTest::TestMesh box = HoledBox(1.6f);
-    const Zelk::Contours::ContourMesh mesh = MeshOf(box);
+    ContourTest::Scene scene;
+    scene.meshes[0] = HoledBox(1.6f);
+    const ContourTest::TestMesh& box = scene.meshes[0];
+    Zelk::Contours::ContourMesh mesh;
+    ASSERT_TRUE(scene.GetContourMesh(0, mesh, false));
     ClickThroughHole holes(mesh);
     const Zelk::Math::VectorD fromAbove(0.0, 0.0, 1.0);
 

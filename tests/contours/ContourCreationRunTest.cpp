@@ -443,25 +443,6 @@ TEST_F(RunFixture, AClickOnACrownHidingItsFootFromATurnedViewMeansTheFootAlongIt
     }
 }
 
-namespace {
-
-// The jaw without the faces whose middle lies within radius of the place in plan: a hole in its scan.
-ContourTest::TestMesh WithHole(const ContourTest::TestMesh& mesh, const Point& at, float radius)
-{
-    ContourTest::TestMesh holed = mesh;
-    holed.faces.clear();
-    for (const Zelk::Geometry::RenderableFace& face : mesh.faces) {
-        Point middle;
-        for (std::uint32_t v : face.indices)
-            middle += mesh.vertices[v].position / 3.0f;
-        if (std::hypot(middle.x - at.x, middle.y - at.y) >= radius)
-            holed.faces.push_back(face);
-    }
-    return holed;
-}
-
-} // namespace
-
 // A hole in the scan on the crown's neck between two picks: the line runs round it along its rim
 // and the contour closes, or, where the hole is wider than the corridor between the picks, the run
 // fails and keeps why with the contour, the two picks the way between is stuck.
@@ -477,7 +458,7 @@ TEST_F(RunFixture, AHoleOnTheLineIsCrossedAlongItsRimOrTheContourSaysWhy)
     for (const float radius : { 0.3f, 0.6f, 1.2f, 1.8f, 2.2f }) {
         SCOPED_TRACE(radius);
         Scene scene;
-        scene.meshes[kJaw] = WithHole(jaw.mesh, at, radius);
+        scene.meshes[kJaw] = ContourTest::WithHole(jaw.mesh, at, radius);
         ASSERT_LT(scene.meshes[kJaw].faces.size(), jaw.mesh.faces.size());
         const auto picks = CrownPicks(jaw, 2, 5, jaw.neckRadius + 0.3f);
         const auto contour = AddContour(scene, picks);

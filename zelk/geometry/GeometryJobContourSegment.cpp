@@ -201,13 +201,14 @@ void GeometryJobContour::SegmentJaw(bool upper, JawSegment& jaw, History::Histor
     const int first = upper ? 0 : kJawTeeth;
     std::vector<int> contoured;
     // A tooth clicked round whose points gave no contour is not cut round its points: it stops the
-    // cut, named with why, so that no crown clicked goes missing behind a success.
+    // cut, named with why, so that no crown clicked goes missing behind a success. A record without
+    // points was not clicked.
     std::vector<ToothCutFailure> unmade;
     for (int t = first; t < first + kJawTeeth; ++t) {
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         if (contour)
             contour->ClearFailedPlace();
-        if (contour && !contour->IsFinished() && contour->GetTraceFailure().Failed()) {
+        if (contour && !contour->IsFinished() && !contour->GetPoints().empty() && contour->GetTraceFailure().Failed()) {
             ToothCutFailure failure;
             failure.tooth = static_cast<unsigned>(t);
             failure.reason = ToothCutFailure::Reason::ContourNotMade;
