@@ -35,6 +35,7 @@ int IndexOf(int fdi) { return (fdi / 10 - 1) * 8 + fdi % 10 - 1; }
 int FdiOf(unsigned index) { return (static_cast<int>(index) / 8 + 1) * 10 + static_cast<int>(index) % 8 + 1; }
 
 // The step's view of a jaw: straight onto its occlusal side, the pick's x and y the jaw's in mm.
+// (Turned views are the click model's rows.)
 Zelk::Math::Matrix OcclusalView(bool upper)
 {
     Zelk::Math::Matrix view;
@@ -66,9 +67,12 @@ Traced ClickAndTrace(Geometry& scene, const Jaws& jaws, int fdi, const Generated
     const auto type = static_cast<unsigned>(upper ? 0 : 0x10000);
     Traced traced;
     for (const GeneratedJaws::ClickPlace& place : GeneratedJaws::ClickPlaces(jaw, fdi, clicking)) {
-        const Zelk::Math::Point at = jaw.FootInPlane(fdi, place.direction, place.out);
+        // Where the view shows the place on the jaw's surface.
+        Zelk::Math::Point at = jaw.FootInPlane(fdi, place.direction, place.out);
+        at.z = static_cast<float>(jaw.SurfaceZ(at.x, at.y));
+        const Zelk::Math::Point seen = at * view;
         GeometryObjectPoint hit;
-        if (!scene.PickGeometryObjectPoint(at.x, upper ? at.y : -at.y, view, hit, type, type))
+        if (!scene.PickGeometryObjectPoint(seen.x, seen.y, view, hit, type, type))
             continue;
         if (Zelk::Geometry::GeometryMeasurements::AddToothContourPoint(scene, hit))
             ++traced.clicks;
@@ -86,7 +90,10 @@ struct HoleCase {
     GeneratedJaws::Clicking clicking;
 };
 
-void PrintTo(const HoleCase& c, std::ostream* out) { *out << c.name << ", " << c.clicking.points << " points " << c.clicking.out << " mm out"; }
+void PrintTo(const HoleCase& c, std::ostream* out)
+{
+    *out << c.name << ", " << c.clicking.points << " points " << c.clicking.out << " mm out";
+}
 
 GeneratedJaws::Settings WithFootHoles(std::vector<GeneratedJaws::Settings::FootHole> holes, double contacts = 0.0, double cell = 0.3)
 {
