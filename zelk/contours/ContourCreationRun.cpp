@@ -79,6 +79,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     GeometryObjectPoint references[4];
     Math::Point axisA, axisB;
     ToothContour work(m_scene);
+    // The contour traced from the user's clicks, which keeps why a trace failed.
+    ToothContour* clicked = nullptr;
     if (referenceMode && m_scene->GetToothReferencePoints(tooth, references)) {
         if (contour && contour->IsFinished())
             return true;
@@ -96,14 +98,13 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         for (const GeometryObjectPoint& p : contour->GetPoints())
             work.SetViewOfClick(p.position, contour->ViewOfClick(p.position, {}));
         TakeClicksThroughHolesToTheirRims(tooth, work);
-    }
-    const bool anchored = anchors.size() == 4;
-    // Until the trace makes the contour, what stops it is lost after the search unless said sooner.
-    if (contour) {
+        // Until the trace makes the contour, what stops it is lost after the search unless said sooner.
+        clicked = contour.get();
         ContourTraceFailure lost;
         lost.reason = Reason::Lost;
-        contour->SetTraceFailure(lost);
+        clicked->SetTraceFailure(lost);
     }
+    const bool anchored = anchors.size() == 4;
 
     std::vector<unsigned> region;
     if (referenceMode)
@@ -113,7 +114,7 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     std::vector<GeometryObjectPoint>& picked = work.GetPoints();
     work.ProjectPointsOntoRegion(region, picked);
     if (picked.size() < 2)
-        return Failed(tooth, "the projection of the picked points", contour.get(), Reason::TooFewPoints);
+        return Failed(tooth, "the projection of the picked points", clicked, Reason::TooFewPoints);
 
     // Seen from the side the jaw is seen from (found from the region's mean normal), the path
     // between two clicks keeps to the tube along their chord: it follows the crown's foot where a
@@ -161,17 +162,17 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         // The line is the cheapest closed way past every click, each way between two clicks inside
         // their tube: one search, so that where one way ends does not bind the next.
         if (!corridors)
-            return Failed(tooth, "the side the clicks are seen from", contour.get(), Reason::TooFewPoints);
+            return Failed(tooth, "the side the clicks are seen from", clicked, Reason::TooFewPoints);
         std::size_t stuck = 0;
         std::vector<GeometryObjectPoint> passes;
         if (!work.FindLineRoundClicks(path, GetSearchData(picked.front().objectType), region, picked, view, kCorridorFloor, tubes,
                 &stuck, &passes)) {
             if (tubes.empty())
-                return Failed(tooth, "a click on no face of the jaw", contour.get(), Reason::TooFewPoints);
+                return Failed(tooth, "a click on no face of the jaw", clicked, Reason::TooFewPoints);
             const int from = static_cast<int>(stuck + 1), to = static_cast<int>((stuck + 1) % picked.size() + 1);
             Utils::Log("ContourCreationRun: tooth %d has no path from click %d to click %d inside the tube between them",
                 Math::FdiOfToothIndex(tooth), from, to);
-            return Failed(tooth, "the path search inside the clicks' tubes", contour.get(), Reason::NoPath, from, to);
+            return Failed(tooth, "the path search inside the clicks' tubes", clicked, Reason::NoPath, from, to);
         }
         for (std::size_t i = 0; i < picked.size() && i < passes.size(); ++i)
             if (seen[i] != view)
@@ -205,7 +206,7 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     if (path.empty())
         return Failed(tooth, "the removal of short segments");
     if (picked.empty())
-        return Failed(tooth, "the projection of the picked points", contour.get(), Reason::TooFewPoints);
+        return Failed(tooth, "the projection of the picked points", clicked, Reason::TooFewPoints);
 
     // Commit: a new contour enters the map, the old points go last first, the new ones come in
     // order, then the flag; the step undoes all of it.
