@@ -161,6 +161,23 @@ protected:
         return shown;
     }
 
+    // The lower checking step with 41's contour open for picking again, its first points left.
+    Zelk::Contours::ToothContour* OpenPicking41(std::size_t points)
+    {
+        constexpr int k41 = 24;
+        OpenAt(4, 2, 0.0f, { 25, k41, 16 });
+        Zelk::Contours::ToothContour* contour = Scene().GetToothContourOfIndex(k41);
+        if (!contour)
+            return nullptr;
+        contour->GetPoints().resize(points);
+        contour->SetFinished(false);
+        SceneTest::EditParameters(Scene(), [&](auto& p) {
+            p.currentContourTooth = k41;
+            p.contourTooth = k41;
+        });
+        return contour;
+    }
+
     std::unique_ptr<Zelk::Studies::Study> m_study;
     std::unique_ptr<ContourTabWidget> m_tab;
 };
@@ -423,21 +440,48 @@ TEST_F(ContourTabSegmentation, FinishReachesTheSetup)
 // "Create contour" of a checking step on a tooth with too few points warns and traces nothing.
 TEST_F(ContourTabSegmentation, CreateContourWantsFourPoints)
 {
-    OpenAt(4, 2, 0.0f, { k42, k41, k31 });
-    Zelk::Contours::ToothContour* contour = Scene().GetToothContourOfIndex(k41);
+    Zelk::Contours::ToothContour* contour = OpenPicking41(3);
     ASSERT_NE(contour, nullptr);
-    contour->GetPoints().resize(3);
-    contour->SetFinished(false);
-    SceneTest::EditParameters(Scene(), [&](auto& p) {
-        p.currentContourTooth = k41;
-        p.contourTooth = k41;
-    });
     const ShownBoxes shown = Click(Button("ChangeCreateContourButton"));
     EXPECT_EQ(shown.count, 1);
     EXPECT_EQ(shown.title, QStringLiteral("Warning"));
     EXPECT_EQ(shown.text, QStringLiteral("Pick at least 4 points"));
     EXPECT_EQ(contour->GetPoints().size(), 3u);
     EXPECT_FALSE(contour->IsFinished());
+}
+
+// Points that make no contour: "Create contour" names the tooth and why, the points stay, and the
+// Finish of the cut stops on that tooth, its box counting the crowns clicked and the crowns cut.
+TEST_F(ContourTabSegmentation, AContourThatCannotBeMadeIsNamedAndStopsTheCutWithTheCounts)
+{
+    Zelk::Contours::ToothContour* contour = OpenPicking41(4);
+    ASSERT_NE(contour, nullptr);
+    // Picked on an object of the upper jaw the scene does not hold: on no face of this jaw.
+    for (Zelk::Math::GeometryObjectPoint& p : contour->GetPoints())
+        p.objectType = 0;
+    const ShownBoxes failed = Click(Button("ChangeCreateContourButton"));
+    ASSERT_EQ(failed.count, 1);
+    EXPECT_EQ(failed.title, QStringLiteral("Error"));
+    EXPECT_EQ(failed.text,
+        QStringLiteral("The contour of tooth 41 could not be made: the points picked do not lie round the tooth on the jaw; "
+                       "pick at least 4 points round its foot."));
+    EXPECT_EQ(contour->GetPoints().size(), 4u) << "the points stay for the user to mend";
+    EXPECT_FALSE(contour->IsFinished());
+
+    ASSERT_EQ(ClickNext(4).count, 0);
+    ASSERT_EQ(Scene().GetContourStep(), 6);
+    const ShownBoxes finish = ClickNext(6);
+    ASSERT_EQ(finish.count, 1);
+    EXPECT_EQ(finish.title, QStringLiteral("Teeth segmentation failed!"));
+    EXPECT_EQ(finish.icon, QMessageBox::Critical);
+    EXPECT_EQ(finish.text,
+        QStringLiteral("Please check contours on:\nTooth: 41: no contour was made from the points picked round it: the "
+                       "points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot\n"
+                       "Crowns clicked: 3, crowns cut: 0."));
+    // Nothing is cut; 41 is opened again in the lower contour step, its points as picked.
+    EXPECT_EQ(Scene().GetContourStep(), 4);
+    EXPECT_EQ(Scene().GetParameters().currentContourTooth, k41);
+    EXPECT_EQ(Scene().GetToothContourOfIndex(k41)->GetPoints().size(), 4u);
 }
 
 // The cone size of a cone step: one undo step per use of the box, the stored setting untouched.

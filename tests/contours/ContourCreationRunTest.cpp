@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -440,4 +441,44 @@ TEST_F(RunFixture, AClickOnACrownHidingItsFootFromATurnedViewMeansTheFootAlongIt
             EXPECT_GT(farthestClick, 1.0);
         }
     }
+}
+
+// A hole in the scan on the crown's neck between two picks: the line runs round it along its rim
+// and the contour closes, or, where the hole is wider than the corridor between the picks, the run
+// fails and keeps why with the contour, the two picks the way between is stuck.
+TEST_F(RunFixture, AHoleOnTheLineIsCrossedAlongItsRimOrTheContourSaysWhy)
+{
+    const ContourTest::Jaw jaw = ContourTest::MakeJaw();
+    const Point& centre = jaw.crownCentres[2];
+    // Between the first two of five picks round the neck.
+    const double between = 0.3 + M_PI / 5.0;
+    const Point at(centre.x + jaw.neckRadius * static_cast<float>(std::cos(between)),
+        centre.y + jaw.neckRadius * static_cast<float>(std::sin(between)), 0.0f);
+    int crossed = 0, named = 0;
+    for (const float radius : { 0.3f, 0.6f, 1.2f, 1.8f, 2.2f }) {
+        SCOPED_TRACE(radius);
+        Scene scene;
+        scene.meshes[kJaw] = ContourTest::WithHole(jaw.mesh, at, radius);
+        ASSERT_LT(scene.meshes[kJaw].faces.size(), jaw.mesh.faces.size());
+        const auto picks = CrownPicks(jaw, 2, 5, jaw.neckRadius + 0.3f);
+        const auto contour = AddContour(scene, picks);
+        ContourCreationRun run(&scene);
+        if (run.Run(kTooth, false, nullptr)) {
+            ++crossed;
+            // Closed over the faces left, none of it across the hole.
+            ExpectTraced(*contour, scene.meshes.at(kJaw), 1.2);
+            EXPECT_FALSE(contour->GetTraceFailure().Failed());
+            continue;
+        }
+        ++named;
+        EXPECT_FALSE(contour->IsFinished());
+        EXPECT_EQ(contour->GetPoints().size(), picks.size()) << "the picks stay for the user to mend";
+        const Zelk::Contours::ContourTraceFailure& why = contour->GetTraceFailure();
+        EXPECT_EQ(why.reason, Zelk::Contours::ContourTraceFailure::Reason::NoPath);
+        EXPECT_EQ(std::min(why.fromPoint, why.toPoint), 1);
+        EXPECT_EQ(std::max(why.fromPoint, why.toPoint), 2);
+    }
+    // The small holes are crossed.
+    EXPECT_GE(crossed, 2);
+    std::cout << "[hole on the line] crossed " << crossed << ", named " << named << "\n";
 }

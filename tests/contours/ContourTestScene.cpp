@@ -432,4 +432,19 @@ int FindFaceUnder(const TestMesh& mesh, float x, float y)
     return -1;
 }
 
+TestMesh WithHole(const TestMesh& mesh, const Point& at, float radius, const float* level)
+{
+    TestMesh holed = mesh;
+    holed.faces.clear();
+    for (const Zelk::Geometry::RenderableFace& face : mesh.faces) {
+        Point middle;
+        for (std::uint32_t v : face.indices)
+            middle += mesh.vertices[v].position / 3.0f;
+        const bool atLevel = !level || std::abs(middle.z - *level) < 1e-3f;
+        if (!atLevel || std::hypot(middle.x - at.x, middle.y - at.y) >= radius)
+            holed.faces.push_back(face);
+    }
+    return holed;
+}
+
 } // namespace ContourTest

@@ -52,6 +52,10 @@ Zelk::Math::GeometryObjectPoint PickVertex(const TestMesh& mesh, int type, unsig
 std::vector<Zelk::Math::GeometryObjectPoint> PickRing(const TestMesh& mesh, int type, int count, double height,
     double tolerance, const std::function<bool(const Zelk::Math::Point&)>& accept, int heightAxis);
 
+// The mesh without its faces whose middle lies within radius of at in plan, and (with a level) at
+// that height: a hole in the scan there.
+TestMesh WithHole(const TestMesh& mesh, const Zelk::Math::Point& at, float radius, const float* level = nullptr);
+
 // The closest distance from p to any face of the mesh.
 double DistanceToMesh(const TestMesh& mesh, const Zelk::Math::Point& p);
 

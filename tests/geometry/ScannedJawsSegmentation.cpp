@@ -185,7 +185,7 @@ Outcome SegmentTeeth(Geometry& scene)
     Outcome outcome;
     outcome.result
         = Steps::SegmentTeethAndAddCones(scene, outcome.failedNames, nullptr, &outcome.crownStepFailures, &outcome.failures,
-            &outcome.crownDefects);
+            &outcome.crownDefects, &outcome.counts);
     for (const Zelk::Geometry::Moveable* item : scene.GetObjects()) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (!object || !Zelk::Geometry::GeometryObjectTypes::IsToothType(object->GetType()))

@@ -8,6 +8,7 @@
 
 #include "support/ScannedJaws.h"
 
+#include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/ToothCutFailure.h"
 
 #include <cstdint>
@@ -62,6 +63,7 @@ struct Outcome {
     std::vector<Zelk::Geometry::ToothCutFailure> failures;
     std::wstring crownStepFailures; // the teeth the warning after the cut names for their sides
     std::vector<Zelk::Geometry::ToothCutFailure> crownDefects; // and the crowns it names as not whole
+    Zelk::Geometry::GeometrySegmentationSteps::CrownCounts counts; // the crowns clicked and cut, as the box counts them
 };
 Outcome SegmentTeeth(Geometry& scene);
 

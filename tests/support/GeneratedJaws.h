@@ -78,6 +78,16 @@ struct Settings {
     std::vector<int> chipped; // FDI numbers of crowns whose incisal corner toward the midline is chipped off
     bool longContacts = false; // the crowns' mesial and distal sides flatter, so neighbours meet along a long contact
     std::vector<int> gumHoles; // FDI numbers of crowns with a hole in the scan's gum beside their distal buccal corner
+    // Holes in the scan on or beside a crown's foot, crown and gum alike: where it lies (the
+    // direction and distance past the foot, as FootInPlane takes them) and how wide (mm).
+    struct FootHole {
+        int fdi = 0;
+        double direction = 0.0;
+        double out = 0.0;
+        double across = 0.5;
+    };
+    std::vector<FootHole> footHoles;
+    double contactHoles = 0.0; // mm across: a hole where each two neighbouring crowns' feet meet
 };
 constexpr double kEvenEdge = 1.5;
 // The hole in the gum beside a crown: its middle this far out of the foot, and its radius (mm).
@@ -503,6 +513,29 @@ inline void SplitLongCrownEdges(const Jaw& jaw, Body& body, double longest)
     }
 }
 
+// The direction (as FootInPlane takes it) from a crown's centre towards a neighbour whose crown it
+// meets: along it the crown's foot ends where the neighbour's rises over it, the valley both feet
+// meet in.
+struct Contact {
+    double direction = 0.0;
+    int fdi = 0; // the neighbour's
+};
+inline std::vector<Contact> ContactDirections(const Jaw& jaw, const Crown& crown)
+{
+    std::vector<Contact> directions;
+    for (const Crown& other : jaw.GetCrowns()) {
+        if (other.fdi == crown.fdi || std::abs(other.arc - crown.arc) > (other.width + crown.width) / 2.0 + 1.0)
+            continue;
+        const double a = std::atan2(other.out - crown.out, other.arc - crown.arc);
+        double t = 0.0;
+        while (t < 20.0 && jaw.CrownAtArch(crown.arc + t * std::cos(a), crown.out + t * std::sin(a)) == crown.fdi)
+            t += 0.01;
+        if (jaw.CrownAtArch(crown.arc + (t + 0.02) * std::cos(a), crown.out + (t + 0.02) * std::sin(a)) == other.fdi)
+            directions.push_back({ a, other.fdi });
+    }
+    return directions;
+}
+
 inline Body MakeBody(const Jaw& jaw)
 {
     const Settings& settings = jaw.GetSettings();
@@ -647,6 +680,39 @@ inline Body MakeBody(const Jaw& jaw)
         }
         body.triangles.swap(kept);
     }
+    // Holes on the feet themselves: every face whose middle lies inside goes, whoever's it is.
+    std::vector<std::pair<Zelk::Math::Point, double>> footHoles;
+    for (const Settings::FootHole& h : settings.footHoles)
+        if (jaw.FindCrown(h.fdi))
+            footHoles.emplace_back(jaw.FootInPlane(h.fdi, h.direction, h.out), h.across / 2.0);
+    if (settings.contactHoles > 0.0)
+        for (const Crown& crown : jaw.GetCrowns())
+            for (const Contact& contact : ContactDirections(jaw, crown))
+                if (contact.fdi > crown.fdi)
+                    footHoles.emplace_back(jaw.FootInPlane(crown.fdi, contact.direction, 0.0), settings.contactHoles / 2.0);
+    if (!footHoles.empty()) {
+        std::vector<std::uint32_t> kept;
+        for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3) {
+            const std::uint32_t a = body.triangles[k], b = body.triangles[k + 1], c = body.triangles[k + 2];
+            const bool onBody = body.crownOf[a] >= 0 && body.crownOf[b] >= 0 && body.crownOf[c] >= 0;
+            const auto inside = [&](std::uint32_t p) {
+                return std::any_of(footHoles.begin(), footHoles.end(), [&](const auto& hole) {
+                    return std::hypot(body.plan[p].x - hole.first.x, body.plan[p].y - hole.first.y) < hole.second;
+                });
+            };
+            if (onBody && (inside(a) || inside(b) || inside(c)))
+                continue;
+            kept.insert(kept.end(), { a, b, c });
+        }
+        body.triangles.swap(kept);
+        // The corners no face holds any more are off the surface: no crown has them.
+        std::vector<char> held(body.points.size(), 0);
+        for (std::uint32_t p : body.triangles)
+            held[p] = 1;
+        for (std::size_t p = 0; p < held.size(); ++p)
+            if (!held[p])
+                body.crownOf[p] = -1;
+    }
     if (settings.evenFaces)
         SplitLongCrownEdges(jaw, body, kEvenEdge * cell);
     if (settings.shuffled) {
@@ -765,29 +831,6 @@ inline std::vector<double> ClickDirections(int fdi, const Clicking& clicking)
         if (clicking.uneven)
             step += 0.8 * (Jitter(fdi, k, 17) - 0.5);
         directions.push_back(-kPi / 2.0 + 0.3 + 2.0 * kPi * step / clicking.points);
-    }
-    return directions;
-}
-
-// The direction (as FootInPlane takes it) from a crown's centre towards a neighbour whose crown it
-// meets: along it the crown's foot ends where the neighbour's rises over it, the valley both feet
-// meet in.
-struct Contact {
-    double direction = 0.0;
-    int fdi = 0; // the neighbour's
-};
-inline std::vector<Contact> ContactDirections(const Jaw& jaw, const Crown& crown)
-{
-    std::vector<Contact> directions;
-    for (const Crown& other : jaw.GetCrowns()) {
-        if (other.fdi == crown.fdi || std::abs(other.arc - crown.arc) > (other.width + crown.width) / 2.0 + 1.0)
-            continue;
-        const double a = std::atan2(other.out - crown.out, other.arc - crown.arc);
-        double t = 0.0;
-        while (t < 20.0 && jaw.CrownAtArch(crown.arc + t * std::cos(a), crown.out + t * std::sin(a)) == crown.fdi)
-            t += 0.01;
-        if (jaw.CrownAtArch(crown.arc + (t + 0.02) * std::cos(a), crown.out + (t + 0.02) * std::sin(a)) == other.fdi)
-            directions.push_back({ a, other.fdi });
     }
     return directions;
 }

@@ -4,6 +4,7 @@
 
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/SegmentationFailureMessage.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/components/WindowPlacement.h"
@@ -87,8 +88,13 @@ void ContourTabWidget::CreateContourButtonClickedSlot()
         dialogs.ShowWarning(nullptr, tr("Warning"), tr("Contour already created"));
     else if (check == Steps::ToothContourCheck::TooFewPoints)
         dialogs.ShowWarning(nullptr, tr("Warning"), tr("Pick at least 4 points"));
-    if (!traced)
-        dialogs.ShowCritical(this, tr("Error"), tr("Please pick more points.\nContour creation failed! "));
+    if (!traced) {
+        const int tooth = Geometry::ParametersOf(*scene).GetParameters().currentContourTooth;
+        const Contours::ToothContour* contour = Geometry::SegmentationOf(*scene).GetToothContourOfIndex(tooth);
+        dialogs.ShowCritical(this, tr("Error"),
+            SegmentationFailureMessage::GetContourFailureText(static_cast<unsigned>(tooth),
+                contour ? contour->GetTraceFailure() : Contours::ContourTraceFailure()));
+    }
 }
 
 void ContourTabWidget::RemoveContourButtonClickedSlot()

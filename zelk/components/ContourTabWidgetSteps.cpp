@@ -52,15 +52,20 @@ bool HasContours(const Geometry::Geometry& scene, int first, int last)
 constexpr std::size_t kLeastPoints = 4;
 
 // The teeth clicked round that give no contour, by the names the user reads: too few points, or
-// (once traced) points the tracing made no contour of.
+// (once traced) points the tracing made no contour of, each with why.
 QStringList TeethWithoutContour(const Geometry::Geometry& scene, bool traced)
 {
     QStringList names;
     for (int tooth = 0; tooth < ContourTabWidget::kTeeth; ++tooth) {
         const Contours::ToothContour* contour = Geometry::SegmentationOf(scene).GetToothContourOfIndex(tooth);
-        if (contour && !contour->GetPoints().empty()
-            && (traced ? !contour->IsFinished() : contour->GetPoints().size() < kLeastPoints))
-            names << QString::fromStdWString(Contours::ToothContour::GetToothName(static_cast<unsigned>(tooth)));
+        if (!contour || contour->GetPoints().empty()
+            || !(traced ? !contour->IsFinished() : contour->GetPoints().size() < kLeastPoints))
+            continue;
+        QString name = QString::fromStdWString(Contours::ToothContour::GetToothName(static_cast<unsigned>(tooth)));
+        if (traced && contour->GetTraceFailure().Failed())
+            name += QStringLiteral(" (") + SegmentationFailureMessage::GetTraceReason(contour->GetTraceFailure())
+                + QLatin1Char(')');
+        names << name;
     }
     return names;
 }
@@ -379,15 +384,16 @@ void ContourTabWidget::SegmentTeeth(Geometry::Geometry& scene)
     std::wstring failedNames;
     std::wstring crownStepFailures;
     std::vector<Geometry::ToothCutFailure> cutFailures, crownDefects;
-    if (!Steps::SegmentTeethAndAddCones(scene, failedNames, nullptr, &crownStepFailures, &cutFailures, &crownDefects)) {
+    Steps::CrownCounts counts;
+    if (!Steps::SegmentTeethAndAddCones(scene, failedNames, nullptr, &crownStepFailures, &cutFailures, &crownDefects, &counts)) {
         if (!cutFailures.empty())
-            SegmentationFailureMessage::ShowCutFailures(this, cutFailures);
+            SegmentationFailureMessage::ShowCutFailures(this, cutFailures, &counts);
         else
             SegmentationFailureMessage::Show(this, failedNames);
     }
     else if (!crownStepFailures.empty() || !crownDefects.empty())
         // The teeth are kept all the same, but they want a look before the set-up.
-        SegmentationFailureMessage::CreateCrownStepWarning(this, crownStepFailures, crownDefects)->exec();
+        SegmentationFailureMessage::CreateCrownStepWarning(this, crownStepFailures, crownDefects, &counts)->exec();
 }
 
 } // namespace Zelk::Components

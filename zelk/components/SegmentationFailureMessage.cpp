@@ -120,8 +120,45 @@ QString GetReason(const Geometry::ToothCutFailure& failure)
     case Reason::HoleInScan:
         return Tr("a hole in the scan %1 mm across beside the contour stops the cut")
             .arg(QLocale().toString(failure.amount, 'f', 1));
+    case Reason::ContourNotMade:
+        return Tr("no contour was made from the points picked round it: %1").arg(GetTraceReason(failure.trace));
     }
     return QString();
+}
+
+QString GetTraceReason(const Contours::ContourTraceFailure& failure)
+{
+    using Reason = Contours::ContourTraceFailure::Reason;
+    // The hole is what the user can act on, whatever step it stopped.
+    if (failure.holeAcross > 0.0)
+        return Tr("a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole")
+            .arg(QLocale().toString(failure.holeAcross, 'f', 1));
+    switch (failure.reason) {
+    case Reason::NoPath:
+        return Tr("no way along the jaw from point %1 to point %2; pick a point between them")
+            .arg(failure.fromPoint)
+            .arg(failure.toPoint);
+    case Reason::TooFewPoints:
+        return Tr("the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot");
+    case Reason::NotTraced:
+        return Tr("the contour was not created from them");
+    case Reason::Lost:
+    case Reason::None:
+        break;
+    }
+    return Tr("the line found was lost smoothing it; pick more points");
+}
+
+QString GetContourFailureText(unsigned tooth, const Contours::ContourTraceFailure& failure)
+{
+    return Tr("The contour of tooth %1 could not be made: %2.")
+        .arg(Contours::ToothContour::GetFdiNumber(tooth))
+        .arg(GetTraceReason(failure));
+}
+
+QString GetCountsText(const Geometry::GeometrySegmentationSteps::CrownCounts& counts)
+{
+    return Tr("Crowns clicked: %1, crowns cut: %2.").arg(counts.clicked).arg(counts.cut);
 }
 
 // Each tooth on a line of its own with its reason; the names go to named.
@@ -136,24 +173,29 @@ QString ToothLines(const std::vector<Geometry::ToothCutFailure>& failures, std::
     return text;
 }
 
-QString GetCutFailuresText(const std::vector<Geometry::ToothCutFailure>& failures, const std::vector<std::wstring>& others)
+QString GetCutFailuresText(const std::vector<Geometry::ToothCutFailure>& failures, const std::vector<std::wstring>& others,
+    const Geometry::GeometrySegmentationSteps::CrownCounts* counts)
 {
     std::vector<std::wstring> named;
     QString text = GetText(std::wstring()).trimmed() + ToothLines(failures, named);
     for (const std::wstring& other : others)
         if (std::find(named.begin(), named.end(), other) == named.end())
             text += QLatin1Char('\n') + QString::fromStdWString(other);
+    if (counts)
+        text += QLatin1Char('\n') + GetCountsText(*counts);
     return text;
 }
 
-void ShowCutFailures(QWidget* parent, const std::vector<Geometry::ToothCutFailure>& failures)
+void ShowCutFailures(
+    QWidget* parent, const std::vector<Geometry::ToothCutFailure>& failures, const Geometry::GeometrySegmentationSteps::CrownCounts* counts)
 {
-    Create(parent, GetCutFailuresText(failures))->exec();
+    Create(parent, GetCutFailuresText(failures, {}, counts))->exec();
 }
 
 QString GetCrownStepTitle() { return Tr("Teeth segmentation"); }
 
-QString GetCrownStepText(const std::wstring& toothNames, const std::vector<Geometry::ToothCutFailure>& defects)
+QString GetCrownStepText(const std::wstring& toothNames, const std::vector<Geometry::ToothCutFailure>& defects,
+    const Geometry::GeometrySegmentationSteps::CrownCounts* counts)
 {
     QStringList parts;
     if (!QString::fromStdWString(toothNames).trimmed().isEmpty())
@@ -165,14 +207,16 @@ QString GetCrownStepText(const std::wstring& toothNames, const std::vector<Geome
         parts << Tr("These crowns are cut out, but not whole; look at them in the views before the set-up:")
                 + ToothLines(defects, named);
     }
+    if (counts)
+        parts << GetCountsText(*counts);
     return parts.join(QLatin1Char('\n'));
 }
 
-std::unique_ptr<QMessageBox> CreateCrownStepWarning(
-    QWidget* parent, const std::wstring& toothNames, const std::vector<Geometry::ToothCutFailure>& defects)
+std::unique_ptr<QMessageBox> CreateCrownStepWarning(QWidget* parent, const std::wstring& toothNames,
+    const std::vector<Geometry::ToothCutFailure>& defects, const Geometry::GeometrySegmentationSteps::CrownCounts* counts)
 {
     return std::make_unique<QMessageBox>(
-        QMessageBox::Warning, GetCrownStepTitle(), GetCrownStepText(toothNames, defects), QMessageBox::Ok, parent);
+        QMessageBox::Warning, GetCrownStepTitle(), GetCrownStepText(toothNames, defects, counts), QMessageBox::Ok, parent);
 }
 
 } // namespace Zelk::Components::SegmentationFailureMessage

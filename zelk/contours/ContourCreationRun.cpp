@@ -1,5 +1,6 @@
 #include "zelk/contours/ContourCreationRun.h"
 
+#include "zelk/contours/ClickThroughHole.h"
 #include "zelk/contours/ClickTube.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/ContourScene.h"
@@ -31,9 +32,19 @@ constexpr double kSameSide = 0.9397;
 // Over this share of a jaw's faces turned to that side lie flat that way; of a rounded body, far less.
 constexpr double kFlatShare = 0.35;
 
-bool Failed(int tooth, const char* where)
+using Reason = ContourTraceFailure::Reason;
+
+// Logs where the contour failed and keeps why with it, for the messages that name the tooth.
+bool Failed(int tooth, const char* where, ToothContour* contour = nullptr, Reason reason = Reason::Lost, int from = 0, int to = 0)
 {
     Utils::Log("ContourCreationRun: the contour of tooth %d failed at %s", Math::FdiOfToothIndex(tooth), where);
+    if (contour) {
+        ContourTraceFailure failure;
+        failure.reason = reason;
+        failure.fromPoint = from;
+        failure.toPoint = to;
+        contour->SetTraceFailure(failure);
+    }
     return false;
 }
 
@@ -68,6 +79,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     GeometryObjectPoint references[4];
     Math::Point axisA, axisB;
     ToothContour work(m_scene);
+    // The contour traced from the user's clicks, which keeps why a trace failed.
+    ToothContour* clicked = nullptr;
     if (referenceMode && m_scene->GetToothReferencePoints(tooth, references)) {
         if (contour && contour->IsFinished())
             return true;
@@ -84,6 +97,12 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         work.GetPoints() = contour->GetPoints();
         for (const GeometryObjectPoint& p : contour->GetPoints())
             work.SetViewOfClick(p.position, contour->ViewOfClick(p.position, {}));
+        TakeClicksThroughHolesToTheirRims(tooth, work);
+        // Until the trace makes the contour, what stops it is lost after the search unless said sooner.
+        clicked = contour.get();
+        ContourTraceFailure lost;
+        lost.reason = Reason::Lost;
+        clicked->SetTraceFailure(lost);
     }
     const bool anchored = anchors.size() == 4;
 
@@ -95,7 +114,7 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     std::vector<GeometryObjectPoint>& picked = work.GetPoints();
     work.ProjectPointsOntoRegion(region, picked);
     if (picked.size() < 2)
-        return Failed(tooth, "the projection of the picked points");
+        return Failed(tooth, "the projection of the picked points", clicked, Reason::TooFewPoints);
 
     // Seen from the side the jaw is seen from (found from the region's mean normal), the path
     // between two clicks keeps to the tube along their chord: it follows the crown's foot where a
@@ -143,16 +162,17 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         // The line is the cheapest closed way past every click, each way between two clicks inside
         // their tube: one search, so that where one way ends does not bind the next.
         if (!corridors)
-            return Failed(tooth, "the side the clicks are seen from");
+            return Failed(tooth, "the side the clicks are seen from", clicked, Reason::TooFewPoints);
         std::size_t stuck = 0;
         std::vector<GeometryObjectPoint> passes;
         if (!work.FindLineRoundClicks(path, GetSearchData(picked.front().objectType), region, picked, view, kCorridorFloor, tubes,
                 &stuck, &passes)) {
             if (tubes.empty())
-                return Failed(tooth, "a click on no face of the jaw");
+                return Failed(tooth, "a click on no face of the jaw", clicked, Reason::TooFewPoints);
+            const int from = static_cast<int>(stuck + 1), to = static_cast<int>((stuck + 1) % picked.size() + 1);
             Utils::Log("ContourCreationRun: tooth %d has no path from click %d to click %d inside the tube between them",
-                Math::FdiOfToothIndex(tooth), static_cast<int>(stuck + 1), static_cast<int>((stuck + 1) % picked.size() + 1));
-            return Failed(tooth, "the path search inside the clicks' tubes");
+                Math::FdiOfToothIndex(tooth), from, to);
+            return Failed(tooth, "the path search inside the clicks' tubes", clicked, Reason::NoPath, from, to);
         }
         for (std::size_t i = 0; i < picked.size() && i < passes.size(); ++i)
             if (seen[i] != view)
@@ -186,7 +206,7 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     if (path.empty())
         return Failed(tooth, "the removal of short segments");
     if (picked.empty())
-        return Failed(tooth, "the projection of the picked points");
+        return Failed(tooth, "the projection of the picked points", clicked, Reason::TooFewPoints);
 
     // Commit: a new contour enters the map, the old points go last first, the new ones come in
     // order, then the flag; the step undoes all of it.
@@ -216,10 +236,30 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         set->AddCommand(new HistoryCommandToothContourPoint(set, contour.get(), History::kFinishedFlag, contour->IsFinished()));
     }
     contour->SetFinished(true);
+    contour->SetTraceFailure({});
 
     m_scene->ResetPickTool();
     contour->UpdateBracketAxisFromContour(tooth, set);
     return true;
+}
+
+void ContourCreationRun::TakeClicksThroughHolesToTheirRims(int tooth, ToothContour& work)
+{
+    std::vector<GeometryObjectPoint>& points = work.GetPoints();
+    ContourMesh mesh;
+    if (points.empty() || !GetSearchData(points.front().objectType)->GetMesh(mesh, false))
+        return;
+    ClickThroughHole holes(mesh);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Math::VectorD view = work.ViewOfClick(points[i].position, {});
+        GeometryObjectPoint moved = points[i];
+        if (!holes.ToRim(moved, view))
+            continue;
+        Utils::Log("ContourCreationRun: click %d of tooth %d went through a hole in the scan; taken to its rim",
+            static_cast<int>(i + 1), Math::FdiOfToothIndex(tooth));
+        points[i] = moved;
+        work.SetViewOfClick(moved.position, view);
+    }
 }
 
 bool ContourCreationRun::RunAll(bool referenceMode, History::HistorySet* set)

@@ -11,6 +11,7 @@ namespace Zelk::Contours {
 
 class ContourScene;
 class GeometryObjectHelperData;
+class ToothContour;
 
 // Completes tooth contours on the jaw mesh: from the points picked around a tooth (manual mode) or
 // from the four reference points of the tooth's bracket (reference mode), joined by cheapest paths
@@ -34,6 +35,9 @@ public:
 
 private:
     GeometryObjectHelperData* GetSearchData(int typeCode);
+    // Each click of the work contour whose line of sight went through a hole in the scan, moved to
+    // the hole's rim (ClickThroughHole) with its view.
+    void TakeClicksThroughHolesToTheirRims(int tooth, ToothContour& work);
 
     ContourScene* m_scene;
     std::map<int, std::unique_ptr<GeometryObjectHelperData>> m_searchData;

@@ -34,6 +34,7 @@ ToothContour::ToothContour(const ToothContour& other)
     , m_coneRotation(other.m_coneRotation)
     , m_failedPlace(other.m_failedPlace)
     , m_hasFailedPlace(other.m_hasFailedPlace)
+    , m_traceFailure(other.m_traceFailure)
 {
     if (other.m_contactVertexPair)
         m_contactVertexPair = std::make_unique<Geometry::Edge>(*other.m_contactVertexPair);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/contours/ContourTraceFailure.h"
 #include "zelk/contours/HandDrawnLines.h"
 #include "zelk/math/Edge.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -111,6 +112,10 @@ public:
         at = m_failedPlace;
         return m_hasFailedPlace;
     }
+    // Why the last trace of the contour from its picked points failed; none once one made it. Not
+    // kept in files.
+    const ContourTraceFailure& GetTraceFailure() const { return m_traceFailure; }
+    void SetTraceFailure(const ContourTraceFailure& failure) { m_traceFailure = failure; }
     int GetConeRotation() const { return m_coneRotation; }
     void SetConeRotation(int degrees) { m_coneRotation = degrees; }
 
@@ -551,6 +556,7 @@ private:
     int m_coneRotation = 1;
     Math::Point m_failedPlace;
     bool m_hasFailedPlace = false;
+    ContourTraceFailure m_traceFailure;
     Utils::LifeToken m_lifeToken;
 };
 

@@ -58,6 +58,8 @@ bool GeometryJobContour::Execute()
     m_cutFailures.clear();
     m_crownDefects.clear();
     m_crownStepFailedNames.clear();
+    m_crownsClicked = 0;
+    m_crownsCut = 0;
     m_crownStepFailedTeeth.clear();
     m_traceFailedNames.clear();
     Geometry* scene = GetScene();
@@ -146,6 +148,8 @@ bool GeometryJobContour::Execute()
 bool GeometryJobContour::CreateToothContour(int toothIndex)
 {
     const bool traced = m_tracer->Run(toothIndex, m_fromMeasurementPoints, m_set);
+    if (!traced)
+        NameHoleUnderTrace(toothIndex);
     for (int step = 0; step < (toothIndex < 0 ? kManualSteps : kStepsPerTooth); ++step)
         StepProgress();
     return traced;

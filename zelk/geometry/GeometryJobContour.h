@@ -52,12 +52,19 @@ public:
     const std::vector<ToothCutFailure>& GetCrownDefects() const { return m_crownDefects; }
     // The teeth of a run over all teeth whose contour record could not be traced.
     const std::vector<std::wstring>& GetTraceFailedToothNames() const { return m_traceFailedNames; }
+    // Of the last segmentation: the crowns clicked round (a contour made, or its points left
+    // unmade) and the crowns cut out of them.
+    int GetCrownsClicked() const { return m_crownsClicked; }
+    int GetCrownsCut() const { return m_crownsCut; }
 
 protected:
     bool Execute() override;
 
 private:
     bool CreateToothContour(int toothIndex);
+    // A tooth whose contour the trace could not make, with a hole of its jaw's scan beside the
+    // points picked, keeps the hole's size and place with why, and is marked there.
+    void NameHoleUnderTrace(int toothIndex);
     // Replaces each jaw model that its teeth's contours cut by a gingiva and one object per tooth.
     // The two jaws are cut side by side, a worker each where the process may use two cores.
     bool SegmentJaws();
@@ -70,6 +77,7 @@ private:
         std::vector<unsigned> failedTeeth;
         std::vector<ToothCutFailure> cutFailures;
         std::vector<ToothCutFailure> crownDefects;
+        int clicked = 0;
     };
     // One jaw's working mesh cut along the contours of its teeth that have a bracket record, its
     // changes to the contours recorded into set: the new teeth in ascending tooth index, their open
@@ -151,6 +159,8 @@ private:
     std::vector<std::wstring> m_crownStepFailedNames;
     std::vector<unsigned> m_crownStepFailedTeeth;
     std::vector<std::wstring> m_traceFailedNames;
+    int m_crownsClicked = 0;
+    int m_crownsCut = 0;
     std::mutex m_progressMutex;
     bool m_handOverHistory = false;
     bool m_cutTeeth = false;

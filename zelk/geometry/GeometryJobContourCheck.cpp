@@ -5,6 +5,7 @@
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/ClickedOutlineCheck.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/ToothCrownCheck.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -23,6 +24,7 @@ constexpr double kOntoDepth = 0.25;
 // A hole in the scan this near a contour's point or click (mm) lies under its line or beside it,
 // where the cut runs.
 constexpr double kHoleReach = 1.0;
+constexpr int kFirstLowerTooth = 16;
 
 // The contour's point nearest the place, where the view marks it.
 Math::Point OnContour(const Contours::ToothContour& contour, const Math::PointD& place)
@@ -37,6 +39,15 @@ Math::Point OnContour(const Contours::ToothContour& contour, const Math::PointD&
         }
     }
     return best;
+}
+
+// How far p lies from the segment a-b.
+double FromSegment(const Math::PointD& p, const Math::PointD& a, const Math::PointD& b)
+{
+    const Math::VectorD ab(b.x - a.x, b.y - a.y, b.z - a.z), ap(p.x - a.x, p.y - a.y, p.z - a.z);
+    const double length = ab.Dot(ab);
+    const double t = length > 0.0 ? std::clamp(ap.Dot(ab) / length, 0.0, 1.0) : 0.0;
+    return (ap - ab * t).Length();
 }
 
 // How far the place lies from the tooth's axis, seen along it; far away without an axis.
@@ -151,6 +162,51 @@ void GeometryJobContour::NameHoleUnderFailure(ToothCutFailure& failure, const st
     failure.reason = ToothCutFailure::Reason::HoleInScan;
     failure.amount = hole->across;
     failure.at = OnContour(*contour, hole->middle);
+}
+
+void GeometryJobContour::NameHoleUnderTrace(int toothIndex)
+{
+    Geometry* scene = GetScene();
+    const int t = toothIndex < 0 ? scene->GetSelectedContourTooth() : toothIndex;
+    Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+    if (!contour || !contour->GetTraceFailure().Failed() || contour->GetPoints().empty())
+        return;
+    std::vector<WorkingFace> faces;
+    std::vector<WorkingVertexD> vertices;
+    GeometrySegmentationSteps::CollectJawMesh(*scene, t < kFirstLowerTooth ? 1 : 0, faces, vertices);
+    const std::vector<ScanHoles::Hole> holes = ScanHoles::Find(faces, vertices);
+    // Near the line the picked points stand for, between each two of them, or the line of sight a
+    // point was picked along, which may have gone through the hole.
+    const std::vector<Math::PointD> picked = LineOf(*contour);
+    const auto apart = [&](const Math::PointD& corner) {
+        double nearest = 1e300;
+        for (std::size_t i = 0; i < picked.size(); ++i) {
+            nearest = std::min(nearest, FromSegment(corner, picked[i], picked[(i + 1) % picked.size()]));
+            const Math::VectorD eyeward = contour->ViewOfClick(Math::Point(picked[i]), {});
+            if (eyeward.SquaredLength() > 0.0) {
+                const Math::VectorD d(corner.x - picked[i].x, corner.y - picked[i].y, corner.z - picked[i].z);
+                nearest = std::min(nearest, (d - eyeward * d.Dot(eyeward)).Length());
+            }
+        }
+        return nearest;
+    };
+    const ScanHoles::Hole* hole = nullptr;
+    double best = kHoleReach;
+    for (const ScanHoles::Hole& h : holes)
+        for (const Math::PointD& corner : h.corners)
+            if (const double d = apart(corner); d <= best) {
+                best = d;
+                hole = &h;
+            }
+    if (!hole)
+        return;
+    Contours::ContourTraceFailure failure = contour->GetTraceFailure();
+    failure.holeAcross = hole->across;
+    failure.holeAt = Math::Point(hole->middle);
+    contour->SetTraceFailure(failure);
+    contour->MarkFailedPlace(OnContour(*contour, hole->middle));
+    Utils::Log("GeometryJobContour: the contour of tooth %d not made beside a hole in the scan %.2f mm across at (%.2f, %.2f, %.2f)",
+        Math::FdiOfToothIndex(t), hole->across, hole->middle.x, hole->middle.y, hole->middle.z);
 }
 
 void GeometryJobContour::CheckCutCrown(

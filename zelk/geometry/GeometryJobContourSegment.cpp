@@ -114,12 +114,15 @@ bool GeometryJobContour::SegmentJaws()
         m_failedTeeth.insert(m_failedTeeth.end(), jaw.failedTeeth.begin(), jaw.failedTeeth.end());
         m_cutFailures.insert(m_cutFailures.end(), jaw.cutFailures.begin(), jaw.cutFailures.end());
         m_crownDefects.insert(m_crownDefects.end(), jaw.crownDefects.begin(), jaw.crownDefects.end());
+        m_crownsClicked += jaw.clicked;
+        m_crownsCut += static_cast<int>(jaw.teeth.size());
     }
     GeometryObject* upperGingiva = jaws[0].gingiva;
     GeometryObject* lowerGingiva = jaws[1].gingiva;
     const std::vector<GeometryObject*>& upperTeeth = jaws[0].teeth;
     const std::vector<GeometryObject*>& lowerTeeth = jaws[1].teeth;
     if (!jaws[0].cut || !jaws[1].cut) {
+        m_crownsCut = 0;
         for (GeometryObject* made : upperTeeth)
             Drop(made);
         for (GeometryObject* made : lowerTeeth)
@@ -197,15 +200,32 @@ void GeometryJobContour::SegmentJaw(bool upper, JawSegment& jaw, History::Histor
 
     const int first = upper ? 0 : kJawTeeth;
     std::vector<int> contoured;
+    // A tooth clicked round whose points gave no contour is not cut round its points: it stops the
+    // cut, named with why, so that no crown clicked goes missing behind a success. A record without
+    // points was not clicked.
+    std::vector<ToothCutFailure> unmade;
     for (int t = first; t < first + kJawTeeth; ++t) {
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         if (contour)
             contour->ClearFailedPlace();
-        if (contour && !contour->GetPoints().empty() && scene->GetToothBracket(t))
+        if (contour && !contour->IsFinished() && !contour->GetPoints().empty() && contour->GetTraceFailure().Failed()) {
+            ToothCutFailure failure;
+            failure.tooth = static_cast<unsigned>(t);
+            failure.reason = ToothCutFailure::Reason::ContourNotMade;
+            failure.trace = contour->GetTraceFailure();
+            failure.amount = failure.trace.holeAcross;
+            failure.at = failure.trace.holeAcross > 0.0 ? failure.trace.holeAt
+                : contour->GetPoints().empty() ? Math::Point() : contour->GetPoints().front().position;
+            unmade.push_back(failure);
+            ++jaw.clicked;
+        } else if (contour && !contour->GetPoints().empty() && scene->GetToothBracket(t)) {
             contoured.push_back(t);
+            ++jaw.clicked;
+        }
     }
     Math::VectorD axis;
     std::vector<ToothCutFailure> failures = SettleJawContours(upper, contoured, faces, vertices, axis, set);
+    failures.insert(failures.end(), unmade.begin(), unmade.end());
     std::vector<int> cutting;
     for (int t : contoured)
         if (std::none_of(failures.begin(), failures.end(), [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); }))

@@ -3,7 +3,6 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
 #include "zelk/contours/HistoryCommandToothContour.h"
-#include "zelk/contours/HistoryCommandToothContourPoint.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobContour.h"
@@ -111,12 +110,14 @@ void AcceptToothContours(Geometry& scene, History::HistorySet* set)
         (void)tooth;
         if (!contour || contour->IsFinished())
             continue;
-        // From the last point back, so that undo puts them in again in their order.
-        auto& points = contour->GetPoints();
-        for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i)
-            target->AddCommand(new History::Contours::HistoryCommandToothContourPoint(
-                target, History::kRemoved, contour.get(), static_cast<unsigned>(i)));
-        points.clear();
+        // Points picked that gave no contour stay, with why, for the segmentation to name the
+        // tooth and the user to mend them: dropping them would cut the other crowns as if this one
+        // had never been clicked.
+        if (!contour->GetPoints().empty() && !contour->GetTraceFailure().Failed()) {
+            Contours::ContourTraceFailure never;
+            never.reason = Contours::ContourTraceFailure::Reason::NotTraced;
+            contour->SetTraceFailure(never);
+        }
     }
     scene.SetModelState(kContoursDefined, target);
 }
@@ -189,7 +190,8 @@ std::wstring JoinNames(const std::vector<std::wstring>& names)
 bool RunContourJob(Geometry& scene, const JobOptions& o, History::HistorySet* set, bool commit,
     const char* message, std::wstring* failedNames = nullptr, std::vector<unsigned>* failedTeeth = nullptr,
     std::wstring* crownStepFailures = nullptr, std::vector<std::wstring>* traceFailures = nullptr,
-    std::vector<ToothCutFailure>* cutFailures = nullptr, std::vector<ToothCutFailure>* crownDefects = nullptr)
+    std::vector<ToothCutFailure>* cutFailures = nullptr, std::vector<ToothCutFailure>* crownDefects = nullptr,
+    CrownCounts* counts = nullptr)
 {
     GeometryJobContour job(&scene);
     job.SetParameters(o.search, o.clip, o.cones, o.currentTooth, false, o.withoutContours, o.allTeeth, set, commit);
@@ -206,6 +208,8 @@ bool RunContourJob(Geometry& scene, const JobOptions& o, History::HistorySet* se
         *cutFailures = job.GetCutFailures();
     if (job.GetResult() && crownDefects)
         *crownDefects = job.GetCrownDefects();
+    if (counts)
+        *counts = { job.GetCrownsClicked(), job.GetCrownsCut() };
     return job.GetResult();
 }
 
@@ -366,12 +370,12 @@ bool CreateToothContour(Geometry& scene, ToothContourCheck* check)
 }
 
 bool SegmentTeeth(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
-    std::vector<ToothCutFailure>* cutFailures, std::vector<ToothCutFailure>* crownDefects)
+    std::vector<ToothCutFailure>* cutFailures, std::vector<ToothCutFailure>* crownDefects, CrownCounts* counts)
 {
     JobOptions o;
     o.clip = true;
     return RunContourJob(scene, o, set, true, "Teeth segmentation...", &failedNames, &failedTeeth, nullptr, nullptr,
-        cutFailures, crownDefects);
+        cutFailures, crownDefects, counts);
 }
 
 bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
@@ -397,7 +401,8 @@ bool SegmentTeethWithCones(Geometry& scene)
 }
 
 bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* given,
-    std::wstring* crownStepFailures, std::vector<ToothCutFailure>* cutFailures, std::vector<ToothCutFailure>* crownDefects)
+    std::wstring* crownStepFailures, std::vector<ToothCutFailure>* cutFailures, std::vector<ToothCutFailure>* crownDefects,
+    CrownCounts* counts)
 {
     std::unique_ptr<History::HistorySet> own;
     if (!given)
@@ -408,7 +413,7 @@ bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History
 
     std::vector<unsigned> failedTeeth;
     std::vector<ToothCutFailure> failures;
-    bool result = SegmentTeeth(scene, set, failedNames, failedTeeth, &failures, crownDefects);
+    bool result = SegmentTeeth(scene, set, failedNames, failedTeeth, &failures, crownDefects, counts);
     if (cutFailures)
         *cutFailures = failures;
     QCoreApplication::processEvents();
@@ -451,6 +456,9 @@ bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History
         scene.NotifyComponentsChanged();
         scene.NotifyGeometryChanged();
     }
+    // A run that failed was taken back whole: no crown stays cut.
+    if (counts && !result)
+        counts->cut = 0;
     return result;
 }
 

@@ -49,8 +49,14 @@ bool CreateToothContour(Geometry& scene, ToothContourCheck* check = nullptr);
 // and their indices.
 // cutFailures, when given, gets why and where each failed tooth did not cut; crownDefects, on
 // success, why and where each crown cut out is not whole (kept all the same, for a look).
+// The crowns clicked round (a contour made, or points that made none) and the crowns cut.
+struct CrownCounts {
+    int clicked = 0;
+    int cut = 0;
+};
 bool SegmentTeeth(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
-    std::vector<ToothCutFailure>* cutFailures = nullptr, std::vector<ToothCutFailure>* crownDefects = nullptr);
+    std::vector<ToothCutFailure>* cutFailures = nullptr, std::vector<ToothCutFailure>* crownDefects = nullptr,
+    CrownCounts* counts = nullptr);
 // Closes the clipped teeth with cones; failures as SegmentTeeth. crownStepFailures, when given, gets
 // the names of the teeth closed although one of their crown steps failed, each followed by a blank.
 bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
@@ -61,10 +67,10 @@ bool SegmentTeethWithCones(Geometry& scene);
 // history as one step (a caller's set too, which the history then owns). On failure the run is
 // taken back (a caller's set then holds only what redoes it: drop it), and the first failed tooth
 // is opened again for picking in its jaw's contour step, as an undo step of its own.
-// crownStepFailures as for AddCones, crownDefects as for SegmentTeeth.
+// crownStepFailures as for AddCones, crownDefects and counts as for SegmentTeeth.
 bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* set,
     std::wstring* crownStepFailures = nullptr, std::vector<ToothCutFailure>* cutFailures = nullptr,
-    std::vector<ToothCutFailure>* crownDefects = nullptr);
+    std::vector<ToothCutFailure>* crownDefects = nullptr, CrownCounts* counts = nullptr);
 
 // ---- Picking contours, going back
 

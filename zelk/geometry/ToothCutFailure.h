@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/contours/ContourTraceFailure.h"
 #include "zelk/math/Point.h"
 
 namespace Zelk::Geometry {
@@ -10,8 +11,10 @@ struct ToothCutFailure {
     // with more than its one border below (a hole), or its border strays from the points clicked
     // round it, or it leaves on the jaw more of the surface inside them than it may (share).
     // HoleInScan: the cut failed beside a hole in the scan (at its middle, size across).
+    // ContourNotMade: the points picked round the tooth gave no contour (why: trace), so it
+    // was not cut; at the hole the trace met, or its first point.
     enum class Reason { CrossesItself, RunsOntoTooth, CutFailed, NoCrown, CrownInPieces, CrownHoled, StraysFromClicks,
-        LeavesSurface, HoleInScan };
+        LeavesSurface, HoleInScan, ContourNotMade };
     // The crown's side the place lies on: towards the midline along the arch, away from it, out of
     // the arch, into it; None where no side was measured.
     enum class Side { Mesial, Distal, Buccal, Lingual, None };
@@ -23,6 +26,7 @@ struct ToothCutFailure {
     // LeavesSurface: the share of the clicked outline's area left on the jaw; RunsOntoTooth found
     // by the clicks: the share of the neighbour's; HoleInScan: the hole's size across (mm).
     double amount = 0.0;
+    Contours::ContourTraceFailure trace = {}; // ContourNotMade
 };
 
 } // namespace Zelk::Geometry

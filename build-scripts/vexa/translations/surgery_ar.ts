@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>ثقب في المسح عرضه %1 مم بجانب المحيط يوقف القطع</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>لم يتم إنشاء أي محيط من النقاط المحددة حوله: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>ثقب في المسح بعرض %1 مم بجانب النقاط المحددة يقطع الخط؛ حدد النقاط حول الثقب</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>لا يوجد مسار على الفك من النقطة %1 إلى النقطة %2؛ حدد نقطة بينهما</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>النقاط المحددة لا تقع على الفك حول السن؛ حدد 4 نقاط على الأقل حول قاعدته</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>لم يتم إنشاء المحيط منها</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>فُقد الخط الذي تم العثور عليه أثناء التنعيم؛ حدد المزيد من النقاط</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>تعذر إنشاء محيط السن %1: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>التيجان المحددة: %1، التيجان المقطوعة: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Then add the cones.</source>
     <message>
         <source>Pick at least 4 points</source>
         <translation>اختر 4 نقاط على الأقل</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>يرجى اختيار المزيد من النقاط.
-فشل إنشاء المحيط! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

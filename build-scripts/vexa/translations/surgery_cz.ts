@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>otvor ve skenu o velikosti %1 mm vedle kontury zastavuje řez</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>z bodů vybraných kolem něj nevznikl žádný obrys: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>díra ve skenu o průměru %1 mm u vybraných bodů přerušuje čáru; vyberte body kolem díry</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>žádná cesta po čelisti od bodu %1 k bodu %2; vyberte bod mezi nimi</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>vybrané body neleží na čelisti kolem zubu; vyberte alespoň 4 body kolem jeho paty</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>obrys z nich nebyl vytvořen</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>nalezená čára se ztratila při vyhlazování; vyberte více bodů</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>Obrys zubu %1 nelze vytvořit: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Vybrané korunky: %1, vyříznuté korunky: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Poté přidejte kužely.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Vyberte alespoň 4 body</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Vyberte více bodů.
-Vytvoření obrysu selhalo! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

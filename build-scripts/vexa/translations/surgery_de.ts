@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>ein Loch von %1 mm im Scan neben der Kontur hält den Schnitt auf</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>aus den um ihn gewählten Punkten entstand keine Kontur: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>ein Loch im Scan von %1 mm bei den gewählten Punkten unterbricht die Linie; wählen Sie die Punkte um das Loch</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>kein Weg über den Kiefer von Punkt %1 zu Punkt %2; wählen Sie einen Punkt dazwischen</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>die gewählten Punkte liegen nicht um den Zahn auf dem Kiefer; wählen Sie mindestens 4 Punkte um seinen Fuß</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>die Kontur wurde nicht aus ihnen erstellt</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>die gefundene Linie ging beim Glätten verloren; wählen Sie mehr Punkte</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>Die Kontur des Zahns %1 konnte nicht erstellt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Gewählte Kronen: %1, ausgeschnittene Kronen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9075,12 +9107,6 @@ Fügen Sie dann die Kegel hinzu.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Wählen Sie mindestens 4 Punkte</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Bitte wählen Sie mehr Punkte.
-Erstellen der Kontur fehlgeschlagen! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>et hul i scanningen på %1 mm ved siden af konturen standser snittet</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>der blev ikke lavet nogen kontur af punkterne valgt omkring den: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>et hul i scanningen på %1 mm ved de valgte punkter afbryder linjen; vælg punkterne omkring hullet</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>ingen vej langs kæben fra punkt %1 til punkt %2; vælg et punkt imellem dem</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>de valgte punkter ligger ikke på kæben omkring tanden; vælg mindst 4 punkter omkring dens fod</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>konturen blev ikke oprettet ud fra dem</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>den fundne linje gik tabt under udglatningen; vælg flere punkter</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>Konturen af tand %1 kunne ikke laves: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Kroner valgt: %1, kroner skåret: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Tilføj derefter keglerne.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Vælg mindst 4 punkter</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Vælg flere punkter.
-Oprettelse af kontur mislykkedes! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

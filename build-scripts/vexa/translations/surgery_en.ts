@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>a hole in the scan %1 mm across beside the contour stops the cut</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>no contour was made from the points picked round it: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>no way along the jaw from point %1 to point %2; pick a point between them</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>the contour was not created from them</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>the line found was lost smoothing it; pick more points</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>The contour of tooth %1 could not be made: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Crowns clicked: %1, crowns cut: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Then add the cones.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Pick at least 4 points</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Please pick more points.
-Contour creation failed! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>un agujero de %1 mm en el escaneo junto al contorno detiene el corte</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>no se creó ningún contorno a partir de los puntos elegidos a su alrededor: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>un agujero de %1 mm en el escaneo junto a los puntos elegidos interrumpe la línea; elija los puntos alrededor del agujero</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>no hay camino sobre la arcada del punto %1 al punto %2; elija un punto entre ellos</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>los puntos elegidos no están sobre la arcada alrededor del diente; elija al menos 4 puntos alrededor de su base</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>el contorno no se creó a partir de ellos</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>la línea encontrada se perdió al suavizarla; elija más puntos</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>No se pudo crear el contorno del diente %1: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Coronas marcadas: %1, coronas cortadas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Después añada los conos.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Elija al menos 4 puntos</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Elija más puntos.
-¡La creación del contorno ha fallado! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

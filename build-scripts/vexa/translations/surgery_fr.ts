@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>un trou de %1 mm dans le scan à côté du contour arrête la découpe</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>aucun contour n&apos;a été créé à partir des points choisis autour : %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>un trou de %1 mm dans le scan près des points choisis interrompt la ligne ; choisissez les points autour du trou</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>aucun chemin sur la mâchoire du point %1 au point %2 ; choisissez un point entre eux</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>les points choisis ne se trouvent pas sur la mâchoire autour de la dent ; choisissez au moins 4 points autour de son pied</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>le contour n&apos;a pas été créé à partir d&apos;eux</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>la ligne trouvée a été perdue lors du lissage ; choisissez plus de points</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>Le contour de la dent %1 n&apos;a pas pu être créé : %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Couronnes choisies : %1, couronnes découpées : %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Puis ajoutez les cônes.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Choisissez au moins 4 points</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Veuillez choisir plus de points.
-La création du contour a échoué ! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

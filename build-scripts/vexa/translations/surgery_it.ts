@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>un foro nella scansione di %1 mm accanto al contorno blocca il taglio</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>nessun contorno è stato creato dai punti selezionati intorno: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>un foro nella scansione di %1 mm vicino ai punti selezionati interrompe la linea; selezionare i punti intorno al foro</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>nessun percorso sull&apos;arcata dal punto %1 al punto %2; selezionare un punto tra di essi</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>i punti selezionati non si trovano sull&apos;arcata intorno al dente; selezionare almeno 4 punti intorno alla sua base</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>il contorno non è stato creato da essi</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>la linea trovata è andata persa durante la levigatura; selezionare più punti</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>Impossibile creare il contorno del dente %1: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Corone selezionate: %1, corone tagliate: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Poi aggiungere i coni.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Selezionare almeno 4 punti</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Selezionare più punti.
-Creazione del contorno non riuscita! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>otwór w skanie o średnicy %1 mm obok konturu zatrzymuje cięcie</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>z punktów wskazanych wokół niego nie powstał kontur: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>dziura w skanie o średnicy %1 mm przy wskazanych punktach przerywa linię; wskaż punkty wokół dziury</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>brak drogi po szczęce od punktu %1 do punktu %2; wskaż punkt pomiędzy nimi</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>wskazane punkty nie leżą na szczęce wokół zęba; wskaż co najmniej 4 punkty wokół jego podstawy</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>kontur nie został z nich utworzony</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>znaleziona linia została utracona podczas wygładzania; wskaż więcej punktów</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>Nie można utworzyć konturu zęba %1: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Wskazane korony: %1, wycięte korony: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Następnie dodaj stożki.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Wskaż co najmniej 4 punkty</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Wskaż więcej punktów.
-Tworzenie konturu nie powiodło się! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

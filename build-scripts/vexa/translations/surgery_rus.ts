@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>отверстие в скане размером %1 мм рядом с контуром останавливает вырезание</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>из точек, выбранных вокруг него, контур не создан: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>отверстие в скане диаметром %1 мм у выбранных точек прерывает линию; выберите точки вокруг отверстия</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>нет пути по челюсти от точки %1 до точки %2; выберите точку между ними</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>выбранные точки не лежат на челюсти вокруг зуба; выберите не менее 4 точек вокруг его основания</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>контур не был создан из них</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>найденная линия потеряна при сглаживании; выберите больше точек</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>Не удалось создать контур зуба %1: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Выбрано коронок: %1, вырезано коронок: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9075,12 +9107,6 @@ Then add the cones.</source>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Выберите не менее 4 точек</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Выберите больше точек.
-Не удалось создать контур! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

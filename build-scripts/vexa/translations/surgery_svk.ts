@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>otvor v skene veľký %1 mm vedľa kontúry zastavuje rez</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>z bodov vybraných okolo neho nevznikol žiadny obrys: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>diera v skene s priemerom %1 mm pri vybraných bodoch prerušuje čiaru; vyberte body okolo diery</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>žiadna cesta po čeľusti od bodu %1 k bodu %2; vyberte bod medzi nimi</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>vybrané body neležia na čeľusti okolo zuba; vyberte aspoň 4 body okolo jeho päty</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>obrys z nich nebol vytvorený</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>nájdená čiara sa stratila pri vyhladzovaní; vyberte viac bodov</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>Obrys zuba %1 nebolo možné vytvoriť: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Vybrané korunky: %1, vyrezané korunky: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Potom pridajte kužele.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Vyberte aspoň 4 body</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Vyberte viac bodov.
-Vytvorenie obrysu zlyhalo! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

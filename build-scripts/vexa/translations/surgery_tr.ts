@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>konturun yanında taramadaki %1 mm genişliğindeki bir delik kesmeyi durduruyor</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>etrafında seçilen noktalardan kontur oluşturulamadı: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>seçilen noktaların yanındaki %1 mm genişliğinde tarama deliği çizgiyi kesiyor; noktaları deliğin etrafında seçin</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>çene üzerinde %1. noktadan %2. noktaya yol yok; aralarında bir nokta seçin</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>seçilen noktalar çene üzerinde dişin etrafında değil; dişin tabanı etrafında en az 4 nokta seçin</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>kontur bunlardan oluşturulmadı</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>bulunan çizgi yumuşatılırken kayboldu; daha fazla nokta seçin</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>%1 numaralı dişin konturu oluşturulamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Seçilen kuronlar: %1, kesilen kuronlar: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Sonra konileri ekleyin.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>En az 4 nokta seçin</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Lütfen daha fazla nokta seçin.
-Kontur oluşturma başarısız oldu! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

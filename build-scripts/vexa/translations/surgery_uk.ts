@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>отвір у скані розміром %1 мм поруч із контуром зупиняє вирізання</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>з точок, вибраних навколо нього, контур не створено: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>отвір у скані діаметром %1 мм біля вибраних точок перериває лінію; виберіть точки навколо отвору</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>немає шляху по щелепі від точки %1 до точки %2; виберіть точку між ними</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>вибрані точки не лежать на щелепі навколо зуба; виберіть щонайменше 4 точки навколо його основи</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>контур не було створено з них</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>знайдену лінію втрачено під час згладжування; виберіть більше точок</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>Не вдалося створити контур зуба %1: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Вибрано коронок: %1, вирізано коронок: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Then add the cones.</source>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Виберіть щонайменше 4 точки</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Виберіть більше точок.
-Не вдалося створити контур! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>

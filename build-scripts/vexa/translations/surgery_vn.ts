@@ -377,6 +377,38 @@
         <source>a hole in the scan %1 mm across beside the contour stops the cut</source>
         <translation>một lỗ thủng rộng %1 mm trong bản quét cạnh đường viền làm dừng việc cắt</translation>
     </message>
+    <message>
+        <source>no contour was made from the points picked round it: %1</source>
+        <translation>không tạo được đường viền từ các điểm đã chọn quanh nó: %1</translation>
+    </message>
+    <message>
+        <source>a hole in the scan %1 mm across by the points picked stops the line; pick the points round the hole</source>
+        <translation>một lỗ trong bản quét rộng %1 mm cạnh các điểm đã chọn làm đứt đường; hãy chọn các điểm quanh lỗ</translation>
+    </message>
+    <message>
+        <source>no way along the jaw from point %1 to point %2; pick a point between them</source>
+        <translation>không có đường đi trên hàm từ điểm %1 đến điểm %2; hãy chọn một điểm ở giữa</translation>
+    </message>
+    <message>
+        <source>the points picked do not lie round the tooth on the jaw; pick at least 4 points round its foot</source>
+        <translation>các điểm đã chọn không nằm trên hàm quanh răng; hãy chọn ít nhất 4 điểm quanh chân răng</translation>
+    </message>
+    <message>
+        <source>the contour was not created from them</source>
+        <translation>đường viền chưa được tạo từ các điểm đó</translation>
+    </message>
+    <message>
+        <source>the line found was lost smoothing it; pick more points</source>
+        <translation>đường tìm được bị mất khi làm mịn; hãy chọn thêm điểm</translation>
+    </message>
+    <message>
+        <source>The contour of tooth %1 could not be made: %2.</source>
+        <translation>Không thể tạo đường viền của răng %1: %2.</translation>
+    </message>
+    <message>
+        <source>Crowns clicked: %1, crowns cut: %2.</source>
+        <translation>Số thân răng đã chọn: %1, số thân răng đã cắt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
@@ -9067,12 +9099,6 @@ Sau đó thêm các hình nón.</translation>
     <message>
         <source>Pick at least 4 points</source>
         <translation>Chọn ít nhất 4 điểm</translation>
-    </message>
-    <message>
-        <source>Please pick more points.
-Contour creation failed! </source>
-        <translation>Vui lòng chọn thêm điểm.
-Tạo đường viền thất bại! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>
