@@ -294,8 +294,16 @@ TEST_F(FTPManagementDialogTest, FiltersHighlightClientsAndOrders)
     EXPECT_EQ(Find(tree, QStringLiteral("client7"))->background(0).color(), QColor(Qt::transparent));
 
     // ... but not when the main directory is listed again (the name must be equal).
+    // The old item marked, not its address compared: the new one may be allocated where it stood.
+    constexpr int kListedBefore = Qt::UserRole + 100;
+    clinic->setData(0, kListedBefore, true);
     dialog.findChild<QPushButton*>(QStringLiteral("refreshMainDirectoryPushButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Find(tree, QStringLiteral("ABC_clinic")) != clinic; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QTreeWidgetItem* listed = Find(tree, QStringLiteral("ABC_clinic"));
+            return listed && !listed->data(0, kListedBefore).toBool();
+        },
+        20000));
     clinic = WaitForItem(tree, QStringLiteral("ABC_clinic"));
     EXPECT_EQ(clinic->background(0).style(), Qt::NoBrush);
     EXPECT_FALSE(clinic->isExpanded());
