@@ -19,7 +19,9 @@ using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::Vector;
 namespace Steps = Zelk::Geometry::GeometrySegmentationSteps;
 
-TEST(GeometrySegmentationSteps, AcceptingContoursEmptiesTheOpenOnesWithUndo)
+// Points that gave no contour stay with the tooth, marked untraced, so that the Finish names the
+// tooth instead of cutting the other crowns as if it had never been clicked.
+TEST(GeometrySegmentationSteps, AcceptingContoursKeepsTheOpenOnesPointsMarkedUntracedWithUndo)
 {
     HistoryManager::Instance().Clear();
     Geometry scene;
@@ -37,7 +39,9 @@ TEST(GeometrySegmentationSteps, AcceptingContoursEmptiesTheOpenOnesWithUndo)
 
     Steps::AcceptToothContours(scene, nullptr);
     EXPECT_EQ(closed->GetPoints().size(), 3u);
-    EXPECT_TRUE(open->GetPoints().empty());
+    EXPECT_FALSE(closed->GetTraceFailure().Failed());
+    ASSERT_EQ(open->GetPoints().size(), 3u);
+    EXPECT_EQ(open->GetTraceFailure().reason, Zelk::Contours::ContourTraceFailure::Reason::NotTraced);
     EXPECT_EQ(scene.GetModelState(), 3);
     EXPECT_EQ(scene.GetPickTool(), PickTool::None);
     EXPECT_EQ(scene.GetToothContourMap(Geometry::FirstSavedToothContours).size(), 2u);
