@@ -5,6 +5,7 @@
 #include "zelk/components/TipDialog.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,7 +19,8 @@
 using AnalisysTabTest::TabFixture;
 using Zelk::Components::MeasurementEdit;
 using Zelk::Geometry::PickTool;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
+using Zelk::Geometry::SceneTool;
 
 namespace {
 
@@ -336,7 +338,7 @@ TEST_F(AnalisysTabWidgetTest, ShowingTheTabMarksTheScenesAndTipsWhereToStart)
     settings.SetShowTips(true);
     SceneTest::ArrangePickTool(Scene(), PickTool::None);
     tab->visibilityChangedSlot(true);
-    EXPECT_TRUE(DisplayOf(Scene()).IsTabShown(SceneTab::Analysis));
+    EXPECT_TRUE(DisplayOf(Scene()).IsToolOn(SceneTool::AnalysisPicking));
     EXPECT_EQ(DisplayOf(Scene()).GetWorkMode(), Zelk::Geometry::WorkMode::Analysis);
     EXPECT_TRUE(tab->GetTipDialog()->isVisible());
     EXPECT_EQ(tab->GetTipDialog()->GetText(), QStringLiteral("To start analysing please select tooth on a analysis tab."));
@@ -344,7 +346,7 @@ TEST_F(AnalisysTabWidgetTest, ShowingTheTabMarksTheScenesAndTipsWhereToStart)
     QTest::mouseClick(Field(0), Qt::LeftButton);
     EXPECT_FALSE(tab->GetTipDialog()->isVisible());
     tab->visibilityChangedSlot(false);
-    EXPECT_FALSE(DisplayOf(Scene()).IsTabShown(SceneTab::Analysis));
+    EXPECT_FALSE(DisplayOf(Scene()).IsToolOn(SceneTool::AnalysisPicking));
     // While a tooth is being measured no tip comes.
     tab->visibilityChangedSlot(true);
     EXPECT_FALSE(tab->GetTipDialog()->isVisible());

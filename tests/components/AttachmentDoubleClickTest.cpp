@@ -9,6 +9,7 @@
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -102,7 +103,7 @@ protected:
         ASSERT_TRUE(m_shown->exposed);
         view = m_shown->view;
         view->SetViewDirection(GLWidget::Front, false);
-        DisplayOf(*scene).SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
+        DisplayOf(*scene).StartTools(Zelk::Studies::TabTools::kContour);
         HistoryManager::Instance().Clear();
     }
     void TearDown() override

@@ -19,6 +19,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QApplication>
 #include <QImage>
@@ -34,7 +35,7 @@
 #include <memory>
 
 using Zelk::Geometry::PickTool;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Zelk::Geometry::WorkMode;
 
 using Zelk::Components::DICOMWidget;
@@ -225,7 +226,7 @@ TEST_F(SliceOverlays, HollowBodyIsARingAndDoubleClickSelects)
 // A point-to-point measurement is drawn only while both points lie within 0.1 mm of the section.
 TEST_F(SliceOverlays, PointToPointMeasurementNeedsItsPointsOnTheSection)
 {
-    DisplayOf(Scene()).SetTabShown(SceneTab::MeasurementsPage, true);
+    DisplayOf(Scene()).StartTools(TabTools::kMeasurementsPage);
     auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     auto place = [&](int index, const Point& scenePoint) {
         Zelk::Measurements::MeasurementPoint& p = measurement->GetPoints()[std::size_t(index)];
@@ -294,7 +295,7 @@ TEST_F(SliceOverlays, TheNerveToolDrawsItsPointsOnTheShownSection)
 // under it.
 TEST_F(SliceOverlays, PickPointAddsTheMeasurementPointUnderTheClick)
 {
-    DisplayOf(Scene()).SetTabShown(SceneTab::MeasurementsPage, true);
+    DisplayOf(Scene()).StartTools(TabTools::kMeasurementsPage);
     SceneTest::ArrangePickTool(Scene(), PickTool::PointToPointMeasurement);
     // Without a layout the view counts as active at once.
     DICOMWidget alone(Vector(1, 0, 0), Vector(0, 1, 0), 1.0f, nullptr, false, false, 0);
@@ -458,7 +459,7 @@ TEST_F(SliceOverlays, ContextMenuGroupsAndTheImplantPoint)
         return out;
     };
     EXPECT_EQ(view.CreateContextMenu(QPoint(150, 150)), nullptr) << "nothing applies";
-    DisplayOf(Scene()).SetTabShown(SceneTab::Implants, true);
+    DisplayOf(Scene()).StartTools(TabTools::kImplants);
     Zelk::Geometry::GeometryObject* nerve = Zelk::Geometry::AddNerve(Scene(), L"Canal");
     ASSERT_NE(nerve, nullptr);
     nerve->GetObjectParameters().nerveDiameter = 2.0f;
@@ -592,7 +593,7 @@ TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
     EXPECT_NEAR(nerve->GetNervePoints()[0].y, 2.0f, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
-    DisplayOf(Scene()).SetTabShown(SceneTab::MeasurementsPage, true);
+    DisplayOf(Scene()).StartTools(TabTools::kMeasurementsPage);
     auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     for (int i = 0; i < 2; ++i) {
         Zelk::Measurements::MeasurementPoint& p = measurement->GetPoints()[std::size_t(i)];

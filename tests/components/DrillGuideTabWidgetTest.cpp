@@ -6,6 +6,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/DrillGuideTabWidget.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,7 +19,8 @@ using ImplantJobs::MakeCylinder;
 using ImplantJobs::Point;
 using Zelk::Components::DrillGuideTabWidget;
 using Zelk::Geometry::GeometryObject;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
+using Zelk::Geometry::SceneTool;
 using Zelk::History::HistoryManager;
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
@@ -153,10 +155,10 @@ TEST_F(DrillGuideTabWidgetTest, ValuesAndSwitchesReachTheScene)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 5);
 
     m_tab->visibilityChangedSlot(true);
-    EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::DrillGuide));
+    EXPECT_TRUE(DisplayOf(*Scene()).IsToolOn(SceneTool::DrillGuidePicking));
     EXPECT_TRUE(m_tab->IsTabVisible());
     m_tab->visibilityChangedSlot(false);
-    EXPECT_FALSE(DisplayOf(*Scene()).IsTabShown(SceneTab::DrillGuide));
+    EXPECT_FALSE(DisplayOf(*Scene()).IsToolOn(SceneTool::DrillGuidePicking));
 }
 
 TEST_F(DrillGuideTabWidgetTest, QuestionAboutNervesAndImplantsCanStopTheGuide)

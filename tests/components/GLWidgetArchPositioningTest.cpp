@@ -8,7 +8,7 @@
 #include "zelk/geometry/ArchPositioningPoint.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneCodes.h"
-#include "zelk/geometry/SceneTabs.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -84,7 +84,7 @@ protected:
         m_scene = m_study.GetGeometry(0);
         AddCutLowerJaw(*m_scene);
         m_shown = std::make_unique<ViewFixtures::ShownLayout>(&m_study, kWidth, kHeight);
-        DisplayOf(*m_scene).SetTabShown(Zelk::Geometry::SceneTab::Arches, true);
+        DisplayOf(*m_scene).StartTools(Zelk::Studies::TabTools::kArches);
         DisplayOf(*m_scene).SetCamera(
             Zelk::Math::Vector(0, 0, 0), Zelk::Math::Vector(90, 0, 180), 1.0f, nullptr);
         ArchesOf(*m_scene).SetArchPositioningMode(1, true);

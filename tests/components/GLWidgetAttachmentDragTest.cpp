@@ -9,6 +9,7 @@
 #include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,7 +57,7 @@ protected:
         ASSERT_TRUE(m_shown->exposed);
         view = m_shown->view;
         view->SetViewDirection(GLWidget::Front, false);
-        scene->SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
+        scene->StartTools(Zelk::Studies::TabTools::kContour);
         scene->SetManipulatorSwitch(1, true);
 
         Attach::AttachmentChoice choice;

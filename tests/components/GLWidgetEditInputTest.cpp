@@ -13,6 +13,7 @@
 #include "zelk/geometry/ToothDistanceTable.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/studies/StudyTabTools.h"
 #include "zelk/utils/KeyboardState.h"
 #include "support/BoxAttachmentShape.h"
 #include "support/SceneParameters.h"
@@ -119,7 +120,7 @@ TEST_F(GLWidgetEditInputTest, DoubleClickOnAToothAddsAnAttachmentThroughTheDialo
     const QPoint onTooth = ZelkTest::PixelOf(*view, Point());
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);
     EXPECT_EQ(asked, 0) << "only while the teeth-segmentation tab shows";
-    DisplayOf(*scene).SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
+    DisplayOf(*scene).StartTools(Zelk::Studies::TabTools::kContour);
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(asked, 0) << "nothing under the cursor";
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);

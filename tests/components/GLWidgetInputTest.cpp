@@ -10,6 +10,7 @@
 #include "zelk/notes/RegionNote.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/opengl/Extensions.h"
+#include "zelk/studies/StudyTabTools.h"
 #include "zelk/utils/KeyboardState.h"
 
 #include <QApplication>
@@ -259,7 +260,7 @@ TEST_F(GLWidgetInputTest, BrushStrokesPaintAlongTheDragAndPointToolsTurnTheViewA
         case HiddenRegion:
             if (row.start == HiddenRegion)
                 RecordsOf(scene).AddRegionNote(4)->region = false;
-            DisplayOf(scene).SetTabShown(Zelk::Geometry::SceneTab::Notes, true);
+            DisplayOf(scene).StartTools(Zelk::Studies::TabTools::kNotes);
             Zelk::Geometry::SetCurrentRegionNote(scene, 4);
             break;
         case CoordinatePoints:

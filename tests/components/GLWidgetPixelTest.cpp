@@ -15,6 +15,7 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/VertexBuffer.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -29,7 +30,7 @@
 #include <memory>
 
 using Zelk::Geometry::PickTool;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 
 using Zelk::Components::GLWidget;
 using Zelk::Math::Point;
@@ -331,12 +332,12 @@ TEST_F(GLWidgetPixelTest, ContourHintsAppearBelowTheSelection)
     ViewFixtures::ShownLayout shown(&m_study, 300, 200);
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
     const QRect secondRow(10, ViewFixtures::OverlayRowBaseline(1) - 10, 120, 11);
-    DisplayOf(*scene).SetTabShown(SceneTab::Contour, true);
+    DisplayOf(*scene).StartTools(TabTools::kContour);
     SceneTest::ArrangePickTool(*scene, PickTool::None);
     EXPECT_EQ(CountText(shown.view->ScreenShot(), secondRow), 0);
     SceneTest::ArrangePickTool(*scene, PickTool::ToothContour);
     EXPECT_GT(CountText(shown.view->ScreenShot(), secondRow), 20);
-    DisplayOf(*scene).SetTabShown(SceneTab::Contour, false);
+    DisplayOf(*scene).EndTools(TabTools::kContour);
     EXPECT_EQ(CountText(shown.view->ScreenShot(), secondRow), 0) << "the tooth contour off its tab";
     SceneTest::ArrangePickTool(*scene, PickTool::RemoveContourPoint);
     EXPECT_GT(CountText(shown.view->ScreenShot(), secondRow), 20);
@@ -415,7 +416,7 @@ TEST_F(GLWidgetPixelTest, DrillGuideRightClickBesideTheObjectsAddsAnOutlinePoint
     ViewFixtures::ShownLayout shown(&study, 201, 201);
     ASSERT_TRUE(shown.exposed);
     shown.view->SetViewDirection(GLWidget::Front, false);
-    DisplayOf(*scene).SetTabShown(SceneTab::DrillGuide, true);
+    DisplayOf(*scene).StartTools(TabTools::kDrillGuide);
     Zelk::Geometry::DrillGuideRegion region;
     region.points = { Point(0, 0, 0), Point(10, 0, 0), Point(0, 0, 10) };
     SceneTest::EditParameters(*scene, [&](auto& p) { p.additionalPoints = region; });
@@ -437,7 +438,7 @@ TEST_F(GLWidgetPixelTest, DrillGuideRightClickBesideTheObjectsAddsAnOutlinePoint
     Zelk::History::HistoryManager::Instance().Undo();
     EXPECT_EQ(ParametersOf(*scene).GetParameters().additionalPoints.points.size(), 3u);
     // Off its tab the tool takes no point there.
-    DisplayOf(*scene).SetTabShown(SceneTab::DrillGuide, false);
+    DisplayOf(*scene).EndTools(TabTools::kDrillGuide);
     QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(120, 80));
     QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(120, 80));
     EXPECT_EQ(ParametersOf(*scene).GetParameters().additionalPoints.points.size(), 3u);

@@ -8,6 +8,7 @@
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -91,7 +92,7 @@ TEST_F(GLWidgetVolumePick, RightClickPicksTheVoxelUnderTheCursor)
     LayerContainer& volume = m_study.GetLayerContainer();
     const Point blockCentre = LayerContainer::SceneToVolume(volume.VoxelToVolumePoint(Point(5, 7, 13)));
     const QPoint at = ZelkTest::PixelOf(*view, blockCentre);
-    DisplayOf(Scene()).SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
+    DisplayOf(Scene()).StartTools(Zelk::Studies::TabTools::kMeasurementsPage);
     SceneTest::ArrangePickTool(Scene(), PickTool::PointToPointMeasurement);
     std::vector<Zelk::Math::VolumePoint> picked;
     int finished = 0;

@@ -19,13 +19,15 @@
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/measurements/SegmentAreaMeasurement.h"
 #include "zelk/measurements/SegmentMeasurement.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QCoreApplication>
 #include <QToolBox>
 
 using namespace MeasurementsTabTest;
 using Zelk::Geometry::PickTool;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
+using Zelk::Geometry::SceneTool;
 using Zelk::Math::Point;
 using Zelk::Measurements::CustomPlane;
 using Zelk::Measurements::Measurement;
@@ -383,20 +385,20 @@ TEST_F(MeasurementsTabWidgetTest, TheViewTurnsOntoAPlaneAndNotOntoThreePointsOnA
 
 TEST_F(MeasurementsTabWidgetTest, ThePageShownDecidesWhichToolsTheSceneTakes)
 {
-    EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::MeasurementsPage));
-    EXPECT_FALSE(DisplayOf(*Scene()).IsTabShown(SceneTab::MacroPage));
+    EXPECT_TRUE(DisplayOf(*Scene()).IsToolOn(SceneTool::MeasurementEditing));
+    EXPECT_FALSE(DisplayOf(*Scene()).IsToolOn(SceneTool::MacroPoints));
     m_tab->GetToolBox()->setCurrentIndex(1);
-    EXPECT_FALSE(DisplayOf(*Scene()).IsTabShown(SceneTab::MeasurementsPage));
-    EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::MacroPage));
+    EXPECT_FALSE(DisplayOf(*Scene()).IsToolOn(SceneTool::MeasurementEditing));
+    EXPECT_TRUE(DisplayOf(*Scene()).IsToolOn(SceneTool::MacroPoints));
     m_tab->GetToolBox()->setCurrentIndex(2);
-    EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::MacroPage))
+    EXPECT_TRUE(DisplayOf(*Scene()).IsToolOn(SceneTool::MacroPoints))
         << "the guides page keeps the last measuring page";
     m_tab->GetToolBox()->setCurrentIndex(0);
     m_tab->GetToolBox()->setCurrentIndex(2);
-    EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::MeasurementsPage));
+    EXPECT_TRUE(DisplayOf(*Scene()).IsToolOn(SceneTool::MeasurementEditing));
     m_tab->visibilityChangedSlot(false);
-    EXPECT_FALSE(DisplayOf(*Scene()).IsTabShown(SceneTab::MeasurementsPage));
-    EXPECT_FALSE(DisplayOf(*Scene()).IsTabShown(SceneTab::MacroPage));
+    EXPECT_FALSE(DisplayOf(*Scene()).IsToolOn(SceneTool::MeasurementEditing));
+    EXPECT_FALSE(DisplayOf(*Scene()).IsToolOn(SceneTool::MacroPoints));
 }
 
 TEST_F(MeasurementsTabWidgetTest, ShowBracketsKeepsItsOwnStateAndWritesTheScene)

@@ -14,6 +14,7 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/PanoramicCurves.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ protected:
         implant->GetMoveableParameters().color = Zelk::Math::Color(0.0f, 1.0f, 0.0f, 1.0f);
         ItemsOf(Scene()).AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
         if (planning)
-            DisplayOf(Scene()).SetTabShown(Zelk::Geometry::SceneTab::Implants, true);
+            DisplayOf(Scene()).StartTools(Zelk::Studies::TabTools::kImplants);
         return implant;
     }
 

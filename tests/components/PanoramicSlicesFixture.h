@@ -7,6 +7,7 @@
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include "support/SampledVolume.h"
 
@@ -55,7 +56,7 @@ inline Zelk::Implants::Implant* AddImplant(Zelk::Geometry::Geometry& scene, cons
     implant->Zelk::Geometry::Moveable::SetMatrix(placement);
     ItemsOf(scene).AddImplant(
         implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
-    DisplayOf(scene).SetTabShown(Zelk::Geometry::SceneTab::Implants, true);
+    DisplayOf(scene).StartTools(Zelk::Studies::TabTools::kImplants);
     return implant;
 }
 

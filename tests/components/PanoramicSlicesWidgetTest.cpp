@@ -17,6 +17,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QApplication>
 #include <QImage>
@@ -32,7 +33,7 @@
 #include <memory>
 
 using Zelk::Geometry::PickTool;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 
 using Zelk::Components::ImplantHandle;
 using Zelk::Components::PanoramicSlicesWidget;
@@ -496,7 +497,7 @@ TEST_F(CrossSections, ContextMenuOffersWhatApplies)
     view.UpdateImage();
     // Nothing to offer: no menu at all.
     EXPECT_EQ(view.CreateContextMenu(QPoint(200, 150)), nullptr);
-    DisplayOf(Scene()).SetTabShown(SceneTab::Implants, true);
+    DisplayOf(Scene()).StartTools(TabTools::kImplants);
     std::unique_ptr<QMenu> menu(view.CreateContextMenu(QPoint(200, 150)));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(texts(menu.get()), QStringList({ "Add maxilla implant", "Add mandible implant" }));
@@ -559,7 +560,7 @@ TEST_F(CrossSections, MeasurementPointsAreDrawnNearTheSectionAndDragged)
 {
     view.Nuber1x1SlicesActionTriggered();
     view.UpdateImage();
-    DisplayOf(Scene()).SetTabShown(SceneTab::MeasurementsPage, true);
+    DisplayOf(Scene()).StartTools(TabTools::kMeasurementsPage);
     const SlicesPane pane = view.GetPanes()[0];
     const Vector normal = Zelk::Math::Unit(pane.axisU.Cross(pane.axisV));
     auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();

@@ -4,6 +4,7 @@
 #include "zelk/components/PanoramicWidget.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -289,7 +290,7 @@ TEST_F(PanoramicView, ImplantCutsCarryHandlesAndDoubleClickSelects)
     Zelk::Implants::Implant* implant = AddImplant(0.0f, false);
     view.UpdateImage();
     EXPECT_TRUE(view.GetImplantHandles().empty());
-    DisplayOf(Scene()).SetTabShown(Zelk::Geometry::SceneTab::Implants, true);
+    DisplayOf(Scene()).StartTools(Zelk::Studies::TabTools::kImplants);
     view.UpdateImage();
     const auto& handles = view.GetImplantHandles();
     ASSERT_GE(handles.size(), 2u);
@@ -418,7 +419,7 @@ TEST_F(PanoramicView, ContextMenuGroups)
     view.UpdateImage();
     // Nothing applies: no menu, the press stays a plain press.
     EXPECT_TRUE(MenuTexts(QPoint(200, 100)).empty());
-    DisplayOf(Scene()).SetTabShown(Zelk::Geometry::SceneTab::Implants, true);
+    DisplayOf(Scene()).StartTools(Zelk::Studies::TabTools::kImplants);
     EXPECT_EQ(MenuTexts(QPoint(200, 100)), (std::vector<QString> { "Add maxilla implant", "Add mandible implant" }));
     Volume().viewState.panoramicCurves.GetCurrentCurve().toothPositions[1].selected = true;
     EXPECT_EQ(MenuTexts(QPoint(200, 100)), (std::vector<QString> { "Add implant" }));

@@ -6,6 +6,7 @@
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/math/Point.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ namespace ArchFixtures {
 using Zelk::Arches::Arch;
 using Zelk::Arches::ArchShape;
 using Zelk::Geometry::Geometry;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Zelk::Math::Point;
 
 // With the identity view the arches lie on screen where their points are: the upper wire along
@@ -34,13 +35,13 @@ inline void GiveArchesForms(Geometry& g)
 inline void ShowArches(Geometry& g)
 {
     GiveArchesForms(g);
-    DisplayOf(g).SetTabShown(SceneTab::Arches, true);
+    DisplayOf(g).StartTools(TabTools::kArches);
 }
 
 inline void ShowCurves(Geometry& g)
 {
     SceneTest::Unrecorded(ParametersOf(g), [&](auto& s) { s.SetShowCurves(true); });
-    DisplayOf(g).SetTabShown(SceneTab::Contour, true);
+    DisplayOf(g).StartTools(TabTools::kContour);
     ArchesOf(g).GetUpperArchCurve()->Points = { Point(10, 10, 0), Point(20, 10, 0), Point(30, 10, 0) };
     ArchesOf(g).GetLowerArchCurve()->Points = { Point(10, 50, 0), Point(20, 50, 0) };
 }

@@ -10,6 +10,7 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QColor>
 #include <QOpenGLFramebufferObject>
@@ -27,7 +28,7 @@ using Zelk::Brackets::BracketMesh;
 using Zelk::Brackets::BracketMeshSource;
 using Zelk::Brackets::BracketSettings;
 using Zelk::Geometry::Color;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 
 namespace {
 
@@ -105,24 +106,24 @@ TEST_F(BracketsPaintGLTest, BracketsAndMotionsDrawOverTheirVisibleTeeth)
     };
     const QColor grey(128, 128, 128), red(255, 0, 0), green(0, 255, 0), black(0, 0, 0);
     const Row rows[] = {
-        { "brackets tab",
-            [](Geometry& g, BracketSettings&) { DisplayOf(g).SetTabShown(SceneTab::Brackets, true); }, red },
+        { "brackets tab", [](Geometry& g, BracketSettings&) { DisplayOf(g).StartTools(TabTools::kBrackets); },
+            red },
         { "accepted bracket",
             [](Geometry& g, BracketSettings& s) {
-                DisplayOf(g).SetTabShown(SceneTab::Brackets, true);
+                DisplayOf(g).StartTools(TabTools::kBrackets);
                 s.accept = 1;
             },
             green },
         { "brackets not shown", [](Geometry&, BracketSettings&) {}, grey },
         { "contour tab without the brackets switch",
             [](Geometry& g, BracketSettings&) {
-                DisplayOf(g).SetTabShown(SceneTab::Brackets, true);
-                DisplayOf(g).SetTabShown(SceneTab::Contour, true);
+                DisplayOf(g).StartTools(TabTools::kBrackets);
+                DisplayOf(g).StartTools(TabTools::kContour);
             },
             grey },
         { "tooth hidden",
             [](Geometry& g, BracketSettings&) {
-                DisplayOf(g).SetTabShown(SceneTab::Brackets, true);
+                DisplayOf(g).StartTools(TabTools::kBrackets);
                 ItemsOf(g)
                     .GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(3))
                     ->GetObjectParameters()
@@ -132,7 +133,7 @@ TEST_F(BracketsPaintGLTest, BracketsAndMotionsDrawOverTheirVisibleTeeth)
             black },
         { "not positioned",
             [](Geometry& g, BracketSettings& s) {
-                DisplayOf(g).SetTabShown(SceneTab::Brackets, true);
+                DisplayOf(g).StartTools(TabTools::kBrackets);
                 s.positioned = false;
             },
             grey },
@@ -191,7 +192,8 @@ TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTabInTheColourOfT
         AppliancesOf(scene).AddToothMotion(5, std::move(motion));
         // Not the selected appliance: its construction marks stay out of the picture.
         SceneTest::EditParameters(scene, [&](auto& p) { p.currentMotionTooth = 13; });
-        DisplayOf(scene).SetTabShown(SceneTab::Motion, row.tab);
+        row.tab ? DisplayOf(scene).StartTools(TabTools::kMotion)
+                : DisplayOf(scene).EndTools(TabTools::kMotion);
         DisplayOf(scene).PaintObjects(0, kAllTypes, false);
         const QColor centre = At(0.5f, 0.5f);
         EXPECT_NEAR(centre.red(), row.centre.red(), 2);
@@ -245,7 +247,7 @@ TEST_F(BracketsPaintGLTest, ContourAxisMarkersNeedTheEditedContourToothAndItsJaw
         if (row.contour)
             SegmentationOf(scene).GetToothContourMap()[3]
                 = std::make_shared<Zelk::Contours::ToothContour>(ContoursOf(&scene));
-        DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
+        DisplayOf(scene).StartTools(TabTools::kContour);
         SceneTest::EditParameters(scene, [&](auto& p) { p.currentContourTooth = 3; });
         SegmentationOf(scene).SetModelState(row.modelState, nullptr);
         ArchesOf(scene).SetJawsVisibility(row.upperShown, true);

@@ -6,6 +6,7 @@
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include "support/GLContext.h"
 #include "support/SceneParameters.h"
@@ -20,7 +21,7 @@
 
 using namespace SceneFixtures;
 using Zelk::Geometry::Color;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab
 
     // Another tooth's contour is blue; the selected tooth's lines take the unfinished or the
     // finished colour.
-    m_scene.SetTabShown(SceneTab::Contour, true);
+    m_scene.StartTools(TabTools::kContour);
     const struct {
         const char* name;
         int selected;
@@ -210,11 +211,11 @@ TEST_F(FramePassesGLTest, ManipulatorOnlyWithASelectionItsTabAndNoArchesTab)
     m_scene.PaintManipulator(true, true, false);
     EXPECT_GT(CountLit(), 0);
 
-    m_scene.SetTabShown(SceneTab::Arches, true);
+    m_scene.StartTools(TabTools::kArches);
     Clear();
     m_scene.PaintManipulator(true, true, false);
     EXPECT_EQ(CountLit(), 0);
-    m_scene.SetTabShown(SceneTab::Arches, false);
+    m_scene.EndTools(TabTools::kArches);
     m_scene.SetManipulatorSwitch(1, false);
     Clear();
     m_scene.PaintManipulator(true, true, false);

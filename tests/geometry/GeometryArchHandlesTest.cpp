@@ -9,6 +9,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/studies/StudyTabTools.h"
 #include "zelk/utils/KeyboardState.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ using namespace ArchFixtures;
 using Zelk::Arches::Arch;
 using Zelk::Arches::ArchShape;
 using Zelk::Geometry::Geometry;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
@@ -67,7 +68,7 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
             [](Geometry& g) {
                 GiveArchesForms(g);
                 g.SetArchesShown(true);
-                g.SetTabShown(SceneTab::Contour, true);
+                g.StartTools(TabTools::kContour);
             },
             Point(50, -20, 0), true, 4, Arch::kWholeArch, 0 },
         { "arches shown without the contour tab",
@@ -105,7 +106,7 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
         { "curves in global scope",
             [](Geometry& g) {
                 ShowCurves(g);
-                g.SetTabShown(SceneTab::Contour, false);
+                g.EndTools(TabTools::kContour);
                 SceneTest::Unrecorded(ParametersOf(g), [&](auto& s) { s.SetShowCurvesInGlobalScope(true); });
             },
             Point(30, 10, 0), true, 15, 2, 2 },

@@ -25,6 +25,7 @@
 
 #include "support/SceneParameters.h"
 #include "zelk/geometry/SelectionKeySteps.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,7 +41,7 @@
 #include <memory>
 #include <sstream>
 
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Zelk::Geometry::WorkMode;
 
 using namespace BracketFixtures;
@@ -84,7 +85,7 @@ protected:
         gingiva = AddObject(scene, 0x700);
         FillSquare(*gingiva, 2.0f, 4.0f, 0.0f, 2.0f);
         AddBracket(scene, 0);
-        scene.SetTabShown(SceneTab::Brackets, true);
+        scene.StartTools(TabTools::kBrackets);
         scene.SetToothMeasurementMode(1);
         SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = 0; });
     }
@@ -355,7 +356,7 @@ TEST_F(GeometryBracketsTest, BracketPickTakesTheLowestToothIndexHit)
     AddBracket(scene, 4, -1.0f); // nearer, but walked later
     GeometryObjectPoint hit;
     EXPECT_FALSE(scene.PickBracketPoint(0.03f, 0.01f, View(), hit)) << "brackets neither shown nor edited";
-    scene.SetTabShown(SceneTab::Brackets, true);
+    scene.StartTools(TabTools::kBrackets);
     ASSERT_TRUE(scene.PickBracketPoint(0.03f, 0.01f, View(), hit));
     EXPECT_EQ(hit.objectType, 3);
     EXPECT_EQ(scene.GetWorkMode(), WorkMode::Brackets);
@@ -412,8 +413,8 @@ TEST_F(GeometryBracketsTest, AlignmentClickOnTheGingivaGoesToTheChosenCrownAlong
         }
     }
     // Away from the alignment (the analysis tab's picks) the nearer gingiva takes the click.
-    scene.SetTabShown(SceneTab::Brackets, false);
-    scene.SetTabShown(SceneTab::Analysis, true);
+    scene.EndTools(TabTools::kBrackets);
+    scene.StartTools(TabTools::kAnalysis);
     GeometryObjectPoint hit;
     ASSERT_TRUE(scene.PickShownGeometryObjectPoint(0.35f, 0.0f, View(), hit, 0u, 0xFFFFFFFEu, true, true));
     EXPECT_EQ(hit.objectType, gingiva->GetType());
@@ -489,7 +490,7 @@ TEST_F(GeometryBracketsTest, AWidthPickOffItsCutCrownIsRefusedNamingTheTooth)
     FillSquare(*crown12, 2.0f, 8.0f, 0.0f, 5.0f);
     GeometryObject* gum = AddObject(scene, 0x700);
     FillSquare(*gum, 20.0f, 0.0f, 0.0f, 2.0f);
-    scene.SetTabShown(SceneTab::Analysis, true);
+    scene.StartTools(TabTools::kAnalysis);
     const auto on = [](const GeometryObject* object, float x) {
         GeometryObjectPoint p(x, 0.0f, 5.0f);
         p.objectType = static_cast<int>(object->GetType());
@@ -539,7 +540,7 @@ TEST_F(GeometryBracketsTest, MotionPickSelectsItsToothAndDeselectsWithUndo)
     AddMotion(scene, 5);
     GeometryObjectPoint hit;
     EXPECT_FALSE(scene.PickMotionPoint(0.03f, 0.01f, View(), hit)) << "motion tab hidden";
-    scene.SetTabShown(SceneTab::Motion, true);
+    scene.StartTools(TabTools::kMotion);
     ASSERT_TRUE(scene.PickMotionPoint(0.03f, 0.01f, View(), hit));
     EXPECT_EQ(scene.GetParameters().currentMotionTooth, 5);
     EXPECT_EQ(UndoSteps(), 0);
@@ -560,7 +561,7 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
         int kind, index, axis;
     };
     const auto contours = [](Geometry& g) {
-        g.SetTabShown(SceneTab::Contour, true);
+        g.StartTools(TabTools::kContour);
         g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
         SceneTest::EditParameters(g, [&](auto& p) { p.currentContourTooth = 3; });
         g.SetModelState(3, nullptr);
@@ -581,27 +582,27 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
             2.0f, -0.35f, 19, 0, 2 },
         { "bracket gizmo of the picked tooth",
             [](Geometry& g) {
-                g.SetTabShown(SceneTab::Brackets, true);
+                g.StartTools(TabTools::kBrackets);
                 SceneTest::EditParameters(g, [&](auto& p) { p.pickedTooth = 3; });
             },
             0.0f, 0.05f, 7, 0, 4 },
         { "gizmo behind a tooth",
             [](Geometry& g) {
-                g.SetTabShown(SceneTab::Brackets, true);
+                g.StartTools(TabTools::kBrackets);
                 SceneTest::EditParameters(g, [&](auto& p) { p.pickedTooth = 3; });
                 FillSquare(*AddObject(g, 0x20001), 5.0f, 0.0f, 0.0f, -5.0f);
             },
             0.0f, 0.05f, 0, 0, 4 },
         { "brackets tab measuring teeth",
             [](Geometry& g) {
-                g.SetTabShown(SceneTab::Brackets, true);
+                g.StartTools(TabTools::kBrackets);
                 g.SetToothMeasurementMode(1);
                 SceneTest::EditParameters(g, [&](auto& p) { p.pickedTooth = 3; });
             },
             0.0f, 0.05f, 0, 0, 0 },
         { "motion appliance gizmo",
             [](Geometry& g) {
-                g.SetTabShown(SceneTab::Motion, true);
+                g.StartTools(TabTools::kMotion);
                 SceneTest::EditParameters(g, [&](auto& p) { p.currentMotionTooth = 3; });
             },
             0.0f, 0.05f, 18, 0, 4 },
@@ -645,7 +646,7 @@ TEST_F(GeometryBracketsTest, AxisPointDragIsOneUndoStep)
         BracketSettings& s = AddBracket(scene, 3)->GetSettings();
         s.axisPoints[1].position = Point(30, 0, 0);
         s.longAxisPoints[1] = Point(30, 0, 0);
-        scene.SetTabShown(SceneTab::Contour, true);
+        scene.StartTools(TabTools::kContour);
         scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
         SceneTest::EditParameters(scene, [&](auto& p) { p.currentContourTooth = 3; });
         scene.SetModelState(3, nullptr);
@@ -731,7 +732,7 @@ TEST_F(GeometryBracketsTest, BracketGizmoDragMovesTheBracketAsOneStep)
     Geometry scene;
     AddTooth(scene, 3);
     BracketSettings& s = AddBracket(scene, 3)->GetSettings();
-    scene.SetTabShown(SceneTab::Brackets, true);
+    scene.StartTools(TabTools::kBrackets);
     SceneTest::EditParameters(scene, [&](auto& p) { p.pickedTooth = 3; });
     SceneTest::EventLog log;
     scene.AddObserver(&log);
@@ -1052,7 +1053,7 @@ TEST_F(GeometryBracketsTest, PlacedBracketSitsOnItsToothAndOffersItsHandles)
     // Seen from the outer side (depth falls with z), the occluso-gingival line through the slot.
     Matrix view;
     view.Scale(0.1f, 0.1f, -0.1f);
-    scene.SetTabShown(SceneTab::Brackets, true);
+    scene.StartTools(TabTools::kBrackets);
     SceneTest::EditParameters(scene, [&](auto& p) { p.pickedTooth = 3; });
     const Point slot = bracket->GetSlotPoint();
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.1f * slot.x, 0.1f * slot.y, view, 800, 600, false));

@@ -11,6 +11,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 #include "zelk/notes/RegionNote.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include "support/GLContext.h"
 #include "support/SceneParameters.h"
@@ -348,7 +349,7 @@ TEST_F(GeometryCephalometryGLTest, FrameMadeAfterTheXRayKeepsItsPictureWhileTheO
             } },
         { "the set-up picture",
             [&] {
-                m_scene.SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
+                m_scene.StartTools(Zelk::Studies::TabTools::kContour);
                 SceneTest::EditParameters(m_scene, [&](auto& p) { p.setupPictureIndex = setup; });
                 m_scene.InvalidateSetupPicture();
                 m_scene.PaintSetupPicture();
@@ -396,7 +397,7 @@ TEST(GeometryRegionNotesGLTest, NotesAreDrawnOnlyWhileTheNotesTabShows)
         return int(rgba[0]);
     };
     EXPECT_EQ(redAtLabel(), 0);
-    scene.SetTabShown(Zelk::Geometry::SceneTab::Notes, true);
+    scene.StartTools(Zelk::Studies::TabTools::kNotes);
     EXPECT_GT(redAtLabel(), 50);
     EXPECT_LT(redAtLabel(), 240) << "shaded between 0.3 and 0.9 of the note colour";
     fbo.release();

@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/VolumePoint.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST_F(GeometryDragPointsTest, DrillGuidePlanePointDrag)
         p.additionalPoints.points = { Point(0, 0, 0), Point(10, 0, 0), Point(0, 10, 0), Point(3, 3, 0) };
     });
     EXPECT_FALSE(scene.CheckMoveGeometryObjectPoint(10, 0, Matrix(), true)) << "drill-guide tab hidden";
-    scene.SetTabShown(Zelk::Geometry::SceneTab::DrillGuide, true);
+    scene.StartTools(Zelk::Studies::TabTools::kDrillGuide);
     EXPECT_TRUE(scene.CheckMoveGeometryObjectPoint(10, 0.005f, Matrix(), false));
     EXPECT_EQ(scene.GetPointDragKind(), 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

@@ -15,6 +15,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/notes/RegionNote.h"
+#include "zelk/studies/StudyTabTools.h"
 #include "zelk/utils/KeyboardState.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ using Zelk::Geometry::PickTool;
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
@@ -49,7 +50,7 @@ void SetDrillGuide(Geometry& g)
         p.additionalPoints.points
             = { Point(150, 150, 0), Point(160, 150, 0), Point(150, 160, 0), Point(200, 200, 0) };
     });
-    g.SetTabShown(SceneTab::DrillGuide, true);
+    g.StartTools(TabTools::kDrillGuide);
     // Dragged outline points land on the region's lowered plane under the mouse.
     SceneTest::ArrangePickTool(g, PickTool::DrillGuideRegionPoints);
 }
@@ -321,8 +322,8 @@ TEST_F(GizmoPressTest, SelectedGroupGizmoOnlyWhereTheSceneAllowsMoving)
     } rows[] = {
         { "arrow of the selected group", [](Geometry&) {}, 1 },
         { "no mouse-move switch on", [](Geometry& g) { g.SetManipulatorSwitch(1, false); }, 0 },
-        { "arches tab shown", [](Geometry& g) { g.SetTabShown(SceneTab::Arches, true); }, 0 },
-        { "brackets tab shown", [](Geometry& g) { g.SetTabShown(SceneTab::Brackets, true); }, 0 },
+        { "arches tab shown", [](Geometry& g) { g.StartTools(TabTools::kArches); }, 0 },
+        { "brackets tab shown", [](Geometry& g) { g.StartTools(TabTools::kBrackets); }, 0 },
         { "object movement lock", [](Geometry& g) { LockAsReopened(g, &Geometry::SetObjectMovementLock); },
             0 },
         { "group locked against moving",
@@ -476,7 +477,7 @@ void ShowNotes(Geometry& g)
         note->region = true;
         note->position = Point(-0.5f, 0.0f, 0.0f);
     }
-    g.SetTabShown(SceneTab::Notes, true);
+    g.StartTools(TabTools::kNotes);
 }
 
 // Tooth 3 behind its bracket and motion appliance, whose gizmos answer at (0, 0.05) on screen;
@@ -495,7 +496,7 @@ void SeatAppliances(Geometry& g)
 void ShowContourTooth(Geometry& g)
 {
     SeatAppliances(g);
-    g.SetTabShown(SceneTab::Contour, true);
+    g.StartTools(TabTools::kContour);
     g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
     SceneTest::EditParameters(g, [&](auto& p) { p.currentContourTooth = 3; });
     g.SetModelState(3, nullptr);
@@ -504,7 +505,7 @@ void ShowContourTooth(Geometry& g)
 void PickBracketTooth(Geometry& g)
 {
     SeatAppliances(g);
-    g.SetTabShown(SceneTab::Brackets, true);
+    g.StartTools(TabTools::kBrackets);
     SceneTest::EditParameters(g, [&](auto& p) { p.pickedTooth = 3; });
 }
 
@@ -571,7 +572,7 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
         { "motion appliance gizmo",
             [](Geometry& g) {
                 SeatAppliances(g);
-                g.SetTabShown(SceneTab::Motion, true);
+                g.StartTools(TabTools::kMotion);
                 SceneTest::EditParameters(g, [&](auto& p) { p.currentMotionTooth = 3; });
             },
             true, Point(0, 0.05f, 0), 18, 0, 4 },
@@ -601,20 +602,20 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
                 ArchFixtures::GiveArchesForms(g);
                 g.GetUpperArch()->Parameters.Position = Point(-50, 0.5f, 0);
                 g.SetArchesShown(true);
-                g.SetTabShown(SceneTab::Contour, true);
+                g.StartTools(TabTools::kContour);
             },
             true, Point(0, 0.05f, 0), 4, kWholeArch, 0 },
         { "bracket gizmo over the Ctrl tooth grab",
             [](Geometry& g) {
                 HoldSetupTooth(g);
                 SceneTest::Unrecorded(ParametersOf(g), [&](auto& s) { s.SetBracketsShown(true); });
-                g.SetTabShown(SceneTab::Contour, true);
+                g.StartTools(TabTools::kContour);
             },
             true, Point(0, 0.05f, 0), 7, 0, 4 },
         { "motion appliance gizmo over the Ctrl implant grab",
             [](Geometry& g) {
                 HoldImplant(g);
-                g.SetTabShown(SceneTab::Motion, true);
+                g.StartTools(TabTools::kMotion);
                 SceneTest::EditParameters(g, [&](auto& p) { p.currentMotionTooth = 3; });
             },
             true, Point(0, 0.05f, 0), 18, 0, 4 },
@@ -625,7 +626,7 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
                     p.additionalPoints.points
                         = { Point(10, 10, 0), Point(11, 10, 0), Point(10, 11, 0), Point(0, 0.5f, 0) };
                 });
-                g.SetTabShown(SceneTab::DrillGuide, true);
+                g.StartTools(TabTools::kDrillGuide);
             },
             true, Point(0, 0.05f, 0), 8, 3, 0 },
     };

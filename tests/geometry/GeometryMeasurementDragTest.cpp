@@ -10,6 +10,7 @@
 #include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/ModellAnalyse.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/studies/StudyTabTools.h"
 #include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST_F(GeometryMeasurementDragTest, TheCurrentMeasurementsPointFollowsTheMouseAs
     scene.GetMeasurements().push_back(measurement);
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectedMeasurement = 0; });
     EXPECT_FALSE(scene.CheckMoveGeometryObjectPoint(0.2f, 0.2f, Matrix(), true)) << "measurements page hidden";
-    scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
+    scene.StartTools(Zelk::Studies::TabTools::kMeasurementsPage);
     EXPECT_TRUE(scene.CheckMoveGeometryObjectPoint(-0.3f, 0.105f, Matrix(), false)) << "the hover finds it";
     EXPECT_EQ(scene.GetPointDragKind(), 0);
     EXPECT_EQ(Steps(), 0) << "a hover records nothing";
@@ -101,7 +102,7 @@ TEST_F(GeometryMeasurementDragTest, AMeasurementPointTakesAVolumePointWithoutObj
 {
     scene.GetMeasurements().push_back(measurement);
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectedMeasurement = 0; });
-    scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
+    scene.StartTools(Zelk::Studies::TabTools::kMeasurementsPage);
     EXPECT_FALSE(Zelk::Geometry::MoveMeasurementPointInVolume(scene, Point(1, 2, 3))) << "nothing grabbed";
     ASSERT_TRUE(scene.CheckMoveGeometryObjectPoint(0.2f, 0.2f, Matrix(), true));
     EXPECT_TRUE(Zelk::Geometry::MoveMeasurementPointInVolume(scene, Point(1, 2, 3)));
@@ -122,7 +123,7 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
         { "a measurement on the analysis tab is no overjet",
             [](GeometryMeasurementDragTest& t) {
                 t.scene.GetMeasurements().push_back(t.measurement);
-                t.scene.SetTabShown(Zelk::Geometry::SceneTab::Analysis, true);
+                t.scene.StartTools(Zelk::Studies::TabTools::kAnalysis);
             },
             0.2f, 0.2f, 0 },
         { "the current custom plane on the measurements page",
@@ -131,7 +132,7 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
                 plane->points[0].point = At(0.5f, -0.5f);
                 plane->points[0].defined = true;
                 t.scene.GetCustomPlanes().push_back(plane);
-                t.scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
+                t.scene.StartTools(Zelk::Studies::TabTools::kMeasurementsPage);
             },
             0.5f, -0.5f, 2 },
         { "a width the current analysis reads",
@@ -139,7 +140,7 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
                 t.scene.GetToothMeasurements()[5] = t.measurement;
                 SceneTest::EditParameters(t.scene, [&](auto& p) { p.toothMeasurementId = 5; });
                 SceneTest::EditParameters(t.scene, [&](auto& p) { p.currentAnalysis = t.FindAnalysis<Zelk::Measurements::BoltonAnalyse>(); });
-                t.scene.SetTabShown(Zelk::Geometry::SceneTab::Analysis, true);
+                t.scene.StartTools(Zelk::Studies::TabTools::kAnalysis);
             },
             0.2f, 0.2f, 3 },
         { "a width the current analysis does not read",
@@ -147,7 +148,7 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
                 t.scene.GetToothMeasurements()[5] = t.measurement;
                 SceneTest::EditParameters(t.scene, [&](auto& p) { p.toothMeasurementId = 5; });
                 SceneTest::EditParameters(t.scene, [&](auto& p) { p.currentAnalysis = t.FindAnalysis<Zelk::Measurements::ModellAnalyse>(); });
-                t.scene.SetTabShown(Zelk::Geometry::SceneTab::Analysis, true);
+                t.scene.StartTools(Zelk::Studies::TabTools::kAnalysis);
             },
             0.2f, 0.2f, 0 },
         { "a guide line on the measurements page",
@@ -156,7 +157,7 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
                 line->points[1].point = At(-0.5f, -0.5f);
                 line->points[1].defined = true;
                 t.scene.GetGuideLines().push_back(line);
-                t.scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
+                t.scene.StartTools(Zelk::Studies::TabTools::kMeasurementsPage);
             },
             -0.5f, -0.5f, 5 },
     };
@@ -167,8 +168,8 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
         scene.GetCustomPlanes().clear();
         scene.GetGuideLines().clear();
         scene.GetToothMeasurements().clear();
-        scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, false);
-        scene.SetTabShown(Zelk::Geometry::SceneTab::Analysis, false);
+        scene.EndTools(Zelk::Studies::TabTools::kMeasurementsPage);
+        scene.EndTools(Zelk::Studies::TabTools::kAnalysis);
         row.setUp(fixture);
         if (row.kind == 3) {
             ASSERT_NE(scene.GetParameters().currentAnalysis, nullptr);

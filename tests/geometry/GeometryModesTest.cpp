@@ -16,6 +16,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/OverbiteMeasurement.h"
 #include "zelk/measurements/SymetryAnalyse.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ using Zelk::Geometry::PickTool;
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryParameters;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
+using Zelk::Geometry::SceneTool;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Point;
 
@@ -448,33 +450,33 @@ TEST(GeometryModesTest, ToolAvailability)
         { "brush always", PickTool::BrushSelection, nullptr, true },
         { "measurement without page", PickTool::PointToPointMeasurement, nullptr, false },
         { "measurement on page", PickTool::PointToPointMeasurement,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MeasurementsPage, true); }, true },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kMeasurementsPage); }, true },
         { "measurement on macro page", PickTool::PointToPointMeasurement,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MacroPage, true); }, false },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kMacroPage); }, false },
         { "occlusion on page", PickTool::OcclusionMeasurement,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MeasurementsPage, true); }, true },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kMeasurementsPage); }, true },
         { "macro on macro page", PickTool::MacroMeasurementPoint,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MacroPage, true); }, true },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kMacroPage); }, true },
         { "guide on macro page", PickTool::GuideLine,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MacroPage, true); }, true },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kMacroPage); }, true },
         { "overbite on analysis tab", PickTool::Overbite,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); }, true },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kAnalysis); }, true },
         { "tooth measurement", PickTool::ToothMeasurement,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); }, true },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kAnalysis); }, true },
         { "tooth measurement on symmetry", PickTool::ToothMeasurement,
             [&](Geometry& g) {
-                DisplayOf(g).SetTabShown(SceneTab::Analysis, true);
+                DisplayOf(g).StartTools(TabTools::kAnalysis);
                 SceneTest::EditParameters(g, [&](auto& p) { p.currentAnalysis = &symmetry; });
             },
             false },
         { "symmetry points", PickTool::SymmetryPoints,
             [&](Geometry& g) {
-                DisplayOf(g).SetTabShown(SceneTab::Analysis, true);
+                DisplayOf(g).StartTools(TabTools::kAnalysis);
                 SceneTest::EditParameters(g, [&](auto& p) { p.currentAnalysis = &symmetry; });
             },
             true },
         { "symmetry points without symmetry", PickTool::SymmetryPoints,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); }, false },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kAnalysis); }, false },
         { "polygon without points", PickTool::CuttingPolygon, nullptr, false },
         { "polygon with a point", PickTool::CuttingPolygon,
             [](Geometry& g) {
@@ -482,24 +484,24 @@ TEST(GeometryModesTest, ToolAvailability)
             },
             true },
         { "contour on tab", PickTool::ToothContour,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Contour, true); }, true },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kContour); }, true },
         { "contour off tab", PickTool::AddContourPoint, nullptr, false },
         { "note region", PickTool::ConsultationNoteRegion,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Notes, true); }, true },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kNotes); }, true },
         { "drill guide below three", PickTool::DrillGuideRegionPoints,
             [](Geometry& g) {
-                DisplayOf(g).SetTabShown(SceneTab::DrillGuide, true);
+                DisplayOf(g).StartTools(TabTools::kDrillGuide);
                 SceneTest::EditParameters(g, [](auto& p) { p.additionalPoints.points.resize(2); });
             },
             true },
         { "drill guide at three", PickTool::DrillGuideRegionPoints,
             [](Geometry& g) {
-                DisplayOf(g).SetTabShown(SceneTab::DrillGuide, true);
+                DisplayOf(g).StartTools(TabTools::kDrillGuide);
                 SceneTest::EditParameters(g, [](auto& p) { p.additionalPoints.points.resize(3); });
             },
             false },
         { "remove contour point never", PickTool::RemoveContourPoint,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Contour, true); }, false },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kContour); }, false },
         { "help line never", PickTool::CephalometryHelpLine, nullptr, false },
     };
     for (const Row& row : rows) {
@@ -528,59 +530,62 @@ TEST(GeometryModesTest, TabFlagsNotifyOnlyOnChange)
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
     NotificationsOf(scene).AddObserver(&counter);
-    using Zelk::Geometry::kMeasurementsTab;
-    DisplayOf(scene).SetTabsShown(kMeasurementsTab, SceneTab::MeasurementsPage);
-    DisplayOf(scene).SetTabsShown(kMeasurementsTab, SceneTab::MeasurementsPage);
-    // The other page: both flags change, one notification.
-    DisplayOf(scene).SetTabsShown(kMeasurementsTab, SceneTab::MacroPage);
-    EXPECT_FALSE(DisplayOf(scene).IsTabShown(SceneTab::MeasurementsPage));
-    EXPECT_TRUE(DisplayOf(scene).IsTabShown(SceneTab::MacroPage));
-    DisplayOf(scene).SetTabShown(SceneTab::Notes, false);
+    DisplayOf(scene).SwitchTools(TabTools::kMacroPage, TabTools::kMeasurementsPage);
+    DisplayOf(scene).SwitchTools(TabTools::kMacroPage, TabTools::kMeasurementsPage);
+    // The other page: both sets change, one notification.
+    DisplayOf(scene).SwitchTools(TabTools::kMeasurementsPage, TabTools::kMacroPage);
+    EXPECT_FALSE(DisplayOf(scene).IsToolOn(SceneTool::MeasurementEditing));
+    EXPECT_TRUE(DisplayOf(scene).IsToolOn(SceneTool::MacroPoints));
+    DisplayOf(scene).EndTools(TabTools::kNotes);
     EXPECT_EQ(counter.Count("TabsChanged"), 2);
 }
 
-// A tab shown or hidden is view state: it sends what its tab's rule names, once and only on a change,
-// and records nothing; the implants tab stays shown once it was.
+// A tab's tools started or ended are view state: they send what the tools' rules name, once and
+// only on a change, and record nothing. (The implants tab keeps its tools on once it was shown: the
+// study's switch does, StudyTabSwitchesTest.)
 TEST(GeometryModesTest, EachTabSendsItsOwnNotificationsOnAChange)
 {
     using Events = std::vector<std::string>;
     const Events view { "ComponentsChanged", "Repaint" };
     const struct Row {
-        SceneTab tab;
+        const char* name;
+        Zelk::Geometry::SceneTools tools;
+        SceneTool tool;
         Events sent;
     } rows[] = {
-        { SceneTab::MeasurementsPage, { "TabsChanged" } },
-        { SceneTab::MacroPage, { "TabsChanged" } },
-        { SceneTab::Analysis, { "TabsChanged" } },
-        { SceneTab::Notes, { "TabsChanged" } },
-        { SceneTab::DrillGuide, view },
-        { SceneTab::Contour, view },
-        { SceneTab::Brackets, {} },
-        { SceneTab::Arches, {} },
-        { SceneTab::Motion, {} },
-        { SceneTab::Implants, view },
-        { SceneTab::Articulator, { "GeometryChanged", "ComponentsChanged" } },
+        { "measurements page", TabTools::kMeasurementsPage, SceneTool::MeasurementEditing,
+            { "TabsChanged" } },
+        { "macro page", TabTools::kMacroPage, SceneTool::MacroPoints, { "TabsChanged" } },
+        { "analysis", TabTools::kAnalysis, SceneTool::AnalysisPicking, { "TabsChanged" } },
+        { "notes", TabTools::kNotes, SceneTool::NoteRegions, { "TabsChanged" } },
+        { "drill guide", TabTools::kDrillGuide, SceneTool::DrillGuidePicking, view },
+        { "contour", TabTools::kContour, SceneTool::ContourEditing, view },
+        { "brackets", TabTools::kBrackets, SceneTool::BracketHandles, {} },
+        { "arches", TabTools::kArches, SceneTool::ArchHandles, {} },
+        { "motion", TabTools::kMotion, SceneTool::MotionHandles, {} },
+        { "implants", TabTools::kImplants, SceneTool::ImplantSections, view },
+        { "articulator", TabTools::kArticulator, SceneTool::ArticulatorControls,
+            { "GeometryChanged", "ComponentsChanged" } },
     };
     HistoryManager::Instance().Clear();
     for (const Row& row : rows) {
-        SCOPED_TRACE(static_cast<int>(row.tab));
+        SCOPED_TRACE(row.name);
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         SceneTest::SceneEventRecorder recorder;
         NotificationsOf(scene).AddObserver(&recorder);
 
-        DisplayOf(scene).SetTabShown(row.tab, true);
-        EXPECT_TRUE(DisplayOf(scene).IsTabShown(row.tab));
+        DisplayOf(scene).StartTools(row.tools);
+        EXPECT_TRUE(DisplayOf(scene).IsToolOn(row.tool));
         EXPECT_EQ(recorder.events, row.sent);
-        EXPECT_EQ(DisplayOf(scene).IsRefreshPending(), row.tab == SceneTab::Articulator);
+        EXPECT_EQ(DisplayOf(scene).IsRefreshPending(), row.tool == SceneTool::ArticulatorControls);
         recorder.events.clear();
-        DisplayOf(scene).SetTabShown(row.tab, true);
+        DisplayOf(scene).StartTools(row.tools);
         EXPECT_TRUE(recorder.events.empty());
 
-        const bool kept = row.tab == SceneTab::Implants;
-        DisplayOf(scene).SetTabShown(row.tab, false);
-        EXPECT_EQ(DisplayOf(scene).IsTabShown(row.tab), kept);
-        EXPECT_EQ(recorder.events, kept ? Events() : row.sent);
+        DisplayOf(scene).EndTools(row.tools);
+        EXPECT_FALSE(DisplayOf(scene).IsToolOn(row.tool));
+        EXPECT_EQ(recorder.events, row.sent);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
         NotificationsOf(scene).RemoveObserver(&recorder);
     }
@@ -592,15 +597,15 @@ TEST(GeometryModesTest, UndoLeavesTheTabsAsTheyAre)
     HistoryManager::Instance().Clear();
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
+    DisplayOf(scene).StartTools(TabTools::kContour);
     ParametersOf(scene).SetSafetyZonesShown(true);
-    DisplayOf(scene).SetTabShown(SceneTab::Contour, false);
+    DisplayOf(scene).EndTools(TabTools::kContour);
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(ParametersOf(scene).GetParameters().safetyZonesShown);
-    EXPECT_FALSE(DisplayOf(scene).IsTabShown(SceneTab::Contour));
+    EXPECT_FALSE(DisplayOf(scene).IsToolOn(SceneTool::ContourEditing));
     HistoryManager::Instance().Redo();
-    EXPECT_FALSE(DisplayOf(scene).IsTabShown(SceneTab::Contour));
+    EXPECT_FALSE(DisplayOf(scene).IsToolOn(SceneTool::ContourEditing));
     HistoryManager::Instance().Clear();
 }
 
@@ -628,7 +633,7 @@ TEST(GeometryModesTest, PickingTabs)
     SceneTest::ArrangePickTool(scene, PickTool::BrushSelection);
     EXPECT_TRUE(PickingOf(scene).IsPickingTabShown());
     SceneTest::ArrangePickTool(scene, PickTool::None);
-    DisplayOf(scene).SetTabShown(SceneTab::Brackets, true);
+    DisplayOf(scene).StartTools(TabTools::kBrackets);
     EXPECT_FALSE(PickingOf(scene).IsPickingTabShown());
     MeasuringOf(scene).SetToothMeasurementMode(1);
     EXPECT_TRUE(PickingOf(scene).IsPickingTabShown());

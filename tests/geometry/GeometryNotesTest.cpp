@@ -10,6 +10,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 #include "zelk/notes/RegionNote.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ TEST(GeometryNotesTest, NoteLabelIsGrabbedAndDraggedAsOneStep)
 
     EXPECT_FALSE(scene.CheckMoveAdditionalPoint(-0.45f, 0.02f, view, 400, 400, false))
         << "labels take no press while the notes tab is hidden";
-    scene.SetTabShown(Zelk::Geometry::SceneTab::Notes, true);
+    scene.StartTools(Zelk::Studies::TabTools::kNotes);
     EXPECT_TRUE(scene.CheckMoveAdditionalPoint(-0.45f, 0.02f, view, 400, 400, true));
     EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle) << "a test-only call grabs nothing";
     EXPECT_FALSE(scene.CheckMoveAdditionalPoint(0.9f, 0.9f, view, 400, 400, false));

@@ -67,9 +67,9 @@ struct Scene : Zelk::Geometry::GeometryObjectScene {
     const GeometryObject* GetSelectedGeometryObject() const override { return selected; }
     bool IsStageMode() const override { return stageMode; }
     int GetStageIndex(int which) const override { return stages[which]; }
-    bool IsTabShown(Zelk::Geometry::SceneTab tab) const override
+    bool IsToolOn(Zelk::Geometry::SceneTool tool) const override
     {
-        return tab == Zelk::Geometry::SceneTab::Contour && contourTabVisible;
+        return tool == Zelk::Geometry::SceneTool::ContourEditing && contourTabVisible;
     }
     bool IsScrewMovement() const override { return screw; }
     bool IsGizmoHidden() const override { return gizmoHidden; }

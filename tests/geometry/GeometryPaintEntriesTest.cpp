@@ -1,4 +1,5 @@
 #include "zelk/geometry/Geometry.h"
+#include "zelk/studies/StudyTabTools.h"
 #include "SceneFixtures.h"
 #include "SceneTestItems.h"
 #include "support/SceneParameters.h"
@@ -10,7 +11,7 @@
 using namespace SceneFixtures;
 using SceneTest::TestGroup;
 using Zelk::Geometry::Color;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(GeometryPaintEntriesTest, TypeRangeAttachmentsAndGroups)
         { "range leaves objects out but never an attachment", [](Geometry&, TestGroup&) {}, 0x20001, 0x20001,
             { 0x20001, -0xB01, 0 } },
         { "brackets tab hides attachments",
-            [](Geometry& s, TestGroup&) { s.SetTabShown(SceneTab::Brackets, true); }, 0, kAllTypes,
+            [](Geometry& s, TestGroup&) { s.StartTools(TabTools::kBrackets); }, 0, kAllTypes,
             { 0x20001, 0, 0x0B00 } },
         { "their kind switched off",
             [](Geometry& s, TestGroup&) { SceneTest::EditParameters(s, [](auto& p) { p.negativeAttachmentsDisabled = true; }); }, 0, kAllTypes,
@@ -96,7 +97,7 @@ TEST_F(GeometryPaintEntriesTest, TypeRangeAttachmentsAndGroups)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.SetTabShown(SceneTab::Brackets, false);
+        m_scene.EndTools(TabTools::kBrackets);
         SceneTest::EditParameters(m_scene, [](auto& p) { p.negativeAttachmentsDisabled = false; });
         group->GetMoveableParameters().visible = true;
         row.setUp(m_scene, *group);

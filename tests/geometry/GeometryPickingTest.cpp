@@ -6,13 +6,14 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using Zelk::Geometry::PickTool;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 
 using namespace SceneFixtures;
 using Zelk::Math::GeometryObjectPoint;
@@ -110,7 +111,7 @@ TEST(GeometryPicking, TypeRangeHiddenObjectsAndTabsFilter)
     EXPECT_FALSE(PickingOf(scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0x20002, 0x20002));
     EXPECT_FALSE(PickingOf(scene).PickGeometryObjectPoint(0.9f, 0.9f, View(), hit, 0, kAllTypes))
         << "beside the squares";
-    DisplayOf(scene).SetTabShown(SceneTab::Motion, true);
+    DisplayOf(scene).StartTools(TabTools::kMotion);
     EXPECT_FALSE(PickingOf(scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
 }
 
@@ -256,7 +257,7 @@ TEST(GeometryPicking, DrillGuidePickLandsOnTheRegionPlane)
     const int jaw = 0x10000;
     AddObject(scene, jaw);
     SceneTest::ArrangePickTool(scene, PickTool::DrillGuideRegionPoints);
-    DisplayOf(scene).SetTabShown(SceneTab::DrillGuide, true);
+    DisplayOf(scene).StartTools(TabTools::kDrillGuide);
     // The region's corners go to the tool as a view's picks on the jaw do.
     for (const Point& corner : { Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2) }) {
         GeometryObjectPoint hit(corner.x, corner.y, corner.z);

@@ -8,6 +8,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
@@ -368,7 +369,7 @@ TEST_F(GeometryRemoveTest, AddAdditionalPointRecordsOnlyAddedPoints)
 
     scene.AddAdditionalPoint(crossing);
     EXPECT_TRUE(log.events.empty()) << "drill-guide tab hidden";
-    scene.SetTabShown(Zelk::Geometry::SceneTab::DrillGuide, true);
+    scene.StartTools(Zelk::Studies::TabTools::kDrillGuide);
     log.events.clear();
     EXPECT_FALSE(scene.AddAdditionalPoint(crossing));
     EXPECT_EQ(region.points.size(), 6u);

@@ -7,6 +7,7 @@
 #include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,10 @@ TEST_F(GeometrySettersTest, ChangeTestUndoAndNotifications)
         { "picture plane", [](Geometry& g, bool c) { g.SetPicturePlane(1, c ? 4 : -1, c, nullptr); },
             {}, { "MD", "CC", "RP" }, 1 },
         { "contour tab shown by the tab itself",
-            [](Geometry& g, bool c) { g.SetTabShown(Zelk::Geometry::SceneTab::Contour, c); }, {},
+            [](Geometry& g, bool c) {
+                namespace TabTools = Zelk::Studies::TabTools;
+                c ? g.StartTools(TabTools::kContour) : g.EndTools(TabTools::kContour);
+            }, {},
             { "CC", "RP" }, 0 },
     };
     for (const auto& row : rows) {

@@ -11,6 +11,7 @@
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +288,7 @@ TEST(GeometryTemporaryLayoutTest, CurvesAreBuiltWhenDrawnNeverFromPainting)
     Zelk::Geometry::BuildArchCurves(scene);
     EXPECT_TRUE(scene.GetUpperArchCurve()->Points.empty());
     scene.SetShowCurves(true);
-    scene.SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
+    scene.StartTools(Zelk::Studies::TabTools::kContour);
     EXPECT_EQ(scene.GetUpperArchCurve()->Points.size(), 8u);
     EXPECT_TRUE(scene.GetLowerArchCurve()->Points.empty());
     EXPECT_EQ(scene.GetNamedMatricesTable().names.at(scene.GetFinalMatrixID()), L"Temporary layout");

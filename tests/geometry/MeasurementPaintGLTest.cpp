@@ -17,6 +17,7 @@
 #include "zelk/measurements/PlaneToPlaneMeasurement.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/measurements/Symetry.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include "SceneFixtures.h"
 #include "support/GLContext.h"
@@ -32,7 +33,7 @@
 #include <vector>
 
 using Zelk::Geometry::Geometry;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Zelk::Math::Point;
 
 namespace {
@@ -132,13 +133,12 @@ TEST_F(MeasurementPaintGLTest, MeasurementsPassDrawsWhatThePageShows)
     };
     const Row rows[] = {
         { "nothing shown", [](Geometry&) {}, 0, false },
-        { "measurements page",
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MeasurementsPage, true); }, 2 + 1 + 2,
-            true },
+        { "measurements page", [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kMeasurementsPage); },
+            2 + 1 + 2, true },
         { "analysis tab: only overjet and overbite",
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); }, 1, true },
-        { "macro page: guide lines only",
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MacroPage, true); }, 2, false },
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kAnalysis); }, 1, true },
+        { "macro page: guide lines only", [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kMacroPage); },
+            2, false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -169,7 +169,7 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintAnalysis(); }).points, 0);
 
     // Only the PAR index's tooth 60, not tooth 3.
-    DisplayOf(scene).SetTabShown(SceneTab::Analysis, true);
+    DisplayOf(scene).StartTools(TabTools::kAnalysis);
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintAnalysis(); }).lines, 2);
 
     SceneTest::EditParameters(scene, [&](auto& p) { p.currentAnalysis = MeasuringOf(scene).GetAnalyses().at(8); }); // the symmetry analysis
@@ -194,7 +194,7 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
     ArchesOf(scene).GetUpperArchCurve()->Points = { Point(-40, 0, 0), Point(0, 40, 0), Point(40, 0, 0) };
 
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArches(); }).lines, 0);
-    DisplayOf(scene).SetTabShown(SceneTab::Arches, true);
+    DisplayOf(scene).StartTools(TabTools::kArches);
     // The object pass draws them twice among its sub-passes (once more through the auxiliary
     // pass), and leaves the lighting as it found it.
     glEnable(GL_LIGHTING);
@@ -252,7 +252,7 @@ TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0xB00; });
     DisplayOf(scene).SetRestrictionPoints(false, { Point(0, 0, 0), Point(10, 0, 0) });
     DisplayOf(scene).SetRestrictionPoints(true, { Point(0, 0, -10) });
-    DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
+    DisplayOf(scene).StartTools(TabTools::kContour);
 
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArches(); }).polygons, 0);
     ItemsOf(scene).SetMovementRestriction(true);
@@ -263,7 +263,7 @@ TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)
     GLint depthFunction = 0;
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
     EXPECT_EQ(depthFunction, GL_LESS);
-    DisplayOf(scene).SetTabShown(SceneTab::Contour, false);
+    DisplayOf(scene).EndTools(TabTools::kContour);
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArches(); }).polygons, 0);
 }
 
@@ -320,7 +320,7 @@ TEST_F(MeasurementPaintGLTest, CustomPlanesShowOnTheMeasurementsPage)
         }
         MeasuringOf(scene).GetCustomPlanes().push_back(plane);
         EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintMeasurements(); }).polygons, 0) << "the page is not shown";
-        DisplayOf(scene).SetTabShown(SceneTab::MeasurementsPage, true);
+        DisplayOf(scene).StartTools(TabTools::kMeasurementsPage);
         const Primitives drawn = Count([&scene] { MeasuringOf(scene).PaintMeasurements(); });
         EXPECT_EQ(drawn.lines, row.lines);
         EXPECT_EQ(drawn.points, row.points);
@@ -351,7 +351,7 @@ TEST_F(MeasurementPaintGLTest, PlaneToPlaneDrawsThePlanesTheSceneNoLongerHolds)
     measurement->GetPlaneA().plane = planes[0];
     measurement->GetPlaneB().plane = planes[1];
     MeasuringOf(scene).GetMeasurements().push_back(measurement);
-    DisplayOf(scene).SetTabShown(SceneTab::MeasurementsPage, true);
+    DisplayOf(scene).StartTools(TabTools::kMeasurementsPage);
     // Reading the value takes the planes' present forms.
     EXPECT_NEAR(Zelk::Geometry::GeometryMeasurements::GetValue(scene, *measurement), 90.0f, 0.01f);
 

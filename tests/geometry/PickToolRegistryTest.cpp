@@ -9,6 +9,7 @@
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::PickTool;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Zelk::History::HistoryManager;
 namespace Picks = Zelk::Geometry::GeometryMeasurements;
 
@@ -78,11 +79,11 @@ TEST_F(PickToolRegistryTest, ValuesWithoutToolTakeNothing)
 {
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    DisplayOf(scene).SetTabShown(SceneTab::MeasurementsPage, true);
-    DisplayOf(scene).SetTabShown(SceneTab::Analysis, true);
-    DisplayOf(scene).SetTabShown(SceneTab::Notes, true);
-    DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
-    DisplayOf(scene).SetTabShown(SceneTab::DrillGuide, true);
+    DisplayOf(scene).StartTools(TabTools::kMeasurementsPage);
+    DisplayOf(scene).StartTools(TabTools::kAnalysis);
+    DisplayOf(scene).StartTools(TabTools::kNotes);
+    DisplayOf(scene).StartTools(TabTools::kContour);
+    DisplayOf(scene).StartTools(TabTools::kDrillGuide);
     HistoryManager::Instance().Clear();
     const Zelk::Math::GeometryObjectPoint point(1.0f, 2.0f, 3.0f);
     for (int value : { 0, 5, 29, 37, 1000, -1 }) {
@@ -103,7 +104,7 @@ TEST_F(PickToolRegistryTest, UndoOfAToolSwitchBringsBackItsHandler)
 {
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    DisplayOf(scene).SetTabShown(SceneTab::MeasurementsPage, true);
+    DisplayOf(scene).StartTools(TabTools::kMeasurementsPage);
     PickingOf(scene).SetPickMode(PickTool::PointToPlaneMeasurement, nullptr);
     EXPECT_TRUE(PickingOf(scene).IsMeasurementPickActive());
     PickingOf(scene).SetPickMode(PickTool::CoordinateSystemPoints, nullptr);
@@ -135,9 +136,9 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
 {
     using Hints = std::vector<std::string>;
     const std::string measurement = "Right mouse click to pick measurement point";
-    const auto page = [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MeasurementsPage, true); };
-    const auto macro = [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MacroPage, true); };
-    const auto analysis = [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); };
+    const auto page = [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kMeasurementsPage); };
+    const auto macro = [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kMacroPage); };
+    const auto analysis = [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kAnalysis); };
     const struct Row {
         const char* name;
         PickTool tool;
@@ -173,7 +174,7 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
         { "guide on the macro page", PickTool::GuideLine, macro, false, false,
             { "Right mouse click to pick guide point" } },
         { "note region", PickTool::ConsultationNoteRegion,
-            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Notes, true); }, false, false,
+            [](Geometry& g) { DisplayOf(g).StartTools(TabTools::kNotes); }, false, false,
             { "Right mouse click to add note region" } },
         { "drill guide", PickTool::DrillGuideRegionPoints, nullptr, true, false,
             { "Right mouse click to pick drill guide points" } },
@@ -228,7 +229,8 @@ TEST_F(PickToolRegistryTest, OnlyTheDrillGuideTakesPointsBesideTheObjects)
         HistoryManager::Instance().Clear();
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
-        DisplayOf(scene).SetTabShown(SceneTab::DrillGuide, row.drillTab);
+        if (row.drillTab)
+            DisplayOf(scene).StartTools(TabTools::kDrillGuide);
         Zelk::Geometry::DrillGuideRegion region;
         region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0) };
         region.points.resize(row.regionPoints);
@@ -249,7 +251,7 @@ TEST_F(PickToolRegistryTest, CompleteDrillGuideRegionPicksOnItsLoweredPlane)
 {
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Geometry& scene = *sceneOwner;
-    DisplayOf(scene).SetTabShown(SceneTab::DrillGuide, true);
+    DisplayOf(scene).StartTools(TabTools::kDrillGuide);
     Zelk::Geometry::DrillGuideRegion region;
     region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0) };
     region.additionalHeight = 2.0f;
@@ -297,7 +299,8 @@ TEST_F(PickToolRegistryTest, ContourHintsComeFromTheContourTools)
         SCOPED_TRACE(row.name);
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
-        DisplayOf(scene).SetTabShown(SceneTab::Contour, row.contourTab);
+        if (row.contourTab)
+            DisplayOf(scene).StartTools(TabTools::kContour);
         SceneTest::ArrangePickTool(scene, row.tool);
         WrittenLines lines;
         DrawTool(scene, lines);
@@ -307,7 +310,7 @@ TEST_F(PickToolRegistryTest, ContourHintsComeFromTheContourTools)
     // The remove tool writes its line but takes no pick, even on its tab.
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
+    DisplayOf(scene).StartTools(TabTools::kContour);
     SceneTest::ArrangePickTool(scene, PickTool::RemoveContourPoint);
     EXPECT_FALSE(PickingOf(scene).IsCurrentToolAvailable());
     EXPECT_FALSE(Picks::AddMeasurementPoint(scene, Zelk::Math::GeometryObjectPoint(1.0f, 2.0f, 3.0f)));

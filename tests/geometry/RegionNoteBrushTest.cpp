@@ -9,6 +9,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/notes/RegionNote.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using Zelk::Geometry::RegionNoteBrush;
 using Zelk::Geometry::RenderableFace;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Zelk::History::HistoryManager;
 using namespace ImplantJobs;
 
@@ -136,7 +137,7 @@ TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
     Zelk::Geometry::SetCurrentRegionNote(m_scene, 3);
     HistoryManager::Instance().Clear();
     EXPECT_FALSE(Picks::AddMeasurementPoint(m_scene, near));
-    DisplayOf(m_scene).SetTabShown(SceneTab::Notes, true);
+    DisplayOf(m_scene).StartTools(TabTools::kNotes);
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, near));
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, far));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -176,7 +177,7 @@ TEST_F(RegionNoteBrushTest, OpenStrokeDiesWithItsScene)
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         GeometryObject* object = MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
-        DisplayOf(scene).SetTabShown(SceneTab::Notes, true);
+        DisplayOf(scene).StartTools(TabTools::kNotes);
         Zelk::Geometry::SetCurrentRegionNote(scene, 1);
         HistoryManager::Instance().Clear();
         Zelk::Math::GeometryObjectPoint point(0.0f, 0.0f, 0.0f);

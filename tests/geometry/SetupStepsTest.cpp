@@ -7,6 +7,7 @@
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/namedmatrices/NamedMatrices.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST_F(SetupStepsTest, PhantomsStandAtTheInitialPositionWhileTheSegmentationTabI
     EXPECT_EQ(phantom->GetMatrix(), phantom->GetInitialMatrix());
     SetSetupStep(m_scene, 500, false);
     EXPECT_EQ(phantom->GetMatrix(), phantom->GetInitialMatrix());
-    m_scene.SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
+    m_scene.StartTools(Zelk::Studies::TabTools::kContour);
     SetSetupStep(m_scene, 600, false);
     EXPECT_EQ(phantom->GetMatrix(), placed);
 }

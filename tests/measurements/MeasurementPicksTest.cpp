@@ -7,6 +7,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using Zelk::Geometry::PickTool;
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Zelk::History::HistoryManager;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::Point;
@@ -45,7 +46,7 @@ protected:
             object->SetType(static_cast<unsigned>(type));
             ItemsOf(m_scene).AdoptObject(object);
         }
-        DisplayOf(m_scene).SetTabShown(SceneTab::MeasurementsPage, true);
+        DisplayOf(m_scene).StartTools(TabTools::kMeasurementsPage);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
     void Tool(PickTool tool) { SceneTest::ArrangePickTool(m_scene, tool); }
@@ -104,10 +105,10 @@ TEST_F(MeasurementPicksTest, ATooledPickGoesToItsMeasurementKindOneUndoStepEach)
 TEST_F(MeasurementPicksTest, ToolsTheShownTabsDoNotOfferTakeNothing)
 {
     Tool(PickTool::AngleMeasurement);
-    DisplayOf(m_scene).SetTabShown(SceneTab::MeasurementsPage, false);
+    DisplayOf(m_scene).EndTools(TabTools::kMeasurementsPage);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
     Tool(PickTool::None);
-    DisplayOf(m_scene).SetTabShown(SceneTab::MeasurementsPage, true);
+    DisplayOf(m_scene).StartTools(TabTools::kMeasurementsPage);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
     // The slice views serve only the measurement tools and the nerve points.
     Tool(PickTool::CoordinateSystemPoints);

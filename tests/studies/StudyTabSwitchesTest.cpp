@@ -7,6 +7,7 @@
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelRecords.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QPointF>
 
@@ -16,7 +17,8 @@
 #include <memory>
 
 using Zelk::Geometry::Geometry;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
+using Zelk::Geometry::SceneTool;
 using Zelk::Studies::Study;
 
 namespace {
@@ -55,19 +57,19 @@ TEST(StudyTabSwitchesTest, EachSwitchReachesEveryModel)
     };
     const Row rows[] = {
         { "analysis", [](Study& s, bool on) { s.SetAnalysisTabActive(on); },
-            [](Geometry& m) { return m.IsTabShown(SceneTab::Analysis); } },
+            [](Geometry& m) { return m.IsToolOn(SceneTool::AnalysisPicking); } },
         { "notes", [](Study& s, bool on) { s.SetNotesTabActive(on); },
-            [](Geometry& m) { return m.IsTabShown(SceneTab::Notes); } },
+            [](Geometry& m) { return m.IsToolOn(SceneTool::NoteRegions); } },
         { "measurements page", [](Study& s, bool on) { s.SetMeasurementsTabActive(on, false); },
             [](Geometry& m) {
-                return m.IsTabShown(SceneTab::MeasurementsPage) && !m.IsTabShown(SceneTab::MacroPage);
+                return m.IsToolOn(SceneTool::MeasurementEditing) && !m.IsToolOn(SceneTool::MacroPoints);
             } },
         { "macro page", [](Study& s, bool on) { s.SetMeasurementsTabActive(false, on); },
             [](Geometry& m) {
-                return m.IsTabShown(SceneTab::MacroPage) && !m.IsTabShown(SceneTab::MeasurementsPage);
+                return m.IsToolOn(SceneTool::MacroPoints) && !m.IsToolOn(SceneTool::MeasurementEditing);
             } },
         { "articulator", [](Study& s, bool on) { s.SetArticulatorTabActive(on); },
-            [](Geometry& m) { return m.IsTabShown(SceneTab::Articulator); } },
+            [](Geometry& m) { return m.IsToolOn(SceneTool::ArticulatorControls); } },
         { "cephalometry", [](Study& s, bool on) { s.SetCephalometryTabActive(on); },
             [](Geometry& m) { return m.IsCephalometryMode(); } },
         // A model's picking tab with the tooth-measurement tool depends on the brackets tab.
@@ -115,8 +117,8 @@ TEST(StudyTabSwitchesTest, ArticulatorAndImplantsFlags)
 
     // Leaving the implants tab keeps the flag on.
     entries.study.SetImplantsTabActive(false);
-    EXPECT_TRUE(entries.First().IsTabShown(SceneTab::Implants));
-    EXPECT_TRUE(entries.Last().IsTabShown(SceneTab::Implants));
+    EXPECT_TRUE(entries.First().IsToolOn(SceneTool::ImplantSections));
+    EXPECT_TRUE(entries.Last().IsToolOn(SceneTool::ImplantSections));
 }
 
 TEST(StudyTabSwitchesTest, ArchesTabShowsBracketsOnlyWithTheOption)

@@ -14,6 +14,7 @@
 #include "zelk/components/SixViewWidget.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/geometry/SceneModes.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include "support/UrlRecorder.h"
 #include "support/ViewOnScreen.h"
@@ -193,7 +194,7 @@ TEST_F(AnalysisTabRoadTest, TheTabButtonShowsTheChooserTheGridAndTheBoltonPage)
     auto* tab = qobject_cast<AnalisysTabWidget*>(m_window->GetTabStack()->currentWidget());
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->isVisible());
-    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(Zelk::Geometry::SceneTab::Analysis));
+    EXPECT_TRUE(DisplayOf(Model()).IsToolOn(Zelk::Geometry::SceneTool::AnalysisPicking));
     QComboBox* chooser = tab->GetAnalysisChooser();
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_EQ(chooser->count(), 10);

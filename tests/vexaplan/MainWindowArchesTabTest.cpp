@@ -5,6 +5,7 @@
 #include "zelk/components/ArchesTabWidget.h"
 #include "zelk/components/AutoSetupTabWidget.h"
 #include "zelk/components/DoubleSpinBox.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,7 +54,7 @@ TEST_F(MainWindowArchesTabTest, TheArchesButtonShowsTheTabFilledFromTheScene)
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->IsTabVisible());
     EXPECT_TRUE(tab->isVisible());
-    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(Zelk::Geometry::SceneTab::Arches));
+    EXPECT_TRUE(DisplayOf(Model()).IsToolOn(Zelk::Geometry::SceneTool::ArchHandles));
     const Zelk::Components::ArchesTabWidget::JawPage& page = tab->GetPage(upper);
     EXPECT_TRUE(page.position[0]->isVisible());
     EXPECT_EQ(page.wireForm->count(), int(arch.Shapes.size()));

@@ -24,6 +24,7 @@
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include "geometry/ScannedJawsSegmentation.h"
 #include "geometry/MeshChecksSupport.h"
@@ -247,7 +248,7 @@ TEST_F(MainWindowRefreshRowsTest, APhantomToothIsScaledOnlyOutsideTeethSegmentat
     // An empty study offers no Setup button: the tab is brought to the front as the window does it.
     m_window->GetTab(MainWindow::SegmentationTab)->visibilityChangedSlot(true);
     m_window->ComponentsChanged();
-    EXPECT_TRUE(Model().IsTabShown(Zelk::Geometry::SceneTab::Contour));
+    EXPECT_TRUE(Model().IsToolOn(Zelk::Geometry::SceneTool::ContourEditing));
     EXPECT_FALSE(m_window->GetAction(Action::ScaleObject)->isEnabled());
     // An ordinary tooth is never scaled.
     tooth->SetPhantom(false);

@@ -16,6 +16,7 @@
 #include "zelk/components/ToothChart.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/geometry/SceneModes.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,7 +89,7 @@ TEST_F(MotionTabRoadTest, TheButtonShowsTheTabFilledFromTheScene)
     EXPECT_TRUE(tab->isVisible());
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_EQ(DisplayOf(Model()).GetWorkMode(), Zelk::Geometry::WorkMode::MotionAppliance);
-    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(Zelk::Geometry::SceneTab::Motion));
+    EXPECT_TRUE(DisplayOf(Model()).IsToolOn(Zelk::Geometry::SceneTool::MotionHandles));
     Zelk::Components::ToothChart* chart = tab->GetToothChart();
     // The settings' notation, Palmer: the four molars' pictures, the current one framed.
     for (int i = 0; i < 32; ++i) {

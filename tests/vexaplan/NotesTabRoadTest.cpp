@@ -11,6 +11,7 @@
 #include "zelk/components/ScrollTextWidget.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/CustomViewPanes.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -54,7 +55,7 @@ TEST_F(NotesTabRoadTest, AddNoteFromTheTabAndEditItInTheCustomView)
     NotesTabWidget* tab = ShowNotesTab();
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->IsTabVisible());
-    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(Zelk::Geometry::SceneTab::Notes));
+    EXPECT_TRUE(DisplayOf(Model()).IsToolOn(Zelk::Geometry::SceneTool::NoteRegions));
 
     QAction* add = tab->GetAction(NotesTabWidget::Command::AddNote);
     auto* addButton = qobject_cast<QToolButton*>(tab->GetToolBarOf(NotesTabWidget::Command::AddNote)->widgetForAction(add));

@@ -17,6 +17,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/GavartVectors.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,7 +52,8 @@ using Vexa::MainWindow;
 using Zelk::Components::NewCalculationDialog;
 using Zelk::Components::VectorsTabWidget;
 using Zelk::Geometry::GeometryObject;
-using Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
+using Zelk::Geometry::SceneTool;
 using Zelk::Math::GavartVectors;
 using Zelk::Math::Point;
 
@@ -610,10 +612,10 @@ TEST_F(VectorsTabRoadTest, TheLinesBoxShowsAndHidesTheLinesOfAction)
 // tabs; showing another tab takes them off.
 TEST_F(VectorsTabRoadTest, TheMeasuringToolsStayOnWhileTheTabIsShown)
 {
-    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(SceneTab::MeasurementsPage));
+    EXPECT_TRUE(DisplayOf(Model()).IsToolOn(SceneTool::MeasurementEditing));
     AddCalculation(QStringLiteral("kept"), GavartVectors::Sum);
-    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(SceneTab::MeasurementsPage));
+    EXPECT_TRUE(DisplayOf(Model()).IsToolOn(SceneTool::MeasurementEditing));
     ASSERT_NO_FATAL_FAILURE(ClickTabButton(QStringLiteral("Object 3D")));
     EXPECT_FALSE(tab->isVisible());
-    EXPECT_FALSE(DisplayOf(Model()).IsTabShown(SceneTab::MeasurementsPage));
+    EXPECT_FALSE(DisplayOf(Model()).IsToolOn(SceneTool::MeasurementEditing));
 }

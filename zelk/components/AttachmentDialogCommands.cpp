@@ -106,7 +106,7 @@ bool AddChosenAttachment(Geometry::Geometry& scene, Geometry::GeometryObject* to
 bool AddByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* tooth)
 {
     if (!tooth || tooth->IsAttachment()
-        || !Geometry::DisplayOf(scene).IsTabShown(Geometry::SceneTab::Contour))
+        || !Geometry::DisplayOf(scene).IsToolOn(Geometry::SceneTool::ContourEditing))
         return false;
     if (Attach::GetNextAttachmentCode(scene, *tooth) == 0) {
         Utils::Log("AttachmentDialogCommands::AddByDialog tooth %d carries the most attachments it may (%d)",
@@ -139,7 +139,7 @@ bool WarnAttachmentModification(Geometry::Geometry& scene)
 {
     Studies::Study* study = Geometry::RecordsOf(scene).GetStudy();
     if (!study || !study->GetWarnAttachmentModification() || !Geometry::HasAlignersData(scene)
-        || !Geometry::DisplayOf(scene).IsTabShown(Geometry::SceneTab::Contour))
+        || !Geometry::DisplayOf(scene).IsToolOn(Geometry::SceneTool::ContourEditing))
         return true;
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("AttachmentDialogCommands", "Warning"),
         QCoreApplication::translate("AttachmentDialogCommands", "Modifying attachment may influence existing aligners treatment"),

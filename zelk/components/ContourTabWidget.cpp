@@ -28,6 +28,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -185,7 +186,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     if (!study || m_tabsReordering || study->IsComparison() || study->IsEmptyStudy() || !scene)
         return;
     // The picked points and the contours are drawn while the tab is shown.
-    Geometry::DisplayOf(*scene).SetTabShown(Geometry::SceneTab::Contour, visible);
+    Studies::TabTools::Switch(*scene, Studies::TabTools::kContour, visible);
     if (!visible) {
         m_tipsDialog->hide();
         return;
@@ -198,9 +199,9 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         ShowSegmentationModeDialog(study, nullptr);
         // The run may have moved to a new set-up copy: the tab is shown on the model now in front.
         if (Geometry::Geometry* worked = study->GetCurrentGeometry(); worked && worked != scene) {
-            Geometry::DisplayOf(*scene).SetTabShown(Geometry::SceneTab::Contour, false);
+            Geometry::DisplayOf(*scene).EndTools(Studies::TabTools::kContour);
             scene = worked;
-            Geometry::DisplayOf(*scene).SetTabShown(Geometry::SceneTab::Contour, true);
+            Geometry::DisplayOf(*scene).StartTools(Studies::TabTools::kContour);
         }
     }
     switch (Geometry::SegmentationOf(*scene).GetModelState()) {

@@ -113,7 +113,7 @@ int DICOMWidget::HitTestReferenceLines(const QPoint& position) const
 bool DICOMWidget::HitTestCurrentMeasurementPoint(const QPoint& position, int* index, bool* plane) const
 {
     const Geometry::Geometry* scene = GetScene();
-    if (!scene || !DisplayOf(*scene).IsTabShown(Geometry::SceneTab::MeasurementsPage))
+    if (!scene || !DisplayOf(*scene).IsToolOn(Geometry::SceneTool::MeasurementEditing))
         return false;
     const SectionMapping mapping = GetSectionMapping();
     const Math::Point p = ToPoint(position);

@@ -11,6 +11,7 @@
 #include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/ScenePicking.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -205,7 +206,7 @@ void DrillGuideTabWidget::visibilityChangedSlot(bool visible)
     TabVisibility::visibilityChangedSlot(visible);
     if (GetStudy() && !GetStudy()->IsComparison())
         if (Geometry::Geometry* scene = GetScene())
-            Geometry::DisplayOf(*scene).SetTabShown(Geometry::SceneTab::DrillGuide, visible);
+            Studies::TabTools::Switch(*scene, Studies::TabTools::kDrillGuide, visible);
 }
 
 void DrillGuideTabWidget::PickDrillGuideRegionClickSlot()

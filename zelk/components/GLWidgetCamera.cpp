@@ -68,7 +68,7 @@ void GLWidget::BuildRotation(int direction, bool withTilt, Math::Matrix& rotatio
     float tilt = 0.0f;
     if (withTilt) {
         if (const Geometry::Geometry* scene = GetGeometry()) {
-            if (DisplayOf(*scene).IsTabShown(Geometry::SceneTab::Contour)
+            if (DisplayOf(*scene).IsToolOn(Geometry::SceneTool::ContourEditing)
                 && ParametersOf(*scene).GetSetupPictureControl())
                 tilt = ParametersOf(*scene).GetSetupPictureTilt();
         }

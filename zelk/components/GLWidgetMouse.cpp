@@ -391,7 +391,7 @@ bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, con
     if (PickingOf(scene).GetPointDragKind() != 0) {
         // A measurement point goes to the volume where the volume lies nearer than the surface.
         Math::VolumePoint voxel;
-        if (DisplayOf(scene).IsTabShown(Geometry::SceneTab::MeasurementsPage)
+        if (DisplayOf(scene).IsToolOn(Geometry::SceneTool::MeasurementEditing)
             && PickVolumePoint(nx, ny, view, voxel)) {
             Math::GeometryObjectPoint hit;
             bool volumeNearer = !PickGeometryObjectPoint(nx, ny, view, hit);

@@ -19,6 +19,7 @@
 #include "zelk/implants/ImplantMeasures.h"
 #include "zelk/implants/ImplantsLibrary.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -417,7 +418,8 @@ void ImplantsTabWidget::visibilityChangedSlot(bool visible)
     if (Geometry::Geometry* scene = Scene()) {
         if (visible)
             Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Implants);
-        Geometry::DisplayOf(*scene).SetTabShown(Geometry::SceneTab::Implants, visible);
+        // As the study's switch: the tools stay on once the tab has been in play.
+        Geometry::DisplayOf(*scene).StartTools(Studies::TabTools::kImplants);
         study->GeometryChanged();
     }
 }

@@ -64,7 +64,8 @@ void Objects3DTabWidget::UpdateTransformControls()
             sliderValue = static_cast<int>(object->GetObjectParameters().color.a * 100.0f);
         else if (group)
             sliderValue = static_cast<int>(group->GetGroupParameters().color.a * 100.0f);
-        sliderEnabled = Geometry::DisplayOf(*scene).IsTabShown(Geometry::SceneTab::Notes) || object || group;
+        sliderEnabled
+            = Geometry::DisplayOf(*scene).IsToolOn(Geometry::SceneTool::NoteRegions) || object || group;
     }
     m_transparencySlider->setEnabled(sliderEnabled);
     m_updatingTransparency = true;

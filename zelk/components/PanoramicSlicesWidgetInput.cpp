@@ -122,7 +122,7 @@ int PanoramicSlicesWidget::HitTestHandles(const QPoint& position, bool& rotate) 
 bool PanoramicSlicesWidget::HitTestMeasurementPoints(const QPoint& position, int& point, int& pane, bool& plane) const
 {
     Geometry::Geometry* scene = GetScene();
-    if (!scene || !Geometry::DisplayOf(*scene).IsTabShown(Geometry::SceneTab::MeasurementsPage))
+    if (!scene || !Geometry::DisplayOf(*scene).IsToolOn(Geometry::SceneTool::MeasurementEditing))
         return false;
     const Math::Point p = ToPoint(position);
     const auto measurement = SelectedMeasurement(*scene);

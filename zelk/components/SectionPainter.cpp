@@ -292,8 +292,7 @@ SectionPainter::SectionPainter(const Geometry::Geometry& scene)
 
 bool SectionPainter::IsImplantPlanningOn(const Geometry::Geometry& scene)
 {
-    return DisplayOf(scene).IsTabShown(Geometry::SceneTab::Implants)
-        || DisplayOf(scene).IsTabShown(Geometry::SceneTab::DrillGuide);
+    return DisplayOf(scene).IsToolOn(Geometry::SceneTool::ImplantSections);
 }
 
 bool SectionPainter::IsNervePointToolActive(const Geometry::Geometry& scene)
@@ -452,7 +451,7 @@ void SectionPainter::DrawToolMarks(QPainter& painter, const SectionMapping& mapp
 
 void SectionPainter::DrawMeasurements(QPainter& painter, const SectionMapping& mapping) const
 {
-    if (!DisplayOf(m_scene).IsTabShown(Geometry::SceneTab::MeasurementsPage))
+    if (!DisplayOf(m_scene).IsToolOn(Geometry::SceneTool::MeasurementEditing))
         return;
     painter.save();
     painter.setClipRect(mapping.clip);

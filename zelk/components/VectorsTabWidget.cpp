@@ -20,6 +20,7 @@
 #include "zelk/math/GavartVectors.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -486,8 +487,8 @@ void VectorsTabWidget::visibilityChangedSlot(bool visible)
             Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Vectors);
             // The measuring tools stay at hand beside the vectors; the measurements tab clears the
             // flag again when another tab is shown.
-            Geometry::DisplayOf(*scene).SetTabsShown(
-                Geometry::kMeasurementsTab, Geometry::SceneTab::MeasurementsPage);
+            Geometry::DisplayOf(*scene).SwitchTools(
+                Studies::TabTools::kMacroPage, Studies::TabTools::kMeasurementsPage);
         }
         if (changed)
             ApplicationSettings::ApplicationSettings::Instance().SetScrewMovement(visible);

@@ -2110,14 +2110,12 @@ public:
     Brackets::BracketSettings* FindApplianceSettings(int toothIndex, bool motion) const override;
     void OnApplianceSettingsRestored(int toothIndex, bool motion, bool recalculate) override;
 
-    // ---- Tab switches and marks the study sets on its models (GeometryStudySwitches.cpp) -------
+    // ---- The tabs' tools and marks the study sets on its models (GeometryStudySwitches.cpp) -----
 public:
-    bool IsTabShown(SceneTab tab) const override { return m_tabsShown.Has(tab); }
-    void SetTabShown(SceneTab tab, bool shown) override
-    {
-        SetTabsShown(tab, shown ? SceneTabs(tab) : SceneTabs());
-    }
-    void SetTabsShown(SceneTabs tabs, SceneTabs shown) override;
+    bool IsToolOn(SceneTool tool) const override { return m_toolsOn.Has(tool); }
+    void StartTools(SceneTools tools) override { SwitchTools({}, tools); }
+    void EndTools(SceneTools tools) override { SwitchTools(tools, {}); }
+    void SwitchTools(SceneTools ended, SceneTools started) override;
     void SetPendingRefresh() { m_pendingRefresh = true; }
     bool IsRefreshPending() const override { return m_pendingRefresh; }
     void SetShowBracketsInArches(bool show) override
@@ -2138,7 +2136,9 @@ public:
     void SortGeometryObjectsByType() override;
 
 private:
-    SceneTabs m_tabsShown;
+    // The sets the tabs have started, and the union of their tools.
+    std::vector<SceneTools> m_startedTools;
+    SceneTools m_toolsOn;
     bool m_pendingRefresh = false;
     bool m_showBracketsInArches = false;
     bool m_showBracketsWhileMeasuring = false;
@@ -2201,12 +2201,12 @@ public:
     // Whether the superimposition compares two studies rather than a model with volume data; a
     // comparison scene always does.
     bool IsSuperimpositionCompare() const { return m_superimpositionMode || m_comparisonModel; }
-    // The implants, 3D objects, contour or vectors tab is the active one, so the views' mouse
-    // edits the selected item.
+    // The implants, 3D objects or vectors tab is the active one or contour editing is on: the views'
+    // mouse edits the selected item.
     bool IsObjectEditingTabActive() const
     {
         return m_manipulatorSwitches[0] || m_manipulatorSwitches[1] || m_manipulatorSwitches[3]
-            || IsTabShown(SceneTab::Contour);
+            || IsToolOn(SceneTool::ContourEditing);
     }
 
 private:

@@ -39,8 +39,8 @@ bool Geometry::CheckArchCurveHandles(
 bool Geometry::CheckArchHandles(
     float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly)
 {
-    const bool archesShown
-        = IsTabShown(SceneTab::Arches) || (m_parameters.archesShown && IsTabShown(SceneTab::Contour));
+    const bool archesShown = IsToolOn(SceneTool::ArchHandles)
+        || (m_parameters.archesShown && IsToolOn(SceneTool::ContourEditing));
     if (!archesShown || m_archPositioning[0] || m_archPositioning[1])
         return false;
     const Arches::Arch* arches[2] = { m_upperArch, m_lowerArch };

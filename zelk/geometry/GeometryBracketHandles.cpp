@@ -77,7 +77,7 @@ float Geometry::GetNearestMeshDepth(float x, float y, const Math::Matrix& view, 
 
 bool Geometry::PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out)
 {
-    if (!IsTabShown(SceneTab::Brackets) && !m_parameters.bracketsShown)
+    if (!IsToolOn(SceneTool::BracketHandles) && !m_parameters.bracketsShown)
         return false;
     const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
     float depth = kNoDepth;
@@ -100,7 +100,7 @@ bool Geometry::PickBracketPoint(float x, float y, const Math::Matrix& view, Math
 
 bool Geometry::PickMotionPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out)
 {
-    if (!IsTabShown(SceneTab::Motion))
+    if (!IsToolOn(SceneTool::MotionHandles))
         return false;
     const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
     float depth = kNoDepth;
@@ -142,7 +142,7 @@ bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, b
     // The axis and long-axis points of the current contour tooth's bracket.
     const int contourTooth = m_parameters.currentContourTooth;
     const Brackets::ToothBracket* contourBracket = GetToothBracket(contourTooth);
-    if (IsTabShown(SceneTab::Contour) && contourBracket && GetToothContourOfIndex(contourTooth)
+    if (IsToolOn(SceneTool::ContourEditing) && contourBracket && GetToothContourOfIndex(contourTooth)
         && m_parameters.modelState == 3 && !m_rootsAdjustment) {
         for (int i = 0; i < 2; ++i)
             if (grab(PickAxisHandleNear(contourBracket->GetAxisPoint(i) * inverseGlobal, kBracketTripod, r, x, y), ContourBracketAxisPointHandle, i))
@@ -158,9 +158,9 @@ bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, b
     // The long-axis points of the chosen tooth's bracket, in the tooth's own frame.
     if (m_bracketAxisHandles) {
         const GeometryObject* target = nullptr;
-        if (IsTabShown(SceneTab::Contour) && m_parameters.selectionIsObject)
+        if (IsToolOn(SceneTool::ContourEditing) && m_parameters.selectionIsObject)
             target = GetGeometryObjectOfType(m_parameters.selectedObjectType);
-        else if (IsTabShown(SceneTab::Brackets) && m_parameters.pickedTooth >= 0)
+        else if (IsToolOn(SceneTool::BracketHandles) && m_parameters.pickedTooth >= 0)
             target = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
         const Brackets::ToothBracket* bracket
             = target ? GetToothBracket(GetToothIndexOfType(static_cast<unsigned>(target->GetType()))) : nullptr;
@@ -187,9 +187,9 @@ bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, b
             m_handle.kind = kind;
         return true;
     };
-    const bool bracketsEditing
-        = (IsTabShown(SceneTab::Brackets) && m_toothMeasurementMode == 0 && !IsTabShown(SceneTab::Arches))
-        || (m_parameters.bracketsShown && IsTabShown(SceneTab::Contour));
+    const bool bracketsEditing = (IsToolOn(SceneTool::BracketHandles) && m_toothMeasurementMode == 0
+                                     && !IsToolOn(SceneTool::ArchHandles))
+        || (m_parameters.bracketsShown && IsToolOn(SceneTool::ContourEditing));
     if (bracketsEditing) {
         if (Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth)) {
             const auto pick = [&](const Math::Matrix& m, float& depth) {
@@ -199,7 +199,7 @@ bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, b
                 return true;
         }
     }
-    if (IsTabShown(SceneTab::Motion)) {
+    if (IsToolOn(SceneTool::MotionHandles)) {
         if (Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth)) {
             const auto pick = [&](const Math::Matrix& m, float& depth) {
                 return motion->PickHandle(m, Math::Point(x, y, 0.0f), depth);
@@ -242,7 +242,7 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
     }
     case BracketLongAxisPointHandle: {
         const GeometryObject* target = nullptr;
-        if (IsTabShown(SceneTab::Contour) && m_parameters.selectionIsObject)
+        if (IsToolOn(SceneTool::ContourEditing) && m_parameters.selectionIsObject)
             target = GetGeometryObjectOfType(m_parameters.selectedObjectType);
         else if (m_parameters.pickedTooth >= 0)
             target = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));

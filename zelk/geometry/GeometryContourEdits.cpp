@@ -68,7 +68,7 @@ void Geometry::ApplyContourPointEdit(bool add, const Math::VectorD& view)
 bool Geometry::CheckMoveContourPoint(float x, float y, const Math::Matrix& view, bool grab)
 {
     // Points are moved while the contours are picked and checked, not once the cones are.
-    if (!IsTabShown(SceneTab::Contour) || m_parameters.modelState > 2)
+    if (!IsToolOn(SceneTool::ContourEditing) || m_parameters.modelState > 2)
         return false;
     // The surface under the cursor as the view draws it: a jaw the step hides, which lies in front
     // of the other one seen from its occlusal side, hides no point.

@@ -64,8 +64,7 @@ bool MoveDraggedPointTo(Geometry& scene, int kind, int dragged, const Math::Geom
 {
     const int item = dragged / kItemStride;
     const int point = dragged % kItemStride;
-    const bool measuring
-        = scene.IsTabShown(SceneTab::MeasurementsPage) || scene.IsTabShown(SceneTab::Analysis);
+    const bool measuring = scene.IsToolOn(SceneTool::MeasurementHandles);
     switch (kind) {
     case kMeasurementPointDrag:
         if (const MeasurementPtr m = MeasurementAt(scene.GetMeasurements(), item); m && measuring) {
@@ -81,26 +80,26 @@ bool MoveDraggedPointTo(Geometry& scene, int kind, int dragged, const Math::Geom
         return false;
     case kGuideLinePointDrag:
         if (const auto line = MeasurementAt(scene.GetGuideLines(), item);
-            line && (scene.IsTabShown(SceneTab::MeasurementsPage) || scene.IsTabShown(SceneTab::MacroPage))) {
+            line && scene.IsToolOn(SceneTool::GuideLines)) {
             GeometryGuideLines::SetPoint(scene, *line, point, to);
             return true;
         }
         return false;
     case kMacroPointDrag:
-        if (!scene.IsTabShown(SceneTab::MacroPage))
+        if (!scene.IsToolOn(SceneTool::MacroPoints))
             return false;
         GeometryMacroPrograms::MovePoint(scene, point, to);
         return true;
     case kToothMeasurementPointDrag: {
         const auto& table = scene.GetToothMeasurements();
         const auto found = table.find(item);
-        if (!scene.IsTabShown(SceneTab::Analysis) || found == table.end() || !found->second)
+        if (!scene.IsToolOn(SceneTool::AnalysisPicking) || found == table.end() || !found->second)
             return false;
         GeometryMeasurements::MovePoint(scene, found->second, point, to, false);
         return true;
     }
     case kSymetryPointDrag:
-        if (!scene.IsTabShown(SceneTab::Analysis))
+        if (!scene.IsToolOn(SceneTool::AnalysisPicking))
             return false;
         SymetryEdits::MovePoint(scene, point, to);
         return true;
@@ -124,7 +123,7 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
         }
         return true;
     };
-    if (IsTabShown(SceneTab::DrillGuide)) {
+    if (IsToolOn(SceneTool::DrillGuidePicking)) {
         const int point = m_parameters.additionalPoints.PickPlanePoint(x, y, view);
         if (point >= 0) {
             if (grab) {
@@ -139,15 +138,15 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
     // The current measurement, and on the measurements page the current custom plane. The
     // analysis tab edits only the overjet and overbite it shows.
     const int measurementIndex = m_parameters.selectedMeasurement;
-    if (IsTabShown(SceneTab::MeasurementsPage) || IsTabShown(SceneTab::Analysis)) {
+    if (IsToolOn(SceneTool::MeasurementHandles)) {
         const MeasurementPtr measurement = MeasurementAt(m_measurements, measurementIndex);
-        if (measurement && (IsTabShown(SceneTab::MeasurementsPage) || IsOverjetOrOverbite(*measurement))) {
+        if (measurement && (IsToolOn(SceneTool::MeasurementEditing) || IsOverjetOrOverbite(*measurement))) {
             const int point = GeometryMeasurements::PickPoint(*this, measurement, x, y, view, grab);
             if (point >= 0)
                 return take(kMeasurementPointDrag, measurementIndex, point);
         }
     }
-    if (IsTabShown(SceneTab::MeasurementsPage)) {
+    if (IsToolOn(SceneTool::MeasurementEditing)) {
         const int planeIndex = m_parameters.selectedPlane;
         if (planeIndex >= 0 && static_cast<std::size_t>(planeIndex) < m_customPlanes.size()) {
             const int point = GeometryCustomPlanes::PickPoint(
@@ -156,7 +155,7 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
                 return take(kCustomPlanePointDrag, planeIndex, point);
         }
     }
-    if (IsTabShown(SceneTab::Analysis) && m_parameters.currentAnalysis) {
+    if (IsToolOn(SceneTool::AnalysisPicking) && m_parameters.currentAnalysis) {
         // A width the current analysis does not read is neither drawn nor dragged.
         const int id = m_parameters.toothMeasurementId;
         const auto found = m_toothMeasurements.find(id);
@@ -172,13 +171,13 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
                 return take(kSymetryPointDrag, 0, point);
         }
     }
-    if (IsTabShown(SceneTab::MeasurementsPage) || IsTabShown(SceneTab::MacroPage)) {
+    if (IsToolOn(SceneTool::GuideLines)) {
         for (std::size_t i = 0; i < m_guideLines.size(); ++i) {
             const int point = GeometryGuideLines::PickPoint(*this, m_guideLines[i], x, y, view, grab);
             if (point >= 0)
                 return take(kGuideLinePointDrag, static_cast<int>(i), point);
         }
-        if (IsTabShown(SceneTab::MacroPage)) {
+        if (IsToolOn(SceneTool::MacroPoints)) {
             const int point = GeometryMacroPrograms::PickPoint(*this, x, y, view, grab);
             if (point >= 0)
                 return take(kMacroPointDrag, 0, point);
@@ -189,7 +188,7 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
 
 bool Geometry::MoveDrillGuidePlanePoint(const Math::Point& p)
 {
-    if (!IsTabShown(SceneTab::DrillGuide) || m_pointDrag.kind != kDrillGuidePlanePointDrag)
+    if (!IsToolOn(SceneTool::DrillGuidePicking) || m_pointDrag.kind != kDrillGuidePlanePointDrag)
         return false;
     m_parameters.additionalPoints.SetPlanePoint(m_pointDrag.point, p);
     NotifyGeometryChanged();
@@ -203,7 +202,7 @@ bool Geometry::MoveGeometryObjectPoint(
     if (kind == 0)
         return false;
     if (kind == kContourPointDrag)
-        return IsTabShown(SceneTab::Contour) && MoveContourPoint(x, y, view, firstType, lastType);
+        return IsToolOn(SceneTool::ContourEditing) && MoveContourPoint(x, y, view, firstType, lastType);
     Math::GeometryObjectPoint hit;
     if (!PickGeometryObjectPoint(x, y, view, hit, firstType, lastType))
         return false;
@@ -396,7 +395,7 @@ bool Geometry::AreNervesVisible() const
 
 bool MoveMeasurementPointInVolume(Geometry& scene, const Math::Point& p)
 {
-    if (!scene.IsTabShown(SceneTab::MeasurementsPage) || scene.GetPointDragKind() != kMeasurementPointDrag)
+    if (!scene.IsToolOn(SceneTool::MeasurementEditing) || scene.GetPointDragKind() != kMeasurementPointDrag)
         return false;
     Math::GeometryObjectPoint point;
     point.position = p;

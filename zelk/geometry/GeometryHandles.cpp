@@ -110,7 +110,7 @@ bool Geometry::CheckMoveAdditionalPoint(
         return true;
     if (CheckBracketHandles(x, y, view, testOnly))
         return true;
-    if (IsTabShown(SceneTab::DrillGuide)) {
+    if (IsToolOn(SceneTool::DrillGuidePicking)) {
         const int point = m_parameters.additionalPoints.PickOutlinePoint(x, y, r);
         if (point >= 0) {
             if (!testOnly) {
@@ -317,7 +317,7 @@ int Geometry::CheckMoveSelectionAxis(const Math::Matrix& view, float x, float y,
     const bool anySwitch
         = std::any_of(m_manipulatorSwitches.begin(), m_manipulatorSwitches.end(), [](bool on) { return on; });
     if (!anySwitch || IsObjectMovementLocked() || !IsEditingAllowed() || !IsSelectedMoveableMovable()
-        || IsTabShown(SceneTab::Arches) || IsTabShown(SceneTab::Brackets))
+        || IsToolOn(SceneTool::ArchHandles) || IsToolOn(SceneTool::BracketHandles))
         return 0;
     static const int kOrder[6] = { 1, 8, 2, 16, 4, 32 };
     const Math::Point screen(x, y, 0.0f);
@@ -384,7 +384,8 @@ bool Geometry::CheckSetupToothHandle(float x, float y, const Math::Matrix& view,
     const bool shift = keys.IsPressed(Qt::Key_Shift);
     const bool ctrl = keys.IsPressed(Qt::Key_Control);
     if (m_setupStepState.translationStep != kSetupStep || !HasSeparateTeeth() || shift == ctrl
-        || m_parameters.bracketsOnWires || IsTabShown(SceneTab::Brackets) || IsTabShown(SceneTab::Arches))
+        || m_parameters.bracketsOnWires || IsToolOn(SceneTool::BracketHandles)
+        || IsToolOn(SceneTool::ArchHandles))
         return false;
     m_handle.kind = NoHandle;
     m_handle.axis = shift ? 1 : 2;

@@ -132,7 +132,7 @@ bool Geometry::IsCurrentToolAvailable() const { return GetPickToolHandler().IsAv
 
 bool Geometry::IsMeasurementPickActive() const
 {
-    if (IsTabShown(SceneTab::MeasurementsPage) && GetPickToolHandler().IsMeasurementPageTool())
+    if (IsToolOn(SceneTool::MeasurementEditing) && GetPickToolHandler().IsMeasurementPageTool())
         return true;
     return CanPickNervePoint();
 }
@@ -164,10 +164,10 @@ void Geometry::SetCephalometryMode(bool on, bool updateVisibility, History::Hist
 
 bool Geometry::IsPickingTabShown() const
 {
-    return IsTabShown(SceneTab::MeasurementsPage) || IsTabShown(SceneTab::Analysis)
-        || IsTabShown(SceneTab::MacroPage) || IsTabShown(SceneTab::Contour) || IsTabShown(SceneTab::Notes)
-        || IsTabShown(SceneTab::DrillGuide) || GetPickTool() == PickTool::BrushSelection
-        || (IsTabShown(SceneTab::Brackets) && m_toothMeasurementMode != 0);
+    return IsToolOn(SceneTool::MeasurementHandles) || IsToolOn(SceneTool::MacroPoints)
+        || IsToolOn(SceneTool::ContourEditing) || IsToolOn(SceneTool::NoteRegions)
+        || IsToolOn(SceneTool::DrillGuidePicking) || GetPickTool() == PickTool::BrushSelection
+        || (IsToolOn(SceneTool::BracketHandles) && m_toothMeasurementMode != 0);
 }
 
 } // namespace Zelk::Geometry

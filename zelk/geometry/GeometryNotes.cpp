@@ -124,7 +124,7 @@ void Geometry::DeleteRegionNotes()
 
 void Geometry::PaintRegionNotes(int width, int height)
 {
-    if (!IsTabShown(SceneTab::Notes))
+    if (!IsToolOn(SceneTool::NoteRegions))
         return;
     for (auto& entry : GetRegionNotes())
         entry.second->Draw(width, height);
@@ -151,7 +151,7 @@ void Geometry::ClearPatientRecords()
 
 bool Geometry::CheckRegionNoteHandles(float x, float y, int width, int height, bool testOnly)
 {
-    if (!IsTabShown(SceneTab::Notes))
+    if (!IsToolOn(SceneTool::NoteRegions))
         return false;
     RegionNoteMap& notes = GetRegionNotes();
     // The last note is drawn on top, so it is tested first.

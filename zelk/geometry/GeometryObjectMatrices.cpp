@@ -109,7 +109,7 @@ Math::Matrix GeometryObject::GetModelMatrix() const
     if (step == 0 && !m_parameters.isPhantom)
         return Product(Product(mandible, GetStartMatrix()), p.scaleMatrix);
     float x = static_cast<float>(step) * 0.001f;
-    if (m_parameters.isPhantom && step == 0 && !m_scene->IsTabShown(SceneTab::Contour))
+    if (m_parameters.isPhantom && step == 0 && !m_scene->IsToolOn(SceneTool::ContourEditing))
         x = 1.0f;
     const int passed = static_cast<int>(x * 1000.0f);
     return m_scene->IsScrewMovement() ? InterpolateScrewMatrix(passed) : InterpolateSetupMatrix(passed);

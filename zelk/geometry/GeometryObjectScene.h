@@ -2,7 +2,7 @@
 
 #include "zelk/geometry/ArticulatorState.h"
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/SceneTabs.h"
+#include "zelk/geometry/SceneTools.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
@@ -27,8 +27,8 @@ public:
     virtual bool IsStageMode() const = 0;
     // -1 for none.
     virtual int GetStageIndex(int which) const = 0; // 0 common, 1 upper, 2 lower
-    // The tabs shown (SceneDisplay keeps them): a phantom model shows its set-up outside the contour tab.
-    virtual bool IsTabShown(SceneTab tab) const = 0;
+    // The tools on (SceneDisplay keeps them): a phantom model shows its set-up outside contour editing.
+    virtual bool IsToolOn(SceneTool tool) const = 0;
     // Teeth move between their positions by screw motion instead of long-axis slerp.
     virtual bool IsScrewMovement() const = 0;
     virtual bool IsGizmoHidden() const = 0;

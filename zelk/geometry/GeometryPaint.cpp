@@ -23,7 +23,7 @@ void Geometry::CollectPaintEntries(unsigned firstType, unsigned lastType, std::v
         const bool attachment = object->IsAttachment();
         if (!(firstType <= type && type <= lastType) && !attachment)
             continue;
-        if (attachment && (IsTabShown(SceneTab::Brackets) || IsAttachmentDisabled(object)))
+        if (attachment && (IsToolOn(SceneTool::BracketHandles) || IsAttachmentDisabled(object)))
             continue;
         // The view's hidden jaw is left out with its teeth and attachments: facing away from the
         // eye, an open scan's other jaw would vanish by culling anyway, a closed model's base not.
@@ -58,7 +58,7 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
     SetClipPlanes();
     // Outside the set-up tab teeth and groups are drawn in their own colours, already in the first
     // frame after it: the entries take the colours they have now.
-    if (!IsTabShown(SceneTab::Contour))
+    if (!IsToolOn(SceneTool::ContourEditing))
         RestoreColors();
     std::vector<PaintEntry> opaque, transparent;
     CollectPaintEntries(firstType, lastType, opaque, transparent);
@@ -71,7 +71,7 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
         else
             gl->Color4f(entry.colour);
         entry.object->OGLRender(m_parameters.globalMatrix, indirect.GetMatrix(entry.object),
-            m_parameters.occlusionShown, IsTabShown(SceneTab::Notes),
+            m_parameters.occlusionShown, IsToolOn(SceneTool::NoteRegions),
             GetPickTool() == PickTool::BrushSelection, 1.0f, previewView);
     };
     for (const PaintEntry& entry : opaque)

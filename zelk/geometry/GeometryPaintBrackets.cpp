@@ -33,16 +33,16 @@ bool IsToothDrawnHere(const GeometryObject* tooth, bool upperShown, bool lowerSh
 void Geometry::PaintBrackets()
 {
     const bool switches = m_parameters.bracketsShown || m_showBracketsWhileMeasuring;
-    if (!IsTabShown(SceneTab::Brackets) && !switches && !IsTabShown(SceneTab::Contour))
+    if (!IsToolOn(SceneTool::BracketHandles) && !switches && !IsToolOn(SceneTool::ContourEditing))
         return;
-    if (IsTabShown(SceneTab::Contour) && !m_parameters.bracketsShown)
+    if (IsToolOn(SceneTool::ContourEditing) && !m_parameters.bracketsShown)
         return;
     for (const auto& entry : m_toothBrackets) {
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
         if (!IsToothDrawnHere(tooth, m_upperJawShown, m_lowerJawShown))
             continue;
         const bool highlighted
-            = (IsTabShown(SceneTab::Brackets) || switches) && entry.first == m_parameters.pickedTooth;
+            = (IsToolOn(SceneTool::BracketHandles) || switches) && entry.first == m_parameters.pickedTooth;
         entry.second->Paint(GetGeometryObjectMatrix(tooth->GetType()), highlighted, m_toothMeasurementMode != 0,
             m_parameters.bracketsOnWires);
     }
@@ -50,7 +50,7 @@ void Geometry::PaintBrackets()
 
 void Geometry::PaintMotions()
 {
-    if (!IsTabShown(SceneTab::Motion))
+    if (!IsToolOn(SceneTool::MotionHandles))
         return;
     for (const auto& entry : m_toothMotions) {
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
@@ -66,9 +66,9 @@ void Geometry::PaintSelectedBracketAxis()
     if (!m_bracketAxisHandles)
         return;
     const GeometryObject* tooth = nullptr;
-    if (IsTabShown(SceneTab::Contour))
+    if (IsToolOn(SceneTool::ContourEditing))
         tooth = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
-    else if (IsTabShown(SceneTab::Brackets) && m_parameters.pickedTooth >= 0)
+    else if (IsToolOn(SceneTool::BracketHandles) && m_parameters.pickedTooth >= 0)
         tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
     if (!IsToothDrawnHere(tooth, m_upperJawShown, m_lowerJawShown))
         return;
@@ -84,7 +84,7 @@ void Geometry::PaintSelectedBracketAxis()
 void Geometry::PaintSelectedContourAxis()
 {
     const int index = m_parameters.currentContourTooth;
-    if (m_parameters.modelState != 3 || index == kNoTooth || !IsTabShown(SceneTab::Contour))
+    if (m_parameters.modelState != 3 || index == kNoTooth || !IsToolOn(SceneTool::ContourEditing))
         return;
     const Brackets::ToothBracket* bracket = GetToothBracket(index);
     const Contours::ToothContour* contour = GetToothContourOfIndex(index);

@@ -284,7 +284,8 @@ void Geometry::PaintContactValues()
 Geometry::ContextItem Geometry::PickContextItem(float x, float y, const Math::Matrix& view) const
 {
     ContextItem item;
-    if (!m_parameters.showCurves || !(m_parameters.showCurvesInGlobalScope || IsTabShown(SceneTab::Contour)))
+    if (!m_parameters.showCurves
+        || !(m_parameters.showCurvesInGlobalScope || IsToolOn(SceneTool::ContourEditing)))
         return item;
     const int distanceLabel = m_parameters.toothDistances.HitTestLabel(this, x, y, view);
     if (distanceLabel != -1) {

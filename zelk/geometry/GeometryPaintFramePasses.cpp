@@ -42,7 +42,7 @@ void Geometry::PaintCurveValues()
 void Geometry::PaintToothContourPoints()
 {
     const int state = m_parameters.modelState;
-    if (!IsTabShown(SceneTab::Contour) || (state != 2 && state != 3))
+    if (!IsToolOn(SceneTool::ContourEditing) || (state != 2 && state != 3))
         return;
     for (const auto& [index, contour] : GetToothContourMap()) {
         if (!contour || contour->GetPoints().empty())
@@ -55,7 +55,7 @@ void Geometry::PaintToothContourPoints()
 
 void Geometry::PaintToothContours()
 {
-    if (!IsTabShown(SceneTab::Contour) || m_parameters.modelState <= 2)
+    if (!IsToolOn(SceneTool::ContourEditing) || m_parameters.modelState <= 2)
         return;
     for (int index = 0; index < 32; ++index) {
         if (IsLowerToothIndex(index) ? !m_lowerJawShown : !m_upperJawShown)
@@ -72,7 +72,7 @@ void Geometry::PaintToothContours()
 
 void Geometry::PaintManipulator(bool first, bool second, bool third)
 {
-    if (IsTabShown(SceneTab::Brackets) || IsTabShown(SceneTab::Arches))
+    if (IsToolOn(SceneTool::BracketHandles) || IsToolOn(SceneTool::ArchHandles))
         return;
     if (!m_manipulatorSwitches[0] && !m_manipulatorSwitches[1] && !m_manipulatorSwitches[2] && !m_manipulatorSwitches[3])
         return;
@@ -132,7 +132,7 @@ void Geometry::PaintAuxiliaryPoints()
 
 void Geometry::PaintDrillGuideRegion()
 {
-    if (!IsTabShown(SceneTab::DrillGuide))
+    if (!IsToolOn(SceneTool::DrillGuidePicking))
         return;
     m_parameters.additionalPoints.Draw(GetSceneBoundingBox(), m_parameters.globalMatrix);
 }

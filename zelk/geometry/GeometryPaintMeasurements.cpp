@@ -143,31 +143,30 @@ bool IsOnHiddenJawOnly(const Measurements::Measurement& measurement, bool upperS
 
 void Geometry::PaintMeasurements()
 {
-    const bool analysisTab = IsTabShown(SceneTab::Analysis);
-    if (!IsTabShown(SceneTab::MeasurementsPage) && !analysisTab && !IsTabShown(SceneTab::MacroPage))
+    if (!IsToolOn(SceneTool::MeasurementHandles) && !IsToolOn(SceneTool::GuideLines))
         return;
     glDisable(GL_LIGHTING);
-    if (IsTabShown(SceneTab::MeasurementsPage) || analysisTab) {
+    if (IsToolOn(SceneTool::MeasurementHandles)) {
         for (std::size_t i = 0; i < m_measurements.size(); ++i) {
             const Measurements::Measurement* m = m_measurements[i].get();
-            if (!m || (!IsTabShown(SceneTab::MeasurementsPage) && !IsIncisorRelation(*m))
+            if (!m || (!IsToolOn(SceneTool::MeasurementEditing) && !IsIncisorRelation(*m))
                 || IsOnHiddenJawOnly(*m, m_upperJawShown, m_lowerJawShown))
                 continue;
             GeometryMeasurements::Paint(*this, *m, static_cast<int>(i) == m_parameters.selectedMeasurement);
-            if (IsTabShown(SceneTab::MeasurementsPage))
+            if (IsToolOn(SceneTool::MeasurementEditing))
                 PaintMeasurementLabel(*this, *m);
         }
     }
-    if (IsTabShown(SceneTab::MeasurementsPage))
+    if (IsToolOn(SceneTool::MeasurementEditing))
         for (std::size_t i = 0; i < m_customPlanes.size(); ++i)
             if (m_customPlanes[i])
                 GeometryCustomPlanes::Paint(
                     *this, *m_customPlanes[i], static_cast<int>(i) == m_parameters.selectedPlane);
-    if (IsTabShown(SceneTab::MeasurementsPage) || IsTabShown(SceneTab::MacroPage))
+    if (IsToolOn(SceneTool::GuideLines))
         for (const auto& line : m_guideLines)
             if (line)
                 GeometryGuideLines::Paint(*this, *line);
-    if (IsTabShown(SceneTab::MacroPage))
+    if (IsToolOn(SceneTool::MacroPoints))
         GeometryMacroPrograms::Paint(*this);
     glEnable(GL_LIGHTING);
 }
@@ -175,7 +174,7 @@ void Geometry::PaintMeasurements()
 void Geometry::PaintAnalysis()
 {
     const Measurements::Analyse* analyse = m_parameters.currentAnalysis;
-    if (!IsTabShown(SceneTab::Analysis) || !analyse)
+    if (!IsToolOn(SceneTool::AnalysisPicking) || !analyse)
         return;
     glDisable(GL_LIGHTING);
     if (dynamic_cast<const Measurements::SymetryAnalyse*>(analyse)) {
@@ -192,14 +191,14 @@ void Geometry::PaintAnalysis()
 void Geometry::PaintArches()
 {
     const GeometryObject* selected = GetSelectedGeometryObject();
-    if (selected && IsTabShown(SceneTab::Contour) && m_movementRestriction) {
+    if (selected && IsToolOn(SceneTool::ContourEditing) && m_movementRestriction) {
         if (GeometryObjectTypes::IsUpperJawType(selected->GetType()))
             PaintHiddenSpheres(m_upperRestrictionPoints, kBoneThickness, 0.35f);
         else if (GeometryObjectTypes::IsLowerJawType(selected->GetType()))
             PaintHiddenSpheres(m_lowerRestrictionPoints, kLowerRestrictionRadius, 0.75f);
     }
-    const bool shown = IsTabShown(SceneTab::Arches)
-        || (m_parameters.archesShown && IsTabShown(SceneTab::Contour)) || m_archesShownGlobally;
+    const bool shown = IsToolOn(SceneTool::ArchHandles)
+        || (m_parameters.archesShown && IsToolOn(SceneTool::ContourEditing)) || m_archesShownGlobally;
     if (!shown)
         return;
     // A sub-pass of the object pass: the passes after it find the state as it was.

@@ -73,7 +73,7 @@ void Geometry::PaintSetupPicture()
 {
     const GeometryParameters& p = m_parameters;
     const std::vector<Images::InternalImage*> pictures = GetStudyPictureList();
-    if (!IsTabShown(SceneTab::Contour) || pictures.empty())
+    if (!IsToolOn(SceneTool::ContourEditing) || pictures.empty())
         return;
     SetColour(1.0f, 1.0f, 1.0f, 0.9f);
     if (m_setupPictureRebuild) {

@@ -55,9 +55,10 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
 bool Geometry::PickShownGeometryObjectPoint(float x, float y, const Math::Matrix& view,
     Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType, bool upperShown, bool lowerShown)
 {
-    if (IsTabShown(SceneTab::Motion) || (IsTabShown(SceneTab::Brackets) && m_toothMeasurementMode == 0)
-        || (IsTabShown(SceneTab::Arches) && !m_archPositioning[0] && !m_archPositioning[1])
-        || (m_parameters.bracketsShown && IsTabShown(SceneTab::Contour)))
+    if (IsToolOn(SceneTool::MotionHandles)
+        || (IsToolOn(SceneTool::BracketHandles) && m_toothMeasurementMode == 0)
+        || (IsToolOn(SceneTool::ArchHandles) && !m_archPositioning[0] && !m_archPositioning[1])
+        || (m_parameters.bracketsShown && IsToolOn(SceneTool::ContourEditing)))
         return false;
     const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
     float depth = kNoDepth;
@@ -84,8 +85,8 @@ bool Geometry::PickShownGeometryObjectPoint(float x, float y, const Math::Matrix
     // Aligning a tooth's bracket, a click that lands on another object in front of its crown (the
     // gingiva over the crown's edge) is cast again along the same ray onto the crown alone.
     const int tooth = m_parameters.toothMeasurementId;
-    if (!found || !IsTabShown(SceneTab::Brackets) || m_toothMeasurementMode == 0 || tooth < 0 || tooth > 31
-        || !GetToothBracket(tooth))
+    if (!found || !IsToolOn(SceneTool::BracketHandles) || m_toothMeasurementMode == 0 || tooth < 0
+        || tooth > 31 || !GetToothBracket(tooth))
         return found;
     GeometryObject* crown = GetToothObjectOrJaw(static_cast<unsigned>(tooth));
     if (!crown || out.objectType == crown->GetType() || !crown->IsVisible()

@@ -47,7 +47,8 @@ bool Geometry::IsObjectOfTypeVisible(int code) const
 
 bool Geometry::AreCurvesDrawn() const
 {
-    return m_parameters.showCurves && (IsTabShown(SceneTab::Contour) || m_parameters.showCurvesInGlobalScope);
+    return m_parameters.showCurves
+        && (IsToolOn(SceneTool::ContourEditing) || m_parameters.showCurvesInGlobalScope);
 }
 
 bool Geometry::IsCurrentArchUpper() const

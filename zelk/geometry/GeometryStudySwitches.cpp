@@ -6,20 +6,35 @@
 
 namespace Zelk::Geometry {
 
-void Geometry::SetTabsShown(SceneTabs tabs, SceneTabs shown)
+void Geometry::SwitchTools(SceneTools ended, SceneTools started)
 {
-    const SceneTabs next = (m_tabsShown & ~tabs) | (shown & tabs) | ((m_tabsShown | tabs) & TabsWithRule(kTabKept));
-    const SceneTabs changed = next ^ m_tabsShown;
-    if (changed.Empty())
+    const auto find
+        = [this](SceneTools tools) { return std::find(m_startedTools.begin(), m_startedTools.end(), tools); };
+    unsigned rule = 0;
+    bool changed = false;
+    if (!ended.Empty() && ended != started) {
+        if (const auto at = find(ended); at != m_startedTools.end()) {
+            m_startedTools.erase(at);
+            rule |= RuleOfTools(ended);
+            changed = true;
+        }
+    }
+    if (!started.Empty() && find(started) == m_startedTools.end()) {
+        m_startedTools.push_back(started);
+        rule |= RuleOfTools(started);
+        changed = true;
+    }
+    if (!changed)
         return;
-    m_tabsShown = next;
-    const unsigned rule = RuleOfTabs(changed);
-    if (rule & kTabRefresh)
+    m_toolsOn = SceneTools();
+    for (const SceneTools tools : m_startedTools)
+        m_toolsOn = m_toolsOn | tools;
+    if (rule & kToolRefresh)
         m_pendingRefresh = true;
-    if (rule & kTabArchCurves)
+    if (rule & kToolArchCurves)
         BuildArchCurves(*this);
     NotifyParameterChange(rule & kNotifyAll);
-    if (rule & kTabNotifyTabs)
+    if (rule & kToolNotifyTabs)
         NotifyTabsChanged();
 }
 

@@ -81,8 +81,8 @@ constexpr ParSegment kParSegments[] = {
 
 bool IsAligningBracket(Geometry& scene, int tooth)
 {
-    return IsToothWidth(tooth) && scene.GetToothMeasurementMode() != 0 && scene.IsTabShown(SceneTab::Brackets)
-        && scene.GetToothBracket(tooth);
+    return IsToothWidth(tooth) && scene.GetToothMeasurementMode() != 0
+        && scene.IsToolOn(SceneTool::BracketHandles) && scene.GetToothBracket(tooth);
 }
 
 // The object a point for the tooth measurement must lie on, null when any surface counts. A width

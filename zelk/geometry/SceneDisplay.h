@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/SceneForward.h"
-#include "zelk/geometry/SceneTabs.h"
+#include "zelk/geometry/SceneTools.h"
 
 namespace Zelk::Geometry {
 
@@ -22,13 +22,15 @@ public:
     virtual void InvalidateObjects(bool geometry) = 0;
     virtual void SetWorkMode(WorkMode mode) = 0;
     virtual bool IsEditingAllowed() const = 0;
-    // The tabs the study shows on this scene, the one place that keeps them (SceneTabs.h): view
-    // state, never undone or saved. A change of a tab sends what its rule names, once for a whole
-    // call; an equal value sends nothing.
-    virtual bool IsTabShown(SceneTab tab) const = 0;
-    virtual void SetTabShown(SceneTab tab, bool shown) = 0;
-    // Of the tabs in tabs, those in shown are shown and the others hidden, as one change.
-    virtual void SetTabsShown(SceneTabs tabs, SceneTabs shown) = 0;
+    // The tools the shown tabs run on this scene (SceneTools.h): view state, never undone or saved.
+    // A tab starts its tools as one set and ends that set; a tool is on while a started set holds
+    // it, and a set started again is started once. Starting or ending a set sends what its tools'
+    // rules name, once for a whole call; a set already in that state sends nothing.
+    virtual bool IsToolOn(SceneTool tool) const = 0;
+    virtual void StartTools(SceneTools tools) = 0;
+    virtual void EndTools(SceneTools tools) = 0;
+    // Ends one set and starts another as one change (a tab moving from one page to the next).
+    virtual void SwitchTools(SceneTools ended, SceneTools started) = 0;
     virtual bool AreCurvesDrawn() const = 0;
 
     // Layer 0 to 5; any other is ignored.

@@ -58,7 +58,7 @@ void PlacePhantoms(Geometry& scene, int step)
 {
     std::map<int, Math::Matrix>& saved = scene.GetTreatmentState().phantomMatrices;
     const Math::Matrix identity;
-    const bool tabShown = scene.IsTabShown(SceneTab::Contour);
+    const bool tabShown = scene.IsToolOn(SceneTool::ContourEditing);
     for (Moveable* item : scene.GetObjects()) {
         auto* phantom = dynamic_cast<GeometryObject*>(item);
         if (!phantom || !phantom->IsPhantom())

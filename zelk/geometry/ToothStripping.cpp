@@ -223,7 +223,7 @@ void SetMinimumDistance(Geometry& scene, int toothType, float minimum)
 bool AreToothDistancesShown(const Geometry& scene)
 {
     const GeometryParameters& p = scene.GetParameters();
-    return p.showCurves && (p.showCurvesInGlobalScope || scene.IsTabShown(SceneTab::Contour));
+    return p.showCurves && (p.showCurvesInGlobalScope || scene.IsToolOn(SceneTool::ContourEditing));
 }
 
 ToothDistanceHit PickToothDistance(const Geometry& scene, float x, float y, const Math::Matrix& view)

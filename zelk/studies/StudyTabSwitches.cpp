@@ -8,6 +8,7 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/Gesture.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <vector>
 
@@ -47,6 +48,14 @@ int FirstPointToPlace(const Cephalometry::Cephalometry& tracing)
 
 } // namespace
 
+void TabTools::Switch(Geometry::Geometry& scene, Geometry::SceneTools tools, bool shown)
+{
+    if (shown)
+        DisplayOf(scene).StartTools(tools);
+    else
+        DisplayOf(scene).EndTools(tools);
+}
+
 void Study::InvalidateCurrentModel()
 {
     if (Geometry::Geometry* model = GetCurrentGeometry())
@@ -56,7 +65,7 @@ void Study::InvalidateCurrentModel()
 void Study::SetBracketsTabActive(bool on)
 {
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
-        DisplayOf(model).SetTabShown(Geometry::SceneTab::Brackets, on);
+        TabTools::Switch(model, TabTools::kBrackets, on);
         RestoreUncut(model);
     });
     GeometryChanged();
@@ -65,7 +74,7 @@ void Study::SetBracketsTabActive(bool on)
 void Study::SetMotionTabActive(bool on)
 {
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
-        DisplayOf(model).SetTabShown(Geometry::SceneTab::Motion, on);
+        TabTools::Switch(model, TabTools::kMotion, on);
         RestoreUncut(model);
     });
     GeometryChanged();
@@ -73,15 +82,15 @@ void Study::SetMotionTabActive(bool on)
 
 void Study::SetAnalysisTabActive(bool on)
 {
-    ForEachModel(m_models,
-        [on](Geometry::Geometry& model) { DisplayOf(model).SetTabShown(Geometry::SceneTab::Analysis, on); });
+    ForEachModel(
+        m_models, [on](Geometry::Geometry& model) { TabTools::Switch(model, TabTools::kAnalysis, on); });
 }
 
 void Study::SetArchesTabActive(bool on)
 {
     const bool brackets = on && ApplicationSettings::ApplicationSettings::Instance().GetShowBracketsInArchTab();
     ForEachModel(m_models, [on, brackets](Geometry::Geometry& model) {
-        DisplayOf(model).SetTabShown(Geometry::SceneTab::Arches, on);
+        TabTools::Switch(model, TabTools::kArches, on);
         ArchesOf(model).SetShowBracketsInArches(brackets);
     });
 }
@@ -105,28 +114,35 @@ void Study::SetCephalometryTabActive(bool on)
     });
 }
 
-void Study::SetImplantsTabActive(bool on)
+void Study::SetImplantsTabActive(bool)
 {
-    ForEachModel(m_models,
-        [on](Geometry::Geometry& model) { DisplayOf(model).SetTabShown(Geometry::SceneTab::Implants, on); });
+    // Once the tab has been in play what it made available stays so after it is left: any switch,
+    // to shown or hidden, starts its tools for good.
+    ForEachModel(
+        m_models, [](Geometry::Geometry& model) { DisplayOf(model).StartTools(TabTools::kImplants); });
 }
 
 void Study::SetMeasurementsTabActive(bool first, bool second)
 {
-    // The scene keeps the page the tab shows; the first page wins when both are asked for.
-    const Geometry::SceneTabs shown = first ? Geometry::SceneTabs(Geometry::SceneTab::MeasurementsPage)
-        : second                            ? Geometry::SceneTabs(Geometry::SceneTab::MacroPage)
-                                            : Geometry::SceneTabs();
-    ForEachModel(m_models, [shown](Geometry::Geometry& model) {
-        DisplayOf(model).SetTabsShown(Geometry::kMeasurementsTab, shown);
+    // The tools of the page the tab shows, the other page's ended in the same change; the first
+    // page wins when both are asked for.
+    ForEachModel(m_models, [first, second](Geometry::Geometry& model) {
+        if (first) {
+            DisplayOf(model).SwitchTools(TabTools::kMacroPage, TabTools::kMeasurementsPage);
+        } else if (second) {
+            DisplayOf(model).SwitchTools(TabTools::kMeasurementsPage, TabTools::kMacroPage);
+        } else {
+            DisplayOf(model).EndTools(TabTools::kMeasurementsPage);
+            DisplayOf(model).EndTools(TabTools::kMacroPage);
+        }
     });
 }
 
 void Study::SetNotesTabActive(bool on)
 {
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
-        const bool changed = DisplayOf(model).IsTabShown(Geometry::SceneTab::Notes) != on;
-        DisplayOf(model).SetTabShown(Geometry::SceneTab::Notes, on);
+        const bool changed = DisplayOf(model).IsToolOn(Geometry::SceneTool::NoteRegions) != on;
+        TabTools::Switch(model, TabTools::kNotes, on);
         if (changed)
             DisplayOf(model).InvalidateObjects(true);
     });
@@ -134,9 +150,8 @@ void Study::SetNotesTabActive(bool on)
 
 void Study::SetArticulatorTabActive(bool on)
 {
-    ForEachModel(m_models, [on](Geometry::Geometry& model) {
-        DisplayOf(model).SetTabShown(Geometry::SceneTab::Articulator, on);
-    });
+    ForEachModel(
+        m_models, [on](Geometry::Geometry& model) { TabTools::Switch(model, TabTools::kArticulator, on); });
 }
 
 } // namespace Zelk::Studies

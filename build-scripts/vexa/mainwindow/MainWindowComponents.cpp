@@ -24,6 +24,7 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <QAction>
 #include <QMenu>
@@ -43,7 +44,7 @@ namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Action = MainWindow::Action;
-using SceneTab = Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Types = Zelk::Geometry::GeometryObjectTypes;
 using Zelk::Components::BaseViewWidget;
 
@@ -150,7 +151,7 @@ void MainWindow::ComponentsChanged()
     // (a comparison, an empty study, tabs being moved); brought in line before anything reads it. A
     // change refreshes the window once more from the start.
     if (scene)
-        DisplayOf(*scene).SetTabShown(SceneTab::Contour, IsTabShown(SegmentationTab));
+        TabTools::Switch(*scene, TabTools::kContour, IsTabShown(SegmentationTab));
     ShowContourStepInEveryView(layout, scene);
     const bool has = study != nullptr;
     const bool comparison = has && study->IsComparison();
@@ -445,7 +446,7 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
                 resetMode({ 3, 4 });
             } else if (selected->IsPhantom()) {
                 // A phantom tooth is sized only outside teeth segmentation.
-                if (DisplayOf(*scene).IsTabShown(SceneTab::Contour)) {
+                if (DisplayOf(*scene).IsToolOn(Zelk::Geometry::SceneTool::ContourEditing)) {
                     scaleEnabled = false;
                     resetMode({ 4 });
                 }

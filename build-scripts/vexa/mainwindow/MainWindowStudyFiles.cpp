@@ -25,6 +25,7 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudySetupDistances.h"
+#include "zelk/studies/StudyTabTools.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/RecentFiles.h"
 #include "zelk/utils/SharedMemoryValue.h"
@@ -44,7 +45,7 @@ namespace Vexa {
 
 namespace {
 
-using SceneTab = Zelk::Geometry::SceneTab;
+namespace TabTools = Zelk::Studies::TabTools;
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
 std::string LocalPath(const std::wstring& path) { return QString::fromStdWString(path).toLocal8Bit().toStdString(); }
@@ -355,19 +356,19 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
             if (m_tabs[CephalometryTab])
                 CephalometryOf(*scene).SetCephalometryMode(shown(CephalometryTab), false, nullptr);
             if (m_tabs[ArticulatorTab])
-                DisplayOf(*scene).SetTabShown(SceneTab::Articulator, shown(ArticulatorTab));
+                TabTools::Switch(*scene, TabTools::kArticulator, shown(ArticulatorTab));
             if (m_tabs[IPATab])
-                DisplayOf(*scene).SetTabShown(SceneTab::Brackets, shown(IPATab));
+                TabTools::Switch(*scene, TabTools::kBrackets, shown(IPATab));
             if (m_tabs[MotionTab])
-                DisplayOf(*scene).SetTabShown(SceneTab::Motion, shown(MotionTab));
+                TabTools::Switch(*scene, TabTools::kMotion, shown(MotionTab));
             if (m_tabs[MeasurementsTab] && m_tabs[AnalysisTab])
-                DisplayOf(*scene).SetTabShown(SceneTab::Analysis, shown(AnalysisTab));
+                TabTools::Switch(*scene, TabTools::kAnalysis, shown(AnalysisTab));
             if (m_tabs[SegmentationTab])
-                DisplayOf(*scene).SetTabShown(SceneTab::Contour, shown(SegmentationTab));
+                TabTools::Switch(*scene, TabTools::kContour, shown(SegmentationTab));
             if (m_tabs[NotesTab])
-                DisplayOf(*scene).SetTabShown(SceneTab::Notes, shown(NotesTab));
+                TabTools::Switch(*scene, TabTools::kNotes, shown(NotesTab));
             if (m_tabs[ArchesTab])
-                DisplayOf(*scene).SetTabShown(SceneTab::Arches, shown(ArchesTab));
+                TabTools::Switch(*scene, TabTools::kArches, shown(ArchesTab));
         }
         m_study->AddObserver(this);
     }

@@ -10,7 +10,7 @@ namespace Zelk::Geometry {
 
 bool ContourPickTool::IsAvailable(const Geometry& scene) const
 {
-    return m_kind != RemoveContourPoint && scene.IsTabShown(SceneTab::Contour);
+    return m_kind != RemoveContourPoint && scene.IsToolOn(SceneTool::ContourEditing);
 }
 
 bool ContourPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const

@@ -36,7 +36,7 @@ void CustomPlanePickTool::Toggled(Geometry& scene, History::HistorySet&) const
 
 void CustomPlanePickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
-    if (!scene.IsTabShown(SceneTab::MeasurementsPage))
+    if (!scene.IsToolOn(SceneTool::MeasurementEditing))
         return;
     canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick plane point"));
 }

@@ -21,7 +21,7 @@ constexpr std::size_t kRegionPoints = 3;
 // On the tab, the region's three plane points are picked: the outline comes next.
 bool IsPlaneComplete(const Geometry& scene)
 {
-    return scene.IsTabShown(SceneTab::DrillGuide)
+    return scene.IsToolOn(SceneTool::DrillGuidePicking)
         && scene.GetParameters().additionalPoints.points.size() >= kRegionPoints;
 }
 
@@ -36,7 +36,7 @@ void DrillGuidePickTool::Start(Geometry& scene) const
 
 bool DrillGuidePickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsTabShown(SceneTab::DrillGuide)
+    return scene.IsToolOn(SceneTool::DrillGuidePicking)
         && scene.GetParameters().additionalPoints.points.size() < kRegionPoints;
 }
 
@@ -88,7 +88,8 @@ bool DrillGuidePickTool::AddPointBesideObjects(Geometry& scene, const Math::Poin
 {
     // A mode of the scene that picks beside the objects lets the outline go on before the plane is
     // complete.
-    if (!scene.IsTabShown(SceneTab::DrillGuide) || !(IsPlaneComplete(scene) || scene.IsPickingBesideObjectsMode()))
+    if (!scene.IsToolOn(SceneTool::DrillGuidePicking)
+        || !(IsPlaneComplete(scene) || scene.IsPickingBesideObjectsMode()))
         return false;
     return scene.AddDrillGuideOutlinePoint(position);
 }

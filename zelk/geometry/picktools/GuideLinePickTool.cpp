@@ -10,7 +10,7 @@ namespace Zelk::Geometry {
 
 bool GuideLinePickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsTabShown(SceneTab::MeasurementsPage) || scene.IsTabShown(SceneTab::MacroPage);
+    return scene.IsToolOn(SceneTool::GuideLines);
 }
 
 bool GuideLinePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const

@@ -10,7 +10,7 @@ namespace Zelk::Geometry {
 
 bool MacroPointPickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsTabShown(SceneTab::MacroPage);
+    return scene.IsToolOn(SceneTool::MacroPoints);
 }
 
 bool MacroPointPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
@@ -20,7 +20,7 @@ bool MacroPointPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoi
 
 void MacroPointPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
-    if (!scene.IsTabShown(SceneTab::MacroPage))
+    if (!scene.IsToolOn(SceneTool::MacroPoints))
         return;
     canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick macro measurement point"));
 }

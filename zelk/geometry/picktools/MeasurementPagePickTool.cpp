@@ -8,7 +8,7 @@ namespace Zelk::Geometry {
 
 bool MeasurementPagePickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsTabShown(SceneTab::MeasurementsPage);
+    return scene.IsToolOn(SceneTool::MeasurementEditing);
 }
 
 bool MeasurementPagePickTool::AddSlicePoint(Geometry& scene, const Math::Point& position) const
@@ -20,7 +20,7 @@ bool MeasurementPagePickTool::IsMeasurementPageTool() const { return true; }
 
 void MeasurementPagePickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
-    if (!scene.IsTabShown(SceneTab::MeasurementsPage))
+    if (!scene.IsToolOn(SceneTool::MeasurementEditing))
         return;
     canvas.WriteHint(PickToolSupport::MeasurementPointHint());
 }

@@ -10,7 +10,7 @@ namespace Zelk::Geometry {
 
 bool NoteRegionPickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsTabShown(SceneTab::Notes);
+    return scene.IsToolOn(SceneTool::NoteRegions);
 }
 
 bool NoteRegionPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
@@ -20,7 +20,7 @@ bool NoteRegionPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoi
 
 void NoteRegionPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
-    if (!scene.IsTabShown(SceneTab::Notes))
+    if (!scene.IsToolOn(SceneTool::NoteRegions))
         return;
     canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to add note region"));
 }

@@ -7,7 +7,7 @@ namespace Zelk::Geometry {
 
 bool OcclusionPickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsTabShown(SceneTab::MeasurementsPage);
+    return scene.IsToolOn(SceneTool::MeasurementEditing);
 }
 
 bool OcclusionPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const

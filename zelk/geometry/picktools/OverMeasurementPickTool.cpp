@@ -16,7 +16,7 @@ namespace Zelk::Geometry {
 
 bool OverMeasurementPickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsTabShown(SceneTab::MeasurementsPage) || scene.IsTabShown(SceneTab::Analysis);
+    return scene.IsToolOn(SceneTool::MeasurementHandles);
 }
 
 bool OverMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
@@ -58,7 +58,7 @@ void OverMeasurementPickTool::Toggled(Geometry& scene, History::HistorySet& set)
 void OverMeasurementPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     // Also usable from the analysis tab, but hinted on the measurements page only.
-    if (!scene.IsTabShown(SceneTab::MeasurementsPage))
+    if (!scene.IsToolOn(SceneTool::MeasurementEditing))
         return;
     canvas.WriteHint(PickToolSupport::MeasurementPointHint());
 }

@@ -11,7 +11,7 @@ namespace Zelk::Geometry {
 
 bool SymmetryPickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsTabShown(SceneTab::Analysis)
+    return scene.IsToolOn(SceneTool::AnalysisPicking)
         && dynamic_cast<const Measurements::SymetryAnalyse*>(scene.GetParameters().currentAnalysis)
         != nullptr;
 }
@@ -23,7 +23,7 @@ bool SymmetryPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint
 
 void SymmetryPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
-    if (!scene.IsTabShown(SceneTab::Analysis))
+    if (!scene.IsToolOn(SceneTool::AnalysisPicking))
         return;
     canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick symetry point"));
     canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "You can't pick more than one point on the same side of the 'y' axis at the same time"));

@@ -13,7 +13,7 @@ namespace {
 // The IPA tab's alignment mode picks the chosen tooth's points with this tool too.
 bool IsAligningBrackets(const Geometry& scene)
 {
-    return scene.IsTabShown(SceneTab::Brackets) && scene.GetToothMeasurementMode() != 0;
+    return scene.IsToolOn(SceneTool::BracketHandles) && scene.GetToothMeasurementMode() != 0;
 }
 
 } // namespace
@@ -22,7 +22,7 @@ bool ToothMeasurementPickTool::IsAvailable(const Geometry& scene) const
 {
     if (IsAligningBrackets(scene))
         return true;
-    return scene.IsTabShown(SceneTab::Analysis)
+    return scene.IsToolOn(SceneTool::AnalysisPicking)
         && dynamic_cast<const Measurements::SymetryAnalyse*>(scene.GetParameters().currentAnalysis)
         == nullptr;
 }
@@ -34,7 +34,7 @@ bool ToothMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObj
 
 void ToothMeasurementPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
-    if (!scene.IsTabShown(SceneTab::Analysis) && !IsAligningBrackets(scene))
+    if (!scene.IsToolOn(SceneTool::AnalysisPicking) && !IsAligningBrackets(scene))
         return;
     canvas.WriteHint(PickToolSupport::MeasurementPointHint());
 }
