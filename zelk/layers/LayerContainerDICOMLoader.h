@@ -118,12 +118,17 @@ private:
         int high = 0;
     };
 
+    // The names of the files to read, from the chosen file's folder (or the chosen file alone), and the
+    // folder's entries that are no files; the folder, with its separator.
+    std::wstring ListFiles(std::vector<std::wstring>& names, QStringList& notFiles) const;
     bool ReadHeaders(const std::vector<std::wstring>& names, const std::wstring& folder,
         std::vector<SeriesFile>& files);
     void OrderFiles(std::vector<SeriesFile>& files) const;
     // The patient axes the columns, rows and slices run along (m_axes): of the ways to give each its
     // own axis, the one nearest their directions. False when rows and columns are not at right angles.
     bool ChooseAxes();
+    // A vector's component along patient axis 0, 1 or 2.
+    static float Component(const Math::Vector& v, int axis);
     // Gives each frame of the files its slice index along the normal, or leaves it out, and says so;
     // the number of slices. Where the positions give no order (m_slicePositions stays empty) each
     // frame is one slice in the files' order, and the notice says so.
@@ -132,6 +137,9 @@ private:
     SliceMapping MapSlices() const;
     // Slices no file gave, between two that are there, are made from those two.
     void FillMissingSlices(const std::vector<Layer*>& layers) const;
+    // The volume of the placed slices: spacing, axes, layers, the files decoded into them; resampled
+    // onto the patient's axes where the stack would miss where the files put the slices.
+    bool BuildVolume(LayerContainer* volume, std::vector<SeriesFile>& files, int placed);
     bool DecodeFiles(LayerContainer* volume, std::vector<SeriesFile>& files, const std::vector<Layer*>& layers,
         SliceClaims* claims);
     void FillStudyInformation(LayerContainer* volume, const DicomLoader& reader) const;
@@ -180,6 +188,12 @@ private:
     static constexpr double kWidestSpacing = 100.0;
     // A slice's own thickness may reach across the patient (a localizer's beam), not past this.
     static constexpr double kThickestSlice = 1000.0;
+    // Patient coordinates beyond this many millimetres are no place in a scanner (a far slice is left
+    // out by its distance long before).
+    static constexpr int kFarthestPosition = 100000;
+    // A rescale slope this near 0 would make every sample one value: it is taken as 1, as DCMTK ignores
+    // the transformation then.
+    static constexpr float kNoSlope = 0.0001f;
 
     int m_threadCount = 0;
     int m_axes[3] = { 0, 1, 2 };
