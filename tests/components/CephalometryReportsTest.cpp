@@ -53,7 +53,7 @@ public:
         auto* image = new QImage(width, height, QImage::Format_RGB32);
         image->fill(QColor(255, 0, 255));
         shots.push_back(QSize(width, height));
-        printFlag = BaseViewWidget::RenderForPrint;
+        printFlag = GetPrintRender().white;
         return image;
     }
     std::vector<QSize> shots;
@@ -399,7 +399,7 @@ TEST_F(CephalometryReports, PdfListsPatientModelAnalysisRowsAndTheViewPicture)
     Export(Qt::NoModifier, chosen);
     ASSERT_EQ(layout->shots.size(), 1u);
     EXPECT_TRUE(layout->printFlag);
-    EXPECT_FALSE(Zelk::Components::BaseViewWidget::RenderForPrint);
+    EXPECT_FALSE(layout->GetPrintRender().white);
     const QString text = RunTool(QStringLiteral("pdftotext"), { chosen, QStringLiteral("-") });
     ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.contains(QStringLiteral("Anna Nowak -- Model file"))) << text.toStdString();

@@ -133,9 +133,8 @@ TEST_F(ScreenShotTest, HiddenViewStillGivesItsPicture)
 
 TEST_F(ScreenShotTest, PrintPictureOnTransparentBackgroundStaysTransparentWhite)
 {
-    const FlagScope print(BaseViewWidget::RenderForPrint, true);
+    const Zelk::Components::PrintRenderScope<GLWidget> print(*m_view, Zelk::Components::PrintRender { true, false });
     const FlagScope transparent(BaseViewWidget::TransparentBackground, true);
-    const FlagScope opaque(BaseViewWidget::GrabOpaque, false);
     float scale = 0.0f;
     std::unique_ptr<QImage> shot(m_view->ScreenShot(kWidth, kHeight, scale));
     ASSERT_TRUE(shot);
@@ -144,7 +143,7 @@ TEST_F(ScreenShotTest, PrintPictureOnTransparentBackgroundStaysTransparentWhite)
     EXPECT_TRUE(ViewFixtures::CentreOf(*shot, Hue::Red, x, y)) << "the model itself is drawn";
 
     // Opaque, the printed picture's background is white.
-    const FlagScope grabbedOpaque(BaseViewWidget::GrabOpaque, true);
+    const Zelk::Components::PrintRenderScope<GLWidget> grabbedOpaque(*m_view, Zelk::Components::PrintRender { true, true });
     const FlagScope solidBackground(BaseViewWidget::TransparentBackground, false);
     std::unique_ptr<QImage> solid(m_view->ScreenShot(kWidth, kHeight, scale));
     ASSERT_TRUE(solid);

@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         layout.SetStudy(nullptr);
-        BaseViewWidget::RenderForPrint = false;
+        layout.SetPrintRender(Zelk::Components::PrintRender());
         PanoramicPhantom::TearDown();
     }
 
@@ -225,7 +225,7 @@ TEST_F(PanoramicLayout, ScreenShotDrawsEveryViewAtTwiceItsSize)
     layout.OnViewsChanged();
     const int W = layout.GetWidth(), H = layout.GetHeight();
     ASSERT_GT(W, 0);
-    BaseViewWidget::RenderForPrint = true;
+    layout.SetPrintRender(Zelk::Components::PrintRender { true, false });
     std::unique_ptr<QImage> picture(layout.ScreenShot(2 * W, 2 * H));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size(), QSize(2 * W, 2 * H));
@@ -244,6 +244,7 @@ TEST_F(PanoramicLayout, ScreenShotDrawsEveryViewAtTwiceItsSize)
     EXPECT_EQ(picture->pixel(barX, 10), qRgb(255, 255, 255));
     // The 3D view at twice its size, tile by tile, as its own tiled picture.
     Zelk::Components::GLWidget* view3D = layout.Get3DView();
+    view3D->SetPrintRender(layout.GetPrintRender());
     float scale = 0.0f;
     std::unique_ptr<QImage> own3D(view3D->ScreenShot(2 * view3D->width(), 2 * view3D->height(), scale));
     ASSERT_TRUE(own3D);
@@ -254,7 +255,8 @@ TEST_F(PanoramicLayout, ScreenShotDrawsEveryViewAtTwiceItsSize)
             differing += Difference(picture->pixel(origin3D + QPoint(x, y)), own3D->pixel(x, y)) > 24 ? 1 : 0;
     EXPECT_LT(differing, own3D->width() * own3D->height() / 49 / 50);
 
-    BaseViewWidget::RenderForPrint = false;
+    layout.SetPrintRender(Zelk::Components::PrintRender());
+    view3D->SetPrintRender(Zelk::Components::PrintRender());
     picture.reset(layout.ScreenShot(2 * W, 2 * H));
     ASSERT_TRUE(picture);
     EXPECT_NE(picture->pixel(barX, 10), qRgb(255, 255, 255));

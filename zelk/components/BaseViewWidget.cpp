@@ -28,9 +28,7 @@
 namespace Zelk::Components {
 
 GLWidget* BaseViewWidget::ViewPointPickingView = nullptr;
-bool BaseViewWidget::RenderForPrint = false;
 bool BaseViewWidget::PrintDrawRuler = true;
-bool BaseViewWidget::GrabOpaque = false;
 bool BaseViewWidget::TransparentBackground = false;
 
 BaseViewWidget::BaseViewWidget(QWidget* parent)
@@ -567,21 +565,22 @@ void BaseViewWidget::RenderViewInto(GLWidget* view, QPainter& painter, const QRe
     const int tileHeight = std::max(1, view->ToDevicePixels(view->height()));
     if (!OpenGL::BeginTiledRendering(target.width(), target.height(), tileWidth, tileHeight))
         return;
+    const PrintRenderScope<GLWidget> print(*view, m_printRender);
     // Tiles are drawn offscreen: the back buffer of a covered or hidden view holds nothing defined.
     do {
-        const QImage tile = view->RenderOffscreen(!GrabOpaque);
+        const QImage tile = view->RenderOffscreen(!m_printRender.opaque);
         painter.drawImage(target.x() + OpenGL::GetTileOffsetX(), target.y() + OpenGL::GetTileOffsetY(), tile);
     } while (OpenGL::NextTile());
 }
 
-std::unique_ptr<QImage> BaseViewWidget::MakeScreenShotImage(int width, int height)
+std::unique_ptr<QImage> BaseViewWidget::MakeScreenShotImage(int width, int height) const
 {
     auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
     if (image->isNull())
         return nullptr;
     const Geometry::Color background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
-    image->fill(RenderForPrint ? QColor(Qt::white)
-                               : QColor(int(background.r * 255), int(background.g * 255), int(background.b * 255)));
+    image->fill(m_printRender.white ? QColor(Qt::white)
+                                    : QColor(int(background.r * 255), int(background.g * 255), int(background.b * 255)));
     return image;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/components/PrintRender.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
@@ -49,8 +50,6 @@ public:
 
     // Process-wide switches read by every picture taken of the views.
     static GLWidget* ViewPointPickingView;
-    static bool RenderForPrint; // white background, black ruler texts
-    static bool GrabOpaque; // frame buffers grabbed without alpha
     static bool TransparentBackground; // views clear with alpha 0
     static bool PrintDrawRuler; // offscreen pictures carry the ruler when it is shown; true at start
 
@@ -58,6 +57,9 @@ public:
     ~BaseViewWidget() override;
 
     // ---- Non-virtual operations --------------------------------------------------------------
+    // How the layout's pictures are drawn for print, while one is taken; its views take it too.
+    const PrintRender& GetPrintRender() const { return m_printRender; }
+    void SetPrintRender(const PrintRender& print) { m_printRender = print; }
     void SetActiveGLWidget(GLWidget* view);
     void SetActiveGLWidgetWithHistory(GLWidget* view, History::HistorySet* set);
     void RecordViewState(History::HistorySet* set);
@@ -191,7 +193,7 @@ protected:
     void RenderViewInto(GLWidget* view, QPainter& painter, const QRect& target);
     // A screen shot's picture of that size in the views' background colour (white for print); null
     // when the memory for it cannot be had.
-    static std::unique_ptr<QImage> MakeScreenShotImage(int width, int height);
+    std::unique_ptr<QImage> MakeScreenShotImage(int width, int height) const;
     struct ViewPlacement {
         int row;
         int column;
@@ -225,6 +227,7 @@ private:
     std::vector<GLWidget*> m_views;
     bool m_renderingEnabled = true;
     bool m_viewsBuilt = false;
+    PrintRender m_printRender;
 };
 
 } // namespace Zelk::Components

@@ -430,11 +430,11 @@ bool CephalometryTabWidget::WriteResultsPdf(const QString& path, const QString& 
     if (BaseViewWidget* layout = FindShownLayout(GetMainWindow())) {
         const int w = std::max(1, layout->width());
         const int h = layout->height();
-        BaseViewWidget::RenderForPrint = true;
-        BaseViewWidget::GrabOpaque = true;
-        std::unique_ptr<QImage> shot(layout->ScreenShot(pageWidth, static_cast<int>(h * (float(pageWidth) / w))));
-        BaseViewWidget::RenderForPrint = false;
-        BaseViewWidget::GrabOpaque = false;
+        std::unique_ptr<QImage> shot;
+        {
+            const PrintRenderScope<BaseViewWidget> print(*layout, PrintRender { true, true });
+            shot.reset(layout->ScreenShot(pageWidth, static_cast<int>(h * (float(pageWidth) / w))));
+        }
         if (shot && viewPicture.open() && shot->save(&viewPicture, "JPG", 100) && viewPicture.flush()) {
             viewPicture.close();
             html += QStringLiteral("<br><img src='")

@@ -232,7 +232,7 @@ void GLFramebufferObject::DrawRuler(QPainter* painter)
         return;
     Math::Matrix m;
     GetViewMatrix(m, false, true, false);
-    ViewCamera::DrawRuler(painter, m, width(), height());
+    ViewCamera::DrawRuler(painter, m, width(), height(), m_printRender.white);
 }
 
 void GLFramebufferObject::RenderTile()
@@ -243,7 +243,7 @@ void GLFramebufferObject::RenderTile()
     bind();
     const Geometry::Color background = Settings().GetColor(0);
     const float alpha = BaseViewWidget::TransparentBackground ? 0.0f : 1.0f;
-    if (OpenGL::IsTiledRendering() && BaseViewWidget::RenderForPrint)
+    if (OpenGL::IsTiledRendering() && m_printRender.white)
         glClearColor(1.0f, 1.0f, 1.0f, alpha);
     else
         glClearColor(background.r, background.g, background.b, alpha);
@@ -277,7 +277,7 @@ QImage* GLFramebufferObject::RenderToImage(int imageWidth, int imageHeight, floa
         return nullptr;
     }
     const Geometry::Color background = Settings().GetColor(0);
-    image->fill(BaseViewWidget::RenderForPrint
+    image->fill(m_printRender.white
             ? QColor(255, 255, 255, 0)
             : QColor::fromRgbF(background.r, background.g, background.b, 0.0));
     QPainter painter;
@@ -291,7 +291,7 @@ QImage* GLFramebufferObject::RenderToImage(int imageWidth, int imageHeight, floa
         const bool wasBound = isBound();
         if (!wasBound)
             bind();
-        const QImage tile = ReadPixels(width(), height(), !BaseViewWidget::GrabOpaque);
+        const QImage tile = ReadPixels(width(), height(), !m_printRender.opaque);
         if (!wasBound)
             release();
         painter.drawImage(OpenGL::GetTileOffsetX(), OpenGL::GetTileOffsetY(), tile);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/PrintRender.h"
 #include "zelk/math/Matrix.h"
 
 #include <QGLFramebufferObject>
@@ -23,6 +24,9 @@ public:
     ~GLFramebufferObject() override;
 
     void SetStudy(Studies::Study* study) { m_study = study; }
+    // How the buffer draws its pictures for print.
+    const PrintRender& GetPrintRender() const { return m_printRender; }
+    void SetPrintRender(const PrintRender& print) { m_printRender = print; }
     void SetSagittalRotation(float degrees) { m_sagittalRotation = degrees; }
     const GLWidget::CameraState& GetCameraState() const { return m_camera; }
 
@@ -56,6 +60,7 @@ private:
     float m_stereoEye = 0.0f;
     float m_sagittalRotation;
     float m_fitZoom;
+    PrintRender m_printRender;
 };
 
 } // namespace Zelk::Components

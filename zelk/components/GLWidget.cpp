@@ -263,7 +263,7 @@ void GLWidget::RenderFrame()
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    if (OpenGL::IsTiledRendering() && BaseViewWidget::RenderForPrint)
+    if (OpenGL::IsTiledRendering() && m_printRender.white)
         glClearColor(1.0f, 1.0f, 1.0f, alpha);
     OpenGL::Extensions::GetInstance()->SetSharedGLWidget(this);
     if (IsStereo()) {
@@ -400,7 +400,7 @@ QImage* GLWidget::ScreenShot(int imageWidth, int imageHeight, float& pixelsPerUn
         return nullptr;
     }
     const Geometry::Color background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
-    image->fill(BaseViewWidget::RenderForPrint ? QColor(255, 255, 255, 0)
+    image->fill(m_printRender.white ? QColor(255, 255, 255, 0)
                                                : QColor::fromRgbF(background.r, background.g, background.b, 0.0));
     QPainter painter;
     if (!painter.begin(image.get())) {
@@ -412,7 +412,7 @@ QImage* GLWidget::ScreenShot(int imageWidth, int imageHeight, float& pixelsPerUn
     const int tileHeight = std::max(1, ToDevicePixels(height()));
     OpenGL::BeginTiledRendering(imageWidth, imageHeight, tileWidth, tileHeight);
     do {
-        const QImage tile = RenderOffscreen(!BaseViewWidget::GrabOpaque);
+        const QImage tile = RenderOffscreen(!m_printRender.opaque);
         painter.drawImage(OpenGL::GetTileOffsetX(), OpenGL::GetTileOffsetY(), tile);
     } while (OpenGL::NextTile());
     painter.end();

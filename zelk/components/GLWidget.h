@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/components/PrintRender.h"
 #include "zelk/components/ScenePasses.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/history/HistoryUpdateCounter.h"
@@ -94,6 +95,9 @@ public:
     // ---- Display switches: each only stores its flag ----------------------------------------
     void SetRenderingEnabled(bool enabled) { m_renderingEnabled = enabled; }
     bool IsRenderingEnabled() const { return m_renderingEnabled; }
+    // How the view draws a picture for print, while one is taken (the tiled renderings).
+    const PrintRender& GetPrintRender() const { return m_printRender; }
+    void SetPrintRender(const PrintRender& print) { m_printRender = print; }
     void SetShowPickHints(bool show) { m_showPickHints = show; }
     void SetShowOverlays(bool show) { m_showOverlays = show; }
     // The cutting polygon of the scene.
@@ -387,6 +391,7 @@ private:
     int m_geometryIndex = -1;
     int m_initialViewDirection;
     bool m_renderingEnabled = true;
+    PrintRender m_printRender;
     bool m_swapped = false;
     // When the last frame shown on screen began (on the window reports' clock), and its size.
     qint64 m_shownFrameStart = -1;

@@ -292,7 +292,7 @@ void GLWidget::DrawRuler(QPainter* painter)
         return;
     Math::Matrix m;
     GetViewMatrix(m, false, true, false);
-    ViewCamera::DrawRuler(painter, m, width(), height());
+    ViewCamera::DrawRuler(painter, m, width(), height(), m_printRender.white);
     DrawModelName(painter);
 }
 

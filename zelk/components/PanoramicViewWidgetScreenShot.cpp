@@ -47,7 +47,7 @@ QImage* PanoramicViewWidget::ScreenShot(int width, int height)
         return nullptr;
     }
     const Math::Color background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
-    image->fill(RenderForPrint ? QColor(Qt::white) : QColor::fromRgbF(double(background.r), double(background.g), double(background.b)));
+    image->fill(GetPrintRender().white ? QColor(Qt::white) : QColor::fromRgbF(double(background.r), double(background.g), double(background.b)));
     QPainter painter;
     if (!painter.begin(image.get())) {
         Utils::Log("PanoramicViewWidget::ScreenShot Memory error (2)");

@@ -1,6 +1,5 @@
 #include "zelk/components/ViewCamera.h"
 
-#include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewTextColour.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -216,12 +215,12 @@ OverlayText OverlayTextLayout(const QFontMetrics& metrics)
 
 int OverlayLineStep(const QPainter& painter) { return LineStep(painter.fontMetrics()); }
 
-void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int height)
+void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int height, bool printWhite)
 {
     const float pixelsPerUnit = PixelsPerUnit(zoomOnly, width);
     if (!(pixelsPerUnit > 0.0f))
         return;
-    const bool print = OpenGL::IsTiledRendering() && BaseViewWidget::RenderForPrint;
+    const bool print = OpenGL::IsTiledRendering() && printWhite;
     int step = 1, parts = 10;
     // Scene units across 1024 pixels.
     GLWidget::GetRulerStep(1024.0f / pixelsPerUnit, step, parts);

@@ -60,8 +60,8 @@ OverlayText OverlayTextLayout(const QFontMetrics& metrics);
 int OverlayLineStep(const QPainter& painter);
 
 // The ruler along the top edge in pixel coordinates: with a painter its labels, without one its
-// lines. Black when a printed picture is tiled.
-void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int height);
+// lines. Black when a picture for print on white is tiled.
+void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int height, bool printWhite = false);
 
 } // namespace ViewCamera
 

@@ -1,7 +1,7 @@
 #include "zelk/components/ViewTextColour.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/opengl/TiledRendering.h"
 
@@ -20,7 +20,8 @@ namespace Zelk::Components {
 
 QColor GetViewGround()
 {
-    if (OpenGL::IsTiledRendering() && BaseViewWidget::RenderForPrint)
+    const GLWidget* painting = GLWidget::GetPaintingView();
+    if (OpenGL::IsTiledRendering() && painting && painting->GetPrintRender().white)
         return Qt::white;
     const Math::Color ground = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
     return QColor::fromRgbF(

@@ -10,8 +10,8 @@ class QString;
 
 namespace Zelk::Components {
 
-// The ground the 3D views draw their texts on: the background colour setting, white while a
-// picture is rendered for print.
+// The ground the 3D views draw their texts on: the background colour setting, white while the view
+// being painted renders a picture for print.
 QColor GetViewGround();
 
 // The colour a text of the 3D views is drawn in: the wanted one, made darker or lighter until it

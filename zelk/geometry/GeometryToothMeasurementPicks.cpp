@@ -2,6 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/MeasuringRound.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/contours/HistoryCommandToothContour.h"
@@ -24,6 +25,7 @@
 #include <QLocale>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Zelk::Geometry::GeometryMeasurements {
@@ -104,6 +106,38 @@ bool IsOnOwnObject(Geometry& scene, int id, const Math::GeometryObjectPoint& poi
     return !object || point.objectType == object->GetType();
 }
 
+// The tooth measurement a pick goes into and the tooth's crown, as a bracket's measuring round takes them.
+class PickedToothWidth final : public Brackets::MeasuringRound::Tooth {
+public:
+    PickedToothWidth(Geometry& scene, MeasurementPtr width, int id)
+        : m_scene(scene)
+        , m_width(std::move(width))
+        , m_id(id)
+    {
+    }
+    bool IsWidthHalfTaken() const override { return m_width->GetPoints()[0].defined && !m_width->GetPoints()[1].defined; }
+    void ResetWidth(History::HistorySet* set) override { ResetPoints(m_scene, m_width, set); }
+    bool AddWidthPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set) override
+    {
+        const bool taken = AddPoint(m_scene, m_width, point, set);
+        CalculateParIndexSegments(m_scene, set);
+        return taken;
+    }
+    bool GetCrown(Brackets::ToothSurface& out) const override
+    {
+        const GeometryObject* object = m_scene.GetToothObjectOrJaw(static_cast<unsigned>(m_id));
+        if (!object)
+            return false;
+        out = GetToothSurface(*object);
+        return true;
+    }
+
+private:
+    Geometry& m_scene;
+    MeasurementPtr m_width;
+    int m_id;
+};
+
 // The views of the sides where the crown's labial and lingual gingival edges show, as the View
 // menu names them.
 QString SideViewsOf(int tooth)
@@ -141,26 +175,28 @@ QString NextPointText(Geometry& scene, int tooth)
     const QString lingualSide = front ? ViewName(QT_TRANSLATE_NOOP("MainWindow", "Back view")) : SideViewsOf(tooth);
     const QString fromSide = QCoreApplication::translate("Geometry", "from the crown's side, %1");
     QString point, view = bitingSide;
-    switch (bracket.GetRoundTaken()) {
-    case 0:
+    using RoundPoint = Brackets::MeasuringRound::Point;
+    switch (Brackets::MeasuringRound(*scene.GetToothBracket(tooth)).GetNextPoint()) {
+    case RoundPoint::FirstContact:
         point = first;
         break;
-    case 1:
+    case RoundPoint::SecondContact:
         point = second;
         break;
-    case 2:
+    case RoundPoint::LabialGingivalEdge:
         point = QCoreApplication::translate("Geometry", "its labial point on the crown's gingival edge");
         view = fromSide.arg(labialSide);
         break;
-    case 3:
-        point = front ? QCoreApplication::translate("Geometry", "the middle of its incisal edge")
-                      : QCoreApplication::translate("Geometry", "its first cusp");
+    case RoundPoint::IncisalEdgeMiddle:
+        point = QCoreApplication::translate("Geometry", "the middle of its incisal edge");
         break;
-    default:
-        if (!front && bracket.GetRoundTaken() == 4) {
-            point = QCoreApplication::translate("Geometry", "its second cusp");
-            break;
-        }
+    case RoundPoint::FirstCusp:
+        point = QCoreApplication::translate("Geometry", "its first cusp");
+        break;
+    case RoundPoint::SecondCusp:
+        point = QCoreApplication::translate("Geometry", "its second cusp");
+        break;
+    case RoundPoint::LingualGingivalEdge:
         point = QCoreApplication::translate("Geometry", "its lingual point on the crown's gingival edge");
         view = fromSide.arg(lingualSide);
         break;
@@ -207,8 +243,7 @@ QString UnseatedBracketMessage(Geometry& scene)
     if (!IsAligningBracket(scene, tooth))
         return QString();
     const Brackets::ToothBracket& bracket = *scene.GetToothBracket(tooth);
-    // Asked after the round's last click only, which leaves the round at its start.
-    if (bracket.GetRoundTaken() != 0 || !bracket.IsToothMeasured() || bracket.IsUsedAndPositioned())
+    if (!Brackets::MeasuringRound(*scene.GetToothBracket(tooth)).IsSeatRefused())
         return QString();
     const Brackets::BracketSettings& s = bracket.GetSettings();
     const QString beyond
@@ -258,30 +293,29 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
     }
     if ((id >= kFirstRussianDistance && id <= kLastRussianDistance && type == Type::PointToLine)
         || type == Type::PointToPoint) {
-        if (type == Type::PointToPoint && !IsOnOwnObject(scene, id, point)) {
-            Utils::Log("A point for tooth %d was picked on another object (type 0x%x) and missed its crown; refused",
-                Math::FdiOfToothIndex(id), static_cast<unsigned>(point.objectType));
-            return false;
-        }
         Brackets::ToothBracket* bracket
             = type == Type::PointToPoint && scene.GetToothMeasurementMode() != 0 ? scene.GetToothBracket(id) : nullptr;
         // In the IPA tab the tooth's bracket is measured through in rounds: width, axis points, seated.
         const bool aligning = bracket && IsAligningBracket(scene, id);
-        auto set = std::make_unique<History::HistorySet>();
-        const bool widthPoint = !aligning || bracket->GetRoundTaken() < 2;
-        bool taken = true;
-        if (widthPoint) {
-            // A round's first click starts the width over, so the width's points are the round's.
-            if (aligning && bracket->GetRoundTaken() == 0 && m->GetPoints()[0].defined && !m->GetPoints()[1].defined)
-                ResetPoints(scene, m, set.get());
-            taken = AddPoint(scene, m, point, set.get());
-            CalculateParIndexSegments(scene, set.get());
-            if (bracket && !aligning)
-                bracket->AddReferencePoint(point);
+        if (type == Type::PointToPoint && !aligning && !IsOnOwnObject(scene, id, point)) {
+            Utils::Log("A point for tooth %d was picked on another object (type 0x%x) and missed its crown; refused",
+                Math::FdiOfToothIndex(id), static_cast<unsigned>(point.objectType));
+            return false;
         }
-        if (aligning && taken && bracket->AddRoundPoint(point, set.get())) {
-            if (const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(id)))
-                bracket->SeatMeasured(GetToothSurface(*object), set.get());
+        PickedToothWidth width(scene, m, id);
+        auto set = std::make_unique<History::HistorySet>();
+        const bool widthPoint = !aligning || Brackets::MeasuringRound(*bracket).IsWidthPointNext();
+        bool taken = true;
+        if (aligning) {
+            using Click = Brackets::MeasuringRound::Click;
+            const Click click = Brackets::MeasuringRound(*bracket).Take(point, IsOnOwnObject(scene, id, point), width, set.get());
+            if (click == Click::Refused)
+                return false;
+            taken = click == Click::Taken;
+        } else {
+            taken = width.AddWidthPoint(point, set.get());
+            if (bracket)
+                bracket->AddReferencePoint(point);
         }
         if (set->IsEmpty())
             set.reset();

@@ -117,7 +117,7 @@ double TotalHeight(const Zelk::Implants::ImplantLayer& layer)
 // One picture of the scene from a direction on white and clear, orthographic; null when none came.
 std::unique_ptr<QImage> RenderOverview(GLFramebufferObject& buffer, Zelk::Studies::Study* study, int direction)
 {
-    BaseViewWidget::RenderForPrint = true;
+    const Zelk::Components::PrintRenderScope<GLFramebufferObject> print(buffer, Zelk::Components::PrintRender { true, false });
     BaseViewWidget::TransparentBackground = true;
     GLWidget::OrthographicForPrint = true;
     Zelk::OpenGL::BeginTiledRendering(buffer.width(), buffer.height(), buffer.width(), buffer.height());
@@ -129,7 +129,6 @@ std::unique_ptr<QImage> RenderOverview(GLFramebufferObject& buffer, Zelk::Studie
     }
     GLWidget::OrthographicForPrint = false;
     BaseViewWidget::TransparentBackground = false;
-    BaseViewWidget::RenderForPrint = false;
     return image;
 }
 

@@ -30,23 +30,21 @@ using Zelk::Components::GLWidget;
 
 constexpr int kRenderSize = 900;
 
-// The flags of one print render, lowered again when the scope ends.
+// The settings of one print render of a view (a layout or a buffer), lowered again when the scope ends.
+template <typename View>
 class PrintFlags {
 public:
-    PrintFlags(bool white, bool orthographic)
+    PrintFlags(View& view, bool white, bool orthographic)
+        : m_print(view, Zelk::Components::PrintRender { white, true })
     {
-        BaseViewWidget::GrabOpaque = true;
-        BaseViewWidget::RenderForPrint = white;
         GLWidget::OrthographicForPrint = orthographic;
     }
-    ~PrintFlags()
-    {
-        BaseViewWidget::GrabOpaque = false;
-        BaseViewWidget::RenderForPrint = false;
-        GLWidget::OrthographicForPrint = false;
-    }
+    ~PrintFlags() { GLWidget::OrthographicForPrint = false; }
     PrintFlags(const PrintFlags&) = delete;
     PrintFlags& operator=(const PrintFlags&) = delete;
+
+private:
+    Zelk::Components::PrintRenderScope<View> m_print;
 };
 
 // A render of the study's scene from one direction at the buffer's size, and its scale in pixels
@@ -54,7 +52,7 @@ public:
 std::unique_ptr<QImage> RenderDirection(GLFramebufferObject& buffer, Zelk::Studies::Study* study, int direction,
     float& pixelsPerMm)
 {
-    const PrintFlags flags(true, true);
+    const PrintFlags flags(buffer, true, true);
     // A single tile switches the drawing code into its print path for the camera fit too.
     Zelk::OpenGL::BeginTiledRendering(1, 1, 1, 1);
     buffer.SetStudy(study);
@@ -234,7 +232,7 @@ void MainWindow::PaintView(QPrinter* pPrinter, bool white)
     const int height = static_cast<int>(static_cast<float>(width) / static_cast<float>(a) * static_cast<float>(b));
     std::unique_ptr<QImage> image;
     {
-        const PrintFlags flags(white, false);
+        const PrintFlags flags(*layout, white, false);
         image.reset(layout->ScreenShot(width, height));
     }
     if (image)

@@ -124,10 +124,9 @@ std::unique_ptr<QImage> RenderSheetView(Zelk::Studies::Study* study, int directi
     GLFramebufferObject buffer(900, 900, direction, 0.0f);
     if (!buffer.isValid())
         return nullptr;
-    BaseViewWidget::RenderForPrint = true;
+    buffer.SetPrintRender(Zelk::Components::PrintRender { true, false });
     GLWidget::OrthographicForPrint = true;
     BaseViewWidget::PrintDrawRuler = false;
-    BaseViewWidget::GrabOpaque = false;
     Zelk::OpenGL::BeginTiledRendering(1, 1, 1, 1);
     buffer.SetStudy(study);
     buffer.SetViewDirection(direction);
@@ -135,7 +134,6 @@ std::unique_ptr<QImage> RenderSheetView(Zelk::Studies::Study* study, int directi
     while (Zelk::OpenGL::NextTile()) {
     }
     GLWidget::OrthographicForPrint = false;
-    BaseViewWidget::RenderForPrint = false;
     BaseViewWidget::PrintDrawRuler = true;
     return image;
 }

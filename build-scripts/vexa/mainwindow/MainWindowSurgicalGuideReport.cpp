@@ -133,7 +133,7 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
     }
 
     const auto render = [&](int direction, float rotation, const Box& box) {
-        BaseViewWidget::RenderForPrint = true;
+        const Zelk::Components::PrintRenderScope<GLFramebufferObject> print(*buffer, Zelk::Components::PrintRender { true, false });
         GLWidget::OrthographicForPrint = true;
         BaseViewWidget::TransparentBackground = true;
         Zelk::OpenGL::BeginTiledRendering(buffer->width(), buffer->height(), buffer->width(), buffer->height());
@@ -143,7 +143,6 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
         std::unique_ptr<QImage> image(buffer->RenderToImage(buffer->width(), buffer->height(), pixelsPerMm));
         while (Zelk::OpenGL::NextTile()) {
         }
-        BaseViewWidget::RenderForPrint = false;
         GLWidget::OrthographicForPrint = false;
         BaseViewWidget::TransparentBackground = false;
         if (!image)
