@@ -22,6 +22,7 @@
 #include "zelk/components/MyToolbar.h"
 #include "zelk/components/NotesTabWidget.h"
 #include "zelk/components/Objects3DTabWidget.h"
+#include "zelk/components/PaneNoteEditor.h"
 #include "zelk/components/PictureTabWidget.h"
 #include "zelk/components/SurgeryTabWidget.h"
 #include "zelk/components/WaferTabWidget.h"
@@ -97,6 +98,8 @@ void MainWindow::CreateTabs()
     connect(contour, &ContourTabWidget::claerAligners, this, &MainWindow::ClearAligners);
     m_tabs[AlignersTab] = new AlignersTabWidget(tr("Aligners"), this, none);
     m_tabs[NotesTab] = new NotesTabWidget(tr("Notes"), this, none);
+    // The note panes of the custom views edit their note with the notes tab's dialog.
+    PaneNoteEditor::Set(&NotesTabWidget::EditNoteByDialog);
     m_tabs[ArchesTab] = new ArchesTabWidget(tr("Arches"), this, none);
     m_tabs[MeasurementsTab] = new MeasurementsTabWidget(tr("Measurements"), this, none);
     m_tabs[RusianTab] = new RusianPluginTabWidget(tr("Clinical card"), this, none);
