@@ -21,6 +21,7 @@
 #include "zelk/components/MyDockWidget.h"
 #include "zelk/components/MyToolbar.h"
 #include "zelk/components/NotesTabWidget.h"
+#include "zelk/components/Objects3DTabActionsGenerator.h"
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/PaneNoteEditor.h"
 #include "zelk/components/PictureTabWidget.h"
@@ -84,7 +85,14 @@ void MainWindow::CreateTabs()
     const Qt::WindowFlags none;
     m_tabs[PicturesTab] = new PictureTabWidget(tr("Pictures"), this, none);
     m_tabs[Objects3DTab] = new Objects3DTabWidget(tr("Objects 3D"), this, none);
-    m_tabs[VectorsTab] = new VectorsTabWidget(tr("Vectors"), this, none);
+    auto* vectors = new VectorsTabWidget(tr("Vectors"), this, none);
+    m_tabs[VectorsTab] = vectors;
+    {
+        // The object commands of the vectors tree act on the scene's selected object through the objects tab.
+        Zelk::ApplicationSettings::Objects3DTabActionsGeneratorImpl borrowed(m_tabs[Objects3DTab]);
+        vectors->SetObjectActions(borrowed.GetAction("Change object name"), borrowed.GetAction("Change object color"),
+            borrowed.GetAction("Remove object"));
+    }
     m_tabs[AutoSetupTab] = new AutoSetupTabWidget(tr("Auto setup"), this, none);
     m_tabs[ArticulatorTab] = new VirtualArticulatorTabWidget(tr("Articulator"), this, none);
     m_tabs[AnalysisTab] = new AnalisysTabWidget(tr("Analysis"), this, none);
