@@ -9,6 +9,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AnalisysTabWidget.h"
+#include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/CephalometryTabWidget.h"
@@ -85,6 +86,8 @@ SceneQuestions g_sceneQuestions;
 MainWindow::MainWindow()
 {
     Zelk::Geometry::GeometryConfirmation::SetDefault(&g_sceneQuestions);
+    // A double click in the 3D view adds or edits an attachment through the attachment dialog.
+    Zelk::Components::AttachmentDialogCommands::RegisterViewHandler();
     Settings& settings = Settings::Instance();
     settings.CreateWorkingDirectories();
 
