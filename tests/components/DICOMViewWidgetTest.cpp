@@ -52,6 +52,8 @@ class DICOMLayout : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window's inserters for the views' "Add implant".
+        Zelk::Implants::ImplantInserter::RegisterForViews();
         HistoryManager::Instance().Clear();
         FillVolume(study);
         layout.resize(800, 600);

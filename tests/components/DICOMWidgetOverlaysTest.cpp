@@ -75,6 +75,8 @@ class SliceOverlays : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window's inserters for the views' "Add implant".
+        Zelk::Implants::ImplantInserter::RegisterForViews();
         HistoryManager::Instance().Clear();
         PanoramicSlicesFixture::FillStudy(study);
         Volume().viewState.imageRange[0] = 0;

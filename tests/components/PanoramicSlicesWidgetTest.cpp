@@ -52,6 +52,8 @@ class CrossSections : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window's inserters for the views' "Add implant".
+        Zelk::Implants::ImplantInserter::RegisterForViews();
         HistoryManager::Instance().Clear();
         PanoramicSlicesFixture::FillStudy(study);
         view.resize(400, 300);
