@@ -50,10 +50,10 @@ std::vector<QWidget*> Children(const QSplitter* splitter)
 
 class DICOMLayout : public ::testing::Test {
 protected:
+    // The window's inserters for the views' "Add implant", before the fixture's views are made.
+    static void SetUpTestSuite() { Zelk::Implants::ImplantInserter::RegisterForViews(); }
     void SetUp() override
     {
-        // The window's inserters for the views' "Add implant".
-        Zelk::Implants::ImplantInserter::RegisterForViews();
         HistoryManager::Instance().Clear();
         FillVolume(study);
         layout.resize(800, 600);

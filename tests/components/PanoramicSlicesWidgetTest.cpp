@@ -50,10 +50,10 @@ Point Mirrored(Point p) { return LayerContainer::SceneToVolume(p); }
 
 class CrossSections : public ::testing::Test {
 protected:
+    // The window's inserters for the views' "Add implant", before the fixture's views are made.
+    static void SetUpTestSuite() { Zelk::Implants::ImplantInserter::RegisterForViews(); }
     void SetUp() override
     {
-        // The window's inserters for the views' "Add implant".
-        Zelk::Implants::ImplantInserter::RegisterForViews();
         HistoryManager::Instance().Clear();
         PanoramicSlicesFixture::FillStudy(study);
         view.resize(400, 300);
