@@ -8,7 +8,6 @@
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SelectionKeySteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
