@@ -93,6 +93,8 @@ class AttachmentDoubleClickTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window's answer to a double click and a moved attachment.
+        Dialogs::RegisterViewHandler();
         AttachmentShapeSource::SetProvider(&TestPack);
         AttachmentCatalogue::SetProvider(&OneLibrary);
         Dialogs::SetDialog(nullptr);

@@ -10,6 +10,8 @@
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/NoteInfoDialog.h"
+#include "zelk/components/NotesTabWidget.h"
+#include "zelk/components/PaneNoteEditor.h"
 #include "zelk/components/ScaledViewPictureWidget.h"
 #include "zelk/components/ScrollTextWidget.h"
 #include "zelk/components/ViewPictureWidgetWithDescription.h"
@@ -125,6 +127,8 @@ protected:
         AddPicture(first, 5, L"smile");
         AddNote(first, 3, L"older note", 1);
         AddNote(first, 4, L"newer note", 9);
+        // The window's editor of the panes' notes.
+        Zelk::Components::PaneNoteEditor::Set(&Zelk::Components::NotesTabWidget::EditNoteByDialog);
         m_layout = std::make_unique<CustomViewWidget>();
         m_layout->resize(900, 600);
         // Exposed, not activated: the clicks go straight to the panes, and an activation would hand the
@@ -140,6 +144,7 @@ protected:
         m_layout->SetStudy(nullptr);
         m_layout.reset();
         m_study.reset();
+        Zelk::Components::PaneNoteEditor::Set(nullptr);
     }
 
     std::unique_ptr<Study> m_study;

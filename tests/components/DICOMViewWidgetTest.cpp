@@ -50,6 +50,8 @@ std::vector<QWidget*> Children(const QSplitter* splitter)
 
 class DICOMLayout : public ::testing::Test {
 protected:
+    // The window's inserters for the views' "Add implant", before the fixture's views are made.
+    static void SetUpTestSuite() { Zelk::Implants::ImplantInserter::RegisterForViews(); }
     void SetUp() override
     {
         HistoryManager::Instance().Clear();

@@ -74,6 +74,8 @@ std::vector<Point> Box(float x, float y, float half, float z0, float z1)
 // volume's centre, so scene point (x, y, 0) shows at pixel (100 - 4x, 100 + 4y).
 class SliceOverlays : public ::testing::Test {
 protected:
+    // The window's inserters for the views' "Add implant", before the fixture's views are made.
+    static void SetUpTestSuite() { Zelk::Implants::ImplantInserter::RegisterForViews(); }
     void SetUp() override
     {
         HistoryManager::Instance().Clear();

@@ -42,6 +42,8 @@ class GLWidgetAttachmentDragTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window's answer to a double click and a moved attachment.
+        Dialogs::RegisterViewHandler();
         Zelk::Brackets::AttachmentShapeSource::SetProvider(&ZelkTest::SeatedBoxAttachmentPack);
         scene = m_study.GetGeometry(0);
         tooth = new GeometryObject(scene, false, scene);

@@ -51,6 +51,8 @@ class GLWidgetEditInputTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window's answer to a double click and a moved attachment.
+        Dialogs::RegisterViewHandler();
         scene = m_study.GetGeometry(0);
         tooth = ViewFixtures::AddBox(*scene, kTooth, Point(), 5.0f, Zelk::Geometry::Color(1, 0, 0, 1));
         gingiva = ViewFixtures::AddBox(*scene, 0x700, Point(30, 0, 0), 2.0f, Zelk::Geometry::Color(0, 1, 0, 1));

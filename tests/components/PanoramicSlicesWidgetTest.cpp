@@ -51,6 +51,8 @@ Point Mirrored(Point p) { return LayerContainer::SceneToVolume(p); }
 
 class CrossSections : public ::testing::Test {
 protected:
+    // The window's inserters for the views' "Add implant", before the fixture's views are made.
+    static void SetUpTestSuite() { Zelk::Implants::ImplantInserter::RegisterForViews(); }
     void SetUp() override
     {
         HistoryManager::Instance().Clear();

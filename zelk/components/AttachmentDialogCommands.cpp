@@ -3,9 +3,11 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AttachmentSelectionDialog.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/components/ViewObjectHandler.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneDisplay.h"
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneNotifications.h"
@@ -156,6 +158,28 @@ bool WarnAttachmentModification(Geometry::Geometry& scene)
     Geometry::NotificationsOf(scene).NotifyComponentsChanged();
     Geometry::NotificationsOf(scene).NotifyGeometryChanged();
     return false;
+}
+
+namespace {
+
+class DialogViewHandler final : public ViewObjectHandler {
+public:
+    void ObjectDoubleClicked(Geometry::Geometry& scene, Geometry::GeometryObject& object) override
+    {
+        if (object.IsAttachment())
+            EditByDialog(scene, &object);
+        else if (Geometry::GeometryObjectTypes::IsToothType(object.GetType()))
+            AddByDialog(scene, &object);
+    }
+    void AttachmentMoved(Geometry::Geometry& scene) override { WarnAttachmentModification(scene); }
+};
+
+} // namespace
+
+void RegisterViewHandler()
+{
+    static DialogViewHandler handler;
+    ViewObjectHandler::Set(&handler);
 }
 
 } // namespace Zelk::Components::AttachmentDialogCommands

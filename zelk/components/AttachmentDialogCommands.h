@@ -52,6 +52,10 @@ bool EditByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* attachmen
 // stops the warnings for the model at once. False when the change was taken back.
 bool WarnAttachmentModification(Geometry::Geometry& scene);
 
+// Makes these commands the 3D view's answer to a double click on a tooth or an attachment and to a
+// moved attachment (ViewObjectHandler).
+void RegisterViewHandler();
+
 } // namespace AttachmentDialogCommands
 
 } // namespace Zelk::Components

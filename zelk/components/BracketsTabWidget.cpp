@@ -7,7 +7,10 @@
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GroupBox.h"
+#include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothChart.h"
+#include "zelk/components/ToothChartColumn.h"
+#include "zelk/components/ToothEdit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,21 +28,25 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str(
 } // namespace
 
 BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : ToothChartTabWidget(title, parent, flags, 3, Qt::AlignHCenter | Qt::AlignTop)
+    : TabVisibility(title, parent, flags, 3)
     , m_positionHelper(new BracketPositionHelper(nullptr))
 {
+    m_column = ToothChartColumn::Fill(this, GetContentsMargins(), GetSpacing(), Qt::AlignHCenter | Qt::AlignTop);
+    m_chart = m_column->GetChart();
+    connect(m_column, &ToothChartColumn::NumberFocusIn, this, qOverload<MeasurementEdit*>(&BracketsTabWidget::EditFocusInSlot));
+    connect(m_column, &ToothChartColumn::PictureFocusIn, this, qOverload<ToothEdit*>(&BracketsTabWidget::EditFocusInSlot));
     connect(m_positionHelper, &BracketPositionHelper::Rotate, this, &BracketsTabWidget::BracketRotate);
     connect(m_positionHelper, &BracketPositionHelper::MoveUpDown, this, &BracketsTabWidget::BracketMoveUpDown);
     connect(m_positionHelper, &BracketPositionHelper::MoveLeftRight, this, &BracketsTabWidget::BracketMoveLeftRight);
     setObjectName(QStringLiteral("Brackets"));
 
-    m_bracketGroup = AddGroup(QStringLiteral("Brackets settings"));
+    m_bracketGroup = m_column->AddGroup(QStringLiteral("Brackets settings"));
     BuildBracketGroup();
-    m_applyGroup = AddGroup(QStringLiteral("Apply brackets for all teeth"));
+    m_applyGroup = m_column->AddGroup(QStringLiteral("Apply brackets for all teeth"));
     BuildApplyGroup();
-    m_generalGroup = AddGroup(QStringLiteral("General settings"));
+    m_generalGroup = m_column->AddGroup(QStringLiteral("General settings"));
     BuildGeneralGroup();
-    FinishColumn();
+    m_column->FinishColumn();
 
     m_alignmentModeButton->setText(tr("Point alignment mode"));
     UpdateJawButtons();
@@ -66,8 +73,8 @@ QPushButton* BracketsTabWidget::MakeButton(QWidget* parent, const char* name, vo
 void BracketsTabWidget::BuildBracketGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeGroupGrid(m_bracketGroup, content);
-    const auto spin = [content](double low, double high, double step) { return MakeSpin(content, low, high, step); };
+    QGridLayout* grid = m_column->MakeGroupGrid(m_bracketGroup, content);
+    const auto spin = [content](double low, double high, double step) { return ToothChartColumn::MakeSpin(content, low, high, step); };
     m_distanceToEdgeLabel = new QLabel(content);
     m_distanceToEdgeEdit = spin(0.5, 10.0, 0.1);
     connect(m_distanceToEdgeEdit, &DoubleSpinBox::valueReported, this,
@@ -137,7 +144,7 @@ void BracketsTabWidget::BuildBracketGroup()
 void BracketsTabWidget::BuildApplyGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeGroupGrid(m_applyGroup, content);
+    QGridLayout* grid = m_column->MakeGroupGrid(m_applyGroup, content);
     m_setLabel = new QLabel(content);
     grid->addWidget(m_setLabel, 0, 0);
     m_setCombo = new ComboBox(content);
@@ -163,7 +170,7 @@ void BracketsTabWidget::BuildApplyGroup()
 void BracketsTabWidget::BuildGeneralGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeGroupGrid(m_generalGroup, content);
+    QGridLayout* grid = m_column->MakeGroupGrid(m_generalGroup, content);
     const auto check = [this, content](void (BracketsTabWidget::*slot)(int)) {
         auto* c = new CheckBox(content);
         connect(c, &QCheckBox::stateChanged, this, slot);

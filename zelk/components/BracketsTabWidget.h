@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/components/ToothChartTabWidget.h"
+#include "zelk/components/TabVisibility.h"
 
 #include <QSize>
 
@@ -24,6 +24,12 @@ namespace Zelk::Components {
 
 class BracketPositionHelper;
 class ComboBox;
+class DoubleSpinBox;
+class GroupBox;
+class MeasurementEdit;
+class ToothChart;
+class ToothChartColumn;
+class ToothEdit;
 
 // The right-panel tab "IPA" (type id 3): a bracket from a bracket library on every tooth of the
 // current model. The user picks a tooth in the chart, chooses the bracket's library, number and
@@ -31,7 +37,7 @@ class ComboBox;
 // in a file and has the model sent to the server. Every command asks the study for its current
 // scene when it runs and changes the model only through scene and bracket operations; the tab
 // keeps no model values and is refreshed from the scene by SetStudy.
-class BracketsTabWidget : public ToothChartTabWidget {
+class BracketsTabWidget : public TabVisibility {
     Q_OBJECT
 public:
     BracketsTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
@@ -41,6 +47,8 @@ public:
     void SetStudy(Studies::Study* study) override;
     void UpdateComponents(Studies::Study* study);
     QSize sizeHint() const override { return QSize(150, 0); }
+    QSize minimumSizeHint() const override { return TabVisibility::minimumSizeHint().expandedTo(QSize(150, 100)); }
+    ToothChart* GetToothChart() const { return m_chart; }
     // The main window's closing hides the floating position window.
     void HidePositionHelper();
 
@@ -93,7 +101,7 @@ signals:
     void SendModelOnServer();
 
 public slots:
-    void EditFocusInSlot(Zelk::Components::MeasurementEdit* pEdit) override;
+    void EditFocusInSlot(Zelk::Components::MeasurementEdit* pEdit);
     void visibilityChangedSlot(bool visible) override;
     void UseBracketChangedSlot(int nState);
     void UseBracketSetChangedSlot(int nState);
@@ -134,7 +142,7 @@ public slots:
     void paintList(QPrinter* pPrinter);
     void DoToothMeasurement();
     void PrepareJuxtaposition();
-    void EditFocusInSlot(Zelk::Components::ToothEdit* pEdit) override;
+    void EditFocusInSlot(Zelk::Components::ToothEdit* pEdit);
     void AcceptAllClickedSlot();
     void AcceptUpperClickedSlot();
     void AcceptLowerClickedSlot();
@@ -153,6 +161,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The chart and the groups under it.
+    ToothChartColumn* m_column = nullptr;
+    ToothChart* m_chart = nullptr;
     // A push button with the English text as its object name, clicking the slot.
     QPushButton* MakeButton(QWidget* parent, const char* name, void (BracketsTabWidget::*slot)());
     void BuildBracketGroup();

@@ -10,6 +10,7 @@
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothChart.h"
+#include "zelk/components/ToothChartColumn.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryObjectScene.h"
@@ -104,7 +105,7 @@ void BracketsTabWidget::FillTorqueCombo()
 
 void BracketsTabWidget::DisableAll()
 {
-    DisableChart();
+    m_column->DisableChart();
     for (QWidget* w : std::initializer_list<QWidget*> { m_useBracketCheck, m_attentionButton, m_bracketCombo,
              m_typeCombo, m_torqueCombo, m_angulationEdit, m_acceptButton, m_setCombo, m_xAxisCheck, m_yAxisCheck,
              m_zAxisCheck, m_distanceToEdgeEdit, m_generateXMLButton, m_usedBracketListButton, m_sendModelButton,

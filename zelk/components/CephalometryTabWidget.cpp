@@ -239,7 +239,9 @@ void CephalometryTabWidget::CreateTracingPage()
     m_resultsButton = new QPushButton(page);
     connect(m_resultsButton, &QPushButton::clicked, this, &CephalometryTabWidget::FinshCephalometryClickedSlot);
     layout->addWidget(m_resultsButton);
-    m_printButton = new PushButtonWithModifier(this, page);
+    m_printButton = new PushButtonWithModifier(page);
+    connect(m_printButton, &PushButtonWithModifier::ReleasedWithModifier, this,
+        qOverload<Qt::KeyboardModifier>(&CephalometryTabWidget::OnPrintResultTableToFilePushButtonClicked));
     m_printButton->setEnabled(false);
     layout->addWidget(m_printButton);
     layout->addWidget(new QWidget(page), 5000);

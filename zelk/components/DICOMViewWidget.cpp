@@ -4,7 +4,7 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/HistoryCommandBaseViewWidget.h"
 #include "zelk/components/HistoryCommandDICOMViewWidget.h"
-#include "zelk/components/ImplantInserter.h"
+#include "zelk/components/ViewImplantInserter.h"
 #include "zelk/geometry/Axis.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneAppliances.h"
@@ -103,8 +103,9 @@ DICOMWidget* DICOMViewWidget::MakeSliceView(
     connect(view, &DICOMWidget::Set1x3View, this, &DICOMViewWidget::Set1x3ViewSlot);
     connect(view, &DICOMWidget::ImplantSelected, this, &DICOMViewWidget::ImplantSelectedSlot);
     connect(view, &DICOMWidget::ToothPositionSelected, this, &DICOMViewWidget::ToothPositionSelectedSlot);
-    connect(view->GetImplantInserter(), &Implants::ImplantInserter::ImplantSelected, this,
-        &DICOMViewWidget::ImplantSelectedSlot);
+    if (view->GetImplantInserter())
+        connect(view->GetImplantInserter(), &ViewImplantInserter::ImplantSelected, this,
+            &DICOMViewWidget::ImplantSelectedSlot);
     return view;
 }
 

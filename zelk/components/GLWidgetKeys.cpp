@@ -1,14 +1,13 @@
 // Wheel, keyboard, double click and touch gestures of the 3D view.
 #include "zelk/components/GLWidget.h"
 
-#include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/components/ViewObjectHandler.h"
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SelectionKeySteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -230,10 +229,8 @@ void GLWidget::mouseDoubleClickEvent(QMouseEvent* event)
     Geometry::GeometryObject* object = ItemsOf(*scene).GetGeometryObjectOfType(hit.objectType);
     if (!object)
         return;
-    if (object->IsAttachment())
-        AttachmentDialogCommands::EditByDialog(*scene, object);
-    else if (Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
-        AttachmentDialogCommands::AddByDialog(*scene, object);
+    if (ViewObjectHandler* handler = ViewObjectHandler::Get())
+        handler->ObjectDoubleClicked(*scene, *object);
 }
 
 bool GLWidget::HandleGesture(QGestureEvent* event)

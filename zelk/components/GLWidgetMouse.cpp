@@ -2,9 +2,9 @@
 // turns pixels into camera steps; every change of the model is the scene's.
 #include "zelk/components/GLWidget.h"
 
-#include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCursors.h"
+#include "zelk/components/ViewObjectHandler.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/PointDragSteps.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
@@ -652,8 +652,8 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
             const bool moved = DisplayOf(*scene).HasMovedSelection();
             if (!selected->IsFreeMovementAllowed())
                 AppliancesOf(*scene).AttachmentDragFinished();
-            if (moved)
-                AttachmentDialogCommands::WarnAttachmentModification(*scene);
+            if (ViewObjectHandler* handler = ViewObjectHandler::Get(); handler && moved)
+                handler->AttachmentMoved(*scene);
         }
         switch (m_camera.objectMouseMode) {
         case 1:

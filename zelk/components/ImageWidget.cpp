@@ -2,7 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/ImplantInserter.h"
+#include "zelk/components/ViewImplantInserter.h"
 #include "zelk/components/SectionPainter.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
@@ -38,7 +38,7 @@ QString Translate(const QObject* view, const char* text)
 ImageWidget::ImageWidget(BaseViewWidget* ownerView)
     : QWidget(nullptr)
     , m_ownerView(ownerView)
-    , m_implantInserter(new Implants::ImplantInserter(ownerView ? static_cast<QObject*>(ownerView) : this))
+    , m_implantInserter(ViewImplantInserter::Make(ownerView ? static_cast<QObject*>(ownerView) : this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MouseTracking);
@@ -90,7 +90,7 @@ void ImageWidget::AddImplantActionTriggered(bool maxillary)
 {
     Math::Point point;
     Math::Vector right, down;
-    if (!m_study || !GetImplantPoint(point, right, down))
+    if (!m_study || !m_implantInserter || !GetImplantPoint(point, right, down))
         return;
     m_implantInserter->AddImplant(m_study, right, down, Layers::LayerContainer::SceneToVolume(point), maxillary, this);
 }

@@ -19,9 +19,6 @@ class Geometry;
 namespace Zelk::History {
 class HistorySet;
 }
-namespace Zelk::Implants {
-class ImplantInserter;
-}
 namespace Zelk::Layers {
 class LayerContainer;
 }
@@ -32,6 +29,7 @@ class Study;
 namespace Zelk::Components {
 
 class BaseViewWidget;
+class ViewImplantInserter;
 
 // The base of the 2D views of a volume: the layout that made the view and the study it shows (both
 // not owned), the view and object tools, and the settings dialogs, special-point, nerve and implant
@@ -70,7 +68,7 @@ public:
 
     BaseViewWidget* GetOwnerView() const { return m_ownerView; }
     Studies::Study* GetStudy() const { return m_study; }
-    Implants::ImplantInserter* GetImplantInserter() const { return m_implantInserter; }
+    ViewImplantInserter* GetImplantInserter() const { return m_implantInserter; }
     // The special point the last context menu was opened over.
     const NerveCircle& GetPickedSpecialPoint() const { return m_pickedSpecialPoint; }
 
@@ -139,7 +137,7 @@ protected:
     BaseViewWidget* m_ownerView;
     Studies::Study* m_study = nullptr;
     NerveCircle m_pickedSpecialPoint { -1, Math::Point(), 0.0f };
-    Implants::ImplantInserter* m_implantInserter; // owned by the layout, or by the view without one
+    ViewImplantInserter* m_implantInserter; // owned by the layout, or by the view without one; null without a factory
     QAction* m_addMaxillaImplantAction;
     QAction* m_addMandibleImplantAction;
     QAction* m_addImplantAction;

@@ -53,8 +53,13 @@ void ShowFailure(QWidget* parent)
 } // namespace
 
 ImplantInserter::ImplantInserter(QObject* parent)
-    : QObject(parent)
+    : ViewImplantInserter(parent)
 {
+}
+
+void ImplantInserter::RegisterForViews()
+{
+    SetFactory([](QObject* parent) -> ViewImplantInserter* { return new ImplantInserter(parent); });
 }
 
 ImplantInserter::~ImplantInserter() { delete m_chooser.data(); }

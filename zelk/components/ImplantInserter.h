@@ -1,19 +1,14 @@
 #pragma once
 
-#include "zelk/math/Matrix.h"
-#include "zelk/math/Point.h"
-#include "zelk/math/Vector.h"
+#include "zelk/components/ImplantsLibraryDialog.h"
+#include "zelk/components/ViewImplantInserter.h"
 
-#include <QObject>
 #include <QPointer>
 
 class QWidget;
 
 namespace Zelk::Studies {
 class Study;
-}
-namespace Zelk::Components {
-class ImplantsLibraryDialog;
 }
 
 namespace Zelk::Implants {
@@ -23,7 +18,7 @@ class Implant;
 // Inserts an implant chosen from the implants library at a point picked in a 2D view, placed by the
 // view's two axes, or one on every selected tooth position of the current panoramic curve; each
 // insertion is one undo step.
-class ImplantInserter : public QObject {
+class ImplantInserter : public Components::ViewImplantInserter {
     Q_OBJECT
 public:
     // Raised above the body's own offset when an implant is placed at a picked point.
@@ -40,18 +35,15 @@ public:
     // mandible.
     static Math::Matrix GetToothPlacement(const Math::Vector& toothDirection, const Math::Vector& normal,
         const Math::Point& point, bool maxillary);
-    Components::ImplantsLibraryDialog* GetChooser();
-
-signals:
-    // The library is about to be shown for this jaw and placement at the picked point.
-    void LibraryRequested(bool maxillary, const Zelk::Math::Matrix& placement);
-    void ImplantSelected(Zelk::Implants::Implant* implant);
+    Components::ImplantsLibraryDialog* GetChooser() override;
+    // Makes the CT views' inserters ones of this kind (ViewImplantInserter).
+    static void RegisterForViews();
 
 public slots:
     // False when nothing was placed (chooser refused, no scene, no model, creation failed); without
     // a model nothing changes.
     bool AddImplant(Zelk::Studies::Study* study, const Zelk::Math::Vector& right, const Zelk::Math::Vector& down,
-        const Zelk::Math::Point& point, bool maxillary, QWidget* parent);
+        const Zelk::Math::Point& point, bool maxillary, QWidget* parent) override;
 
 private:
     // A window of the view that owns the inserter; gone with it when that goes first.

@@ -5,7 +5,10 @@
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GroupBox.h"
+#include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothChart.h"
+#include "zelk/components/ToothChartColumn.h"
+#include "zelk/components/ToothEdit.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneParameters.h"
@@ -26,17 +29,21 @@ namespace {
 } // namespace
 
 MotionTabWidget::MotionTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : ToothChartTabWidget(title, parent, flags, 24, Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter)
+    : TabVisibility(title, parent, flags, 24)
 {
+    m_column = ToothChartColumn::Fill(this, GetContentsMargins(), GetSpacing(), Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter);
+    m_chart = m_column->GetChart();
+    connect(m_column, &ToothChartColumn::NumberFocusIn, this, qOverload<MeasurementEdit*>(&MotionTabWidget::EditFocusInSlot));
+    connect(m_column, &ToothChartColumn::PictureFocusIn, this, qOverload<ToothEdit*>(&MotionTabWidget::EditFocusInSlot));
     setObjectName(QStringLiteral("MotionBar"));
 
-    m_settingsGroup = AddGroup(QStringLiteral("MotionBar settings"));
+    m_settingsGroup = m_column->AddGroup(QStringLiteral("MotionBar settings"));
     BuildSettingsGroup();
-    m_applyGroup = AddGroup(QStringLiteral("Apply selected set"));
+    m_applyGroup = m_column->AddGroup(QStringLiteral("Apply selected set"));
     BuildApplyGroup();
-    m_generalGroup = AddGroup(QStringLiteral("General settings"));
+    m_generalGroup = m_column->AddGroup(QStringLiteral("General settings"));
     BuildGeneralGroup();
-    FinishColumn();
+    m_column->FinishColumn();
 
     ListLibraries();
     RetranslateUi();
@@ -49,9 +56,9 @@ MotionTabWidget::~MotionTabWidget() = default;
 void MotionTabWidget::BuildSettingsGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeGroupGrid(m_settingsGroup, content);
+    QGridLayout* grid = m_column->MakeGroupGrid(m_settingsGroup, content);
     m_distanceToEdgeLabel = new QLabel(content);
-    m_distanceToEdgeEdit = MakeSpin(content, 0.5, 10.0, 0.1);
+    m_distanceToEdgeEdit = ToothChartColumn::MakeSpin(content, 0.5, 10.0, 0.1);
     connect(m_distanceToEdgeEdit, &DoubleSpinBox::valueReported, this,
         &MotionTabWidget::DistanseFromEdgeEditChangedSlot);
     grid->addWidget(m_distanceToEdgeLabel, 0, 0);
@@ -71,7 +78,7 @@ void MotionTabWidget::BuildSettingsGroup()
     grid->addWidget(m_typeLabel, 3, 0);
     grid->addWidget(m_typeCombo, 3, 1);
     m_angulationLabel = new QLabel(content);
-    m_angulationEdit = MakeSpin(content, -180.0, 180.0, 1.0);
+    m_angulationEdit = ToothChartColumn::MakeSpin(content, -180.0, 180.0, 1.0);
     connect(m_angulationEdit, &DoubleSpinBox::valueReported, this,
         &MotionTabWidget::AngulationEditValueChangedSlot);
     grid->addWidget(m_angulationLabel, 4, 0);
@@ -95,7 +102,7 @@ void MotionTabWidget::BuildSettingsGroup()
 void MotionTabWidget::BuildApplyGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeGroupGrid(m_applyGroup, content);
+    QGridLayout* grid = m_column->MakeGroupGrid(m_applyGroup, content);
     m_applyLabel = new QLabel(content);
     grid->addWidget(m_applyLabel, 0, 0);
     m_libraryCombo = new ComboBox(content);
@@ -111,7 +118,7 @@ void MotionTabWidget::BuildApplyGroup()
 void MotionTabWidget::BuildGeneralGroup()
 {
     QWidget* content = nullptr;
-    QGridLayout* grid = MakeGroupGrid(m_generalGroup, content);
+    QGridLayout* grid = m_column->MakeGroupGrid(m_generalGroup, content);
     const auto check = [content, grid](int row, void (MotionTabWidget::*slot)(int), MotionTabWidget* tab) {
         auto* box = new CheckBox(content);
         connect(box, &QCheckBox::stateChanged, tab, slot);

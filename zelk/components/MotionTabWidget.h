@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/components/ToothChartTabWidget.h"
+#include "zelk/components/TabVisibility.h"
 
 #include <QSize>
 
@@ -22,13 +22,19 @@ class Geometry;
 namespace Zelk::Components {
 
 class ComboBox;
+class DoubleSpinBox;
+class GroupBox;
+class MeasurementEdit;
+class ToothChart;
+class ToothChartColumn;
+class ToothEdit;
 
 // The right-panel tab "MotionBar" (type id 24): the motion appliance on the four first molars, its
 // library and length from the motion packs, its angulation, distance to the crown's edge, use and
 // acceptance, and one library applied to all four molars at once. Every command asks the study
 // for its current scene when it runs; the tab keeps no model value and is rewritten from the scene
 // by UpdateComponents. The lists of libraries are made once, at construction.
-class MotionTabWidget : public ToothChartTabWidget {
+class MotionTabWidget : public TabVisibility {
     Q_OBJECT
 public:
     MotionTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
@@ -39,6 +45,8 @@ public:
     void SetStudy(Studies::Study* study) override;
     void RetranslateUi();
     QSize sizeHint() const override { return QSize(150, 0); }
+    QSize minimumSizeHint() const override { return TabVisibility::minimumSizeHint().expandedTo(QSize(150, 100)); }
+    ToothChart* GetToothChart() const { return m_chart; }
 
     // Whether any motion pack lies beside the program.
     static bool HasMotionSets();
@@ -71,8 +79,8 @@ public:
 public slots:
     void visibilityChangedSlot(bool visible) override;
     void PrepareMotionsType();
-    void EditFocusInSlot(Zelk::Components::MeasurementEdit* pEdit) override;
-    void EditFocusInSlot(Zelk::Components::ToothEdit* pEdit) override;
+    void EditFocusInSlot(Zelk::Components::MeasurementEdit* pEdit);
+    void EditFocusInSlot(Zelk::Components::ToothEdit* pEdit);
     void ApplyMotionSetChangedSlot(int index);
     // "11" to "48"; "none" for an index that names no tooth.
     QString GetToothName(int toothIndex) const;
@@ -98,6 +106,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The chart and the groups under it.
+    ToothChartColumn* m_column = nullptr;
+    ToothChart* m_chart = nullptr;
     void BuildSettingsGroup();
     void BuildApplyGroup();
     void BuildGeneralGroup();

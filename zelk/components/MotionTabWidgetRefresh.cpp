@@ -7,6 +7,7 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothChart.h"
+#include "zelk/components/ToothChartColumn.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryParameters.h"
@@ -59,7 +60,7 @@ QString MotionText(const char* text) { return QString::fromUtf8(text ? text : ""
 
 void MotionTabWidget::DisableAll()
 {
-    DisableChart();
+    m_column->DisableChart();
     for (QWidget* w : std::initializer_list<QWidget*> { m_useCheck, m_setCombo, m_angulationEdit, m_acceptButton,
              m_xAxisCheck, m_yAxisCheck, m_zAxisCheck, m_distanceToEdgeEdit, m_applyButton, m_resetButton,
              m_autoRotateCheck })

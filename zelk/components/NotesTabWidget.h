@@ -100,6 +100,9 @@ public:
     // Paints the lines of the text from the page's top, 15 pixels apart, 64 to a page; a page is
     // started only when a line follows.
     static void PaintText(QPrinter* printer, const QString& text);
+    // The note dialog over a note a custom view's pane shows: header, text and date, after Ok as one
+    // undo step. False when cancelled. The panes' editor (PaneNoteEditor).
+    static bool EditNoteByDialog(Notes::RegionNote& note);
 
 public slots:
     void visibilityChangedSlot(bool visible) override;

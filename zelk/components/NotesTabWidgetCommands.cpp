@@ -266,4 +266,17 @@ void NotesTabWidget::ConsultationcustomContextMenuRequestedSlot(const QPoint& po
     menu.exec(m_consultations->viewport()->mapToGlobal(pos));
 }
 
+bool NotesTabWidget::EditNoteByDialog(Notes::RegionNote& note)
+{
+    NoteInfoDialog dialog(nullptr);
+    dialog.SetTexts(QString::fromStdWString(note.header), QString::fromStdWString(note.body));
+    dialog.SetDate(note.year, note.month, note.day);
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    if (!UserDialogs::Current().ExecDialog(&dialog))
+        return false;
+    note.Edit(dialog.GetHeader().toStdWString(), dialog.GetNote().toStdWString(), dialog.GetYear(), dialog.GetMonth(),
+        dialog.GetDay(), nullptr);
+    return true;
+}
+
 } // namespace Zelk::Components

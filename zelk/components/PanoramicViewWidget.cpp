@@ -1,6 +1,6 @@
 #include "zelk/components/PanoramicViewWidget.h"
 
-#include "zelk/components/ImplantInserter.h"
+#include "zelk/components/ViewImplantInserter.h"
 
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/GLWidget.h"
@@ -98,8 +98,9 @@ PanoramicViewWidget::PanoramicViewWidget(bool implantActions, bool objectHandle,
     // Implants placed on the curve's tooth positions are shown as if chosen.
     for (ImageWidget* view : { static_cast<ImageWidget*>(m_panoramicView), static_cast<ImageWidget*>(m_slicesView),
              static_cast<ImageWidget*>(m_sliceView) })
-        connect(view->GetImplantInserter(), &Implants::ImplantInserter::ImplantSelected, this,
-            &PanoramicViewWidget::ImplantSelectedSlot);
+        if (view->GetImplantInserter())
+            connect(view->GetImplantInserter(), &ViewImplantInserter::ImplantSelected, this,
+                &PanoramicViewWidget::ImplantSelectedSlot);
     connect(m_sliceView, &DICOMWidget::ToothPositionSelected, this, &PanoramicViewWidget::ToothPositionSelectedSlot);
     connect(m_sliceView, &DICOMWidget::PanoramicCurveTypeChanged, m_panoramicView, &PanoramicWidget::CenterVerticalOffset);
     connect(m_slicesPositionBar, &QScrollBar::valueChanged, this, &PanoramicViewWidget::SlicesScrollBarValueChangedSlot);

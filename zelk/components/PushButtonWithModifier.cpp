@@ -1,15 +1,12 @@
 #include "zelk/components/PushButtonWithModifier.h"
 
-#include "zelk/components/CephalometryTabWidget.h"
-
 #include <QDebug>
 #include <QMouseEvent>
 
 namespace Zelk::Components {
 
-PushButtonWithModifier::PushButtonWithModifier(CephalometryTabWidget* tab, QWidget* parent)
+PushButtonWithModifier::PushButtonWithModifier(QWidget* parent)
     : QPushButton(parent)
-    , m_tab(tab)
 {
 }
 
@@ -22,7 +19,7 @@ void PushButtonWithModifier::mouseReleaseEvent(QMouseEvent* event)
     }
     // The button's own press state ends here too, since the release is not passed on.
     setDown(false);
-    m_tab->OnPrintResultTableToFilePushButtonClicked(modifier);
+    emit ReleasedWithModifier(modifier);
 }
 
 } // namespace Zelk::Components

@@ -4,20 +4,18 @@
 
 namespace Zelk::Components {
 
-class CephalometryTabWidget;
-
-// The cephalometry tab's "Print" button: a release exports the results, as text when Ctrl alone
-// was held, else as PDF. It emits no clicked().
+// A button that tells on release which modifier was held: Ctrl when Ctrl alone was, else none (the
+// cephalometry tab's "Print": text or PDF). It emits no clicked().
 class PushButtonWithModifier : public QPushButton {
     Q_OBJECT
 public:
-    PushButtonWithModifier(CephalometryTabWidget* tab, QWidget* parent);
+    explicit PushButtonWithModifier(QWidget* parent);
+
+signals:
+    void ReleasedWithModifier(Qt::KeyboardModifier modifier);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    CephalometryTabWidget* m_tab;
 };
 
 } // namespace Zelk::Components

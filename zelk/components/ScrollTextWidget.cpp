@@ -1,8 +1,7 @@
 #include "zelk/components/ScrollTextWidget.h"
 
 #include "zelk/components/CustomViewPaneMenu.h"
-#include "zelk/components/NoteInfoDialog.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/PaneNoteEditor.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/Study.h"
@@ -81,13 +80,7 @@ void ScrollTextWidget::EditNoteAction()
     Notes::RegionNote* note = m_study->FindPaneNote(key, model);
     if (!note)
         return;
-    NoteInfoDialog dialog(nullptr);
-    dialog.SetTexts(QString::fromStdWString(note->header), QString::fromStdWString(note->body));
-    dialog.SetDate(note->year, note->month, note->day);
-    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
-    if (UserDialogs::Current().ExecDialog(&dialog))
-        note->Edit(dialog.GetHeader().toStdWString(), dialog.GetNote().toStdWString(), dialog.GetYear(),
-            dialog.GetMonth(), dialog.GetDay(), nullptr);
+    PaneNoteEditor::Edit(*note);
     SetText(m_study->GetNoteText(key, model));
 }
 

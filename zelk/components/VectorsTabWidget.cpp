@@ -2,8 +2,6 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/Object3DPositionHelper.h"
-#include "zelk/components/Objects3DTabActionsGenerator.h"
-#include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/SliderOnlyWhenReleased.h"
 #include "zelk/components/WindowPlacement.h"
@@ -118,16 +116,6 @@ VectorsTabWidget::VectorsTabWidget(const QString& title, QWidget* parent, Qt::Wi
     }
     layout->addWidget(m_tree);
 
-    // The object commands act on the scene's selected object through the objects tab.
-    if (QWidget* window = GetMainWindow()) {
-        if (auto* objectsTab = window->findChild<Objects3DTabWidget*>()) {
-            ApplicationSettings::Objects3DTabActionsGeneratorImpl borrowed(objectsTab);
-            m_changeObjectName = borrowed.GetAction("Change object name");
-            m_changeObjectColor = borrowed.GetAction("Change object color");
-            m_removeObject = borrowed.GetAction("Remove object");
-        }
-    }
-
     const std::pair<QAction**, void (VectorsTabWidget::*)()> actions[] = {
         { &m_changeVectorForce, &VectorsTabWidget::ChangeVectorForceActionTriggered },
         { &m_alignViewToPlane, &VectorsTabWidget::AlignViewToPlaneActionTriggered },
@@ -142,6 +130,13 @@ VectorsTabWidget::VectorsTabWidget(const QString& title, QWidget* parent, Qt::Wi
         *actions[k].first = new QAction(texts[k], this);
         connect(*actions[k].first, &QAction::triggered, this, actions[k].second);
     }
+}
+
+void VectorsTabWidget::SetObjectActions(QAction* changeName, QAction* changeColor, QAction* remove)
+{
+    m_changeObjectName = changeName;
+    m_changeObjectColor = changeColor;
+    m_removeObject = remove;
 }
 
 VectorsTabWidget::~VectorsTabWidget() { delete m_position; }

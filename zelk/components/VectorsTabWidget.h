@@ -37,6 +37,9 @@ public:
 
     void SetStudy(Studies::Study* study) override;
     QSize sizeHint() const override { return QSize(150, 0); }
+    // The objects tab's commands on the selected object (change name, change colour, remove) that the
+    // tree's menu offers too; the window gives them, and a tab without them offers none.
+    void SetObjectActions(QAction* changeName, QAction* changeColor, QAction* remove);
 
     QTreeWidget* GetTree() const { return m_tree; }
     QPushButton* GetAddCalculationButton() const { return m_addCalculation; }

@@ -9,6 +9,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AnalisysTabWidget.h"
+#include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/CephalometryTabWidget.h"
@@ -20,6 +21,7 @@
 #include "zelk/components/DoubleViewWidget.h"
 #include "zelk/components/FourViewWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ImplantInserter.h"
 #include "zelk/components/ImplantPropertiesToolbar.h"
 #include "zelk/components/ImplantViewWidget.h"
 #include "zelk/components/OcclusionViewWidget.h"
@@ -85,6 +87,10 @@ SceneQuestions g_sceneQuestions;
 MainWindow::MainWindow()
 {
     Zelk::Geometry::GeometryConfirmation::SetDefault(&g_sceneQuestions);
+    // A double click in the 3D view adds or edits an attachment through the attachment dialog.
+    Zelk::Components::AttachmentDialogCommands::RegisterViewHandler();
+    // The CT views' "Add implant" chooses from the implants library.
+    Zelk::Implants::ImplantInserter::RegisterForViews();
     Settings& settings = Settings::Instance();
     settings.CreateWorkingDirectories();
 

@@ -21,7 +21,9 @@
 #include "zelk/components/MyDockWidget.h"
 #include "zelk/components/MyToolbar.h"
 #include "zelk/components/NotesTabWidget.h"
+#include "zelk/components/Objects3DTabActionsGenerator.h"
 #include "zelk/components/Objects3DTabWidget.h"
+#include "zelk/components/PaneNoteEditor.h"
 #include "zelk/components/PictureTabWidget.h"
 #include "zelk/components/SurgeryTabWidget.h"
 #include "zelk/components/WaferTabWidget.h"
@@ -83,7 +85,14 @@ void MainWindow::CreateTabs()
     const Qt::WindowFlags none;
     m_tabs[PicturesTab] = new PictureTabWidget(tr("Pictures"), this, none);
     m_tabs[Objects3DTab] = new Objects3DTabWidget(tr("Objects 3D"), this, none);
-    m_tabs[VectorsTab] = new VectorsTabWidget(tr("Vectors"), this, none);
+    auto* vectors = new VectorsTabWidget(tr("Vectors"), this, none);
+    m_tabs[VectorsTab] = vectors;
+    {
+        // The object commands of the vectors tree act on the scene's selected object through the objects tab.
+        Zelk::ApplicationSettings::Objects3DTabActionsGeneratorImpl borrowed(m_tabs[Objects3DTab]);
+        vectors->SetObjectActions(borrowed.GetAction("Change object name"), borrowed.GetAction("Change object color"),
+            borrowed.GetAction("Remove object"));
+    }
     m_tabs[AutoSetupTab] = new AutoSetupTabWidget(tr("Auto setup"), this, none);
     m_tabs[ArticulatorTab] = new VirtualArticulatorTabWidget(tr("Articulator"), this, none);
     m_tabs[AnalysisTab] = new AnalisysTabWidget(tr("Analysis"), this, none);
@@ -97,6 +106,8 @@ void MainWindow::CreateTabs()
     connect(contour, &ContourTabWidget::claerAligners, this, &MainWindow::ClearAligners);
     m_tabs[AlignersTab] = new AlignersTabWidget(tr("Aligners"), this, none);
     m_tabs[NotesTab] = new NotesTabWidget(tr("Notes"), this, none);
+    // The note panes of the custom views edit their note with the notes tab's dialog.
+    PaneNoteEditor::Set(&NotesTabWidget::EditNoteByDialog);
     m_tabs[ArchesTab] = new ArchesTabWidget(tr("Arches"), this, none);
     m_tabs[MeasurementsTab] = new MeasurementsTabWidget(tr("Measurements"), this, none);
     m_tabs[RusianTab] = new RusianPluginTabWidget(tr("Clinical card"), this, none);
