@@ -64,8 +64,10 @@ bool CalculateRequiredSteps(Geometry& scene)
 
 bool RunModelAnalysis(Geometry& scene)
 {
+    // The analysis keeps no undo step: its set only takes back a failed run.
+    History::HistorySet notUndone;
     GeometryJobContour job(&scene);
-    job.SetParameters(false, false, false, false, true, false, false, nullptr, false);
+    job.SetParameters(false, false, false, false, true, false, false, &notUndone);
     job.Run(scene.GetProgress(), Translated("Analysing model..."));
     if (job.GetResult()) {
         scene.SetModelState(1, nullptr);
