@@ -1315,13 +1315,13 @@ private:
     GeometryObject* FindObjectOfType(int code) const;
     // Any listed item with a type code counts, so no allocator hands out a code in use.
     bool IsCodeUsed(int code) const;
-    // The moves by matrix with their undo records in set; false when the selection may not move.
-    bool ApplyMatrixToSelected(const Math::Matrix& m, History::HistorySet& set);
-    void ApplyMatrixToSelectedPivot(const Math::Matrix& m, History::HistorySet& set);
     // First unused code of [first, last], or -1.
     int FindUnusedCode(int first, int last) const;
     // One more than the largest code in [first, last], first when there is none, -1 when full.
     int NextCodeInRange(int first, int last) const;
+    // The moves by matrix with their undo records in set; false when the selection may not move.
+    bool ApplyMatrixToSelected(const Math::Matrix& m, History::HistorySet& set);
+    void ApplyMatrixToSelectedPivot(const Math::Matrix& m, History::HistorySet& set);
 
     // Declaration order follows the construction order of the scene.
     WorkMode m_workMode = WorkMode::Default;
