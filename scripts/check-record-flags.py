@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Fails on a function of the scene's or the edited items' headers that takes a bool saying whether
 to record: such a change records as the others do (History::Gesture merges a control's changes,
-a History::kUnrecorded GestureScope drops a preview's), or takes the set it records into.
+a History::kUnrecorded GestureScope drops a preview's), takes the set it records into, or is two
+operations, the recorded one and the plain one.
 
-Usage: scripts/check-record-flags.py
+Usage: scripts/check-record-flags.py [--root DIR]
 """
 
+import argparse
 import glob
 import os
 import re
@@ -13,46 +15,53 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-HEADERS = (
-    ["zelk/geometry/Geometry.h"]
-    + sorted(os.path.relpath(p, ROOT) for p in glob.glob(os.path.join(ROOT, "zelk/geometry/Scene*.h")))
-    + [
-        "zelk/brackets/ToothBracket.h",
-        "zelk/brackets/Motion.h",
-        "zelk/layers/LayerContainer.h",
-        "zelk/geometry/Moveable.h",
-        "zelk/geometry/GeometryObject.h",
-    ]
-)
+# Every header of the scene's area (its parts, items and edits), and the edited items of other areas.
+OTHER_HEADERS = [
+    "zelk/brackets/ToothBracket.h",
+    "zelk/brackets/Motion.h",
+    "zelk/layers/LayerContainer.h",
+]
 
-# A bool parameter (after "(" or ",") named for recording: record, recordUndo, addToHistory, ...
+# A bool parameter (after "(" or ",") named for recording: record, recordUndo, addToHistory,
+# newUndoStep, withUndo, undoable, ownStep ... ("undone" says what happened, not what to do).
 RECORD_FLAG = re.compile(
-    r"[(,]\s*(?:const\s+)?bool\s+(record\w*|\w*Record\w*|\w*[Hh]istory\w*|\w*[Uu]ndo\b)\s*[,)=]")
+    r"[(,]\s*(?:const\s+)?bool\s+"
+    r"(record\w*|\w*Record\w*|\w*[Hh]istory\w*|\w*[Uu]ndo(?!ne)\w*|(?:new|own)Step\w*)"
+    r"\s*[,)=]")
+
+
+def headers(root):
+    found = glob.glob(os.path.join(root, "zelk/geometry/**/*.h"), recursive=True)
+    found = sorted(os.path.relpath(p, root).replace(os.sep, "/") for p in found)
+    return found + [h for h in OTHER_HEADERS if os.path.exists(os.path.join(root, h))]
 
 
 def declarations(text):
     """The header without comments, one declaration per statement (parameter lists span lines)."""
     text = re.sub(r"//[^\n]*", "", text)
-    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
     return text
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=ROOT, help="the source tree (default: this checkout)")
+    root = parser.parse_args().root
     failures = []
-    for header in HEADERS:
-        path = os.path.join(ROOT, header)
-        with open(path, encoding="utf-8") as f:
-            original = f.read()
-        text = declarations(original)
+    listed = headers(root)
+    for header in listed:
+        with open(os.path.join(root, header), encoding="utf-8") as f:
+            text = declarations(f.read())
         for match in RECORD_FLAG.finditer(text):
-            line = text.count("\n", 0, match.start()) + 1
+            line = text.count("\n", 0, match.start(1)) + 1
             failures.append(f"{header}:{line}: takes a record flag '{match.group(1)}'")
     if failures:
-        print("check-record-flags: record it as a gesture, a kUnrecorded GestureScope or into a set:", file=sys.stderr)
+        print(f"check-record-flags: {len(failures)} record flags; record it as a gesture, a kUnrecorded "
+              "GestureScope, into a set, or as two operations:", file=sys.stderr)
         for failure in failures:
             print("  " + failure, file=sys.stderr)
         return 1
-    print(f"check-record-flags: {len(HEADERS)} headers take no record flag")
+    print(f"check-record-flags: {len(listed)} headers take no record flag")
     return 0
 
 

@@ -48,7 +48,7 @@ void BM_ManualClip(benchmark::State& state)
     bool clipped = true;
     for (auto _ : state) {
         Zelk::Geometry::GeometryJobContour job(scene.get());
-        job.SetParameters(false, true, false, false, false, false, false, nullptr, true);
+        job.SetParameters(false, true, false, false, false, false, false, nullptr);
         job.Run(nullptr, L"Teeth segmentation...");
         clipped = clipped && job.GetResult();
         state.PauseTiming();

@@ -81,7 +81,7 @@ void BM_ToothMatricesOfOneStep(benchmark::State& state)
         state.SkipWithError("the teeth are not measured");
         return;
     }
-    Zelk::Geometry::SetSetupStep(*scene, 500, false);
+    Zelk::Geometry::SetSetupStepUnrecorded(*scene, 500);
     for (auto _ : state)
         for (Zelk::Geometry::Moveable* item : ItemsOf(*scene).GetObjects())
             benchmark::DoNotOptimize(static_cast<GeometryObject*>(item)->GetModelMatrix());
@@ -111,7 +111,7 @@ void BM_SetupSliderDrag(benchmark::State& state)
     int step = 0;
     for (auto _ : state) {
         step = (step + 17) % 1001;
-        Zelk::Geometry::SetSetupStep(*scene, step, false);
+        Zelk::Geometry::SetSetupStepUnrecorded(*scene, step);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const Zelk::Geometry::GeometryObjectIndirectMatrix indirect(ObjectSceneOf(scene.get()), 255);
         for (Zelk::Geometry::Moveable* item : ItemsOf(*scene).GetObjects()) {

@@ -212,8 +212,8 @@ protected:
 TEST_F(SettingsGridPageTest, ControlsMoveTheScenesGridAtOnceWithoutUndo)
 {
     ASSERT_NE(m_study.GetCurrentGeometry(), nullptr);
-    SceneGrid()->SetPosition(Zelk::Math::Point(1, 2, 3), false);
-    SceneGrid()->SetRotation(Zelk::Math::Vector(4, 5, 6), false);
+    SceneGrid()->SetPositionUnrecorded(Zelk::Math::Point(1, 2, 3));
+    SceneGrid()->SetRotationUnrecorded(Zelk::Math::Vector(4, 5, 6));
     const std::size_t undo = Zelk::History::HistoryManager::Instance().GetUndoCount();
     ApplicationSettingsDialog dialog(nullptr, &m_study);
     OpenOnPage(dialog, QStringLiteral("Grid"));
@@ -254,7 +254,7 @@ TEST_F(SettingsGridPageTest, ControlsMoveTheScenesGridAtOnceWithoutUndo)
 
 TEST_F(SettingsGridPageTest, CancelPutsTheScenesGridBack)
 {
-    SceneGrid()->SetPosition(Zelk::Math::Point(1, 2, 3), false);
+    SceneGrid()->SetPositionUnrecorded(Zelk::Math::Point(1, 2, 3));
     const Zelk::Geometry::GridParameters before = SceneGrid()->GetParameters();
     ApplicationSettingsDialog dialog(nullptr, &m_study);
     OpenOnPage(dialog, QStringLiteral("Grid"));

@@ -287,7 +287,7 @@ TEST_F(SetupPicture, TheSoftTissueSlidersSetTheSelectedToothsValuesAndMoveTheGum
     tooth->SetMatrix(moved);
     ParametersOf(Scene()).SetSetupTranslationStep(1000);
     ParametersOf(Scene()).SetSetupRotationStep(1000);
-    Zelk::Geometry::UpdateSoftTissueMovement(Scene(), true, true, nullptr, false);
+    Zelk::Geometry::UpdateSoftTissueMovementUnrecorded(Scene(), true, true);
     m_tab->UpdateComponents(&m_study);
     HistoryManager::Instance().Clear();
     const auto largestOffset = [gum] {

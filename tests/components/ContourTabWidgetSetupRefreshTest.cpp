@@ -46,7 +46,7 @@ protected:
         final.Translate(0.9f, 0.0f, 0.0f);
         final.RotateZ(5.0f);
         m_tooth->SetMatrix(final);
-        Zelk::Geometry::SetSetupStep(Scene(), 1000, false);
+        Zelk::Geometry::SetSetupStepUnrecorded(Scene(), 1000);
         m_tab = std::make_unique<ContourTabWidget>(QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
     }
     void TearDown() override

@@ -267,9 +267,9 @@ TEST_F(BigImageTest, PlacementMovesWithUndo)
 {
     Zelk::History::HistoryManager::Instance().Clear();
     Zelk::OpenGL::BigImageWithMatrix picture;
-    picture.Translate(0, 30, 0, false, nullptr);
+    picture.TranslateUnrecorded(0, 30, 0);
     EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 0);
-    picture.Translate(5, 0, 0, true, nullptr);
+    picture.Translate(5, 0, 0);
     EXPECT_EQ(Point(0, 0, 0) * picture.GetMatrix(), Point(5, 30, 0));
     Zelk::History::HistoryManager::Instance().Undo();
     EXPECT_EQ(Point(0, 0, 0) * picture.GetMatrix(), Point(0, 30, 0));

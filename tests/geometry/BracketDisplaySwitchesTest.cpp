@@ -38,13 +38,13 @@ TEST_F(BracketDisplayTest, OnlyTheSelectedToothAndBackAgain)
 {
     scene.SelectGeometryItem(a->GetType(), true, nullptr);
     HistoryManager::Instance().Clear();
-    Switches::ShowOnlySelectedTooth(scene, true, true, nullptr);
+    Switches::ShowOnlySelectedTooth(scene, true, nullptr);
     EXPECT_TRUE(Shown(a));
     EXPECT_FALSE(Shown(b));
     EXPECT_FALSE(Shown(jaw));
     // A second call keeps the reduced view as the way back.
-    Switches::ShowOnlySelectedTooth(scene, true, true, nullptr);
-    Switches::ShowOnlySelectedTooth(scene, false, true, nullptr);
+    Switches::ShowOnlySelectedTooth(scene, true, nullptr);
+    Switches::ShowOnlySelectedTooth(scene, false, nullptr);
     EXPECT_FALSE(Shown(b));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
     HistoryManager::Instance().Undo();
@@ -55,7 +55,7 @@ TEST_F(BracketDisplayTest, OnlyTheSelectedToothAndBackAgain)
 
     // Nothing selected: everything hidden.
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 9999; });
-    Switches::ShowOnlySelectedTooth(scene, true, false, nullptr);
+    Switches::ShowOnlySelectedToothUnrecorded(scene, true);
     EXPECT_FALSE(Shown(a));
     EXPECT_FALSE(Shown(jaw));
 }
@@ -64,14 +64,14 @@ TEST_F(BracketDisplayTest, ShowingBracketsClearsTheSelectionAndRestoresOnlyWithR
 {
     scene.SelectGeometryItem(a->GetType(), true, nullptr);
     HistoryManager::Instance().Clear();
-    Switches::ShowOnlySelectedTooth(scene, true, false, nullptr);
-    Switches::SetShowBrackets(scene, true, false, nullptr);
+    Switches::ShowOnlySelectedToothUnrecorded(scene, true);
+    Switches::SetShowBracketsUnrecorded(scene, true);
     EXPECT_TRUE(scene.GetParameters().bracketsShown);
     EXPECT_EQ(scene.GetParameters().selectedObjectType, 9999);
     EXPECT_FALSE(Shown(b));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    Switches::SetShowBrackets(scene, false, true, nullptr);
+    Switches::SetShowBrackets(scene, false, nullptr);
     EXPECT_FALSE(scene.GetParameters().bracketsShown);
     EXPECT_TRUE(Shown(b));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -83,11 +83,11 @@ TEST_F(BracketDisplayTest, ShowingBracketsClearsTheSelectionAndRestoresOnlyWithR
 TEST_F(BracketDisplayTest, NothingDuringSegmentationOrWithoutTeeth)
 {
     SceneTest::EditParameters(scene, [](auto& p) { p.contourStep = 3; });
-    Switches::SetShowBrackets(scene, true, true, nullptr);
+    Switches::SetShowBrackets(scene, true, nullptr);
     EXPECT_FALSE(scene.GetParameters().bracketsShown);
     Geometry jawOnly;
     SceneFixtures::AddObject(jawOnly, 0);
-    Switches::SetShowBrackets(jawOnly, true, true, nullptr);
+    Switches::SetShowBrackets(jawOnly, true, nullptr);
     EXPECT_FALSE(jawOnly.GetParameters().bracketsShown);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

@@ -99,7 +99,7 @@ TEST(GeometryContactLabelsGL, OverlaysOfTheOcclusalViewOnly)
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0x0B00; });
     Zelk::Math::Matrix shift;
     shift.Translate(0.1f, 0.0f, 0.0f);
-    scene.MoveSelectedByMatrix(shift, false);
+    scene.MoveSelectedByMatrixUnrecorded(shift);
     EXPECT_TRUE(scene.GetContactLabelPositions().empty());
     EXPECT_EQ(scene.PickContextItem(at.x, at.y, screen).id, -1);
 }

@@ -162,12 +162,12 @@ TEST_F(GeometryDragTest, MovesByMatrix)
     shift.Translate(2.0f, 0.0f, 0.0f);
 
     const int before = history.GetUndoCount();
-    m_scene.MoveSelectedByMatrix(shift, false);
+    m_scene.MoveSelectedByMatrixUnrecorded(shift);
     EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 2.0f, 1e-5);
     EXPECT_EQ(history.GetUndoCount(), before) << "no step without newUndoStep";
 
     m_object->SetMovementLocked(true);
-    m_scene.MoveSelectedByMatrix(shift, true);
+    m_scene.MoveSelectedByMatrix(shift);
     EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 2.0f, 1e-5) << "a locked object stays";
     m_object->SetMovementLocked(false);
 
@@ -176,7 +176,7 @@ TEST_F(GeometryDragTest, MovesByMatrix)
     GeometryObject* lowerTooth = Add(0x11F00);
     GeometryObject* upperTooth = Add(0x0B00);
     m_scene.SelectGeometryItem(0x10000, true, nullptr);
-    m_scene.MoveSelectedByMatrix(shift, true);
+    m_scene.MoveSelectedByMatrix(shift);
     EXPECT_NEAR(Translation(mandible->GetMatrix()).x, 2.0f, 1e-5);
     EXPECT_NEAR(Translation(lowerTooth->GetMatrix()).x, 2.0f, 1e-5);
     EXPECT_NEAR(Translation(upperTooth->GetMatrix()).x, 0.0f, 1e-5);
@@ -204,7 +204,7 @@ TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
     m_scene.SetStoredLockDigests(m_scene.GetStoredLockDigests());
     ASSERT_TRUE(m_scene.IsObjectMovementLocked());
     m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false);
-    m_scene.MoveSelectedByMatrix(start, true);
+    m_scene.MoveSelectedByMatrix(start);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(m_object->GetMatrix().m[i], start.m[i]) << "the study's movement lock holds, element " << i;
     m_scene.UnlockObjectMovement("secret");

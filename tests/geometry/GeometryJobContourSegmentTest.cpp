@@ -9,6 +9,7 @@
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SemiautomaticSetup.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
 
 #include "support/Admesh.h"
@@ -54,7 +55,7 @@ unsigned CountOpenEdges(const GeometryObject& object)
 bool Clip(Geometry& scene)
 {
     GeometryJobContour job(&scene);
-    job.SetParameters(false, true, false, false, false, false, false, nullptr, true);
+    job.SetParameters(false, true, false, false, false, false, false, nullptr);
     job.Run(nullptr, L"Teeth segmentation...");
     return job.GetResult();
 }
@@ -133,7 +134,7 @@ TEST(GeometryJobContourFoldTest, AContourThatRunsUpTheCrownsSideAndBackIsCutWhol
     const std::size_t drawn = points.size();
 
     GeometryJobContour job(&scene);
-    job.SetParameters(false, true, false, false, false, false, false, nullptr, true);
+    job.SetParameters(false, true, false, false, false, false, false, nullptr);
     job.Run(nullptr, L"Teeth segmentation...");
     ASSERT_TRUE(job.GetResult());
     EXPECT_TRUE(job.GetCutFailures().empty());
@@ -171,7 +172,7 @@ TEST_F(GeometryJobContourSegmentTest, ConesCloseTheClippedCrownsAndTheContoursLe
     for (int c = 0; c < 3; ++c)
         AddTooth(m_scene, *m_jaw, kTeeth[c], kCrowns[c], true);
     GeometryJobContour job(&m_scene);
-    job.SetParameters(false, true, true, false, false, false, false, nullptr, true);
+    job.SetParameters(false, true, true, false, false, false, false, nullptr);
     job.Run(nullptr, L"Teeth segmentation...");
     ASSERT_TRUE(job.GetResult());
     // Once the clipped borders are smoothed, every side of this flat jaw's crowns can be filled, so
@@ -244,7 +245,7 @@ TEST_F(GeometryJobContourSegmentTest, AToothSideWithoutItsNeighbourIsRebuiltOnIt
 
     HistoryManager::Instance().Undo();
     GeometryJobContour job(&m_scene);
-    job.SetParameters(false, true, true, false, false, false, false, nullptr, true);
+    job.SetParameters(false, true, true, false, false, false, false, nullptr);
     job.Run(nullptr, L"Teeth segmentation...");
     ASSERT_TRUE(job.GetResult());
     EXPECT_TRUE(job.GetCrownStepFailedTeeth().empty());
@@ -309,8 +310,9 @@ TEST_F(GeometryJobContourSegmentTest, AnalysisLeavesOpenTeethAlone)
     std::vector<Point> before;
     for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
         before.push_back(tooth->GetVertices()[v].position);
+    Zelk::History::HistorySet dropped;
     GeometryJobContour job(&m_scene);
-    job.SetParameters(false, false, false, false, true, false, false, nullptr, false);
+    job.SetParameters(false, false, false, false, true, false, false, &dropped);
     job.Run(nullptr, L"Analysing model...");
     for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
         ASSERT_EQ(tooth->GetVertices()[v].position.z, before[v].z) << v;
@@ -433,7 +435,7 @@ TEST(GeometryJobContourHoleTest, AHoleInTheScanOnAContourIsCutRoundOrNamed)
     jaw->CalculateBoundBoxLimits();
 
     GeometryJobContour job(&scene);
-    job.SetParameters(false, true, false, false, false, false, false, nullptr, true);
+    job.SetParameters(false, true, false, false, false, false, false, nullptr);
     job.Run(nullptr, L"Teeth segmentation...");
     for (const Zelk::Geometry::ToothCutFailure& f : job.GetCutFailures()) {
         EXPECT_EQ(f.tooth, static_cast<unsigned>(kTeeth[0]));

@@ -40,8 +40,9 @@ struct Flags {
 
 bool RunJob(Geometry& scene, const Flags& f, HistorySet* set, bool handOver, CountingProgress* progress = nullptr)
 {
+    HistorySet dropped;
     GeometryJobContour job(&scene);
-    job.SetParameters(f.search, f.clip, f.cones, f.manual, f.analyse, f.fromPoints, f.allTeeth, set, handOver);
+    job.SetParameters(f.search, f.clip, f.cones, f.manual, f.analyse, f.fromPoints, f.allTeeth, set || handOver ? set : &dropped);
     job.SetProgressSink(progress);
     job.Run(nullptr, L"Conturing...");
     return job.GetResult();

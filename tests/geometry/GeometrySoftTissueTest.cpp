@@ -105,9 +105,9 @@ TEST(GeometrySoftTissueTest, BracketAnchorPullsAtMostTenWithinItsReferenceWidth)
     tooth->Zelk::Geometry::Moveable::SetMatrix(far);
     SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSoftTissueOn(true); });
     // With the lower jaw only, the upper gum stays.
-    Zelk::Geometry::UpdateSoftTissueMovement(scene, false, true, nullptr, false);
+    Zelk::Geometry::UpdateSoftTissueMovementUnrecorded(scene, false, true);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
-    Zelk::Geometry::UpdateSoftTissueMovement(scene, true, true, nullptr, false);
+    Zelk::Geometry::UpdateSoftTissueMovementUnrecorded(scene, true, true);
     // The vertex at (1, 0, 0) lies 1 from the anchor: half of the capped pull of 10.
     EXPECT_NEAR(Offset(*gum, 1.0f), 5.0f, 1e-4f);
     EXPECT_EQ(Offset(*gum, 4.0f), 0.0f);
@@ -189,7 +189,7 @@ TEST_F(SoftTissueNeighbourTest, FramesFollowTheTeethAndReachTheGum)
     turned.Translate(-3.0f, -1.0f, 0.0f);
     second->Zelk::Geometry::Moveable::SetMatrix(turned);
     SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetSoftTissueOn(true); });
-    Zelk::Geometry::UpdateSoftTissueMovement(m_scene, true, false, nullptr, false);
+    Zelk::Geometry::UpdateSoftTissueMovementUnrecorded(m_scene, true, false);
     const auto& kept = gum->GetObjectParameters().softTissueSecondMap;
     const unsigned key = 11 << 8;
     ASSERT_EQ(kept.size(), 2u);

@@ -91,10 +91,10 @@ TEST_F(GridTest, PlaneSwitchesNotifyOnlyOnChange)
 TEST_F(GridTest, MovesAndTurnsWithUndo)
 {
     Grid* grid = m_scene.GetGrid();
-    grid->SetPosition(Point(1, 2, 3), true);
-    grid->SetRotation(Vector(0, 0, 90), true);
+    grid->SetPosition(Point(1, 2, 3));
+    grid->SetRotation(Vector(0, 0, 90));
     // A live change without a record joins the values the next undo replaces.
-    grid->SetPosition(Point(4, 5, 6), false);
+    grid->SetPositionUnrecorded(Point(4, 5, 6));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 
     HistoryManager::Instance().Undo();
@@ -109,8 +109,8 @@ TEST_F(GridTest, MovesAndTurnsWithUndo)
 TEST_F(GridTest, PlanesFollowTheFrame)
 {
     Grid* grid = m_scene.GetGrid();
-    grid->SetPosition(Point(1, 2, 3), false);
-    grid->SetRotation(Vector(0, 0, 90), false);
+    grid->SetPositionUnrecorded(Point(1, 2, 3));
+    grid->SetRotationUnrecorded(Vector(0, 0, 90));
     struct Row {
         const char* name;
         Zelk::Math::Plane plane;

@@ -71,14 +71,14 @@ TEST(PictureEditsTest, EachEditIsOneUndoStepThatGivesTheBytesBack)
     } rows[] = {
         { "rotate left", [](InternalImage& p) { Edits::RotateLeft(p); }, { 20, 40 }, { 10, 35 } },
         { "rotate right", [](InternalImage& p) { Edits::RotateRight(p); }, { 20, 40 }, { 10, 5 } },
-        { "mirror horizontally", [](InternalImage& p) { Edits::MirrorHorizontally(p, true); }, { 40, 20 },
+        { "mirror horizontally", [](InternalImage& p) { Edits::MirrorHorizontally(p); }, { 40, 20 },
             { 35, 10 } },
-        { "mirror vertically", [](InternalImage& p) { Edits::MirrorVertically(p, true); }, { 40, 20 }, { 5, 10 } },
-        { "crop", [](InternalImage& p) { Edits::Crop(p, QPoint(10, 20), QPoint(5, 8), true); }, { 6, 13 },
+        { "mirror vertically", [](InternalImage& p) { Edits::MirrorVertically(p); }, { 40, 20 }, { 5, 10 } },
+        { "crop", [](InternalImage& p) { Edits::Crop(p, QPoint(10, 20), QPoint(5, 8)); }, { 6, 13 },
             { 2, 2 } },
-        { "rotate and mirror", [](InternalImage& p) { Edits::RotateAndMirror(p, 90, true, true, false); },
+        { "rotate and mirror", [](InternalImage& p) { Edits::RotateAndMirror(p, 90, true, false); },
             { 20, 40 }, { 10, 35 } },
-        { "adjust", [](InternalImage& p) { Edits::Adjust(p, -20, 100, 100, true); }, { 40, 20 }, { 5, 5 } },
+        { "adjust", [](InternalImage& p) { Edits::Adjust(p, -20, 100, 100); }, { 40, 20 }, { 5, 5 } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -113,7 +113,7 @@ TEST(PictureEditsTest, EditsWithoutHistoryAndOfUndecodablePictures)
 {
     EditHistoryGuard guard;
     auto picture = HalvesPicture();
-    Edits::MirrorVertically(*picture, false);
+    Edits::MirrorVerticallyUnrecorded(*picture);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(picture->GetData().substr(0, 2), std::string("\xFF\xD8"));
 

@@ -35,7 +35,7 @@ protected:
         SetPivotAnchor(m_scene, m_first->GetType(), 3, Point(0, 7, 0));
         SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectionIsObject = true; });
         SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedObjectType = m_first->GetType(); });
-        Zelk::Geometry::SetSetupStep(m_scene, 300, false);
+        Zelk::Geometry::SetSetupStepUnrecorded(m_scene, 300);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
     Geometry m_scene;

@@ -77,16 +77,16 @@ TEST_F(SetupStepsTest, MiddleStepShowsHalfTheTurnAndHalfTheMoveTheShortWay)
         setup.RotateZ(c.storedTurn);
         tooth->SetMatrix(setup);
 
-        SetSetupStep(scene, 1000, false);
+        SetSetupStepUnrecorded(scene, 1000);
         EXPECT_NEAR(TurnAboutZ(tooth->GetModelMatrix()), std::remainder(c.storedTurn, 360.0), 1e-3);
-        SetSetupStep(scene, 500, false);
+        SetSetupStepUnrecorded(scene, 500);
         const Matrix half = tooth->GetModelMatrix();
         EXPECT_NEAR(TurnAboutZ(half), c.halfTurn, 1e-3);
         // The long axis point on the axis moves half its way.
         const Point root = Point(0, 0, -10) * half;
         EXPECT_NEAR(root.x, 1.0f, 1e-4f);
         EXPECT_NEAR(root.y, 0.0f, 1e-4f);
-        SetSetupStep(scene, 0, false);
+        SetSetupStepUnrecorded(scene, 0);
         EXPECT_NEAR(TurnAboutZ(tooth->GetModelMatrix()), 0.0, 1e-4);
     }
 }
@@ -98,14 +98,14 @@ TEST_F(SetupStepsTest, TheSameStepChangesNothingAndAChangeIsOneUndoStep)
         p.toothDistances.distances.push_back({ Point(), 1.0f });
         p.toothDistances.pairIndex[{ 1, 2 }] = 0;
     });
-    SetSetupStep(m_scene, 0, true);
+    SetSetupStep(m_scene, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(m_observer.changes, 0);
     EXPECT_FALSE(m_scene.GetParameters().toothDistances.IsEmpty());
 
     SceneTest::Quietly(ParametersOf(m_scene), [&](auto& s) { s.SetOcclusionShown(true); });
     SceneTest::Quietly(ParametersOf(m_scene), [&](auto& s) { s.SetOcclusionDisplayKind(1); });
-    SetSetupStep(m_scene, 400, true);
+    SetSetupStep(m_scene, 400);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(m_scene.GetSetupStep(), 400);
     EXPECT_EQ(m_scene.GetSelectedToothStep(), 400);
@@ -117,11 +117,11 @@ TEST_F(SetupStepsTest, TheSameStepChangesNothingAndAChangeIsOneUndoStep)
     EXPECT_TRUE(m_scene.GetParameters().occlusionShown);
 
     // Without undo the colouring stays as it is.
-    SetSetupStep(m_scene, 700, false);
+    SetSetupStepUnrecorded(m_scene, 700);
     EXPECT_TRUE(m_scene.GetParameters().occlusionShown);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    SetToothSetupStep(m_scene, 300, true);
+    SetToothSetupStep(m_scene, 300);
     EXPECT_EQ(m_scene.GetSetupStep(), 700);
     EXPECT_EQ(m_scene.GetSelectedToothStep(), 300);
     HistoryManager::Instance().Undo();
@@ -137,14 +137,14 @@ TEST_F(SetupStepsTest, PhantomsStandAtTheInitialPositionWhileTheSegmentationTabI
     Matrix placed;
     placed.Translate(0.0f, 5.0f, 0.0f);
     phantom->SetMatrix(placed);
-    SetSetupStep(m_scene, 500, false);
+    SetSetupStepUnrecorded(m_scene, 500);
 
-    SetSetupStep(m_scene, 0, false);
+    SetSetupStepUnrecorded(m_scene, 0);
     EXPECT_EQ(phantom->GetMatrix(), phantom->GetInitialMatrix());
-    SetSetupStep(m_scene, 500, false);
+    SetSetupStepUnrecorded(m_scene, 500);
     EXPECT_EQ(phantom->GetMatrix(), phantom->GetInitialMatrix());
     m_scene.StartTools(Zelk::Studies::TabTools::kContour);
-    SetSetupStep(m_scene, 600, false);
+    SetSetupStepUnrecorded(m_scene, 600);
     EXPECT_EQ(phantom->GetMatrix(), placed);
 }
 

@@ -172,10 +172,10 @@ TEST_F(SymetryEditsTest, APickedPointMovesAsOneUndoStep)
     PickAxis();
     ASSERT_TRUE(SymetryEdits::AddPoint(scene, At(-4, 1)));
     const Zelk::Math::Matrix view; // identity: screen x and y are world x and y
-    EXPECT_EQ(SymetryEdits::PickPoint(scene, 0.0f, 5.0f, view, false), 1);
-    EXPECT_EQ(SymetryEdits::PickPoint(scene, 7.0f, 7.0f, view, true), -1);
+    EXPECT_EQ(SymetryEdits::PickPoint(scene, 0.0f, 5.0f, view), 1);
+    EXPECT_EQ(SymetryEdits::GrabPoint(scene, 7.0f, 7.0f, view), -1);
     const int steps = Steps();
-    const int index = SymetryEdits::PickPoint(scene, -4.0f, 1.005f, view, true);
+    const int index = SymetryEdits::GrabPoint(scene, -4.0f, 1.005f, view);
     EXPECT_EQ(index, 3);
     SymetryEdits::MovePoint(scene, index, At(-6, 1));
     EXPECT_EQ(Steps(), steps + 1);

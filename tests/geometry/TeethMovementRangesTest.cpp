@@ -47,7 +47,7 @@ TEST(TeethMovementRanges, MovedTeethFillTheMapAndTheStepIsKept)
     Matrix turned;
     turned.RotateZ(30.0f);
     lower->SetMatrix(turned);
-    Zelk::Geometry::SetSetupStep(scene, 1000, false);
+    Zelk::Geometry::SetSetupStepUnrecorded(scene, 1000);
     ParametersOf(scene).SetSetupRotationStep(400);
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = upper->GetType(); });
 
@@ -114,7 +114,7 @@ TEST(TeethMovementRanges, ATeethLeftInPlaceTurnsByExactlyNothingOnAnyAxis)
         s.longAxisPoints[1] = s.longAxisPoints[0] + tip;
         s.measurementPoints[0] = Point(1.3f, 0.45f, -0.35f);
         NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
-        Zelk::Geometry::SetSetupStep(scene, 1000, false);
+        Zelk::Geometry::SetSetupStepUnrecorded(scene, 1000);
         int type = tooth->GetType();
         const int step = 1000;
         float displacement = -1.0f, cosine = -1.0f;

@@ -222,8 +222,8 @@ TEST_F(ImplantStepTest, StepsNeedTheSettingTheLockAndAVisibleSelectedImplant)
             ImplantFixtures::LockImplants(scene);
         implant->GetMoveableParameters().visible = row.visible;
         SceneTest::ArrangeSelectedImplant(scene, row.selected);
-        EXPECT_EQ(AppliancesOf(scene).MoveSelectedImplant(
-                      ImplantFixtures::View(), onArrow, Vector(0.1f, 0, 0), true),
+        EXPECT_EQ(AppliancesOf(scene).StartSelectedImplantMovement(
+                      ImplantFixtures::View(), onArrow, Vector(0.1f, 0, 0)),
             row.done);
         EXPECT_EQ(AppliancesOf(scene).FinishSelectedImplantMovement(), row.done);
         EXPECT_EQ(AppliancesOf(scene).FinishSelectedImplantRotation(), row.done);
@@ -233,17 +233,17 @@ TEST_F(ImplantStepTest, StepsNeedTheSettingTheLockAndAVisibleSelectedImplant)
 
 TEST_F(ImplantStepTest, AMoveIsOneUndoStepAndNeedsAHandle)
 {
-    EXPECT_FALSE(AppliancesOf(scene).MoveSelectedImplant(
-        ImplantFixtures::View(), Point(0.9f, 0.9f, 0), Vector(1, 0, 0), true))
+    EXPECT_FALSE(AppliancesOf(scene).StartSelectedImplantMovement(
+        ImplantFixtures::View(), Point(0.9f, 0.9f, 0), Vector(1, 0, 0)))
         << "nothing under the point";
     EXPECT_FALSE(
-        AppliancesOf(scene).MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(1, 0, 0), false))
+        AppliancesOf(scene).MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(1, 0, 0)))
         << "no handle held";
     const Matrix before = implant->GetMatrix();
+    ASSERT_TRUE(AppliancesOf(scene).StartSelectedImplantMovement(
+        ImplantFixtures::View(), onArrow, Vector(0.1f, 0.1f, 0)));
     ASSERT_TRUE(AppliancesOf(scene).MoveSelectedImplant(
-        ImplantFixtures::View(), onArrow, Vector(0.1f, 0.1f, 0), true));
-    ASSERT_TRUE(AppliancesOf(scene).MoveSelectedImplant(
-        ImplantFixtures::View(), onArrow, Vector(0.1f, 0.1f, 0), false));
+        ImplantFixtures::View(), onArrow, Vector(0.1f, 0.1f, 0)));
     EXPECT_NE(implant->GetMatrix(), before);
     EXPECT_TRUE(AppliancesOf(scene).FinishSelectedImplantMovement());
     EXPECT_EQ(implant->GetSelectedAxis(), 0);
@@ -335,10 +335,10 @@ TEST_F(SceneImplantTest, AClickSelectsTheNearestOfImplantsAndObjects)
 TEST_F(ImplantStepTest, APivotStepMovesOnlyThePivot)
 {
     const Matrix before = implant->GetMatrix();
+    ASSERT_TRUE(AppliancesOf(scene).StartSelectedImplantPivotMovement(
+        ImplantFixtures::View(), onArrow, Point(1.5f, 2, 3)));
     ASSERT_TRUE(AppliancesOf(scene).MoveSelectedImplantPivot(
-        ImplantFixtures::View(), onArrow, Point(1.5f, 2, 3), true));
-    ASSERT_TRUE(AppliancesOf(scene).MoveSelectedImplantPivot(
-        ImplantFixtures::View(), onArrow, Point(1.5f, 2, 3), false));
+        ImplantFixtures::View(), onArrow, Point(1.5f, 2, 3)));
     EXPECT_FLOAT_EQ(implant->GetMoveableParameters().points[0].x, 3.0f) << "the sagittal arrow moves x";
     EXPECT_EQ(implant->GetMatrix(), before);
     EXPECT_TRUE(AppliancesOf(scene).FinishSelectedImplantPivotMovement());

@@ -145,20 +145,20 @@ TEST_F(CustomPlaneEditsTest, PickAndDragIsOneUndoStep)
     HistoryManager::Instance().Clear();
     const Zelk::Math::Matrix view;
     // Depth does not count, only x and y; the lower index wins when both are near.
-    EXPECT_EQ(CP::PickPoint(m_scene, plane, 0.5f, 0.005f, view, false), 1);
-    EXPECT_EQ(CP::PickPoint(m_scene, plane, 0.3f, 0.0f, view, false), -1);
+    EXPECT_EQ(CP::PickPoint(m_scene, plane, 0.5f, 0.005f, view), 1);
+    EXPECT_EQ(CP::PickPoint(m_scene, plane, 0.3f, 0.0f, view), -1);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    EXPECT_EQ(CP::PickPoint(m_scene, plane, 0.0f, 0.0f, view, true), 0);
-    CP::MovePoint(m_scene, plane, 0, At(3, 3, 3, kUpperJaw), false);
-    CP::MovePoint(m_scene, plane, 0, At(4, 4, 4, kUpperJaw), false);
-    CP::MovePoint(m_scene, plane, 5, At(9, 9, 9, kUpperJaw), true); // no such point
+    EXPECT_EQ(CP::GrabPoint(m_scene, plane, 0.0f, 0.0f, view), 0);
+    CP::SetPoint(m_scene, *plane, 0, At(3, 3, 3, kUpperJaw));
+    CP::SetPoint(m_scene, *plane, 0, At(4, 4, 4, kUpperJaw));
+    CP::MovePoint(m_scene, plane, 5, At(9, 9, 9, kUpperJaw)); // no such point
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(plane->points[0].point.position.x, 0.0f);
 
     // A hidden plane, or a point on a hidden object, is not picked.
     CP::SetVisible(m_scene, plane, false);
-    EXPECT_EQ(CP::PickPoint(m_scene, plane, 0.0f, 0.0f, view, false), -1);
+    EXPECT_EQ(CP::PickPoint(m_scene, plane, 0.0f, 0.0f, view), -1);
 }
 
 TEST_F(CustomPlaneEditsTest, JawObjectsAreReassigned)

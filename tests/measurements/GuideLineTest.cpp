@@ -131,9 +131,9 @@ TEST_F(GuideLineTest, PickOnTheDrawnLine)
     m_upper->SetVisible(false, nullptr);
     depth = 1e9f;
     EXPECT_FALSE(GL::PickOnLine(m_scene, *line, 5.0, 0.0, depth, view, out));
-    EXPECT_EQ(GL::PickPoint(m_scene, line, 0.0f, 0.0f, view, false), -1);
+    EXPECT_EQ(GL::PickPoint(m_scene, line, 0.0f, 0.0f, view), -1);
     m_upper->SetVisible(true, nullptr);
-    EXPECT_EQ(GL::PickPoint(m_scene, line, 0.0f, 0.0f, view, false), 0);
+    EXPECT_EQ(GL::PickPoint(m_scene, line, 0.0f, 0.0f, view), 0);
 }
 
 TEST_F(GuideLineTest, DescriptionGivesTheAnglesToTheShownGridPlanes)

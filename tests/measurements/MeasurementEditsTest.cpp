@@ -99,7 +99,7 @@ TEST_F(MeasurementEditsTest, EachEditIsOneUndoStepThatUndoesAndRedoes)
         { "name", [&] { GM::SetName(m_scene, m, L"Molar width"); } },
         { "hide", [&] { GM::SetVisible(m_scene, m, false); } },
         { "show", [&] { GM::SetVisible(m_scene, m, true); } },
-        { "drag", [&] { GM::MovePoint(m_scene, m, 1, At(6, 8, 0, kLowerJaw), true); } },
+        { "drag", [&] { GM::MovePoint(m_scene, m, 1, At(6, 8, 0, kLowerJaw)); } },
         { "reset", [&] { GM::ResetPoints(m_scene, m, nullptr); } },
         { "add after reset", [&] { GM::AddPoint(m_scene, m, At(1, 1, 1), nullptr); } },
         { "jaw objects", [&] {
@@ -130,8 +130,8 @@ TEST_F(MeasurementEditsTest, UnchangedValuesRecordNothing)
     m->SetName(L"Width");
     GM::SetName(m_scene, m, L"Width");
     GM::SetVisible(m_scene, m, true);
-    GM::MovePoint(m_scene, m, 2, At(1, 1, 1), true); // no third point
-    GM::MovePoint(m_scene, m, 0, At(1, 1, 1), false);
+    GM::MovePoint(m_scene, m, 2, At(1, 1, 1)); // no third point
+    GM::SetPoint(m_scene, m, 0, At(1, 1, 1));
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_TRUE(m->GetPoints()[0].defined) << "a drag without undo still moves";
     GM::Skip(m_scene, m, nullptr);
@@ -252,16 +252,16 @@ TEST_F(MeasurementEditsTest, PickPointTakesTheFirstPointInIndexOrder)
     m->GetPoints()[0] = { At(0.004f, 0, 0), true };
     m->GetPoints()[1] = { At(0.001f, 0, 0), true };
     const Zelk::Math::Matrix view;
-    EXPECT_EQ(GM::PickPoint(m_scene, m, 0.0f, 0.0f, view, false), 0) << "the first within reach, not the nearest";
+    EXPECT_EQ(GM::PickPoint(m_scene, m, 0.0f, 0.0f, view), 0) << "the first within reach, not the nearest";
     EXPECT_EQ(UndoCount(), 0);
-    EXPECT_EQ(GM::PickPoint(m_scene, m, 0.0f, 0.0f, view, true), 0);
+    EXPECT_EQ(GM::GrabPoint(m_scene, m, 0.0f, 0.0f, view), 0);
     EXPECT_EQ(UndoCount(), 1) << "the drag that follows is one step";
-    EXPECT_EQ(GM::PickPoint(m_scene, m, 0.5f, 0.0f, view, false), -1);
+    EXPECT_EQ(GM::PickPoint(m_scene, m, 0.5f, 0.0f, view), -1);
     // z does not count: the screen position is flat.
     m->GetPoints()[0] = { At(0.5f, 0, 40), true };
-    EXPECT_EQ(GM::PickPoint(m_scene, m, 0.5f, 0.0f, view, false), 0);
+    EXPECT_EQ(GM::PickPoint(m_scene, m, 0.5f, 0.0f, view), 0);
     m->SetVisible(false);
-    EXPECT_EQ(GM::PickPoint(m_scene, m, 0.5f, 0.0f, view, false), -1);
+    EXPECT_EQ(GM::PickPoint(m_scene, m, 0.5f, 0.0f, view), -1);
 }
 
 TEST_F(MeasurementEditsTest, ReassignJawObjectsKeepsFreeObjects)

@@ -122,7 +122,7 @@ TEST_F(MeasurementFilesTest, UndoAndRedoGiveByteEqualStudyFiles)
         { "hide", [&] { GM::SetVisible(model, MeasuringOf(model).GetMeasurements()[0], false); } },
         { "tooth point", [&] { GM::AddPoint(model, width, At(-17, 2, 1, kUpperJaw), nullptr); } },
         { "tooth point 2", [&] { GM::AddPoint(model, width, At(17, 2, 1, kUpperJaw), nullptr); } },
-        { "drag", [&] { GM::MovePoint(model, width, 0, At(-16, 3, 1, kUpperJaw), true); } },
+        { "drag", [&] { GM::MovePoint(model, width, 0, At(-16, 3, 1, kUpperJaw)); } },
         { "arch length", [&] { GM::AddPoint(model, archLength, At(0, 9, 4, kUpperJaw), nullptr); } },
         { "skip", [&] { GM::Skip(model, width, nullptr); } },
         { "create another", [&] { GM::AddPointToPointMeasurementPoint(model, At(7, 7, 7, kUpperJaw)); } },

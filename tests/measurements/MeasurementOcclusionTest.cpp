@@ -135,7 +135,7 @@ TEST_F(MeasurementOcclusionTest, DraggingEitherPointStartsTheSearchAgain)
     auto m = Occlusion();
     GM::SetPoint(m_scene, m, 0, On(kUpperJaw, 0, 0, 10));
     // The dragged second point becomes the start; from the lower jaw the ray goes up.
-    GM::MovePoint(m_scene, m, 1, On(kLowerJaw, 1, 1, 0), true);
+    GM::MovePoint(m_scene, m, 1, On(kLowerJaw, 1, 1, 0));
     const auto& points = m->GetPoints();
     EXPECT_EQ(points[0].point.objectType, kLowerJaw);
     EXPECT_NEAR(points[0].point.position.Distance(Point(1, 1, 0)), 0.0f, 1e-6f);

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(CsvWritersTest, AnalysisColumnsDoNotDependOnTheInterfaceLanguage)
 {
-    Zelk::Geometry::SetSetupStep(*scene, 300, false);
+    Zelk::Geometry::SetSetupStepUnrecorded(*scene, 300);
     ASSERT_TRUE(WriteAnalysisCsv(&study, Folder()));
     OtherLanguage other;
     QCoreApplication::installTranslator(&other);

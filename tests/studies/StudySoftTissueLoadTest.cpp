@@ -78,7 +78,7 @@ TEST(StudySoftTissueLoadTest, LoadedGumStandsWhereItWasSaved)
     moved.Translate(1.0f, 0.5f, 0.0f);
     tooth->Zelk::Geometry::Moveable::SetMatrix(moved);
     SceneTest::Unrecorded(ParametersOf(*model), [&](auto& s) { s.SetSoftTissueOn(true); });
-    Zelk::Geometry::UpdateSoftTissueMovement(*model, true, true, nullptr, false);
+    Zelk::Geometry::UpdateSoftTissueMovementUnrecorded(*model, true, true);
     float pulled = 0.0f;
     for (unsigned i = 0; i < gum->GetVertexCount(); ++i)
         pulled = std::max(pulled, static_cast<float>(gum->GetSoftTissueOffset(i).Length()));

@@ -113,7 +113,7 @@ TEST_F(MainWindowFileCommandsTest, SettingsApplyWhateverTheDialogSays)
 TEST_F(MainWindowFileCommandsTest, SettingsGridAfterCancelAndAfterOk)
 {
     Zelk::Geometry::Grid* grid = RecordsOf(Model()).GetGrid();
-    grid->SetPosition(Zelk::Math::Point(1, 2, 3), false);
+    grid->SetPositionUnrecorded(Zelk::Math::Point(1, 2, 3));
     const auto typeX = [](QDialog* dialog, const char* text) {
         auto* box = dialog->findChild<Zelk::Components::DoubleSpinBox*>(QStringLiteral("gridPositionX"));
         ASSERT_NE(box, nullptr);

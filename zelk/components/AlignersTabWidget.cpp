@@ -310,7 +310,7 @@ void AlignersTabWidget::JawListCurrentRowChanged(bool upper)
         const QSignalBlocker blocker(slider);
         slider->setValue(row);
     }
-    Geometry::UpdateSoftTissueMovement(*scene, true, true, nullptr, false);
+    Geometry::UpdateSoftTissueMovementUnrecorded(*scene, true, true);
     GetStudy()->Repaint();
 }
 
@@ -432,7 +432,7 @@ void AlignersTabWidget::visibilityChangedSlot(bool visible)
     if (!scene || !changed)
         return;
     if (visible) {
-        Geometry::SetSetupStep(*scene, 0, false);
+        Geometry::SetSetupStepUnrecorded(*scene, 0);
         Geometry::AppliancesOf(*scene).SetAlignerDisplay(
             true, m_lists[0]->currentRow(), m_lists[1]->currentRow(), m_stepSlider->value());
         Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Aligners);

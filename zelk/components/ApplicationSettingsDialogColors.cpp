@@ -321,7 +321,7 @@ void ApplicationSettingsDialog::PositionXChangedSlot(double value)
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Point origin = grid->GetParameters().position;
         origin.x = -float(value);
-        grid->SetPosition(origin, false);
+        grid->SetPositionUnrecorded(origin);
         m_study->Repaint();
     }
 }
@@ -331,7 +331,7 @@ void ApplicationSettingsDialog::PositionYChangedSlot(double value)
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Point origin = grid->GetParameters().position;
         origin.z = float(value);
-        grid->SetPosition(origin, false);
+        grid->SetPositionUnrecorded(origin);
         m_study->Repaint();
     }
 }
@@ -341,7 +341,7 @@ void ApplicationSettingsDialog::PositionZChangedSlot(double value)
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Point origin = grid->GetParameters().position;
         origin.y = -float(value);
-        grid->SetPosition(origin, false);
+        grid->SetPositionUnrecorded(origin);
         m_study->Repaint();
     }
 }
@@ -352,7 +352,7 @@ void ApplicationSettingsDialog::RotationXChangedSlot(double value)
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Vector angles = grid->GetParameters().rotation;
         angles.x = float(value);
-        grid->SetRotation(angles, false);
+        grid->SetRotationUnrecorded(angles);
         m_study->Repaint();
     }
 }
@@ -362,7 +362,7 @@ void ApplicationSettingsDialog::RotationYChangedSlot(double value)
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Vector angles = grid->GetParameters().rotation;
         angles.z = -float(value);
-        grid->SetRotation(angles, false);
+        grid->SetRotationUnrecorded(angles);
         m_study->Repaint();
     }
 }
@@ -372,7 +372,7 @@ void ApplicationSettingsDialog::RotationZChangedSlot(double value)
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Vector angles = grid->GetParameters().rotation;
         angles.y = float(value);
-        grid->SetRotation(angles, false);
+        grid->SetRotationUnrecorded(angles);
         m_study->Repaint();
     }
 }

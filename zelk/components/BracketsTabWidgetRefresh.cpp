@@ -315,7 +315,7 @@ void BracketsTabWidget::visibilityChangedSlot(bool visible)
     // clicks measures would otherwise go back to its initial place under the cursor, and come back
     // when the next round forgets its points.
     if (changed && Scene())
-        Geometry::SetSetupStep(*Scene(), visible ? 1000 : 0, false);
+        Geometry::SetSetupStepUnrecorded(*Scene(), visible ? 1000 : 0);
     if (!visible) {
         m_positionHelper->hide();
         return;

@@ -152,7 +152,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         return;
     if (m_ownerMainWindow && scene) {
         // Shown, the teeth take their final set-up position; hidden, their initial one.
-        Geometry::SetSetupStep(*scene, visible ? 1000 : 0, false);
+        Geometry::SetSetupStepUnrecorded(*scene, visible ? 1000 : 0);
         const int picture = m_setupPictureComboBox->currentIndex();
         bool perspective = false;
         QMetaObject::invokeMethod(m_ownerMainWindow, "IsPerspectiveView", Q_RETURN_ARG(bool, perspective));

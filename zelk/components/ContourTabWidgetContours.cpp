@@ -239,7 +239,7 @@ void ContourTabWidget::ResetToothPositionClicked()
         if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(
                 Geometry::ItemsOf(*scene).GetGeometryGroupByID(parameters.selectedGroupId)))
             group->ResetMatrix(nullptr);
-    Geometry::UpdateSoftTissueMovement(*scene, true, true, nullptr, false);
+    Geometry::UpdateSoftTissueMovementUnrecorded(*scene, true, true);
     GetStudy()->GeometryChanged();
 }
 

@@ -331,7 +331,7 @@ void ContourTabWidget::SoftTissueSliderValueChanged(int /*value*/)
         if (const auto* slider = findChild<Slider*>(QLatin1String(name)))
             settings.SetSoftTissueValue(which, selected->GetType(), static_cast<float>(slider->value()) / 100.0f);
     Geometry::ClearSoftTissueMovementData(*scene);
-    Geometry::UpdateSoftTissueMovement(*scene, true, true, nullptr, false);
+    Geometry::UpdateSoftTissueMovementUnrecorded(*scene, true, true);
     GetStudy()->Repaint();
 }
 

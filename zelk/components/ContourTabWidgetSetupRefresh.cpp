@@ -231,7 +231,7 @@ void ContourTabWidget::ShowSetupActionStates(Geometry::Geometry& scene, bool onW
     // Brackets on wires are shown on their arches.
     if (onWires) {
         if (!parameters.bracketsShown)
-            Geometry::BracketDisplaySwitches::SetShowBrackets(scene, true, false, nullptr);
+            Geometry::BracketDisplaySwitches::SetShowBracketsUnrecorded(scene, true);
         if (!parameters.archesShown)
             Geometry::SetShowArches(scene, true);
     }

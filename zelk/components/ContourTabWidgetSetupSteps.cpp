@@ -44,7 +44,7 @@ void ContourTabWidget::SetupStepSliderValueChangedSlot(int value)
     Geometry::Geometry* scene = SetupPageScene();
     if (m_filling || !scene)
         return;
-    Geometry::SetSetupStep(*scene, value, true);
+    Geometry::SetSetupStep(*scene, value);
     Geometry::SetSetupSliderValue(*scene, value);
     {
         const QSignalBlocker blocker(m_setupToothSlider);
@@ -58,7 +58,7 @@ void ContourTabWidget::SetupToothSliderValueChangedSlot(int value)
     Geometry::Geometry* scene = SetupPageScene();
     if (m_filling || !scene)
         return;
-    Geometry::SetToothSetupStep(*scene, value, true);
+    Geometry::SetToothSetupStep(*scene, value);
 }
 
 void ContourTabWidget::SetupStepSliderReleasedSlot()

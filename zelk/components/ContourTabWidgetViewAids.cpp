@@ -40,7 +40,7 @@ void ContourTabWidget::ShowBracketsActionTriggered()
     if (!scene)
         return;
     m_showOnlySelectedToothAction->setChecked(false);
-    Display::SetShowBrackets(*scene, m_showBracketsAction->isChecked(), true, nullptr);
+    Display::SetShowBrackets(*scene, m_showBracketsAction->isChecked(), nullptr);
     // The scene refuses the switch during the segmentation steps or without separate teeth.
     m_showBracketsAction->setChecked(Geometry::ParametersOf(*scene).GetParameters().bracketsShown);
 }
@@ -56,7 +56,7 @@ void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
     }
     Geometry::SetBracketsOnWires(*scene, true, nullptr);
     Geometry::SetShowArches(*scene, true);
-    Display::SetShowBrackets(*scene, true, false, nullptr);
+    Display::SetShowBracketsUnrecorded(*scene, true);
     Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
 }
 
@@ -70,7 +70,7 @@ void ContourTabWidget::ShowGingivaAction()
 void ContourTabWidget::ShowOnlySelectedToothActionTriggered()
 {
     if (Geometry::Geometry* scene = ViewAidScene(true))
-        Display::ShowOnlySelectedTooth(*scene, m_showOnlySelectedToothAction->isChecked(), true, nullptr);
+        Display::ShowOnlySelectedTooth(*scene, m_showOnlySelectedToothAction->isChecked(), nullptr);
 }
 
 void ContourTabWidget::ShowToothContoursActionTriggered()

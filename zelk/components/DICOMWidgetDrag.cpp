@@ -404,7 +404,10 @@ void DICOMWidget::DragMode(const QPoint& position)
                 || !MeasurementsOf(scene)->GetMeasurementPointPosition(*list[std::size_t(index)], m_pickedMeasurementPoint, point.position))
                 break;
             point.position = point.position + step;
-            Geometry::GeometryMeasurements::MovePoint(*scene, list[std::size_t(index)], m_pickedMeasurementPoint, point, first);
+            if (first)
+                Geometry::GeometryMeasurements::MovePoint(*scene, list[std::size_t(index)], m_pickedMeasurementPoint, point);
+            else
+                Geometry::GeometryMeasurements::SetPoint(*scene, list[std::size_t(index)], m_pickedMeasurementPoint, point);
         } else {
             const Measurements::CustomPlane* current = MeasuringOf(*scene).GetCurrentCustomPlane();
             for (const auto& plane : MeasuringOf(*scene).GetCustomPlanes()) {
@@ -412,7 +415,10 @@ void DICOMWidget::DragMode(const QPoint& position)
                     || !MeasuringOf(*scene).GetCustomPlaneDefiningPoint(*plane, m_pickedMeasurementPoint, point.position))
                     continue;
                 point.position = point.position + step;
-                Geometry::GeometryCustomPlanes::MovePoint(*scene, plane, m_pickedMeasurementPoint, point, first);
+                if (first)
+                    Geometry::GeometryCustomPlanes::MovePoint(*scene, plane, m_pickedMeasurementPoint, point);
+                else
+                    Geometry::GeometryCustomPlanes::SetPoint(*scene, *plane, m_pickedMeasurementPoint, point);
             }
         }
         break;
@@ -447,7 +453,10 @@ void DICOMWidget::TranslateSelected(const Math::Vector& sceneStep, bool newStep)
     if (Geometry::Geometry* scene = GetScene()) {
         Math::Matrix move;
         move.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
-        ItemsOf(*scene).MoveSelectedByMatrix(move, newStep);
+        if (newStep)
+            ItemsOf(*scene).MoveSelectedByMatrix(move);
+        else
+            ItemsOf(*scene).MoveSelectedByMatrixUnrecorded(move);
     }
 }
 
@@ -456,7 +465,10 @@ void DICOMWidget::TranslateSelectedPivot(const Math::Vector& sceneStep, bool new
     if (Geometry::Geometry* scene = GetScene()) {
         Math::Matrix move;
         move.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
-        ItemsOf(*scene).MoveSelectedPivotByMatrix(move, newStep);
+        if (newStep)
+            ItemsOf(*scene).MoveSelectedPivotByMatrix(move);
+        else
+            ItemsOf(*scene).MoveSelectedPivotByMatrixUnrecorded(move);
     }
 }
 

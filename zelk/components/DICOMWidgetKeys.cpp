@@ -149,8 +149,11 @@ void DICOMWidget::RotateSelectedBy(float degrees, bool newStep)
     Math::Point centre = item->GetMoveableParameters().GetPivot();
     centre.Transform(Geometry::ObjectSceneOf(scene)->GetGlobalMatrix());
     const SectionMapping mapping = GetSectionMapping();
-    Geometry::ItemsOf(*scene).MoveSelectedByMatrix(
-        TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), centre, degrees), newStep);
+    const Math::Matrix turn = TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), centre, degrees);
+    if (newStep)
+        Geometry::ItemsOf(*scene).MoveSelectedByMatrix(turn);
+    else
+        Geometry::ItemsOf(*scene).MoveSelectedByMatrixUnrecorded(turn);
 }
 
 void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)

@@ -121,7 +121,10 @@ void GLWidget::keyPressEvent(QKeyEvent* event)
                 to.Transform(inverse);
                 Math::Matrix shift;
                 shift.Translate(to.x - from.x, to.y - from.y, to.z - from.z);
-                ItemsOf(*scene).MoveSelectedByMatrix(shift, newStep);
+                if (newStep)
+                    ItemsOf(*scene).MoveSelectedByMatrix(shift);
+                else
+                    ItemsOf(*scene).MoveSelectedByMatrixUnrecorded(shift);
             }
         } else if (Geometry::Moveable* item = GetSelection(*scene)) {
             const float degrees = key == Qt::Key_Left ? -1.0f : key == Qt::Key_Up ? -5.0f : key == Qt::Key_Right ? 1.0f : 5.0f;

@@ -163,7 +163,7 @@ void GLWidget::SetupSliderValueChangedSlot(int value)
         return;
     }
     const int step = std::clamp(value, 0, 1000);
-    Geometry::SetSetupStep(*scene, step, true);
+    Geometry::SetSetupStep(*scene, step);
     Geometry::SetSetupSliderValue(*scene, step);
 }
 

@@ -141,16 +141,14 @@ void GridTabWidget::ChangePosition(int axis, double value)
 {
     if (Geometry::Grid* grid = EditedGrid()) {
         const Math::Vector position(grid->GetParameters().position);
-        grid->SetPosition(Math::Point(WithUserAxis(position, UserAxesKind::Position, axis, float(value))),
-            true);
+        grid->SetPosition(Math::Point(WithUserAxis(position, UserAxesKind::Position, axis, float(value))));
     }
 }
 
 void GridTabWidget::ChangeRotation(int axis, double value)
 {
     if (Geometry::Grid* grid = EditedGrid())
-        grid->SetRotation(
-            WithUserAxis(grid->GetParameters().rotation, UserAxesKind::Rotation, axis, float(value)), true);
+        grid->SetRotation(WithUserAxis(grid->GetParameters().rotation, UserAxesKind::Rotation, axis, float(value)));
 }
 
 void GridTabWidget::PositionXChangedSlot(double v) { ChangePosition(0, v); }

@@ -414,12 +414,18 @@ void PanoramicSlicesWidget::DragLeft(const QPoint& position)
             const auto measurement = SelectedMeasurement(*scene);
             if (!measurement)
                 return;
-            Geometry::GeometryMeasurements::MovePoint(*scene, measurement, m_draggedPoint, point, m_firstMove);
+            if (m_firstMove)
+                Geometry::GeometryMeasurements::MovePoint(*scene, measurement, m_draggedPoint, point);
+            else
+                Geometry::GeometryMeasurements::SetPoint(*scene, measurement, m_draggedPoint, point);
         } else {
             const auto plane = SelectedPlane(*scene);
             if (!plane)
                 return;
-            Geometry::GeometryCustomPlanes::MovePoint(*scene, plane, m_draggedPoint, point, m_firstMove);
+            if (m_firstMove)
+                Geometry::GeometryCustomPlanes::MovePoint(*scene, plane, m_draggedPoint, point);
+            else
+                Geometry::GeometryCustomPlanes::SetPoint(*scene, *plane, m_draggedPoint, point);
         }
         m_firstMove = false;
         volume->NotifyVolumeViewsChanged();

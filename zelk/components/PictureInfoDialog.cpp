@@ -342,7 +342,7 @@ void PictureInfoDialog::CalibrationDoneSlot()
 {
     if (!m_calibrationView || !m_calibrationView->IsCalibrated())
         return;
-    Geometry::PictureEdits::ReplaceImage(*m_working, m_calibrationView->GetImage(), false, nullptr);
+    Geometry::PictureEdits::ReplaceImageUnrecorded(*m_working, m_calibrationView->GetImage());
     m_working->SetCalibrated(true);
     m_working->SetCephalogram(m_calibrationView->IsSetAsCephalometry());
     m_working->SetNoseDirectionRight(m_calibrationView->IsNoseDirectionRight());
@@ -374,7 +374,7 @@ void PictureInfoDialog::CropButtonClick()
         // A rectangle wholly off the picture takes nothing: the picture stays.
         const QPixmap cropped = cropper->getCroppedImage();
         if (!cropped.isNull())
-            Geometry::PictureEdits::ReplaceImage(*m_working, cropped.toImage(), false, nullptr);
+            Geometry::PictureEdits::ReplaceImageUnrecorded(*m_working, cropped.toImage());
     }
     RefreshPreview();
 }
@@ -399,8 +399,8 @@ void PictureInfoDialog::RotateButtonClick()
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     // The stored picture is turned once, as the preview shows it: mirrored first, then rotated.
     if (UserDialogs::Current().ExecDialog(&dialog))
-        Geometry::PictureEdits::RotateAndMirror(
-            *m_working, rotate->GetAngle(), false, rotate->IsMirrorHorizontal(), rotate->IsMirrorVertical());
+        Geometry::PictureEdits::RotateAndMirrorUnrecorded(
+            *m_working, rotate->GetAngle(), rotate->IsMirrorHorizontal(), rotate->IsMirrorVertical());
     RefreshPreview();
 }
 
@@ -423,8 +423,8 @@ void PictureInfoDialog::AdjustmentButtonClick()
     connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     if (UserDialogs::Current().ExecDialog(&dialog))
-        Geometry::PictureEdits::Adjust(
-            *m_working, adjustment->GetBrightness(), adjustment->GetContrast(), adjustment->GetGamma(), false);
+        Geometry::PictureEdits::AdjustUnrecorded(
+            *m_working, adjustment->GetBrightness(), adjustment->GetContrast(), adjustment->GetGamma());
     RefreshPreview();
 }
 

@@ -473,13 +473,13 @@ void PictureTabWidget::RotateRightActionTriggered()
 
 void PictureTabWidget::MirrorHorizontalyActionTriggered()
 {
-    ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::MirrorHorizontally(p, true); },
+    ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::MirrorHorizontally(p); },
         [](Images::ExternalImage& f) { f.MirrorHorizontally(true); });
 }
 
 void PictureTabWidget::MirrorVerticalyActionTriggered()
 {
-    ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::MirrorVertically(p, true); },
+    ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::MirrorVertically(p); },
         [](Images::ExternalImage& f) { f.MirrorVertically(true); });
 }
 

@@ -110,7 +110,7 @@ void PictureTabWidget::CadrClickedSlot()
     if (file)
         file->SetImage(cropped.toImage());
     else
-        Geometry::PictureEdits::ReplaceImage(*picture, cropped.toImage(), true, nullptr);
+        Geometry::PictureEdits::ReplaceImage(*picture, cropped.toImage(), nullptr);
     UpdateImages();
 }
 
@@ -142,7 +142,7 @@ void PictureTabWidget::RotateClickedSlot()
         file->RotateAndMirror(rotate->GetAngle(), rotate->IsMirrorHorizontal(), rotate->IsMirrorVertical());
     else
         Geometry::PictureEdits::RotateAndMirror(
-            *picture, rotate->GetAngle(), true, rotate->IsMirrorHorizontal(), rotate->IsMirrorVertical());
+            *picture, rotate->GetAngle(), rotate->IsMirrorHorizontal(), rotate->IsMirrorVertical());
     UpdateImages();
 }
 
@@ -166,7 +166,7 @@ void PictureTabWidget::AdjustmentClickedSlot()
         file->Adjust(adjustment->GetBrightness(), adjustment->GetContrast(), adjustment->GetGamma());
     else
         Geometry::PictureEdits::Adjust(
-            *picture, adjustment->GetBrightness(), adjustment->GetContrast(), adjustment->GetGamma(), true);
+            *picture, adjustment->GetBrightness(), adjustment->GetContrast(), adjustment->GetGamma());
     UpdateImages();
 }
 
@@ -207,7 +207,7 @@ void PictureTabWidget::CalibrationDoneSlot()
         return;
     Images::InternalImage& picture = *m_calibrated;
     auto set = std::make_unique<History::HistorySet>();
-    if (!Geometry::PictureEdits::ReplaceImage(picture, m_calibrationView->GetImage(), true, set.get()))
+    if (!Geometry::PictureEdits::ReplaceImage(picture, m_calibrationView->GetImage(), set.get()))
         return;
     set->AddCommand(new Geometry::HistoryCommandInternalImage(
         set.get(), Geometry::HistoryCommandInternalImage::Record, place.model, &picture, nullptr));

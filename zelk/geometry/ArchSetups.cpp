@@ -44,7 +44,7 @@ void FinishSetup(Geometry& scene, std::uint32_t stage, std::unique_ptr<History::
 {
     scene.SetCurrentStage(static_cast<int>(stage), set.get());
     if (softTissue)
-        UpdateSoftTissueMovement(scene, true, true, set.get(), true);
+        UpdateSoftTissueMovement(scene, true, true, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     if (setupDistances)
         if (SetupDistancesCalculator* calculator = GetSetupDistancesCalculator())

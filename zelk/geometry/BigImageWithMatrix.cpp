@@ -9,13 +9,18 @@
 
 namespace Zelk::OpenGL {
 
-void BigImageWithMatrix::Translate(float x, float y, float z, bool record, Geometry::Geometry*)
+void BigImageWithMatrix::Translate(float x, float y, float z)
 {
-    if (record) {
+    {
         Geometry::HistoryStepScope scope(nullptr);
         History::HistorySet* set = scope.Get();
         set->AddCommand(new Geometry::HistoryCommandBigImageWithMatrix(set, this));
     }
+    TranslateUnrecorded(x, y, z);
+}
+
+void BigImageWithMatrix::TranslateUnrecorded(float x, float y, float z)
+{
     Math::Matrix moved;
     moved.Translate(x, y, z);
     moved.Multiply(m_matrix);

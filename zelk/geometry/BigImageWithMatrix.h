@@ -4,10 +4,6 @@
 #include "zelk/math/Point.h"
 #include "zelk/opengl/BigImage.h"
 
-namespace Zelk::Geometry {
-class Geometry;
-}
-
 namespace Zelk::OpenGL {
 
 // A large picture with a placement the user moves with undo, drawn with an axes frame.
@@ -15,8 +11,10 @@ class BigImageWithMatrix : public BigImage {
 public:
     static constexpr float kAxisLength = 20.0f;
 
-    // The placement applies after the existing one. With record, one undo step restores it.
-    void Translate(float x, float y, float z, bool record, Geometry::Geometry* geometry);
+    // The placement applies after the existing one; one undo step restores it. Unrecorded for a
+    // drag's later moves, which the step of its first move covers.
+    void Translate(float x, float y, float z);
+    void TranslateUnrecorded(float x, float y, float z);
     // Tinted white at 60 % opacity, in the plane x = 0 moved by the placement.
     void Draw(float x, float y, float z, float angleX, bool linear);
     void DrawInPlaneYZ(float x, float y, float z, float angleX, bool linear) override

@@ -15,22 +15,16 @@ namespace {
 
 constexpr int kNothingSelected = 9999;
 
-} // namespace
-
-void ShowOnlySelectedTooth(Geometry& scene, bool only, bool record, History::HistorySet* set)
+// Records each object into set when there is one.
+void SwitchOnlySelectedTooth(Geometry& scene, bool only, History::HistorySet* set)
 {
-    std::unique_ptr<History::HistorySet> own;
-    if (record && !set) {
-        own = std::make_unique<History::HistorySet>();
-        set = own.get();
-    }
     const GeometryObject* selected = scene.GetSelectedGeometryObject();
     const int kept = selected ? selected->GetType() : -1;
     for (Moveable* item : scene.GetObjects()) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
             continue;
-        if (record)
+        if (set)
             set->AddCommand(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::Parameters, object));
         GeometryObjectParameters& p = object->GetObjectParameters();
         if (only) {
@@ -41,6 +35,31 @@ void ShowOnlySelectedTooth(Geometry& scene, bool only, bool record, History::His
             p.visible = p.savedVisible;
         }
     }
+}
+
+// Stored inside the caller's ParameterChange, which records and notifies.
+void SwitchBrackets(Geometry& scene, bool show)
+{
+    scene.SetBracketsShown(show);
+    scene.SetSelectedObjectType(kNothingSelected);
+}
+
+bool MayShowBrackets(const Geometry& scene)
+{
+    const int step = scene.GetContourStep();
+    return scene.HasSeparateTeeth() && !(step >= 1 && step <= 7);
+}
+
+} // namespace
+
+void ShowOnlySelectedTooth(Geometry& scene, bool only, History::HistorySet* set)
+{
+    std::unique_ptr<History::HistorySet> own;
+    if (!set) {
+        own = std::make_unique<History::HistorySet>();
+        set = own.get();
+    }
+    SwitchOnlySelectedTooth(scene, only, set);
     if (!own)
         return;
     History::HistoryManager::Instance().AddHistorySet(own.release());
@@ -48,19 +67,29 @@ void ShowOnlySelectedTooth(Geometry& scene, bool only, bool record, History::His
     scene.NotifyComponentsChanged();
 }
 
-void SetShowBrackets(Geometry& scene, bool show, bool record, History::HistorySet* set)
+void ShowOnlySelectedToothUnrecorded(Geometry& scene, bool only)
 {
-    const int step = scene.GetContourStep();
-    if (!scene.HasSeparateTeeth() || (step >= 1 && step <= 7))
+    SwitchOnlySelectedTooth(scene, only, nullptr);
+}
+
+void SetShowBrackets(Geometry& scene, bool show, History::HistorySet* set)
+{
+    if (!MayShowBrackets(scene))
         return;
     // The objects shown again and the switch are one step; the cleared selection is undone with it.
-    // Unrecorded, the switch is no undo step: what it records is thrown away.
+    ParameterChange change(scene, set);
+    ShowOnlySelectedTooth(scene, false, change.Set());
+    SwitchBrackets(scene, show);
+}
+
+void SetShowBracketsUnrecorded(Geometry& scene, bool show)
+{
+    if (!MayShowBrackets(scene))
+        return;
+    // What the switch records is thrown away.
     History::HistorySet notUndone;
-    ParameterChange change(scene, record ? set : &notUndone);
-    if (record)
-        ShowOnlySelectedTooth(scene, false, true, change.Set());
-    scene.SetBracketsShown(show);
-    scene.SetSelectedObjectType(kNothingSelected);
+    ParameterChange change(scene, &notUndone);
+    SwitchBrackets(scene, show);
 }
 
 } // namespace Zelk::Geometry::BracketDisplaySwitches

@@ -1251,8 +1251,10 @@ public:
     void DetectCollisionsOfObject(GeometryObject* tooth) override;
     void DetectCollisionsOfGroup(int groupId) override;
 
-    void MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep) override;
-    void MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep) override;
+    void MoveSelectedByMatrix(const Math::Matrix& m) override;
+    void MoveSelectedByMatrixUnrecorded(const Math::Matrix& m) override;
+    void MoveSelectedPivotByMatrix(const Math::Matrix& m) override;
+    void MoveSelectedPivotByMatrixUnrecorded(const Math::Matrix& m) override;
     void NudgeSelected(const Math::Matrix& view, float dx, float dy) override;
     void TransformSelectedFromPanel(const Math::Point& rotationAngles, const Math::Point& translation,
         bool localAxes) override;
@@ -1317,6 +1319,9 @@ private:
     int FindUnusedCode(int first, int last) const;
     // One more than the largest code in [first, last], first when there is none, -1 when full.
     int NextCodeInRange(int first, int last) const;
+    // The moves by matrix with their undo records in set; false when the selection may not move.
+    bool ApplyMatrixToSelected(const Math::Matrix& m, History::HistorySet& set);
+    void ApplyMatrixToSelectedPivot(const Math::Matrix& m, History::HistorySet& set);
 
     // Declaration order follows the construction order of the scene.
     WorkMode m_workMode = WorkMode::Default;
@@ -1434,7 +1439,7 @@ private:
     void ResetToothRecordsOfRemoved(int toothIndex, History::HistorySet* set);
     void TakeOutObjectWithUndo(Moveable* object, History::HistorySet* set);
     template <auto Field>
-    void SetAttachmentKindDisabled(bool value, int kind, bool ownStep);
+    void SetAttachmentKindDisabled(bool value, int kind);
     void SetArticulatorValue(float& field, float value);
     void SetArticulatorSample(int& field, int value);
     void MoveAxisStep(Math::Point& scenePoint, int axis, const Math::Vector& delta);
@@ -1839,12 +1844,18 @@ public:
     bool FinishSelectedImplantMovement() override;
     bool FinishSelectedImplantPivotMovement() override;
     bool FinishSelectedImplantRotation() override;
-    bool MoveSelectedImplant(
-        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, bool newUndoStep) override;
+    bool StartSelectedImplantMovement(
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value) override;
+    bool MoveSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value) override;
+    bool StartSelectedImplantPivotMovement(
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second) override;
     bool MoveSelectedImplantPivot(
-        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep) override;
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second) override;
+    // The rotation's drag steps, first and later as for the movement.
+    bool StartSelectedImplantRotation(const Math::Matrix& view, const Math::Point& screenPoint,
+        const Math::Vector& value, const Math::Vector& data);
     bool RotateSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value,
-        const Math::Vector& data, bool newUndoStep);
+        const Math::Vector& data);
     SceneImplant* GetSceneImplant(int index) const override;
 
     void SetSelectedImplantLeading() override;
@@ -1948,8 +1959,14 @@ private:
     void FinishSetupToothHandle();
     // The selected implant when the implant drag steps may act on it.
     Moveable* GetDraggableSelectedImplant() const;
-    bool StepSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, int pickMode, bool newUndoStep,
-        const std::function<void(Moveable&, const Math::Matrix&, History::HistorySet*)>& step);
+    // A drag step on the selected implant. The first grabs the handle under the point (pickMode as
+    // Moveable::PickAxis) and records step's changes as one undo step; a later one needs a held
+    // handle and gives step no set.
+    using ImplantStep = std::function<void(Moveable&, const Math::Matrix&, History::HistorySet*)>;
+    bool StartSelectedImplantStep(
+        const Math::Matrix& view, const Math::Point& screenPoint, int pickMode, const ImplantStep& step);
+    bool ContinueSelectedImplantStep(const Math::Matrix& view, const ImplantStep& step);
+    void NotifyImplantStepped();
 
 public:
     // ---- Tooth contours, retained objects, before-set-up lengths (GeometryToothContours.cpp)

@@ -35,14 +35,16 @@ bool AddPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>&
     const Math::GeometryObjectPoint& point, History::HistorySet* set);
 // Stores point index 0..2 and shows the plane; no undo. Other indices are ignored.
 void SetPoint(Geometry& scene, Measurements::CustomPlane& plane, int index, const Math::GeometryObjectPoint& point);
-// A drag of a defining point: SetPoint, after an undo step when asked.
+// The first move of a drag of a defining point: an undo step, then SetPoint (a later move is SetPoint).
 void MovePoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int index,
-    const Math::GeometryObjectPoint& point, bool recordUndo);
+    const Math::GeometryObjectPoint& point);
 // Index of the first defining point on a visible object whose screen position (x, y only) lies within
-// 0.01 of the cursor; -1 when none or the plane is hidden. A hit starts an undo step when asked, so a
-// drag that follows is undone as one.
+// 0.01 of the cursor; -1 when none or the plane is hidden.
 int PickPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, float x, float y,
-    const Math::Matrix& view, bool recordUndo);
+    const Math::Matrix& view);
+// PickPoint for a press: a hit starts an undo step, so the drag that follows is undone as one.
+int GrabPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, float x, float y,
+    const Math::Matrix& view);
 void SetVisible(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, bool visible);
 void SetName(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, const std::wstring& name);
 // Without a set the change is one undo step of its own and the lists and views are refreshed.

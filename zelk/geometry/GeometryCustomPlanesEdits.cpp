@@ -92,22 +92,27 @@ void SetPoint(Geometry& scene, Measurements::CustomPlane& plane, int index, cons
 }
 
 void MovePoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int index,
-    const Math::GeometryObjectPoint& point, bool recordUndo)
+    const Math::GeometryObjectPoint& point)
 {
     if (!plane || index < 0 || index > 2)
         return;
-    if (recordUndo)
-        Record(scene, plane, nullptr);
+    Record(scene, plane, nullptr);
     SetPoint(scene, *plane, index, point);
 }
 
 int PickPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, float x, float y,
-    const Math::Matrix& view, bool recordUndo)
+    const Math::Matrix& view)
 {
     if (!plane || !plane->visible)
         return -1;
-    const int picked = GeometryMeasurements::FindPointNear(scene, plane->points, 3, x, y, view);
-    if (picked >= 0 && recordUndo)
+    return GeometryMeasurements::FindPointNear(scene, plane->points, 3, x, y, view);
+}
+
+int GrabPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, float x, float y,
+    const Math::Matrix& view)
+{
+    const int picked = PickPoint(scene, plane, x, y, view);
+    if (picked >= 0)
         Record(scene, plane, nullptr);
     return picked;
 }

@@ -368,9 +368,12 @@ void Geometry::CompleteObjectDragStep(GeometryObject* object, std::unique_ptr<Hi
     if (IsMandibleModel(type)) {
         // The gum's influence tables were made for the mandible where it was.
         ClearSoftTissueMovementData(*this);
+    } else if (first) {
+        UpdateSoftTissueMovement(
+            *this, GeometryObjectTypes::IsUpperJawType(type), GeometryObjectTypes::IsLowerJawType(type), set.get());
     } else {
-        UpdateSoftTissueMovement(*this, GeometryObjectTypes::IsUpperJawType(type),
-            GeometryObjectTypes::IsLowerJawType(type), set.get(), first);
+        UpdateSoftTissueMovementUnrecorded(
+            *this, GeometryObjectTypes::IsUpperJawType(type), GeometryObjectTypes::IsLowerJawType(type));
     }
     if (set)
         AddParametersToHistory(set.get());
@@ -390,7 +393,10 @@ void Geometry::CompleteGroupDragStep(Moveable* group, std::unique_ptr<History::H
     // Only the first step of a drag opens a set, and only it records the gum.
     bool upper = false, lower = false;
     GetJawsPresent(*this, upper, lower);
-    UpdateSoftTissueMovement(*this, upper, lower, set.get(), set != nullptr);
+    if (set)
+        UpdateSoftTissueMovement(*this, upper, lower, set.get());
+    else
+        UpdateSoftTissueMovementUnrecorded(*this, upper, lower);
     DropOcclusionDisplay(set.get());
     if (set) {
         AddParametersToHistory(set.get());

@@ -68,13 +68,13 @@ bool MoveDraggedPointTo(Geometry& scene, int kind, int dragged, const Math::Geom
     switch (kind) {
     case kMeasurementPointDrag:
         if (const MeasurementPtr m = MeasurementAt(scene.GetMeasurements(), item); m && measuring) {
-            GeometryMeasurements::MovePoint(scene, m, point, to, false);
+            GeometryMeasurements::SetPoint(scene, m, point, to);
             return true;
         }
         return false;
     case kCustomPlanePointDrag:
         if (const auto plane = MeasurementAt(scene.GetCustomPlanes(), item); plane && measuring) {
-            GeometryCustomPlanes::MovePoint(scene, plane, point, to, false);
+            GeometryCustomPlanes::SetPoint(scene, *plane, point, to);
             return true;
         }
         return false;
@@ -95,7 +95,7 @@ bool MoveDraggedPointTo(Geometry& scene, int kind, int dragged, const Math::Geom
         const auto found = table.find(item);
         if (!scene.IsToolOn(SceneTool::AnalysisPicking) || found == table.end() || !found->second)
             return false;
-        GeometryMeasurements::MovePoint(scene, found->second, point, to, false);
+        GeometryMeasurements::SetPoint(scene, found->second, point, to);
         return true;
     }
     case kSymetryPointDrag:
@@ -141,7 +141,8 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
     if (IsToolOn(SceneTool::MeasurementHandles)) {
         const MeasurementPtr measurement = MeasurementAt(m_measurements, measurementIndex);
         if (measurement && (IsToolOn(SceneTool::MeasurementEditing) || IsOverjetOrOverbite(*measurement))) {
-            const int point = GeometryMeasurements::PickPoint(*this, measurement, x, y, view, grab);
+            const int point = grab ? GeometryMeasurements::GrabPoint(*this, measurement, x, y, view)
+                                   : GeometryMeasurements::PickPoint(*this, measurement, x, y, view);
             if (point >= 0)
                 return take(kMeasurementPointDrag, measurementIndex, point);
         }
@@ -149,8 +150,9 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
     if (IsToolOn(SceneTool::MeasurementEditing)) {
         const int planeIndex = m_parameters.selectedPlane;
         if (planeIndex >= 0 && static_cast<std::size_t>(planeIndex) < m_customPlanes.size()) {
-            const int point = GeometryCustomPlanes::PickPoint(
-                *this, m_customPlanes[static_cast<std::size_t>(planeIndex)], x, y, view, grab);
+            const auto& plane = m_customPlanes[static_cast<std::size_t>(planeIndex)];
+            const int point = grab ? GeometryCustomPlanes::GrabPoint(*this, plane, x, y, view)
+                                   : GeometryCustomPlanes::PickPoint(*this, plane, x, y, view);
             if (point >= 0)
                 return take(kCustomPlanePointDrag, planeIndex, point);
         }
@@ -161,24 +163,28 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
         const auto found = m_toothMeasurements.find(id);
         if (id >= 0 && found != m_toothMeasurements.end()
             && m_parameters.currentAnalysis->UsesToothMeasurement(static_cast<unsigned>(id))) {
-            const int point = GeometryMeasurements::PickPoint(*this, found->second, x, y, view, grab);
+            const int point = grab ? GeometryMeasurements::GrabPoint(*this, found->second, x, y, view)
+                                   : GeometryMeasurements::PickPoint(*this, found->second, x, y, view);
             if (point >= 0)
                 return take(kToothMeasurementPointDrag, id, point);
         }
         if (dynamic_cast<const Measurements::SymetryAnalyse*>(m_parameters.currentAnalysis)) {
-            const int point = SymetryEdits::PickPoint(*this, x, y, view, grab);
+            const int point
+                = grab ? SymetryEdits::GrabPoint(*this, x, y, view) : SymetryEdits::PickPoint(*this, x, y, view);
             if (point >= 0)
                 return take(kSymetryPointDrag, 0, point);
         }
     }
     if (IsToolOn(SceneTool::GuideLines)) {
         for (std::size_t i = 0; i < m_guideLines.size(); ++i) {
-            const int point = GeometryGuideLines::PickPoint(*this, m_guideLines[i], x, y, view, grab);
+            const int point = grab ? GeometryGuideLines::GrabPoint(*this, m_guideLines[i], x, y, view)
+                                   : GeometryGuideLines::PickPoint(*this, m_guideLines[i], x, y, view);
             if (point >= 0)
                 return take(kGuideLinePointDrag, static_cast<int>(i), point);
         }
         if (IsToolOn(SceneTool::MacroPoints)) {
-            const int point = GeometryMacroPrograms::PickPoint(*this, x, y, view, grab);
+            const int point = grab ? GeometryMacroPrograms::GrabPoint(*this, x, y, view)
+                                   : GeometryMacroPrograms::PickPoint(*this, x, y, view);
             if (point >= 0)
                 return take(kMacroPointDrag, 0, point);
         }

@@ -144,12 +144,17 @@ bool GetDefiningPoint(const Geometry& scene, const Measurements::GuideLine& line
     return true;
 }
 
-int PickPoint(Geometry& scene, const GuideLinePtr& line, float x, float y, const Math::Matrix& view, bool recordUndo)
+int PickPoint(Geometry& scene, const GuideLinePtr& line, float x, float y, const Math::Matrix& view)
 {
     if (!line || !line->visible)
         return -1;
-    const int picked = GeometryMeasurements::FindPointNear(scene, line->points, 2, x, y, view);
-    if (picked >= 0 && recordUndo)
+    return GeometryMeasurements::FindPointNear(scene, line->points, 2, x, y, view);
+}
+
+int GrabPoint(Geometry& scene, const GuideLinePtr& line, float x, float y, const Math::Matrix& view)
+{
+    const int picked = PickPoint(scene, line, x, y, view);
+    if (picked >= 0)
         Record(scene, line, nullptr);
     return picked;
 }

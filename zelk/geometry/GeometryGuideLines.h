@@ -37,9 +37,10 @@ void SetName(Geometry& scene, const GuideLinePtr& line, const std::wstring& name
 // World position of a defined point 0 or 1.
 bool GetDefiningPoint(const Geometry& scene, const Measurements::GuideLine& line, int index, Math::Point& out);
 // Index of the defined point on a visible object whose screen position (x, y only) lies within 0.01
-// of the cursor, or -1. A hit starts an undo step when asked, so the drag that follows is undone
-// as one.
-int PickPoint(Geometry& scene, const GuideLinePtr& line, float x, float y, const Math::Matrix& view, bool recordUndo);
+// of the cursor, or -1.
+int PickPoint(Geometry& scene, const GuideLinePtr& line, float x, float y, const Math::Matrix& view);
+// PickPoint for a press: a hit starts an undo step, so the drag that follows is undone as one.
+int GrabPoint(Geometry& scene, const GuideLinePtr& line, float x, float y, const Math::Matrix& view);
 // A point on the drawn line (its points extended by 50 mm each way) under the cursor, nearer than
 // depth: depth and out take it (out on no object). False when the line is hidden, incomplete, on
 // hidden objects only, off the cursor or behind depth; then nothing changes.

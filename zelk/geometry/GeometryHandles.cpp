@@ -270,7 +270,10 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
         const float dx = m_handle.axis == 1 ? delta.x : 0.0f;
         const float dy = m_handle.axis == 2 ? delta.y : 0.0f;
         const float dz = m_handle.axis == 4 ? delta.z : 0.0f;
-        GetSliceFrame(index).Translate(dx, dy, dz, firstMove, this);
+        if (firstMove)
+            GetSliceFrame(index).Translate(dx, dy, dz);
+        else
+            GetSliceFrame(index).TranslateUnrecorded(dx, dy, dz);
         break;
     }
     default:

@@ -154,59 +154,91 @@ bool Geometry::FinishSelectedImplantRotation()
     return FinishAxisDrag(GetDraggableSelectedImplant(), &Moveable::RotationFinished);
 }
 
-bool Geometry::StepSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, int pickMode,
-    bool newUndoStep, const std::function<void(Moveable&, const Math::Matrix&, History::HistorySet*)>& step)
+bool Geometry::StartSelectedImplantStep(
+    const Math::Matrix& view, const Math::Point& screenPoint, int pickMode, const ImplantStep& step)
 {
     Moveable* implant = GetDraggableSelectedImplant();
     if (!implant)
         return false;
     const Math::Matrix working = Product(view, m_parameters.globalMatrix);
-    std::unique_ptr<History::HistorySet> set;
-    if (newUndoStep) {
-        if (implant->PickAxis(working, screenPoint, pickMode) == 0)
-            return false;
-        set = std::make_unique<History::HistorySet>();
-    } else if (implant->GetSelectedAxis() == 0) {
+    if (implant->PickAxis(working, screenPoint, pickMode) == 0)
         return false;
-    }
+    auto set = std::make_unique<History::HistorySet>();
     step(*implant, working, set.get());
-    if (set) {
-        AddParametersToHistory(set.get());
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-    }
-    NotifyComponentsChanged();
-    NotifyRepaint();
-    NotifyModified();
+    AddParametersToHistory(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyImplantStepped();
     return true;
 }
 
-bool Geometry::MoveSelectedImplant(
-    const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, bool newUndoStep)
+bool Geometry::ContinueSelectedImplantStep(const Math::Matrix& view, const ImplantStep& step)
 {
-    return StepSelectedImplant(view, screenPoint, 0, newUndoStep,
+    Moveable* implant = GetDraggableSelectedImplant();
+    if (!implant || implant->GetSelectedAxis() == 0)
+        return false;
+    step(*implant, Product(view, m_parameters.globalMatrix), nullptr);
+    NotifyImplantStepped();
+    return true;
+}
+
+void Geometry::NotifyImplantStepped()
+{
+    NotifyComponentsChanged();
+    NotifyRepaint();
+    NotifyModified();
+}
+
+bool Geometry::StartSelectedImplantMovement(
+    const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value)
+{
+    return StartSelectedImplantStep(view, screenPoint, 0,
         [&](Moveable& implant, const Math::Matrix& working, History::HistorySet* set) {
-            implant.MoveInLocalSpace(working, screenPoint, value, newUndoStep, set, false);
+            implant.MoveInLocalSpace(working, screenPoint, value, true, set, false);
+        });
+}
+
+bool Geometry::MoveSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value)
+{
+    return ContinueSelectedImplantStep(view, [&](Moveable& implant, const Math::Matrix& working, History::HistorySet*) {
+        implant.MoveInLocalSpace(working, screenPoint, value, false, nullptr, false);
+    });
+}
+
+bool Geometry::StartSelectedImplantPivotMovement(
+    const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second)
+{
+    return StartSelectedImplantStep(
+        view, screenPoint, 0, [&](Moveable& implant, const Math::Matrix& working, History::HistorySet*) {
+            // The pivot step keeps its own undo record.
+            if (auto* own = dynamic_cast<SceneImplant*>(&implant))
+                own->MovePivot(working, screenPoint, second, true);
         });
 }
 
 bool Geometry::MoveSelectedImplantPivot(
-    const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep)
+    const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second)
 {
-    return StepSelectedImplant(view, screenPoint, 0, newUndoStep,
-        [&](Moveable& implant, const Math::Matrix& working, History::HistorySet*) {
-            // The pivot step keeps its own undo record.
-            if (auto* own = dynamic_cast<SceneImplant*>(&implant))
-                own->MovePivot(working, screenPoint, second, newUndoStep);
+    return ContinueSelectedImplantStep(view, [&](Moveable& implant, const Math::Matrix& working, History::HistorySet*) {
+        if (auto* own = dynamic_cast<SceneImplant*>(&implant))
+            own->MovePivot(working, screenPoint, second, false);
+    });
+}
+
+bool Geometry::StartSelectedImplantRotation(
+    const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, const Math::Vector& data)
+{
+    return StartSelectedImplantStep(view, screenPoint, 1,
+        [&](Moveable& implant, const Math::Matrix& working, History::HistorySet* set) {
+            implant.RotateInLocalSpace(working, screenPoint, value, data, true, set, false);
         });
 }
 
-bool Geometry::RotateSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint,
-    const Math::Vector& value, const Math::Vector& data, bool newUndoStep)
+bool Geometry::RotateSelectedImplant(
+    const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, const Math::Vector& data)
 {
-    return StepSelectedImplant(view, screenPoint, 1, newUndoStep,
-        [&](Moveable& implant, const Math::Matrix& working, History::HistorySet* set) {
-            implant.RotateInLocalSpace(working, screenPoint, value, data, newUndoStep, set, false);
-        });
+    return ContinueSelectedImplantStep(view, [&](Moveable& implant, const Math::Matrix& working, History::HistorySet*) {
+        implant.RotateInLocalSpace(working, screenPoint, value, data, false, nullptr, false);
+    });
 }
 
 void Geometry::SetSelectedImplantLeading()

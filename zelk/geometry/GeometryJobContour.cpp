@@ -32,7 +32,7 @@ GeometryJobContour::GeometryJobContour(Geometry* scene) : GeometryJob(scene) { }
 GeometryJobContour::~GeometryJobContour() = default;
 
 void GeometryJobContour::SetParameters(bool searchContours, bool cutTeeth, bool addCones, bool manualContour,
-    bool analyse, bool fromMeasurementPoints, bool contourAllTeeth, History::HistorySet* set, bool handOverHistory)
+    bool analyse, bool fromMeasurementPoints, bool contourAllTeeth, History::HistorySet* set)
 {
     m_searchContours = searchContours;
     m_cutTeeth = cutTeeth;
@@ -41,7 +41,6 @@ void GeometryJobContour::SetParameters(bool searchContours, bool cutTeeth, bool 
     m_analyse = analyse;
     m_fromMeasurementPoints = fromMeasurementPoints;
     m_contourAllTeeth = contourAllTeeth;
-    m_handOverHistory = handOverHistory;
     if (set) {
         m_ownSet.reset();
         m_set = set;
@@ -187,7 +186,7 @@ void GeometryJobContour::Finish(bool result)
     GetScene()->ValidateSelection(m_set);
     if (!m_ownSet)
         return;
-    if (m_handOverHistory && !m_ownSet->IsEmpty())
+    if (!m_ownSet->IsEmpty())
         History::HistoryManager::Instance().AddHistorySet(m_ownSet.release());
     m_ownSet.reset();
     m_set = nullptr;

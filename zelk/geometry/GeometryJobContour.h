@@ -33,10 +33,10 @@ public:
     explicit GeometryJobContour(Geometry* scene);
     ~GeometryJobContour() override;
 
-    // With a null set the job makes its own, handed to the history manager on success when
-    // handOverHistory is set (and dropped otherwise); a caller's set stays the caller's.
+    // With a null set the job makes its own, handed to the history manager on success; a caller's
+    // set stays the caller's (a run that keeps no step gives a set it drops).
     void SetParameters(bool searchContours, bool cutTeeth, bool addCones, bool manualContour, bool analyse,
-        bool fromMeasurementPoints, bool contourAllTeeth, History::HistorySet* set, bool handOverHistory);
+        bool fromMeasurementPoints, bool contourAllTeeth, History::HistorySet* set);
 
     // The teeth that could not be cut out: display names and indices 0 to 31, in the same order.
     const std::vector<std::wstring>& GetFailedToothNames() const { return m_failedToothNames; }
@@ -162,7 +162,6 @@ private:
     int m_crownsClicked = 0;
     int m_crownsCut = 0;
     std::mutex m_progressMutex;
-    bool m_handOverHistory = false;
     bool m_cutTeeth = false;
     bool m_addCones = false;
     bool m_searchContours = false;

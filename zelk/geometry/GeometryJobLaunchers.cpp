@@ -64,10 +64,16 @@ bool CalculateRequiredSteps(Geometry& scene)
 
 bool RunModelAnalysis(Geometry& scene)
 {
-    GeometryJobContour job(&scene);
-    job.SetParameters(false, false, false, false, true, false, false, nullptr, false);
-    job.Run(scene.GetProgress(), Translated("Analysing model..."));
-    if (job.GetResult()) {
+    bool analysed = false;
+    {
+        // The analysis keeps no undo step: its set only takes back a failed run, and goes with it.
+        History::HistorySet notUndone;
+        GeometryJobContour job(&scene);
+        job.SetParameters(false, false, false, false, true, false, false, &notUndone);
+        job.Run(scene.GetProgress(), Translated("Analysing model..."));
+        analysed = job.GetResult();
+    }
+    if (analysed) {
         scene.SetModelState(1, nullptr);
         return true;
     }

@@ -234,10 +234,16 @@ bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
     return measurement && GeometryMeasurements::AddPoint(scene, measurement, point, nullptr);
 }
 
-int PickPoint(Geometry& scene, float x, float y, const Math::Matrix& view, bool recordUndo)
+int PickPoint(Geometry& scene, float x, float y, const Math::Matrix& view)
 {
     auto measurement = GetCurrentMacroMeasurement(scene);
-    return measurement ? GeometryMeasurements::PickPoint(scene, measurement, x, y, view, recordUndo) : -1;
+    return measurement ? GeometryMeasurements::PickPoint(scene, measurement, x, y, view) : -1;
+}
+
+int GrabPoint(Geometry& scene, float x, float y, const Math::Matrix& view)
+{
+    auto measurement = GetCurrentMacroMeasurement(scene);
+    return measurement ? GeometryMeasurements::GrabPoint(scene, measurement, x, y, view) : -1;
 }
 
 void MovePoint(Geometry& scene, int index, const Math::GeometryObjectPoint& point)

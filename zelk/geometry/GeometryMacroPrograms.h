@@ -55,7 +55,9 @@ void ClearMacroProgramItemMeasurementPoints(Geometry& scene);
 
 // Picks of the macro-point tool go to the current measurement; false / -1 without one.
 bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
-int PickPoint(Geometry& scene, float x, float y, const Math::Matrix& view, bool recordUndo);
+int PickPoint(Geometry& scene, float x, float y, const Math::Matrix& view);
+// PickPoint for a press: a hit starts an undo step, as GeometryMeasurements::GrabPoint.
+int GrabPoint(Geometry& scene, float x, float y, const Math::Matrix& view);
 void MovePoint(Geometry& scene, int index, const Math::GeometryObjectPoint& point);
 // The measurements of the current program, the current item's highlighted. GUI thread, context
 // current.

@@ -263,13 +263,11 @@ void SetPoint(Geometry& scene, const MeasurementPtr& measurement, int index, con
     NotifyAll(scene, *measurement);
 }
 
-void MovePoint(Geometry& scene, const MeasurementPtr& measurement, int index, const Math::GeometryObjectPoint& point,
-    bool recordUndo)
+void MovePoint(Geometry& scene, const MeasurementPtr& measurement, int index, const Math::GeometryObjectPoint& point)
 {
     if (!measurement || !IsPointIndex(*measurement, index))
         return;
-    if (recordUndo)
-        Record(scene, measurement, nullptr);
+    Record(scene, measurement, nullptr);
     SetPoint(scene, measurement, index, point);
 }
 
@@ -291,14 +289,18 @@ int FindPointNear(const Geometry& scene, const Measurements::MeasurementPoint* p
     return -1;
 }
 
-int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view,
-    bool recordUndo)
+int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view)
 {
     if (!measurement || !measurement->IsVisible())
         return -1;
     const auto& points = measurement->GetPoints();
-    const int picked = FindPointNear(scene, points.data(), points.size(), x, y, view);
-    if (picked >= 0 && recordUndo)
+    return FindPointNear(scene, points.data(), points.size(), x, y, view);
+}
+
+int GrabPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view)
+{
+    const int picked = PickPoint(scene, measurement, x, y, view);
+    if (picked >= 0)
         Record(scene, measurement, nullptr);
     return picked;
 }

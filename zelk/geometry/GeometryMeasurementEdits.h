@@ -50,19 +50,18 @@ void ResetPoints(Geometry& scene, const MeasurementPtr& measurement, History::Hi
 // Stores a point and shows the measurement; no undo. An occlusion measurement takes the point as its
 // start and searches the opposite point again.
 void SetPoint(Geometry& scene, const MeasurementPtr& measurement, int index, const Math::GeometryObjectPoint& point);
-// A drag of a point: SetPoint, after an undo step when asked.
-void MovePoint(Geometry& scene, const MeasurementPtr& measurement, int index, const Math::GeometryObjectPoint& point,
-    bool recordUndo);
-// Index of the first picked point on a visible object whose screen position (x, y only) lies within
-// 0.01 of the cursor; -1 when none or the measurement is hidden. A hit starts an undo step when asked,
-// so the drag that follows is undone as one.
+// The first move of a drag of a point: an undo step, then SetPoint (a later move is SetPoint).
+void MovePoint(Geometry& scene, const MeasurementPtr& measurement, int index, const Math::GeometryObjectPoint& point);
 // The first of count points that is defined, on a shown object and drawn within 0.01 of (x, y) in
 // the view's screen coordinates; -1 when none is. Measurements, custom planes and guide lines pick
 // their points by it.
 int FindPointNear(const Geometry& scene, const Measurements::MeasurementPoint* points, std::size_t count, float x,
     float y, const Math::Matrix& view);
-int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view,
-    bool recordUndo);
+// Index of the first picked point on a visible object whose screen position (x, y only) lies within
+// 0.01 of the cursor; -1 when none or the measurement is hidden.
+int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view);
+// PickPoint for a press: a hit starts an undo step, so the drag that follows is undone as one.
+int GrabPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view);
 // Offers a picked point: the next missing point takes it, a complete measurement starts over with
 // it, a one-point measurement replaces its point, a polyline appends it. The first point of an
 // overjet or overbite also cuts the scene across the jaw through the point's world position and

@@ -30,47 +30,61 @@ Math::Matrix ToItemSpace(const Math::Matrix& global, const Math::Matrix& m)
 
 } // namespace
 
-void Geometry::MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep)
+bool Geometry::ApplyMatrixToSelected(const Math::Matrix& m, History::HistorySet& set)
 {
     GeometryObject* object
         = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
     Moveable* group = object ? nullptr : GetGeometryGroupByID(m_parameters.selectedGroupId);
     Moveable* item = object ? static_cast<Moveable*>(object) : group;
     if (IsItemMovementBlocked(item) || !IsEditingAllowed())
-        return;
+        return false;
     const Math::Matrix local = ToItemSpace(m_parameters.globalMatrix, m);
-    auto set = std::make_unique<History::HistorySet>();
     if (object) {
         if (IsMandibleModel(object->GetType())) {
             for (Moveable* listed : m_objects)
                 if (auto* lower = dynamic_cast<GeometryObject*>(listed);
                     lower && GeometryObjectTypes::IsLowerJawType(lower->GetType()))
-                    lower->ApplyMatrix(local, set.get());
+                    lower->ApplyMatrix(local, &set);
         } else {
-            object->ApplyMatrix(local, set.get());
+            object->ApplyMatrix(local, &set);
         }
     } else {
         for (Moveable* listed : m_objects)
             if (auto* member = dynamic_cast<GeometryObject*>(listed);
                 member && GetOutermostGroup(member) == group)
-                member->ApplyMatrix(local, set.get());
-        group->AddToHistory(set.get());
+                member->ApplyMatrix(local, &set);
+        group->AddToHistory(&set);
         MoveableParameters& p = group->GetMoveableParameters();
         p.points[p.currentPoint] = p.GetPivot() * local;
     }
-    if (newUndoStep) {
-        AddParametersToHistory(set.get());
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-    }
+    return true;
+}
+
+void Geometry::MoveSelectedByMatrix(const Math::Matrix& m)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    if (!ApplyMatrixToSelected(m, *set))
+        return;
+    AddParametersToHistory(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
     ClearContactLabelPositions();
     NotifyComponentsChanged();
     NotifyRepaint();
 }
 
-void Geometry::MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep)
+void Geometry::MoveSelectedByMatrixUnrecorded(const Math::Matrix& m)
+{
+    History::HistorySet notUndone;
+    if (!ApplyMatrixToSelected(m, notUndone))
+        return;
+    ClearContactLabelPositions();
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::ApplyMatrixToSelectedPivot(const Math::Matrix& m, History::HistorySet& set)
 {
     const Math::Matrix local = ToItemSpace(m_parameters.globalMatrix, m);
-    auto set = std::make_unique<History::HistorySet>();
     GeometryObject* object
         = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
     if (object) {
@@ -78,17 +92,30 @@ void Geometry::MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep
             for (Moveable* listed : m_objects)
                 if (auto* lower = dynamic_cast<GeometryObject*>(listed);
                     lower && GeometryObjectTypes::IsLowerJawType(lower->GetType()))
-                    lower->ApplyMatrixToPivot(local, set.get());
+                    lower->ApplyMatrixToPivot(local, &set);
         } else {
-            object->ApplyMatrixToPivot(local, set.get());
+            object->ApplyMatrixToPivot(local, &set);
         }
     } else if (Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId)) {
-        group->AddToHistory(set.get());
+        group->AddToHistory(&set);
         MoveableParameters& p = group->GetMoveableParameters();
         p.points[p.currentPoint] = p.GetPivot() * local;
     }
-    if (newUndoStep)
-        History::HistoryManager::Instance().AddHistorySet(set.release());
+}
+
+void Geometry::MoveSelectedPivotByMatrix(const Math::Matrix& m)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    ApplyMatrixToSelectedPivot(m, *set);
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::MoveSelectedPivotByMatrixUnrecorded(const Math::Matrix& m)
+{
+    History::HistorySet notUndone;
+    ApplyMatrixToSelectedPivot(m, notUndone);
     NotifyComponentsChanged();
     NotifyRepaint();
 }
@@ -106,7 +133,10 @@ void Geometry::NudgeSelected(const Math::Matrix& view, float dx, float dy)
     // A press continues the step of the previous press while nothing else was recorded since.
     const bool newStep = m_nudgeStepId == 0 || !history.LastUndoSetHasID(m_nudgeStepId);
     const int before = history.GetUndoCount();
-    MoveSelectedByMatrix(shift, newStep);
+    if (newStep)
+        MoveSelectedByMatrix(shift);
+    else
+        MoveSelectedByMatrixUnrecorded(shift);
     if (newStep && history.GetUndoCount() != before)
         m_nudgeStepId = history.GetLastUndoID();
 }
@@ -149,7 +179,7 @@ void Geometry::TransformSelectedFromPanel(
         // otherwise, as for a group.
         object->ApplyMatrix(localAxes ? aboutPivot(object->GetPivot(), r) : placeAt(*object), set.get());
         UpdateSoftTissueMovement(*this, GeometryObjectTypes::IsUpperJawType(object->GetType()),
-            GeometryObjectTypes::IsLowerJawType(object->GetType()), set.get(), true);
+            GeometryObjectTypes::IsLowerJawType(object->GetType()), set.get());
     } else if (group) {
         for (Moveable* listed : m_objects) {
             if (auto* member = dynamic_cast<GeometryObject*>(listed);
@@ -159,7 +189,7 @@ void Geometry::TransformSelectedFromPanel(
         }
         bool upper = false, lower = false;
         GetJawsPresent(*this, upper, lower);
-        UpdateSoftTissueMovement(*this, upper, lower, set.get(), true);
+        UpdateSoftTissueMovement(*this, upper, lower, set.get());
     }
     if (object || group) {
         AddParametersToHistory(set.get());

@@ -193,8 +193,11 @@ bool RunContourJob(Geometry& scene, const JobOptions& o, History::HistorySet* se
     std::vector<ToothCutFailure>* cutFailures = nullptr, std::vector<ToothCutFailure>* crownDefects = nullptr,
     CrownCounts* counts = nullptr)
 {
+    // Uncommitted without a set, the run keeps no undo step: its set only takes back a failed run.
+    History::HistorySet notUndone;
     GeometryJobContour job(&scene);
-    job.SetParameters(o.search, o.clip, o.cones, o.currentTooth, false, o.withoutContours, o.allTeeth, set, commit);
+    job.SetParameters(o.search, o.clip, o.cones, o.currentTooth, false, o.withoutContours, o.allTeeth,
+        set || commit ? set : &notUndone);
     job.Run(scene.GetProgress(), Translated(message));
     if (crownStepFailures)
         *crownStepFailures = JoinNames(job.GetCrownStepFailedToothNames());

@@ -90,12 +90,14 @@ void Geometry::SetCollisionDetection(bool on)
 }
 
 template <auto Field>
-void Geometry::SetAttachmentKindDisabled(bool value, int kind, bool ownStep)
+void Geometry::SetAttachmentKindDisabled(bool value, int kind)
 {
     if (m_parameters.*Field == value)
         return;
+    // Negative attachments (kind 2) recess their tooth: the tooth made opaque again joins their step.
+    const bool recess = kind == 2;
     HistoryStepScope scope(nullptr);
-    History::HistorySet* set = ownStep ? scope.Get() : nullptr;
+    History::HistorySet* set = recess ? scope.Get() : nullptr;
     AddParametersToHistory(set);
     {
         // Recorded above; notified below.
@@ -109,7 +111,7 @@ void Geometry::SetAttachmentKindDisabled(bool value, int kind, bool ownStep)
             SetSelectionIsObject(false);
             // A hidden negative attachment must not leave its tooth see-through.
             GeometryObject* tooth = selected->GetObjectParameters().attachmentTooth;
-            if (ownStep && tooth && tooth->GetObjectParameters().color.a != 1.0f) {
+            if (recess && tooth && tooth->GetObjectParameters().color.a != 1.0f) {
                 tooth->AddToHistory(set);
                 tooth->GetObjectParameters().color.a = 1.0f;
             }
@@ -120,17 +122,17 @@ void Geometry::SetAttachmentKindDisabled(bool value, int kind, bool ownStep)
 
 void Geometry::SetAttachmentsDisabled(bool disabled)
 {
-    SetAttachmentKindDisabled<&GeometryParameters::attachmentsDisabled>(disabled, 1, false);
+    SetAttachmentKindDisabled<&GeometryParameters::attachmentsDisabled>(disabled, 1);
 }
 
 void Geometry::SetNegativeAttachmentsDisabled(bool disabled)
 {
-    SetAttachmentKindDisabled<&GeometryParameters::negativeAttachmentsDisabled>(disabled, 2, true);
+    SetAttachmentKindDisabled<&GeometryParameters::negativeAttachmentsDisabled>(disabled, 2);
 }
 
 void Geometry::SetOtherAttachmentsDisabled(bool disabled)
 {
-    SetAttachmentKindDisabled<&GeometryParameters::otherAttachmentsDisabled>(disabled, 3, false);
+    SetAttachmentKindDisabled<&GeometryParameters::otherAttachmentsDisabled>(disabled, 3);
 }
 
 void Geometry::SetConeSize(int size)

@@ -248,7 +248,7 @@ void Geometry::ApplyTemporaryLayout()
             SetOwnerMatrix(attachment, stage, placed, &set);
     }
     SetFinalMatrixID(stage, &set);
-    UpdateSoftTissueMovement(*this, true, true, &set, true);
+    UpdateSoftTissueMovement(*this, true, true, &set);
     // The set goes out of scope unhanded: its commands are discarded.
     m_setupStepState.translationStep = 1000;
     NotifyComponentsChanged();

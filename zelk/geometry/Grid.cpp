@@ -85,18 +85,26 @@ void Grid::NotifyChanged()
     m_geometry->NotifyModified();
 }
 
-void Grid::SetPosition(const Math::Point& position, bool addToHistory)
+void Grid::SetPosition(const Math::Point& position)
 {
-    if (addToHistory)
-        Record();
+    Record();
+    SetPositionUnrecorded(position);
+}
+
+void Grid::SetPositionUnrecorded(const Math::Point& position)
+{
     m_parameters.position = position;
     NotifyChanged();
 }
 
-void Grid::SetRotation(const Math::Vector& degrees, bool addToHistory)
+void Grid::SetRotation(const Math::Vector& degrees)
 {
-    if (addToHistory)
-        Record();
+    Record();
+    SetRotationUnrecorded(degrees);
+}
+
+void Grid::SetRotationUnrecorded(const Math::Vector& degrees)
+{
     m_parameters.rotation = degrees;
     NotifyChanged();
 }

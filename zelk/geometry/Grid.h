@@ -21,9 +21,12 @@ public:
 
     // Takes the values from the settings again; no undo, no notification.
     void ReloadFromSettings();
-    // With addToHistory the old values become an undo step of their own first.
-    void SetPosition(const Math::Point& position, bool addToHistory);
-    void SetRotation(const Math::Vector& degrees, bool addToHistory);
+    // The old values become an undo step of their own first; the Unrecorded ones keep no step (the
+    // settings dialog's defaults).
+    void SetPosition(const Math::Point& position);
+    void SetPositionUnrecorded(const Math::Point& position);
+    void SetRotation(const Math::Vector& degrees);
+    void SetRotationUnrecorded(const Math::Vector& degrees);
     // No undo; nothing happens for an unchanged value.
     void SetShowXY(bool show);
     void SetShowYZ(bool show);

@@ -12,6 +12,8 @@
 #include <QImage>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace Zelk::Geometry::PictureEdits {
 
@@ -25,96 +27,144 @@ void AddStep(HistoryCommandInternalImage* command, History::HistorySet* set)
         History::HistoryManager::Instance().AddCommand(command);
 }
 
-// Decodes, changes and stores the picture; nothing happens when it does not decode.
-void Edit(Images::InternalImage& picture, bool addHistory, const std::function<QImage(const QImage&)>& change)
+// The new bytes, or false with a log line when the picture does not encode.
+bool Encode(const QImage& replacement, std::string& bytes)
+{
+    if (replacement.isNull())
+        return false;
+    if (!Images::EncodePicture(replacement, "JPG", -1, bytes)) {
+        Utils::Log("InternalImage::ReplaceImage save to buffer error");
+        return false;
+    }
+    return true;
+}
+
+void Store(Images::InternalImage& picture, std::string bytes)
+{
+    picture.SetData(std::move(bytes));
+    picture.NotifyModified();
+    picture.NotifyComponentsChanged();
+    picture.NotifyPicturesChanged();
+}
+
+using Replace = bool (*)(Images::InternalImage&, const QImage&);
+
+bool ReplaceRecorded(Images::InternalImage& picture, const QImage& replacement)
+{
+    return ReplaceImage(picture, replacement, nullptr);
+}
+
+// Decodes, changes and stores the picture by replace; nothing happens when it does not decode.
+void Edit(Images::InternalImage& picture, Replace replace, const std::function<QImage(const QImage&)>& change)
 {
     const QImage* decoded = picture.GetImage();
     if (!decoded)
         return;
     const QImage edited = change(*decoded);
-    if (!ReplaceImage(picture, edited, addHistory, nullptr))
+    if (!replace(picture, edited))
         return;
     picture.NotifyComponentsChanged();
     picture.NotifyPicturesChanged();
 }
 
+QImage MirrorVerticallyOf(const QImage& source) { return source.mirrored(false, true); }
+
 } // namespace
 
-bool ReplaceImage(Images::InternalImage& picture, const QImage& replacement, bool addHistory, History::HistorySet* set)
+bool ReplaceImage(Images::InternalImage& picture, const QImage& replacement, History::HistorySet* set)
 {
-    if (replacement.isNull())
-        return false;
     std::string bytes;
-    if (!Images::EncodePicture(replacement, "JPG", -1, bytes)) {
-        Utils::Log("InternalImage::ReplaceImage save to buffer error");
+    if (!Encode(replacement, bytes))
         return false;
-    }
-    if (addHistory)
-        AddStep(new HistoryCommandInternalImage(set, HistoryCommandInternalImage::Data, nullptr, &picture, nullptr),
-            set);
-    picture.SetData(std::move(bytes));
-    picture.NotifyModified();
-    picture.NotifyComponentsChanged();
-    picture.NotifyPicturesChanged();
+    AddStep(new HistoryCommandInternalImage(set, HistoryCommandInternalImage::Data, nullptr, &picture, nullptr), set);
+    Store(picture, std::move(bytes));
     return true;
 }
 
-void Crop(Images::InternalImage& picture, QPoint a, QPoint b, bool addHistory)
+bool ReplaceImageUnrecorded(Images::InternalImage& picture, const QImage& replacement)
+{
+    std::string bytes;
+    if (!Encode(replacement, bytes))
+        return false;
+    Store(picture, std::move(bytes));
+    return true;
+}
+
+void Crop(Images::InternalImage& picture, QPoint a, QPoint b)
 {
     if (!picture.GetImage())
         return;
     const QImage cropped = picture.GetCroppedImage(a, b);
-    Edit(picture, addHistory, [&cropped](const QImage&) { return cropped; });
+    Edit(picture, ReplaceRecorded, [&cropped](const QImage&) { return cropped; });
 }
 
-void MirrorHorizontally(Images::InternalImage& picture, bool addHistory)
+void MirrorHorizontally(Images::InternalImage& picture)
 {
-    Edit(picture, addHistory, [](const QImage& source) { return source.mirrored(true, false); });
+    Edit(picture, ReplaceRecorded, [](const QImage& source) { return source.mirrored(true, false); });
 }
 
-void MirrorVertically(Images::InternalImage& picture, bool addHistory)
+void MirrorVertically(Images::InternalImage& picture)
 {
-    Edit(picture, addHistory, [](const QImage& source) { return source.mirrored(false, true); });
+    Edit(picture, ReplaceRecorded, MirrorVerticallyOf);
 }
 
-void RotateAndMirror(
-    Images::InternalImage& picture, int angle, bool addHistory, bool mirrorHorizontally, bool mirrorVertically)
+void MirrorVerticallyUnrecorded(Images::InternalImage& picture)
 {
-    Edit(picture, addHistory, [=](const QImage& source) {
+    Edit(picture, ReplaceImageUnrecorded, MirrorVerticallyOf);
+}
+
+void RotateAndMirror(Images::InternalImage& picture, int angle, bool mirrorHorizontally, bool mirrorVertically)
+{
+    Edit(picture, ReplaceRecorded, [=](const QImage& source) {
+        return Images::MirrorAndTurn(source, angle, mirrorHorizontally, mirrorVertically);
+    });
+}
+
+void RotateAndMirrorUnrecorded(Images::InternalImage& picture, int angle, bool mirrorHorizontally, bool mirrorVertically)
+{
+    Edit(picture, ReplaceImageUnrecorded, [=](const QImage& source) {
         return Images::MirrorAndTurn(source, angle, mirrorHorizontally, mirrorVertically);
     });
 }
 
 void RotateLeft(Images::InternalImage& picture)
 {
-    Edit(picture, true, [](const QImage& source) { return Images::MirrorAndTurn(source, -90); });
+    Edit(picture, ReplaceRecorded, [](const QImage& source) { return Images::MirrorAndTurn(source, -90); });
 }
 
 void RotateRight(Images::InternalImage& picture)
 {
-    Edit(picture, true, [](const QImage& source) { return Images::MirrorAndTurn(source, 90); });
+    Edit(picture, ReplaceRecorded, [](const QImage& source) { return Images::MirrorAndTurn(source, 90); });
 }
 
-void Adjust(Images::InternalImage& picture, int brightness, int contrast, int gamma, bool addHistory)
+void Adjust(Images::InternalImage& picture, int brightness, int contrast, int gamma)
 {
-    Edit(picture, addHistory, [=](const QImage& source) {
+    Edit(picture, ReplaceRecorded, [=](const QImage& source) {
+        return Images::PictureTone::Adjust(source, brightness, contrast, gamma);
+    });
+}
+
+void AdjustUnrecorded(Images::InternalImage& picture, int brightness, int contrast, int gamma)
+{
+    Edit(picture, ReplaceImageUnrecorded, [=](const QImage& source) {
         return Images::PictureTone::Adjust(source, brightness, contrast, gamma);
     });
 }
 
 void AdjustBrightness(Images::InternalImage& picture, int brightness)
 {
-    Edit(picture, true, [=](const QImage& source) { return Images::PictureTone::ApplyBrightness(source, brightness); });
+    Edit(picture, ReplaceRecorded,
+        [=](const QImage& source) { return Images::PictureTone::ApplyBrightness(source, brightness); });
 }
 
 void AdjustContrast(Images::InternalImage& picture, int contrast)
 {
-    Edit(picture, true, [=](const QImage& source) { return Images::PictureTone::ApplyContrast(source, contrast); });
+    Edit(picture, ReplaceRecorded, [=](const QImage& source) { return Images::PictureTone::ApplyContrast(source, contrast); });
 }
 
 void AdjustGamma(Images::InternalImage& picture, int gamma)
 {
-    Edit(picture, true, [=](const QImage& source) { return Images::PictureTone::ApplyGamma(source, gamma); });
+    Edit(picture, ReplaceRecorded, [=](const QImage& source) { return Images::PictureTone::ApplyGamma(source, gamma); });
 }
 
 bool SetNameAndDescription(Images::InternalImage& picture, const std::wstring& name, const std::wstring& description)

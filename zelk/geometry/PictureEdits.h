@@ -18,21 +18,24 @@ class InternalImage;
 // JPEG at the encoder's default quality; a picture that does not decode is left alone.
 namespace Zelk::Geometry::PictureEdits {
 
-// Stores the picture as the new bytes. With addHistory the old bytes go into set, or into an undo
-// step of their own when set is null. False, with a log line, when the picture does not encode; the
-// old bytes stay then.
-bool ReplaceImage(Images::InternalImage& picture, const QImage& replacement, bool addHistory, History::HistorySet* set);
+// Stores the picture as the new bytes; the old bytes go into set, or into an undo step of their own
+// when set is null. False, with a log line, when the picture does not encode; the old bytes stay
+// then. The Unrecorded edits keep no undo step (a picture being prepared in a dialog).
+bool ReplaceImage(Images::InternalImage& picture, const QImage& replacement, History::HistorySet* set);
+bool ReplaceImageUnrecorded(Images::InternalImage& picture, const QImage& replacement);
 
-void Crop(Images::InternalImage& picture, QPoint a, QPoint b, bool addHistory);
-void MirrorHorizontally(Images::InternalImage& picture, bool addHistory);
-void MirrorVertically(Images::InternalImage& picture, bool addHistory);
+void Crop(Images::InternalImage& picture, QPoint a, QPoint b);
+void MirrorHorizontally(Images::InternalImage& picture);
+void MirrorVertically(Images::InternalImage& picture);
+void MirrorVerticallyUnrecorded(Images::InternalImage& picture);
 // Mirrors by the flags first, then turns by angle degrees.
-void RotateAndMirror(
-    Images::InternalImage& picture, int angle, bool addHistory, bool mirrorHorizontally, bool mirrorVertically);
+void RotateAndMirror(Images::InternalImage& picture, int angle, bool mirrorHorizontally, bool mirrorVertically);
+void RotateAndMirrorUnrecorded(Images::InternalImage& picture, int angle, bool mirrorHorizontally, bool mirrorVertically);
 void RotateLeft(Images::InternalImage& picture);
 void RotateRight(Images::InternalImage& picture);
 // Brightness (neutral 0), contrast and gamma (neutral 100); neutral steps are skipped.
-void Adjust(Images::InternalImage& picture, int brightness, int contrast, int gamma, bool addHistory);
+void Adjust(Images::InternalImage& picture, int brightness, int contrast, int gamma);
+void AdjustUnrecorded(Images::InternalImage& picture, int brightness, int contrast, int gamma);
 void AdjustBrightness(Images::InternalImage& picture, int brightness);
 void AdjustContrast(Images::InternalImage& picture, int contrast);
 void AdjustGamma(Images::InternalImage& picture, int gamma);

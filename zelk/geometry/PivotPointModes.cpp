@@ -42,7 +42,7 @@ void FallBackToCutPivot(const GeometryObject& object, MoveableParameters& m)
 void SwitchPivots(Geometry& scene, bool useFirst, int objectPivot)
 {
     auto set = std::make_unique<History::HistorySet>();
-    SetSetupStep(scene, 1000, false);
+    SetSetupStepUnrecorded(scene, 1000);
     const SceneTreatmentState& state = ParametersOf(scene).GetTreatmentState();
     const GeometryParameters& p = ParametersOf(scene).GetParameters();
     const int selectedType = p.selectionIsObject ? p.selectedObjectType : GeometryParameters::kNoObjectType;

@@ -134,9 +134,13 @@ public:
     virtual int GetToothBracketCount() const = 0;
 
     virtual void AttachmentDragStart(const Math::Matrix& view, const Math::Point& screenPoint) = 0;
-    // With newUndoStep a handle must lie under the screen point; without, one must be held.
+    // The first step of a drag grabs the handle under the screen point and is one undo step; a later
+    // one moves the handle held and records nothing (the first step holds the state before the drag).
+    virtual bool StartSelectedImplantMovement(
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value)
+        = 0;
     virtual bool MoveSelectedImplant(
-        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, bool newUndoStep)
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value)
         = 0;
     virtual void AttachmentDragFinished() = 0;
     // Asks the selected items' handles at the point in hover mode, so they highlight; false when no
@@ -160,8 +164,12 @@ public:
     // implants-movement lock and a visible selected implant; false when it did nothing.
     virtual bool FinishSelectedImplantMovement() = 0;
     virtual bool FinishSelectedImplantPivotMovement() = 0;
+    // The pivot's drag steps, first and later as for the movement.
+    virtual bool StartSelectedImplantPivotMovement(
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second)
+        = 0;
     virtual bool MoveSelectedImplantPivot(
-        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep)
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second)
         = 0;
     virtual void ClearBrackets() = 0;
     virtual void ClearMotions() = 0;

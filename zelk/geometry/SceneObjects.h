@@ -124,10 +124,12 @@ public:
     virtual void DetectCollisionsOfObject(GeometryObject* tooth) = 0;
     virtual void DetectCollisionsOfGroup(int groupId) = 0;
 
-    // m is given in scene coordinates. Without newUndoStep the change is covered by the step an
-    // earlier call of the same gesture opened.
-    virtual void MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep) = 0;
-    virtual void MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep) = 0;
+    // m is given in scene coordinates; one undo step. The Unrecorded ones record nothing: a later
+    // change of a gesture whose first change made the step.
+    virtual void MoveSelectedByMatrix(const Math::Matrix& m) = 0;
+    virtual void MoveSelectedByMatrixUnrecorded(const Math::Matrix& m) = 0;
+    virtual void MoveSelectedPivotByMatrix(const Math::Matrix& m) = 0;
+    virtual void MoveSelectedPivotByMatrixUnrecorded(const Math::Matrix& m) = 0;
 
     // The objects tab's boxes, angles in degrees; no lock or editing check. In scene axes the item
     // ends up placed exactly as the boxes say. An undo step, which a gesture's later moves join.

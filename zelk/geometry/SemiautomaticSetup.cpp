@@ -85,11 +85,11 @@ bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary, 
     scene.UpdateSavedVisibility();
     GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(scene, upperLibrary, true, false, true, set);
     GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(scene, lowerLibrary, false, true, true, set);
-    BracketDisplaySwitches::SetShowBrackets(scene, true, false, nullptr);
+    BracketDisplaySwitches::SetShowBracketsUnrecorded(scene, true);
     scene.PutOnWire(true, true, set);
     SetBracketsOnWires(scene, true, set);
     scene.SetShowArchesGlobal(true);
-    BracketDisplaySwitches::SetShowBrackets(scene, true, false, nullptr);
+    BracketDisplaySwitches::SetShowBracketsUnrecorded(scene, true);
     for (Moveable* item : scene.GetObjects())
         if (IsGingiva(GetItemType(item)))
             item->SetVisible(false, set);

@@ -79,21 +79,10 @@ void PlacePhantoms(Geometry& scene, int step)
     }
 }
 
-} // namespace
-
-void SetSetupStep(Geometry& scene, int step, bool addToHistory)
+// The labels were measured at the old step; a set-up operation measures them again. Then the
+// cut preview, the biomechanics plane and the views follow.
+void FinishStepChange(Geometry& scene)
 {
-    if (scene.GetSetupStepState().translationStep == step)
-        return;
-    SetRendering(false);
-    std::unique_ptr<History::HistorySet> set = addToHistory ? OpenStepChange(scene) : nullptr;
-    PlacePhantoms(scene, step);
-    scene.SetSetupTranslationStep(step);
-    scene.SetSetupRotationStep(step);
-    UpdateSoftTissueMovement(scene, true, true, set.get(), addToHistory);
-    if (set)
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-    // The labels were measured at the old step; a set-up operation measures them again.
     scene.ClearToothDistances();
     UpdateCutPreview(scene);
     if (ApplicationSettings::ApplicationSettings::Instance().GetBiomechanicsPlane())
@@ -102,6 +91,35 @@ void SetSetupStep(Geometry& scene, int step, bool addToHistory)
     scene.NotifyGeometryChanged();
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
+}
+
+} // namespace
+
+void SetSetupStep(Geometry& scene, int step)
+{
+    if (scene.GetSetupStepState().translationStep == step)
+        return;
+    SetRendering(false);
+    std::unique_ptr<History::HistorySet> set = OpenStepChange(scene);
+    PlacePhantoms(scene, step);
+    scene.SetSetupTranslationStep(step);
+    scene.SetSetupRotationStep(step);
+    UpdateSoftTissueMovement(scene, true, true, set.get());
+    if (set)
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    FinishStepChange(scene);
+}
+
+void SetSetupStepUnrecorded(Geometry& scene, int step)
+{
+    if (scene.GetSetupStepState().translationStep == step)
+        return;
+    SetRendering(false);
+    PlacePhantoms(scene, step);
+    scene.SetSetupTranslationStep(step);
+    scene.SetSetupRotationStep(step);
+    UpdateSoftTissueMovementUnrecorded(scene, true, true);
+    FinishStepChange(scene);
 }
 
 void SetSetupStep(Geometry& scene, int step, History::HistorySet* set)
@@ -109,7 +127,7 @@ void SetSetupStep(Geometry& scene, int step, History::HistorySet* set)
     if (scene.GetSetupStepState().translationStep == step)
         return;
     if (!set) {
-        SetSetupStep(scene, step, false);
+        SetSetupStepUnrecorded(scene, step);
         return;
     }
     SetRendering(false);
@@ -117,22 +135,15 @@ void SetSetupStep(Geometry& scene, int step, History::HistorySet* set)
     PlacePhantoms(scene, step);
     scene.SetSetupTranslationStep(step);
     scene.SetSetupRotationStep(step);
-    UpdateSoftTissueMovement(scene, true, true, set, true);
-    scene.ClearToothDistances();
-    UpdateCutPreview(scene);
-    if (ApplicationSettings::ApplicationSettings::Instance().GetBiomechanicsPlane())
-        scene.OnObjectTransformChanged(1);
-    SetRendering(true);
-    scene.NotifyGeometryChanged();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    UpdateSoftTissueMovement(scene, true, true, set);
+    FinishStepChange(scene);
 }
 
-void SetToothSetupStep(Geometry& scene, int step, bool addToHistory)
+void SetToothSetupStep(Geometry& scene, int step)
 {
-    std::unique_ptr<History::HistorySet> set = addToHistory ? OpenStepChange(scene) : nullptr;
+    std::unique_ptr<History::HistorySet> set = OpenStepChange(scene);
     scene.SetSetupRotationStep(step);
-    UpdateSoftTissueMovement(scene, true, true, set.get(), addToHistory);
+    UpdateSoftTissueMovement(scene, true, true, set.get());
     if (set)
         History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.ClearToothDistances();

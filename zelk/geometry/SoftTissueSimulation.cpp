@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace Zelk::Geometry {
 
@@ -31,7 +32,8 @@ GeometryObject* GetGingiva(Geometry& scene, bool lower, bool jawInstead)
     return jawInstead ? scene.GetGeometryObjectOfType(lower ? kLowerJaw : kUpperJaw) : nullptr;
 }
 
-void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, History::HistorySet* set, bool record)
+// store takes the gum vertices' movement and the neighbour frames: recorded or applied.
+template <class Store> void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, const Store& store)
 {
     Math::Matrix toGum = gingiva.GetModelMatrix();
     if (!toGum.Invert())
@@ -101,15 +103,11 @@ void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, History::
     NeighbourContacts contacts;
     NeighbourFrames frames;
     CollectNeighbourContacts(scene, lower, contacts, frames);
-    if (record)
-        gingiva.SetSoftTissueMovement(movement, FlattenNeighbourFrames(frames), set);
-    else
-        gingiva.ApplySoftTissueMovement(movement, FlattenNeighbourFrames(frames));
+    store(movement, FlattenNeighbourFrames(frames));
 }
 
-} // namespace
-
-void UpdateSoftTissueMovement(Geometry& scene, bool upper, bool lower, History::HistorySet* set, bool record)
+// The chosen jaws' gingivae while the simulation is on, each moved and stored by store.
+template <class Store> void MoveGingivae(Geometry& scene, bool upper, bool lower, const Store& store)
 {
     if (!scene.GetParameters().softTissueOn)
         return;
@@ -117,8 +115,26 @@ void UpdateSoftTissueMovement(Geometry& scene, bool upper, bool lower, History::
         if (jaw ? !lower : !upper)
             continue;
         if (GeometryObject* gingiva = GetGingiva(scene, jaw, false))
-            MoveGingiva(scene, *gingiva, jaw, set, record);
+            MoveGingiva(scene, *gingiva, jaw, [&](const auto& movement, auto frames) {
+                store(*gingiva, movement, std::move(frames));
+            });
     }
+}
+
+} // namespace
+
+void UpdateSoftTissueMovement(Geometry& scene, bool upper, bool lower, History::HistorySet* set)
+{
+    MoveGingivae(scene, upper, lower, [set](GeometryObject& gingiva, const auto& movement, auto frames) {
+        gingiva.SetSoftTissueMovement(movement, std::move(frames), set);
+    });
+}
+
+void UpdateSoftTissueMovementUnrecorded(Geometry& scene, bool upper, bool lower)
+{
+    MoveGingivae(scene, upper, lower, [](GeometryObject& gingiva, const auto& movement, auto frames) {
+        gingiva.ApplySoftTissueMovement(movement, std::move(frames));
+    });
 }
 
 void SetSimulateSoftTissue(Geometry& scene, bool on)
@@ -128,7 +144,7 @@ void SetSimulateSoftTissue(Geometry& scene, bool on)
     if (!scene.SetSoftTissueOn(on))
         return;
     if (on) {
-        UpdateSoftTissueMovement(scene, true, true, change.Set(), true);
+        UpdateSoftTissueMovement(scene, true, true, change.Set());
     } else {
         for (bool lower : { true, false })
             if (GeometryObject* gingiva = GetGingiva(scene, lower, false))

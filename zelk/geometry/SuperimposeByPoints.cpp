@@ -106,7 +106,7 @@ void ApplySuperimposition(Geometry& scene)
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object || !moves(*object))
             continue;
-        SetSetupStep(scene, 0, false);
+        SetSetupStepUnrecorded(scene, 0);
         Math::Matrix w = m;
         w.Multiply(p.globalMatrix);
         w.Multiply(object->GetModelMatrix());

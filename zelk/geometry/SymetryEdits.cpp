@@ -132,11 +132,16 @@ void NewAxis(Geometry& scene)
     NotifyEdited(scene);
 }
 
-int PickPoint(Geometry& scene, float x, float y, const Math::Matrix& view, bool recordUndo)
+int PickPoint(Geometry& scene, float x, float y, const Math::Matrix& view)
+{
+    return scene.GetSymetry().FindPointAt(x, y, view);
+}
+
+int GrabPoint(Geometry& scene, float x, float y, const Math::Matrix& view)
 {
     Measurements::Symetry& symetry = scene.GetSymetry();
     const int index = symetry.FindPointAt(x, y, view);
-    if (index < 0 || !recordUndo)
+    if (index < 0)
         return index;
     const int axisCount = static_cast<int>(symetry.axisPoints.size());
     const int kind = index < axisCount ? kAxisKinds.moved

@@ -22,9 +22,10 @@ bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
 void AxisFromGrid(Geometry& scene);
 // Removes the axis and the pairs of both jaws in one undo step.
 void NewAxis(Geometry& scene);
-// The point under (x, y) as Symetry::FindPointAt counts it, -1 for none; with recordUndo the move
-// that follows is one undo step, recorded now.
-int PickPoint(Geometry& scene, float x, float y, const Math::Matrix& view, bool recordUndo);
+// The point under (x, y) as Symetry::FindPointAt counts it, -1 for none.
+int PickPoint(Geometry& scene, float x, float y, const Math::Matrix& view);
+// PickPoint for a press: the move that follows is one undo step, recorded now.
+int GrabPoint(Geometry& scene, float x, float y, const Math::Matrix& view);
 // Moves a point found by PickPoint to another place on the models; no undo of its own.
 void MovePoint(Geometry& scene, int index, const Math::GeometryObjectPoint& point);
 // The analysis tab's switches. Each is one undo step with the symmetry picking started again, and

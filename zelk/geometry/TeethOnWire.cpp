@@ -452,7 +452,10 @@ void SetBracketsOnWires(Geometry& scene, bool onWires, History::HistorySet* set)
         scene.PutOnWire(false, false, nullptr);
     }
     ClearSoftTissueMovementData(scene);
-    UpdateSoftTissueMovement(scene, true, true, set, own != nullptr);
+    if (own)
+        UpdateSoftTissueMovement(scene, true, true, set);
+    else
+        UpdateSoftTissueMovementUnrecorded(scene, true, true);
     if (p.collisionDetection)
         for (Moveable* item : scene.GetObjects())
             if (auto* object = dynamic_cast<GeometryObject*>(item))

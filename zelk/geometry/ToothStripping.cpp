@@ -95,7 +95,7 @@ void SetToothStrippingOn3DArch(Geometry& scene, int toothType, int kind, int sid
     }
     SeatTeeth(scene, before, GetToothFrames(scene, true), set.get());
     UpdateSoftTissueMovement(scene, GeometryObjectTypes::IsUpperJawType(toothType),
-        GeometryObjectTypes::IsLowerJawType(toothType), set.get(), true);
+        GeometryObjectTypes::IsLowerJawType(toothType), set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.UpdateToothDistances();
     scene.NotifyGeometryChanged();
@@ -115,8 +115,12 @@ void SetToothStrippingOnArch(
             curve->SetToothValue(toothType, side, value, set);
     }
     SeatTeeth(scene, before, GetToothFrames(scene), set);
-    UpdateSoftTissueMovement(scene, GeometryObjectTypes::IsUpperJawType(toothType),
-        GeometryObjectTypes::IsLowerJawType(toothType), set, set != nullptr);
+    const bool upper = GeometryObjectTypes::IsUpperJawType(toothType);
+    const bool lower = GeometryObjectTypes::IsLowerJawType(toothType);
+    if (set)
+        UpdateSoftTissueMovement(scene, upper, lower, set);
+    else
+        UpdateSoftTissueMovementUnrecorded(scene, upper, lower);
     if (!commit)
         return;
     if (set)
@@ -184,7 +188,7 @@ void SetMinimumToothDistance(Geometry& scene, int fromIndex, int toIndex, float 
             break;
     }
     SeatTeeth(scene, before, after, set.get());
-    UpdateSoftTissueMovement(scene, !lower, lower, set.get(), true);
+    UpdateSoftTissueMovement(scene, !lower, lower, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.UpdateToothDistances();
     scene.NotifyGeometryChanged();

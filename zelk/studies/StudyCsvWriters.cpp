@@ -333,9 +333,9 @@ void WriteSetupSummary(CsvLine& line, Geometry::Geometry& scene)
 {
     // The summary reads the final set-up; the user's step comes back afterwards.
     const Geometry::SetupStepState kept = Geometry::ParametersOf(scene).GetSetupStepState();
-    Geometry::SetSetupStep(scene, 1000, false);
+    Geometry::SetSetupStepUnrecorded(scene, 1000);
     const MovementSummary m = SummariseMovement(scene);
-    Geometry::SetSetupStep(scene, kept.translationStep, false);
+    Geometry::SetSetupStepUnrecorded(scene, kept.translationStep);
     Geometry::ParametersOf(scene).StoreSetupStepState(kept);
 
     const float deviation = std::max(m.lowerMax, m.upperMax);

@@ -400,7 +400,7 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             DropPicturesOf(model);
         ItemsOf(*model).ValidateSelection(nullptr);
         // The gum is stored at rest; with the simulation on it follows the loaded teeth again.
-        Geometry::UpdateSoftTissueMovement(*model, true, true, nullptr, false);
+        Geometry::UpdateSoftTissueMovementUnrecorded(*model, true, true);
         SegmentationOf(*model).UpdateSavedVisibility();
         if (ItemsOf(*model).HasSeparateTeeth()) {
             // A loaded study starts without undo steps.

@@ -242,7 +242,7 @@ void MainWindow::SetupStepActionTriggered()
         return;
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
         const int step = m_finalPositionAction && m_finalPositionAction->isChecked() ? 0 : 1000;
-        Zelk::Geometry::SetSetupStep(*scene, step, false);
+        Zelk::Geometry::SetSetupStepUnrecorded(*scene, step);
         ParametersOf(*scene).SetSetupSliderStep(step);
     }
     ComponentsChanged();
