@@ -1,6 +1,9 @@
 // Contours seen along an axis settled before the cut: loops where a contour crosses itself, and
 // two contours that run onto each other split along the line halfway between them.
-#include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/OutlineArea.h"
+#include "zelk/contours/RemoveNarrowSpikes.h"
+#include "zelk/contours/RemoveSelfCrossings.h"
+#include "zelk/contours/SettleOverlap.h"
 
 #include <gtest/gtest.h>
 
