@@ -1,6 +1,6 @@
 #include "ConePass.h"
 
-#include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/MeanAxis.h"
 
 #include <algorithm>
 #include <thread>

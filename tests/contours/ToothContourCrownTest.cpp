@@ -543,7 +543,7 @@ TEST(ToothContourCrownTest, TheEndOfTheFemurClosedByItsStump)
     EXPECT_EQ(report.parts, 1);
 }
 
-TEST(ToothContourCrownTest, ShapeValidationStaysInTheBand)
+TEST(ToothContourCrownTest, CleanUpStaysInTheBand)
 {
     // A 3 x 3 sheet of 0.1 cells, with or without a sawtooth of 0.1 along x: creased everywhere,
     // every border vertex disagrees with its neighbourhood.
@@ -563,12 +563,12 @@ TEST(ToothContourCrownTest, ShapeValidationStaysInTheBand)
     };
     // Flat: only the two corner faces that hang on a single corner go.
     WorkingMesh flat = sheet(false);
-    ASSERT_TRUE(ToothContour::ToothShapeValidation(flat.faces, flat.vertices));
+    ASSERT_TRUE(ToothContour::CleanUpCutCrown(flat.faces, flat.vertices));
     EXPECT_EQ(flat.faces.size(), 1800u - 2u);
 
     WorkingMesh creased = sheet(true);
     const WorkingMesh before = creased;
-    ASSERT_TRUE(ToothContour::ToothShapeValidation(creased.faces, creased.vertices));
+    ASSERT_TRUE(ToothContour::CleanUpCutCrown(creased.faces, creased.vertices));
     EXPECT_LT(creased.faces.size(), before.faces.size());
     // Every face whose corners all lie farther than 0.5 plus one cell from the border stays.
     std::set<std::array<std::uint32_t, 3>> kept;
@@ -591,11 +591,11 @@ TEST(ToothContourCrownTest, ShapeValidationStaysInTheBand)
     // A closed mesh has no border: false and unchanged.
     WorkingMesh closed = FromTestMesh(ContourTest::MakeBox(2, 2.0));
     const std::size_t faces = closed.faces.size();
-    EXPECT_FALSE(ToothContour::ToothShapeValidation(closed.faces, closed.vertices));
+    EXPECT_FALSE(ToothContour::CleanUpCutCrown(closed.faces, closed.vertices));
     EXPECT_EQ(closed.faces.size(), faces);
 }
 
-TEST(ToothContourCrownTest, ShapeValidationKeepsTheBorderTheUserDrew)
+TEST(ToothContourCrownTest, CleanUpKeepsTheBorderTheUserDrew)
 {
     // The creased sheet whose border the erosion cleans, drawn all round by hand: every face stays,
     // the two hanging on a single corner too.
@@ -615,7 +615,7 @@ TEST(ToothContourCrownTest, ShapeValidationKeepsTheBorderTheUserDrew)
         outline.emplace_back(x, y, 0.0f);
     const Zelk::Contours::HandDrawnLines drawn(outline, { true, false, true, false });
     const std::size_t faces = creased.faces.size();
-    ASSERT_TRUE(ToothContour::ToothShapeValidation(creased.faces, creased.vertices, {}, drawn));
+    ASSERT_TRUE(ToothContour::CleanUpCutCrown(creased.faces, creased.vertices, {}, drawn));
     EXPECT_EQ(creased.faces.size(), faces);
 }
 
@@ -690,7 +690,7 @@ TEST(ToothContourCrownTest, TheCleanUpStopsAtItsDistanceOnASteepWall)
         double areaBefore = 0.0, nearestBefore = 0.0;
         side(areaBefore, nearestBefore);
 
-        ASSERT_TRUE(ToothContour::ToothShapeValidation(mesh.faces, mesh.vertices, row.contactLines, {}, row.view));
+        ASSERT_TRUE(ToothContour::CleanUpCutCrown(mesh.faces, mesh.vertices, row.contactLines, {}, row.view));
         double area = 0.0, nearest = 0.0;
         side(area, nearest);
         EXPECT_NEAR(nearest, row.taken, 0.01);
@@ -701,7 +701,7 @@ TEST(ToothContourCrownTest, TheCleanUpStopsAtItsDistanceOnASteepWall)
     }
 }
 
-TEST(ToothContourCrownTest, ShapeValidationLeavesTheCrownOnePiece)
+TEST(ToothContourCrownTest, CleanUpLeavesTheCrownOnePiece)
 {
     // Faces along a flat crown's border that its drop of faces hanging on a corner cuts loose: the
     // closing takes only the longest border and would leave them open beside the closed tooth.
@@ -730,7 +730,7 @@ TEST(ToothContourCrownTest, ShapeValidationLeavesTheCrownOnePiece)
         SCOPED_TRACE(row.name);
         WorkingMesh mesh = MakeSheet(10);
         row.add(mesh);
-        ASSERT_TRUE(ToothContour::ToothShapeValidation(mesh.faces, mesh.vertices));
+        ASSERT_TRUE(ToothContour::CleanUpCutCrown(mesh.faces, mesh.vertices));
         // The sheet as it was but for its two corner faces that hang on a single corner.
         EXPECT_EQ(mesh.faces.size(), 200u - 2u);
         EXPECT_EQ(CountPieces(mesh), 1u);

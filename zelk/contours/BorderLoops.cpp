@@ -296,4 +296,18 @@ void KeepLongestBorderLoop(std::vector<Edge>& loop)
     }
 }
 
+std::vector<std::vector<Edge>> GroupBorderLoops(std::vector<Edge> border)
+{
+    std::vector<std::vector<Edge>> loops;
+    if (border.empty())
+        return loops;
+    loops.resize(static_cast<std::size_t>(LabelBorders(border)));
+    for (Edge& e : border) {
+        std::vector<Edge>& loop = loops[static_cast<std::size_t>(e.value - 1)];
+        e.value = 0;
+        loop.push_back(e);
+    }
+    return loops;
+}
+
 } // namespace Zelk::Contours

@@ -33,4 +33,9 @@ bool FindBorderLoop(std::vector<Geometry::WorkingFace>& faces,
 // Of border edges as FindBorderLoop's scan lists them, the longest loop ordered as there.
 void KeepLongestBorderLoop(std::vector<Geometry::Edge>& loop);
 
+// Border edges (as CollectBorderEdges lists them) grouped into the connected borders they form,
+// joined through shared vertices: each border's edges in list order, the borders in the order of
+// their first edges.
+std::vector<std::vector<Geometry::Edge>> GroupBorderLoops(std::vector<Geometry::Edge> border);
+
 } // namespace Zelk::Contours

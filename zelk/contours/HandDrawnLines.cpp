@@ -1,6 +1,6 @@
 #include "zelk/contours/HandDrawnLines.h"
 
-#include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/OutlineNormal.h"
 
 #include <algorithm>
 

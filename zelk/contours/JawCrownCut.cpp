@@ -1,8 +1,8 @@
 #include "zelk/contours/JawCrownCut.h"
 
-#include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/ContourSurfaceCut.h"
 #include "zelk/contours/FaceRemoval.h"
+#include "zelk/contours/MeanAxis.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"

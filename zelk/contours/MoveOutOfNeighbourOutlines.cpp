@@ -1,6 +1,6 @@
 #include "zelk/contours/MoveOutOfNeighbourOutlines.h"
 
-#include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/AcrossAxis.h"
 #include "zelk/math/WorkingVertexD.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "zelk/contours/SurfaceAlongAxis.h"
 
-#include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/AcrossAxis.h"
 
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"

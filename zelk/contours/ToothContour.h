@@ -236,6 +236,9 @@ public:
     // fails or a point lies on no face.
     bool FindPathBetweenPoints(const std::vector<unsigned>& regionFaces, std::vector<Math::GeometryObjectPoint>& path,
         GeometryObjectHelperData* data, const Math::GeometryObjectPoint& a, const Math::GeometryObjectPoint& b) const;
+
+    // ---- Where a click lands on the mesh (ToothContourClickCorners.cpp)
+
     // The corners of the region hidden under a click seen along view, ascending: within 0.5 mm of it
     // across the view, over 0.3 mm deeper along it, under the click's own overhang. None on a
     // surface nothing overhangs.
@@ -395,7 +398,7 @@ public:
     void CloseContactGap(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         GrowingMeshEdges& jawEdges);
 
-    // ---- A crown's border cleaned and its band smoothed (ToothContourCrownShape.cpp)
+    // ---- The cut crown's border cleaned up (ToothContourCrownCleanUp.cpp)
 
     // Erodes faces that fold away from their neighbourhood (more than 10 degrees) along the border,
     // never deeper than 0.5 along the surface from the border as it started (SurfaceDistanceFrom),
@@ -413,10 +416,13 @@ public:
     // on a corner of the border the user drew by hand (drawn holds it) stay, a spike's tip hanging
     // on it too.
     // False, changing nothing, without an open border.
-    static bool ToothShapeValidation(std::vector<Geometry::WorkingFace>& faces,
+    static bool CleanUpCutCrown(std::vector<Geometry::WorkingFace>& faces,
         std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<std::vector<Math::PointD>>& contactLines = {},
         const HandDrawnLines& drawn = {}, const Math::VectorD& view = {});
     static constexpr double kOnContactLine = 0.5;
+
+    // ---- The crown's border left one simple loop (ToothContourOtherBorderLoops.cpp)
+
     // Leaves the crown's border one loop that passes no vertex twice, as the closing steps take
     // only the longest border: the border is cut into simple loops where it comes back to a vertex
     // (a notch closed to a point, a hole touching the border at a corner), and every loop but the
@@ -424,6 +430,9 @@ public:
     // nothing, where two faces run an edge the same way or the border cannot be walked round.
     static bool FillOtherBorderLoops(
         std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
+
+    // ---- The band of listed faces smoothed (ToothContourFaceSmoothing.cpp)
+
     // Moves the corners of the listed faces toward the mean of their neighbours, at most limit per
     // axis and pass, every move of a pass from the positions before it; the first kept vertices
     // stay where they are.
@@ -474,15 +483,15 @@ public:
 
     // Which crown steps failed on one crown; each is logged as it fails and the steps go on.
     struct CrownStepFailures {
-        bool shape = false;
+        bool cleanUp = false;
         bool leftSide = false;
         bool rightSide = false;
         bool layers = false;
         bool merge = false;
-        bool Any() const { return shape || leftSide || rightSide || layers || merge; }
+        bool Any() const { return cleanUp || leftSide || rightSide || layers || merge; }
     };
     // Right after the crown was cut out: short border edges collapsed (0.22), folded border faces
-    // taken up to their distance from the cut (ToothShapeValidation, the neighbours' outlines seen
+    // taken up to their distance from the cut (CleanUpCutCrown, the neighbours' outlines seen
     // along view, the axis the jaw's crowns were parted along), the border beside a contact sampled
     // at 0.44 at most (SplitLongBorderEdges), notches of the border up to 40 degrees closed.
     void TrimCrown(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,

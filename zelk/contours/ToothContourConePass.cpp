@@ -48,9 +48,9 @@ void ToothContour::TrimCrown(std::vector<Geometry::WorkingFace>& faces, std::vec
     const HandDrawnLines drawn = GetHandDrawnLines();
     CollapseShortBorderEdges(faces, vertices, kShortBorderEdge, drawn);
     const std::vector<std::vector<Math::PointD>> contacts = GetNeighbourContourLines();
-    if (!ToothShapeValidation(faces, vertices, contacts, drawn, view)) {
-        Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", m_name.c_str());
-        failures.shape = true;
+    if (!CleanUpCutCrown(faces, vertices, contacts, drawn, view)) {
+        Utils::Log("ToothContour::CleanUpCutCrown failed for %ls ", m_name.c_str());
+        failures.cleanUp = true;
     }
     // Where the crown meets a neighbour its side is rebuilt from the border: a coarse scan's long
     // border edges there are sampled finer for it.

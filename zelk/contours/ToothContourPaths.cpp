@@ -1,55 +1,21 @@
 // Joining contour points by cheapest paths over the edges of the jaw mesh.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/ClickTube.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
 #include "zelk/contours/NarrowCreases.h"
+#include "zelk/contours/NearestCorner.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/math/VectorD.h"
-#include "zelk/utils/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
-
-#include "zelk/contours/ClickTube.h"
 
 namespace Zelk::Contours {
 
 namespace {
 
-// The corner of the point's face nearest to it; -1 when the point lies on no face of the mesh.
-int NearestCorner(const ContourMesh& mesh, const Math::GeometryObjectPoint& point)
-{
-    if (point.elementIndex < 0 || static_cast<unsigned>(point.elementIndex) >= mesh.faceCount)
-        return -1;
-    const Math::PointD p(point.position);
-    const std::uint32_t* corners = mesh.faces[point.elementIndex].indices;
-    int best = -1;
-    float bestDistance = 0.0f;
-    for (int k = 0; k < 3; ++k) {
-        if (corners[k] >= mesh.vertexCount)
-            continue;
-        const double d = p.Distance(Math::PointD(mesh.vertices[corners[k]].position));
-        if (best < 0 || d < static_cast<double>(bestDistance)) {
-            best = static_cast<int>(corners[k]);
-            bestDistance = static_cast<float>(d);
-        }
-    }
-    return best;
-}
-
-// How far the overhang over a hidden crease may lie from the click's level along the view, mm.
-constexpr double kSameLevel = 1.0;
-// How far across the view a corner hidden under a click may lie from it, and how much deeper along
-// the view than the click it must lie to be hidden rather than only down a slope, mm.
-constexpr double kHiddenReach = 0.5;
-constexpr double kHiddenDepth = 0.3;
-// ...and at most this much deeper: a crown's side is no taller.
-constexpr double kHiddenDeepest = 6.0;
-// How steep a crown's side is by its foot, rise over run (60 degrees): a crease at least this much
-// deeper under a click than it lies across from its line of sight is down the click's own side.
-const double kSideSlope = std::sqrt(3.0);
 // A path weight under this is a crease; a flat surface weighs kFlatWeight.
 constexpr double kCrease = GeometryObjectHelperData::kCreaseWeight;
 constexpr double kFlatWeight = 0.5;
@@ -69,89 +35,6 @@ constexpr double kLeastWeight = 1e-3;
 // at one height, so a lone click up a wall among clicks at its foot is cheaper to pass at the foot
 // below it than to climb to and back, while a loop clicked all round up the wall climbs nowhere.
 constexpr double kClimbCost = 0.2;
-
-// Whether a face of the region not touching corner v lies over it along the axis, more than
-// clearance nearer the viewer, at a height over the corner between low and high.
-bool FaceOverAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFaces, std::uint32_t v,
-    const Math::VectorD& axis, double clearance, double low, double high)
-{
-    const Math::PointD p(mesh.vertices[v].position);
-    // Two directions across the axis, for the faces' outlines seen along it.
-    Math::VectorD u = std::abs(axis.x) < 0.9 ? axis.Cross(Math::VectorD(1.0, 0.0, 0.0)) : axis.Cross(Math::VectorD(0.0, 1.0, 0.0));
-    u.Normalize();
-    const Math::VectorD w = axis.Cross(u);
-    for (unsigned f : regionFaces) {
-        if (f >= mesh.faceCount)
-            continue;
-        const std::uint32_t* c = mesh.faces[f].indices;
-        if (c[0] == v || c[1] == v || c[2] == v || c[0] >= mesh.vertexCount || c[1] >= mesh.vertexCount
-            || c[2] >= mesh.vertexCount)
-            continue;
-        double cu[3], cw[3], ca[3];
-        for (int k = 0; k < 3; ++k) {
-            const Math::PointD q(mesh.vertices[c[k]].position);
-            const Math::VectorD d(q.x - p.x, q.y - p.y, q.z - p.z);
-            cu[k] = d.Dot(u);
-            cw[k] = d.Dot(w);
-            ca[k] = d.Dot(axis);
-        }
-        if (std::max({ ca[0], ca[1], ca[2] }) <= clearance || std::min({ ca[0], ca[1], ca[2] }) >= high)
-            continue;
-        // The corner's place (the origin) inside the face's outline, by the signs of its edges.
-        const double e0 = cu[0] * cw[1] - cu[1] * cw[0], e1 = cu[1] * cw[2] - cu[2] * cw[1], e2 = cu[2] * cw[0] - cu[0] * cw[2];
-        const double area = e0 + e1 + e2;
-        if (area == 0.0 || !((e0 >= 0.0 && e1 >= 0.0 && e2 >= 0.0) || (e0 <= 0.0 && e1 <= 0.0 && e2 <= 0.0)))
-            continue;
-        const double over = (e1 * ca[0] + e2 * ca[1] + e0 * ca[2]) / area;
-        if (over > clearance && over > low && over < high)
-            return true;
-    }
-    return false;
-}
-
-// Whether a face of the region not touching corner v lies over it along the axis, more than
-// clearance nearer the viewer and within kSameLevel of the level the click lies at (height over
-// the corner): the corner is hidden under the click's own overhang, not merely at the foot of a
-// steep wall or under some other part of the object.
-bool HiddenAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFaces, std::uint32_t v,
-    const Math::VectorD& axis, double clearance, double height)
-{
-    return FaceOverAlong(mesh, regionFaces, v, axis, clearance, height - kSameLevel, height + kSameLevel);
-}
-
-// The part of d across the axis.
-Math::VectorD AcrossView(Math::VectorD d, const Math::VectorD& axis) { return d - axis * d.Dot(axis); }
-
-// Walks over the surface of the region from the corners `from`, through the corners within `reach`
-// across the view of the click at `at` and from its level to `below` under it along the axis,
-// and hands each corner reached to reached(corner, its depth under the click, its distance across). Over the surface,
-// the way down the click's own side, so that no other part of the object the line of sight passes
-// is met.
-template <typename Reached>
-void WalkRoundTheLineOfSight(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours,
-    const std::vector<char>& inRegion, std::vector<std::uint32_t> from, const Math::PointD& at, const Math::VectorD& axis,
-    double reach, double below, Reached reached)
-{
-    std::unordered_set<std::uint32_t> met(from.begin(), from.end());
-    std::vector<std::uint32_t> open = std::move(from);
-    while (!open.empty()) {
-        const std::uint32_t v = open.back();
-        open.pop_back();
-        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
-            const std::uint32_t n = neighbours.neighbours[k];
-            if (n >= mesh.vertexCount || !inRegion[n] || !met.insert(n).second)
-                continue;
-            const Math::PointD p(mesh.vertices[n].position);
-            const Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
-            const double depth = d.Dot(axis);
-            const double across = AcrossView(d, axis).Length();
-            if (depth < 0.0 || depth > below || across > reach)
-                continue;
-            open.push_back(n);
-            reached(n, depth, across);
-        }
-    }
-}
 
 // The cost of the step u -> v over an edge of the given length onto a corner of the given path
 // weight, kept to the tube between two clicks when one is given.
@@ -523,120 +406,6 @@ bool ToothContour::FindPathBetweenPoints(const std::vector<unsigned>& regionFace
     if (!data || !data->GetMesh(mesh, false))
         return false;
     return FindPathOnRegion(path, data, NearestCorner(mesh, a), NearestCorner(mesh, b));
-}
-
-std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<unsigned>& regionFaces,
-    GeometryObjectHelperData* data, const Math::GeometryObjectPoint& click, const Math::VectorD& view) const
-{
-    std::vector<std::uint32_t> hidden;
-    ContourMesh mesh;
-    if (!data || !data->GetMesh(mesh, false) || view.SquaredLength() == 0.0 || NearestCorner(mesh, click) < 0)
-        return hidden;
-    Math::VectorD axis = view;
-    axis.Normalize();
-    const Math::PointD at(click.position);
-    std::unordered_set<std::uint32_t> seen;
-    for (unsigned f : regionFaces) {
-        if (f >= mesh.faceCount)
-            continue;
-        for (std::uint32_t v : mesh.faces[f].indices) {
-            if (v >= mesh.vertexCount || !seen.insert(v).second)
-                continue;
-            const Math::PointD p(mesh.vertices[v].position);
-            Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
-            const double depth = d.Dot(axis);
-            if (depth <= kHiddenDepth || depth > kHiddenDeepest)
-                continue;
-            d -= axis * depth;
-            if (d.Length() <= kHiddenReach && HiddenAlong(mesh, regionFaces, v, axis, kHiddenDepth, depth))
-                hidden.push_back(v);
-        }
-    }
-    std::sort(hidden.begin(), hidden.end());
-    return hidden;
-}
-
-std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<unsigned>& regionFaces,
-    GeometryObjectHelperData* data, const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach,
-    double* depth, double* height, double* foot) const
-{
-    std::vector<std::uint32_t> corners;
-    for (double* figure : { depth, height, foot })
-        if (figure)
-            *figure = 0.0;
-    ContourMesh mesh;
-    if (!data || !data->GetMesh(mesh, false))
-        return corners;
-    const int nearest = NearestCorner(mesh, click);
-    if (nearest < 0)
-        return corners;
-    // The corners of the click's own face: the view's ray crosses it there.
-    corners.push_back(static_cast<std::uint32_t>(nearest));
-    for (std::uint32_t v : mesh.faces[click.elementIndex].indices)
-        if (v < mesh.vertexCount && v != static_cast<std::uint32_t>(nearest))
-            corners.push_back(v);
-    if (view.SquaredLength() == 0.0 || data->GetNeighbours().start.size() != static_cast<std::size_t>(mesh.vertexCount) + 1)
-        return corners;
-    Math::VectorD axis = view;
-    axis.Normalize();
-    std::vector<char> inRegion(mesh.vertexCount, 0);
-    for (unsigned f : regionFaces)
-        if (f < mesh.faceCount)
-            for (std::uint32_t v : mesh.faces[f].indices)
-                if (v < mesh.vertexCount)
-                    inRegion[v] = 1;
-    const Math::PointD at(click.position);
-    // Round its line of sight the click means the surface from its own level down to the foot, not
-    // above it (a line through a click runs along its level or under it): each corner at what
-    // passing the click there costs (MissCost), so that the creases decide.
-    // The tube between two clicks reaches down to the foot the click means. A click at a foot (a
-    // crease within kHiddenReach of it) means that foot as deep as it runs within reach: between
-    // two clicks far apart round a crown it bows out and down the gum's scallop. A click off a
-    // foot means the crease down its own side, as steep as a crown's by its foot, not one out
-    // across a gentler slope: round an ear on a head, the head's creases lie that way.
-    ContourMesh weighed;
-    const std::vector<double>* weights = data->GetMesh(weighed, true) && weighed.concavity ? &data->GetPathWeights(weighed) : nullptr;
-    const auto under = [&](std::uint32_t v) {
-        const Math::PointD p(mesh.vertices[v].position);
-        return Math::VectorD(at.x - p.x, at.y - p.y, at.z - p.z).Dot(axis);
-    };
-    double deepest = 0.0;
-    for (std::uint32_t v : corners)
-        deepest = std::max(deepest, under(v));
-    const auto crease = [weights](std::uint32_t v) { return weights && (*weights)[v] < kCrease; };
-    bool atFoot = std::any_of(corners.begin(), corners.end(), crease);
-    double footDepth = 0.0, sideDepth = 0.0;
-    WalkRoundTheLineOfSight(mesh, data->GetNeighbours(), inRegion, corners, at, axis, reach, kHiddenDeepest,
-        [&](std::uint32_t n, double below, double across) {
-            corners.push_back(n);
-            if (!crease(n))
-                return;
-            atFoot = atFoot || (across <= kHiddenReach && below <= kHiddenReach);
-            footDepth = std::max(footDepth, below);
-            if (below >= kSideSlope * across)
-                sideDepth = std::max(sideDepth, below);
-        });
-    deepest = std::max(deepest, atFoot ? footDepth : sideDepth);
-    const std::vector<std::uint32_t> hidden = CornersHiddenUnder(regionFaces, data, click, view);
-    corners.insert(corners.end(), hidden.begin(), hidden.end());
-    // The click's own corner first: a search starts there.
-    std::sort(corners.begin() + 1, corners.end());
-    corners.erase(std::unique(corners.begin() + 1, corners.end()), corners.end());
-    corners.erase(std::remove(corners.begin() + 1, corners.end(), corners.front()), corners.end());
-    // Its foot is what it hides: the deepest corner under its own overhang; on an open wall or the
-    // gum, its own level, as clicked.
-    double hides = 0.0;
-    for (std::uint32_t v : hidden)
-        hides = std::max(hides, under(v));
-    deepest = std::max(deepest, hides);
-    if (depth)
-        *depth = deepest;
-    if (foot)
-        *foot = hides;
-    if (height)
-        for (std::uint32_t v : corners)
-            *height = std::max(*height, -under(v));
-    return corners;
 }
 
 } // namespace Zelk::Contours

@@ -2,8 +2,8 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourMesh.h"
-#include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/ContourScene.h"
+#include "zelk/contours/OutlineNormal.h"
 #include "zelk/contours/SurfaceAdjacency.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/meshlib/TeethContouring.h"

@@ -2,10 +2,11 @@
 // preparation for it.
 #include "zelk/contours/ToothContour.h"
 
-#include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/AcrossAxis.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/contours/ContourSurfaceCut.h"
 #include "zelk/contours/HistoryCommandToothContourPoint.h"
+#include "zelk/contours/OutlineNormal.h"
 #include "zelk/contours/SurfaceAlongAxis.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/ValueForms.h"

@@ -2,9 +2,9 @@
 #include "zelk/geometry/GeometryJobContour.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/FaceRemoval.h"
 #include "zelk/contours/HistoryCommandToothContour.h"
+#include "zelk/contours/MeanAxis.h"
 #include "zelk/contours/MeshHoleFilling.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"

@@ -3,8 +3,11 @@
 #include "zelk/geometry/GeometryJobContour.h"
 
 #include "zelk/contours/ContourFoldBacks.h"
-#include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/JawCrownCut.h"
+#include "zelk/contours/OutlineNormal.h"
+#include "zelk/contours/RemoveNarrowSpikes.h"
+#include "zelk/contours/RemoveSelfCrossings.h"
+#include "zelk/contours/SettleOverlap.h"
 #include "zelk/contours/SurfaceAlongAxis.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"

@@ -1,68 +1,52 @@
+// The holes in a jaw's scan: its short loops of open edges.
 #include "zelk/geometry/ScanHoles.h"
 
-#include "zelk/geometry/EdgeKey.h"
-
+#include "zelk/contours/BorderLoops.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 
 namespace Zelk::Geometry {
 
 std::vector<ScanHoles::Hole> ScanHoles::Find(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices)
 {
     const std::size_t n = vertices.size();
-    std::unordered_map<std::uint64_t, int> uses;
+    // The faces that count, as one jaw: not removed, every corner among the vertices, whatever
+    // piece they were given.
+    std::vector<WorkingFace> live;
+    live.reserve(faces.size());
     for (const WorkingFace& face : faces) {
-        if (face.removed)
-            continue;
         const auto& idx = face.face.indices;
-        if (idx[0] >= n || idx[1] >= n || idx[2] >= n)
+        if (face.removed || idx[0] >= n || idx[1] >= n || idx[2] >= n)
             continue;
-        for (int k = 0; k < 3; ++k) {
-            const std::uint64_t a = idx[k], b = idx[(k + 1) % 3];
-            ++uses[EdgeKey(a, b)];
-        }
+        live.push_back(face);
+        live.back().partNumber = 0;
     }
-    // The open edges' corners, each with the corners it meets along them, walked into loops.
-    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> along;
-    for (const auto& [edge, count] : uses)
-        if (count == 1) {
-            const auto a = static_cast<std::uint32_t>(edge >> 32), b = static_cast<std::uint32_t>(edge & 0xffffffffu);
-            along[a].push_back(b);
-            along[b].push_back(a);
-        }
+    std::vector<Edge> border;
+    if (!Contours::CollectBorderEdges(live, n, border))
+        return {};
     std::vector<Hole> holes;
-    std::unordered_map<std::uint32_t, bool> seen;
-    for (const auto& [start, next] : along) {
-        if (seen[start])
-            continue;
-        std::vector<std::uint32_t> loop, stack { start };
-        seen[start] = true;
-        while (!stack.empty()) {
-            const std::uint32_t v = stack.back();
-            stack.pop_back();
-            loop.push_back(v);
-            for (std::uint32_t w : along.at(v))
-                if (!seen[w]) {
-                    seen[w] = true;
-                    stack.push_back(w);
-                }
-        }
+    for (const std::vector<Edge>& loop : Contours::GroupBorderLoops(std::move(border))) {
         double length = 0.0;
-        for (std::uint32_t v : loop)
-            for (std::uint32_t w : along.at(v))
-                length += Math::PointD(vertices[v].vertex.position).Distance(vertices[w].vertex.position) / 2.0;
+        std::vector<std::uint32_t> corners;
+        for (const Edge& e : loop) {
+            const auto a = static_cast<std::uint32_t>(e.vertices.first), b = static_cast<std::uint32_t>(e.vertices.second);
+            length += Math::PointD(vertices[a].vertex.position).Distance(vertices[b].vertex.position);
+            corners.push_back(a);
+            corners.push_back(b);
+        }
         if (length > kLongestLoop)
             continue;
+        std::sort(corners.begin(), corners.end());
+        corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
         Hole hole;
-        for (std::uint32_t v : loop) {
+        for (std::uint32_t v : corners) {
             hole.corners.push_back(vertices[v].vertex.position);
             hole.middle += hole.corners.back();
         }
-        hole.middle *= 1.0 / static_cast<double>(loop.size());
+        hole.middle *= 1.0 / static_cast<double>(corners.size());
         for (const Math::PointD& a : hole.corners)
             for (const Math::PointD& b : hole.corners)
                 hole.across = std::max(hole.across, a.Distance(b));

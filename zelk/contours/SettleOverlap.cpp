@@ -1,27 +1,37 @@
-#include "zelk/contours/ContourOutline.h"
+// Two contours that run onto each other, seen along a view axis, parted along the line between them.
+#include "zelk/contours/SettleOverlap.h"
 
+#include "zelk/contours/CornerLifter.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
-
-#include <polyclipping/clipper.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <utility>
 
 namespace Zelk::Contours {
 
 namespace {
 
-using ClipperLib::cInt;
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
 using ClipperLib::Paths;
 using Math::GeometryObjectPoint;
+using OutlinePolygons::Along;
+using OutlinePolygons::AreaOf;
+using OutlinePolygons::CornerLifter;
+using OutlinePolygons::Distance;
+using OutlinePolygons::Frame;
+using OutlinePolygons::kOnBorder;
+using OutlinePolygons::kScale;
+using OutlinePolygons::kTouchArea;
+using OutlinePolygons::Of;
+using OutlinePolygons::Outers;
+using OutlinePolygons::P2;
+using OutlinePolygons::Project;
+using OutlinePolygons::Restore;
+using OutlinePolygons::Rounded;
+using OutlinePolygons::Run;
+using OutlinePolygons::ToBorder;
 
-// The polygon library works on whole numbers: a unit is a nanometre.
-constexpr double kScale = 1e6;
-constexpr double kSmallLoopShare = 0.2;
 constexpr double kSharedShare = 0.25;
 constexpr double kLineSpacing = 0.5;
 // Where the two meet is tried every this far across between their borders (at most so many times:
@@ -30,77 +40,8 @@ constexpr double kLineSpacing = 0.5;
 constexpr double kValleyStep = 0.1;
 constexpr int kValleyTries = 8;
 constexpr int kValleyBeyond = 2;
-// A part two contours share that is smaller than this (mm²) is only their borders touching.
-constexpr double kTouchArea = 1e-3;
-// How far from a border, in units, a corner the library made still lies on it (its rounding).
-constexpr double kOnBorder = 3.0;
 // A corner whose two segments leave it within this cosine of one direction is a spike.
 constexpr double kSpikeTurn = 0.9999;
-// A contour point within this share of half a spike's width of the opened outline stays: a right
-// angle's corner lies 0.41 of it off the rounded one.
-constexpr double kSpikeKeep = 0.6;
-
-struct P2 {
-    double x = 0, y = 0;
-};
-
-// A point seen along the axis, in the polygon library's units.
-struct Frame {
-    Math::VectorD u, v;
-    explicit Frame(const Math::VectorD& axis)
-    {
-        const AcrossAxis across(axis);
-        u = across.u;
-        v = across.v;
-    }
-    IntPoint operator()(const Math::Point& p) const
-    {
-        return { static_cast<cInt>(std::llround((u.x * p.x + u.y * p.y + u.z * p.z) * kScale)),
-            static_cast<cInt>(std::llround((v.x * p.x + v.y * p.y + v.z * p.z) * kScale)) };
-    }
-};
-
-P2 Of(const IntPoint& p) { return { static_cast<double>(p.X), static_cast<double>(p.Y) }; }
-IntPoint Rounded(const P2& p) { return { static_cast<cInt>(std::llround(p.x)), static_cast<cInt>(std::llround(p.y)) }; }
-double Distance(const P2& a, const P2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-Path Project(const std::vector<GeometryObjectPoint>& points, const Frame& frame)
-{
-    Path path;
-    path.reserve(points.size());
-    for (const GeometryObjectPoint& p : points)
-        path.push_back(frame(p.position));
-    return path;
-}
-
-// In square millimetres, signed by the way the path runs round.
-double AreaOf(const Path& path) { return ClipperLib::Area(path) / (kScale * kScale); }
-
-// The distance from p to the segment a-b, and where along it the nearest point lies.
-double ToSegment(const P2& p, const P2& a, const P2& b, double& t)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length = dx * dx + dy * dy;
-    t = length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
-    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
-}
-
-double ToBorder(const Path& ring, const IntPoint& q)
-{
-    double best = 1e300, t = 0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        best = std::min(best, ToSegment(Of(q), Of(ring[i]), Of(ring[(i + 1) % ring.size()]), t));
-    return best;
-}
-
-GeometryObjectPoint Along(const GeometryObjectPoint& a, const GeometryObjectPoint& b, double t)
-{
-    GeometryObjectPoint p = a;
-    const auto f = static_cast<float>(t);
-    p.position = Math::Point(a.position.x + (b.position.x - a.position.x) * f, a.position.y + (b.position.y - a.position.y) * f,
-        a.position.z + (b.position.z - a.position.z) * f);
-    return p;
-}
 
 // The share of the way from a to b, put onto the surface, where the valley between two crowns runs:
 // on the crease across (a path weight under a crease's, as a traced line finds a crown's foot),
@@ -159,109 +100,6 @@ void CarryAcrossGaps(std::vector<double>& shares)
     }
 }
 
-Paths Run(ClipperLib::ClipType type, const Paths& subject, const Paths& clip)
-{
-    ClipperLib::Clipper clipper;
-    // Loops that touch at a corner, as the two of an eight do, come out apart.
-    clipper.StrictlySimple(true);
-    // The contour's own points stay, however straight they run.
-    clipper.PreserveCollinear(true);
-    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
-    if (!clip.empty())
-        clipper.AddPaths(clip, ClipperLib::ptClip, true);
-    Paths out;
-    clipper.Execute(type, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-    return out;
-}
-
-// The outer polygons of a result, largest first.
-Paths Outers(const Paths& paths)
-{
-    Paths outers;
-    for (const Path& p : paths)
-        if (p.size() >= 3 && AreaOf(p) > 0.0)
-            outers.push_back(p);
-    std::sort(outers.begin(), outers.end(), [](const Path& a, const Path& b) { return AreaOf(a) > AreaOf(b); });
-    return outers;
-}
-
-// Gives each corner of a polygon made from the contours its point in space: a contour point it
-// is, a point given for it, or else the place along the nearest contour segment, put onto the
-// surface.
-class Lifter {
-public:
-    Lifter(const Frame& frame, std::function<bool(GeometryObjectPoint&)> onSurface)
-        : m_frame(frame), m_onSurface(std::move(onSurface))
-    {
-    }
-    void AddSource(const std::vector<GeometryObjectPoint>& points)
-    {
-        m_sources.push_back(&points);
-        m_paths.push_back(Project(points, m_frame));
-        for (std::size_t k = 0; k < points.size(); ++k)
-            m_known.emplace(Key(m_paths.back()[k]), points[k]);
-    }
-    void Give(const IntPoint& at, const GeometryObjectPoint& point) { m_known[Key(at)] = point; }
-    GeometryObjectPoint Lift(const IntPoint& q)
-    {
-        const auto known = m_known.find(Key(q));
-        if (known != m_known.end())
-            return known->second;
-        double best = 1e300, bestT = 0;
-        std::size_t source = 0, segment = 0;
-        for (std::size_t s = 0; s < m_paths.size(); ++s)
-            for (std::size_t i = 0; i < m_paths[s].size(); ++i) {
-                double t = 0;
-                const double d = ToSegment(Of(q), Of(m_paths[s][i]), Of(m_paths[s][(i + 1) % m_paths[s].size()]), t);
-                if (d < best) {
-                    best = d;
-                    bestT = t;
-                    source = s;
-                    segment = i;
-                }
-            }
-        const std::vector<GeometryObjectPoint>& points = *m_sources[source];
-        GeometryObjectPoint p = Along(points[segment], points[(segment + 1) % points.size()], bestT);
-        GeometryObjectPoint onSurface = p;
-        if (m_onSurface && m_onSurface(onSurface))
-            p = onSurface;
-        m_known.emplace(Key(q), p);
-        return p;
-    }
-    std::vector<GeometryObjectPoint> Lift(const Path& path)
-    {
-        std::vector<GeometryObjectPoint> points;
-        points.reserve(path.size());
-        for (const IntPoint& q : path)
-            points.push_back(Lift(q));
-        return points;
-    }
-
-private:
-    static std::pair<cInt, cInt> Key(const IntPoint& q) { return { q.X, q.Y }; }
-    const Frame& m_frame;
-    std::function<bool(GeometryObjectPoint&)> m_onSurface;
-    std::vector<const std::vector<GeometryObjectPoint>*> m_sources;
-    std::vector<Path> m_paths;
-    std::map<std::pair<cInt, cInt>, GeometryObjectPoint> m_known;
-};
-
-// The polygon turned to run round the way the contour ran, starting at the corner nearest to
-// where the contour started.
-void Restore(Path& path, bool reversed, const IntPoint& start)
-{
-    if (reversed)
-        ClipperLib::ReversePath(path);
-    std::size_t first = 0;
-    double nearest = 1e300;
-    for (std::size_t k = 0; k < path.size(); ++k)
-        if (const double d = Distance(Of(path[k]), Of(start)); d < nearest) {
-            nearest = d;
-            first = k;
-        }
-    std::rotate(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(first), path.end());
-}
-
 // The polygon's corners from a to b going forward (both included).
 Path Between(const Path& ring, std::size_t a, std::size_t b)
 {
@@ -317,131 +155,6 @@ void RemoveSpikes(Path& path)
 
 } // namespace
 
-AcrossAxis::AcrossAxis(Math::VectorD axis)
-{
-    axis.Normalize();
-    const Math::VectorD other = std::abs(axis.x) < 0.9 ? Math::VectorD(1, 0, 0) : Math::VectorD(0, 1, 0);
-    u = axis.Cross(other);
-    u.Normalize();
-    v = axis.Cross(u);
-    v.Normalize();
-}
-
-double GetOutlineArea(const std::vector<GeometryObjectPoint>& points, const Math::VectorD& axis)
-{
-    return points.size() < 3 ? 0.0 : AreaOf(Project(points, Frame(axis)));
-}
-
-Math::VectorD GetMeanAxis(const std::vector<Math::VectorD>& axes)
-{
-    Math::VectorD mean;
-    for (const Math::VectorD& axis : axes)
-        mean += axes.front().Dot(axis) >= 0.0 ? axis : -axis;
-    if (!(mean.Normalize() > 0.0))
-        return Math::VectorD();
-    return mean;
-}
-
-Math::VectorD GetOutlineAreaVector(const std::vector<GeometryObjectPoint>& points)
-{
-    Math::VectorD sum;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Math::Point& a = points[i].position;
-        const Math::Point& b = points[(i + 1) % points.size()].position;
-        sum += Math::VectorD(double(a.y - b.y) * (a.z + b.z), double(a.z - b.z) * (a.x + b.x), double(a.x - b.x) * (a.y + b.y));
-    }
-    return sum;
-}
-
-Math::VectorD GetOutlineNormal(const std::vector<GeometryObjectPoint>& points)
-{
-    Math::VectorD normal = GetOutlineAreaVector(points);
-    if (!(normal.Normalize() > 0.0))
-        return Math::VectorD();
-    return normal;
-}
-
-bool RemoveSelfCrossings(std::vector<GeometryObjectPoint>& points, const Math::VectorD& axis, int& crossing)
-{
-    crossing = -1;
-    if (points.size() < 4)
-        return true;
-    const Frame frame(axis);
-    Path path = Project(points, frame);
-    const bool reversed = AreaOf(path) < 0.0;
-    if (reversed)
-        ClipperLib::ReversePath(path);
-    // Filled by winding, a small loop that runs the same way as the rest goes into it, and one that
-    // runs the other way comes out as a polygon of its own.
-    const Paths outers = Outers(Run(ClipperLib::ctUnion, { path }, {}));
-    if (outers.empty())
-        return true;
-    if (outers.size() > 1 && AreaOf(outers[1]) > kSmallLoopShare * AreaOf(outers[0])) {
-        // Named by the contour point nearest to the middle of the second loop, the part that went
-        // astray.
-        P2 middle;
-        for (const IntPoint& q : outers[1]) {
-            middle.x += static_cast<double>(q.X) / static_cast<double>(outers[1].size());
-            middle.y += static_cast<double>(q.Y) / static_cast<double>(outers[1].size());
-        }
-        double nearest = 1e300;
-        for (std::size_t k = 0; k < path.size(); ++k)
-            if (const double d = Distance(Of(path[k]), middle); d < nearest) {
-                nearest = d;
-                crossing = static_cast<int>(reversed ? path.size() - 1 - k : k);
-            }
-        return false;
-    }
-    const Path& kept = outers[0];
-    if (kept.size() == path.size() && std::abs(AreaOf(kept) - AreaOf(path)) < kTouchArea)
-        return true; // it did not cross itself
-    Path result = kept;
-    Restore(result, reversed, frame(points.front().position));
-    // Only the contour's own points stay: where it crossed itself, the segments that cross lie at
-    // two heights, and no point between them is the contour's.
-    std::map<std::pair<cInt, cInt>, GeometryObjectPoint> own;
-    for (std::size_t k = 0; k < points.size(); ++k)
-        own.emplace(std::pair { path[reversed ? path.size() - 1 - k : k].X, path[reversed ? path.size() - 1 - k : k].Y }, points[k]);
-    std::vector<GeometryObjectPoint> cleaned;
-    for (const IntPoint& q : result)
-        if (const auto found = own.find({ q.X, q.Y }); found != own.end())
-            cleaned.push_back(found->second);
-    if (cleaned.size() >= 3)
-        points.swap(cleaned);
-    return true;
-}
-
-void RemoveNarrowSpikes(std::vector<GeometryObjectPoint>& points, const Math::VectorD& axis, double width, const std::vector<bool>& kept)
-{
-    if (points.size() < 4 || width <= 0.0)
-        return;
-    const Frame frame(axis);
-    const Path path = Project(points, frame);
-    // Opened and closed (shrunk by half the width, grown by the width, shrunk back): a spike out or
-    // a slit in narrower than the width is gone, the rest stands where it stood but for its
-    // corners, rounded.
-    const double half = width * kScale / 2.0;
-    const auto offset = [](const Paths& in, double delta) {
-        ClipperLib::ClipperOffset offsetter(2.0, kScale * 0.005);
-        offsetter.AddPaths(in, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-        Paths out;
-        offsetter.Execute(out, delta);
-        return out;
-    };
-    Path oriented = path;
-    if (AreaOf(oriented) < 0.0)
-        ClipperLib::ReversePath(oriented);
-    const Paths opened = Outers(offset(offset(offset({ oriented }, -half), 2.0 * half), -half));
-    if (opened.empty())
-        return;
-    std::vector<GeometryObjectPoint> staying;
-    for (std::size_t k = 0; k < points.size(); ++k)
-        if (ToBorder(opened.front(), path[k]) <= kSpikeKeep * half || (k < kept.size() && kept[k]))
-            staying.push_back(points[k]);
-    if (staying.size() >= 3 && staying.size() < points.size())
-        points.swap(staying);
-}
-
 OverlapResult SettleOverlap(std::vector<GeometryObjectPoint>& a, std::vector<GeometryObjectPoint>& b,
     const Math::VectorD& axis, const std::function<bool(GeometryObjectPoint&)>& onSurface,
     const std::function<double(const GeometryObjectPoint&)>& pathWeight)
@@ -474,7 +187,7 @@ OverlapResult SettleOverlap(std::vector<GeometryObjectPoint>& a, std::vector<Geo
         || ClipperLib::PointInPolygon(middleOf(pb), pa) != 0)
         return OverlapResult::TooDeep;
 
-    Lifter lifter(frame, onSurface);
+    CornerLifter lifter(frame, onSurface);
     lifter.AddSource(a);
     lifter.AddSource(b);
     Paths givenUpA, givenUpB;

@@ -1,6 +1,8 @@
-// Contours seen along an axis settled before the cut: loops where a contour crosses itself, and
-// two contours that run onto each other split along the line halfway between them.
-#include "zelk/contours/ContourOutline.h"
+// Two contours that run onto each other, seen along an axis, split along the line between them.
+#include "zelk/contours/OutlineArea.h"
+#include "zelk/contours/SettleOverlap.h"
+
+#include "OutlineRings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,6 @@
 
 using Zelk::Contours::GetOutlineArea;
 using Zelk::Contours::OverlapResult;
-using Zelk::Contours::RemoveSelfCrossings;
 using Zelk::Contours::SettleOverlap;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::Point;
@@ -21,18 +22,8 @@ using Zelk::Math::VectorD;
 
 namespace {
 
-const VectorD kUp(0, 0, 1);
-
-std::vector<GeometryObjectPoint> Ring(const std::vector<std::pair<double, double>>& corners, double z = 0.0)
-{
-    std::vector<GeometryObjectPoint> ring;
-    for (const auto& [x, y] : corners) {
-        GeometryObjectPoint p;
-        p.position = Point(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-        ring.push_back(p);
-    }
-    return ring;
-}
+using OutlineRings::kUp;
+using OutlineRings::Ring;
 
 // A circle of n points round (cx, cy).
 std::vector<GeometryObjectPoint> Circle(double cx, double cy, double r, int n, double z = 0.0)
@@ -78,55 +69,7 @@ std::function<bool(GeometryObjectPoint&)> Plane(double height)
     };
 }
 
-TEST(ContourOutlineTest, ALoopWhereTheContourCrossesItselfGoesOrNamesTheCrossing)
-{
-    struct Case {
-        const char* name;
-        std::vector<std::pair<double, double>> corners;
-        bool cleans;
-        double area; // of what is left, when it cleans
-    };
-    const std::vector<Case> cases {
-        { "a square", { { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } }, true, 16.0 },
-        // A small twist at one corner: the contour runs out past it and back across itself; the
-        // twist's points go, no new point is made where it crossed.
-        { "a small twisted loop", { { 0, 0 }, { 4, 0 }, { 4, 3 }, { 5, 4 }, { 5, 3 }, { 4, 4 }, { 0, 4 } }, true, 16.0 },
-        // An eight of two equal halves: no way to tell which one is the crown.
-        { "an eight", { { 0, 0 }, { 4, 4 }, { 4, 0 }, { 0, 4 } }, false, 0.0 },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<GeometryObjectPoint> points = Ring(c.corners);
-        const std::vector<GeometryObjectPoint> before = points;
-        int crossing = -2;
-        ASSERT_EQ(RemoveSelfCrossings(points, kUp, crossing), c.cleans);
-        if (!c.cleans) {
-            EXPECT_GE(crossing, 0);
-            EXPECT_LT(crossing, static_cast<int>(before.size()));
-            EXPECT_EQ(points.size(), before.size()) << "unchanged on false";
-            continue;
-        }
-        EXPECT_EQ(crossing, -1);
-        EXPECT_NEAR(std::abs(GetOutlineArea(points, kUp)), c.area, 0.05);
-        EXPECT_GT(GetOutlineArea(points, kUp) * GetOutlineArea(before, kUp), 0.0) << "it runs round the same way";
-        EXPECT_NEAR(points.front().position.x, before.front().position.x, 1e-4) << "it starts where it started";
-        EXPECT_NEAR(points.front().position.y, before.front().position.y, 1e-4);
-    }
-}
-
-TEST(ContourOutlineTest, AContourThatDoesNotCrossItselfKeepsEveryPoint)
-{
-    // Points in a straight run, as a traced contour has them, stay.
-    std::vector<GeometryObjectPoint> points = Ring({ { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 }, { 3, 2 }, { 0, 2 } }, 1.5);
-    const std::vector<GeometryObjectPoint> before = points;
-    int crossing = -2;
-    ASSERT_TRUE(RemoveSelfCrossings(points, kUp, crossing));
-    ASSERT_EQ(points.size(), before.size());
-    for (std::size_t k = 0; k < points.size(); ++k)
-        EXPECT_EQ(points[k].position, before[k].position) << k;
-}
-
-TEST(ContourOutlineTest, TwoContoursThatRunOntoEachOtherMeetAlongTheLineHalfwayBetween)
+TEST(SettleOverlapTest, TwoContoursThatRunOntoEachOtherMeetAlongTheLineHalfwayBetween)
 {
     struct Case {
         const char* name;
@@ -190,7 +133,7 @@ TEST(ContourOutlineTest, TwoContoursThatRunOntoEachOtherMeetAlongTheLineHalfwayB
 // lies just past a border (the foot of the crown whose wall the other climbs); halfway where there
 // is none, however the surface lies along the axis (a level surface, a crown's top or a slope
 // deepest at one border but with no foot there).
-TEST(ContourOutlineTest, TwoContoursPartOnTheCreaseBetweenThem)
+TEST(SettleOverlapTest, TwoContoursPartOnTheCreaseBetweenThem)
 {
     // A crease weighing so much at x, a flat surface's 0.5 a millimetre from it.
     const auto crease = [](double at, double weight) { return [=](double x) { return std::min(0.5, weight + std::abs(x - at)); }; };
@@ -242,7 +185,7 @@ TEST(ContourOutlineTest, TwoContoursPartOnTheCreaseBetweenThem)
     }
 }
 
-TEST(ContourOutlineTest, TheLineBetweenTwoSettledContoursLiesOnTheSurface)
+TEST(SettleOverlapTest, TheLineBetweenTwoSettledContoursLiesOnTheSurface)
 {
     // The contours lie at height 0, the surface between them stands at 1: the new points are put
     // onto it, the contour's own points stay.
@@ -258,36 +201,6 @@ TEST(ContourOutlineTest, TheLineBetweenTwoSettledContoursLiesOnTheSurface)
         }
     }
     EXPECT_GT(raised, 0);
-}
-
-TEST(ContourOutlineTest, ASlitNarrowerThanTheWidthGoesAndAWiderNotchStays)
-{
-    // A square whose top side runs down into the groove beside the crown and back up: a slit
-    // 0.2 wide, 2 deep; the other one's notch is 1.2 wide.
-    // A slit the user drew by hand (its bottom's points placed by hand) stays.
-    struct Case {
-        const char* name;
-        double half; // half the notch's width
-        bool goes;
-        bool drawn = false;
-    };
-    for (const Case& c : { Case { "a slit", 0.1, true }, Case { "a notch", 0.6, false }, Case { "a slit drawn by hand", 0.1, false, true } }) {
-        SCOPED_TRACE(c.name);
-        std::vector<GeometryObjectPoint> points = Ring({ { 0, 0 }, { 4, 0 }, { 4, 4 }, { 2 + c.half, 4 }, { 2 + c.half, 3 },
-            { 2 + c.half, 2 }, { 2 - c.half, 2 }, { 2 - c.half, 3 }, { 2 - c.half, 4 }, { 0, 4 } });
-        const std::vector<GeometryObjectPoint> before = points;
-        std::vector<bool> byHand(points.size(), false);
-        byHand[4] = byHand[5] = byHand[6] = byHand[7] = c.drawn;
-        Zelk::Contours::RemoveNarrowSpikes(points, kUp, 0.4, byHand);
-        if (!c.goes) {
-            EXPECT_EQ(points.size(), before.size());
-            continue;
-        }
-        ASSERT_EQ(points.size(), 6u) << "the square's corners and the slit's mouth";
-        for (const GeometryObjectPoint& p : points)
-            EXPECT_TRUE(p.position.y < 1e-3 || p.position.y > 4 - 1e-3) << p.position.y;
-        EXPECT_EQ(points.front().position, before.front().position) << "the points kept are the contour's own";
-    }
 }
 
 } // namespace
