@@ -41,7 +41,7 @@ PROGRAMS = {
 }
 # Headers of constants only, which a program may include from any area without linking it, and the
 # headers of targets of their own on Qt alone (the chooser interface), which it links without the area.
-CONSTANT_HEADERS = {"studies/StudyChunkIds.h", "components/UserDialogs.h"}
+CONSTANT_HEADERS = {"studies/StudyChunkIds.h", "components/tabframe/UserDialogs.h"}
 
 
 def read_areas():

@@ -1,7 +1,7 @@
-#include "zelk/components/AccountDialog.h"
+#include "zelk/components/window/AccountDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ProgressDialog.h"
+#include "zelk/components/tabframe/ProgressDialog.h"
 #include "zelk/utils/APIUtils.h"
 
 #include "support/ActiveWindow.h"

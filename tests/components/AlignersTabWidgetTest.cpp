@@ -2,15 +2,15 @@
 // 0.5 mm, three): the jaws' lists and sliders, the step slider and its arrows, the highlight of the
 // current step, the step table read from the staging and edited into step layouts, and the
 // placements keyed by treatment step.
-#include "zelk/components/AlignersTabWidget.h"
+#include "zelk/components/tabs/aligners/AlignersTabWidget.h"
 #include "geometry/SceneFixtures.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/SceneParameters.h"
 #include "support/TempDir.h"
 #include "support/UrlRecorder.h"
-#include "zelk/components/MyLabel.h"
-#include "zelk/components/ProgressDialog.h"
+#include "zelk/components/controls/MyLabel.h"
+#include "zelk/components/tabframe/ProgressDialog.h"
 #include "zelk/geometry/AlignerMatrixIndices.h"
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/geometry/GeometryObjectScene.h"

@@ -5,7 +5,7 @@
 
 #include "support/SceneParameters.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/components/AlignersToothDistancesObject.h"
+#include "zelk/components/tabframe/AlignersToothDistancesObject.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"

@@ -3,8 +3,8 @@
 #include "support/ActiveWindow.h"
 #include "support/NullStudyObserver.h"
 
-#include "zelk/components/AnalisysTabWidget.h"
-#include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/tabs/analysis/AnalisysTabWidget.h"
+#include "zelk/components/controls/MeasurementEdit.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"

@@ -5,7 +5,7 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/measurements/MeasurementScene.h"
 
-#include "zelk/components/ViewPictureWidget.h"
+#include "zelk/components/pictures/ViewPictureWidget.h"
 #include "zelk/measurements/ModellAnalyse.h"
 #include "zelk/measurements/RusianAnalyse.h"
 #include "zelk/studies/RusianData.h"

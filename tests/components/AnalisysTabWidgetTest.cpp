@@ -2,7 +2,7 @@
 
 #include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/TipDialog.h"
+#include "zelk/components/tabframe/TipDialog.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/measurements/Measurement.h"
 

@@ -1,7 +1,7 @@
 // The analysis option window: its rows choose the bracket measurement the scene draws, one at a
 // time, and show the values handed in.
 #include "support/ActiveWindow.h"
-#include "zelk/components/BracketMesurementsFloatingWindow.h"
+#include "zelk/components/tabs/brackets/BracketMesurementsFloatingWindow.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"

@@ -1,4 +1,4 @@
-#include "zelk/components/AnthropometricProtocol.h"
+#include "zelk/components/tabs/russiancard/AnthropometricProtocol.h"
 
 #include "support/PdfProbe.h"
 #include "support/TempDir.h"

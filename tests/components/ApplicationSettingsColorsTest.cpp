@@ -1,5 +1,5 @@
-#include "zelk/components/ApplicationSettingsDialog.h"
-#include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
+#include "zelk/components/window/ApplicationSettingsDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/OwnedScene.h"

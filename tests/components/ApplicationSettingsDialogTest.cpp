@@ -1,4 +1,4 @@
-#include "zelk/components/ApplicationSettingsDialog.h"
+#include "zelk/components/window/ApplicationSettingsDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 

@@ -1,5 +1,5 @@
-#include "zelk/components/ApplicationSettingsDialog.h"
-#include "zelk/components/LineEditWithButtons.h"
+#include "zelk/components/controls/LineEditWithButtons.h"
+#include "zelk/components/window/ApplicationSettingsDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 

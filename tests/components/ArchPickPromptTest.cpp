@@ -4,7 +4,7 @@
 
 #include "support/TempDir.h"
 #include "support/ViewOnScreen.h"
-#include "zelk/components/GLWidget.h"
+#include "zelk/components/views/GLWidget.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 

@@ -4,9 +4,9 @@
 #include "../geometry/BracketFixtures.h"
 
 #include "zelk/arches/Arch.h"
-#include "zelk/components/ArchesTabWidget.h"
-#include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/UserAxes.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
+#include "zelk/components/tabframe/UserAxes.h"
+#include "zelk/components/tabs/arches/ArchesTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"

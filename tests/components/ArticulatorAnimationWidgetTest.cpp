@@ -1,4 +1,4 @@
-#include "zelk/components/ArticulatorAnimationWidget.h"
+#include "zelk/components/tabs/articulator/ArticulatorAnimationWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"

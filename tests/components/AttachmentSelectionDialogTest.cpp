@@ -1,5 +1,5 @@
 #include "zelk/brackets/AttachmentCatalogue.h"
-#include "zelk/components/AttachmentSelectionDialog.h"
+#include "zelk/components/attachments/AttachmentSelectionDialog.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

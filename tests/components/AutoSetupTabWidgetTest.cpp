@@ -4,7 +4,7 @@
 #include "support/GeneratedJaw.h"
 #include "support/FakeUserDialogs.h"
 
-#include "zelk/components/AutoSetupTabWidget.h"
+#include "zelk/components/tabs/autosetup/AutoSetupTabWidget.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"

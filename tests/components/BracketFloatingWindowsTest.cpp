@@ -1,8 +1,8 @@
 // The brackets tab's two floating windows: the steps the position window sends, the measurement
 // the other one has the scene highlight, and the hover rule both share.
 #include "support/ActiveWindow.h"
-#include "zelk/components/BracketMesurementsFloatingWindow.h"
-#include "zelk/components/BracketPositionHelper.h"
+#include "zelk/components/tabs/brackets/BracketMesurementsFloatingWindow.h"
+#include "zelk/components/tabs/brackets/BracketPositionHelper.h"
 
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"

@@ -1,7 +1,7 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/RusianCheckBox.h"
-#include "zelk/components/RussianDoubleSpinBox.h"
-#include "zelk/components/RussianGroupBox.h"
+#include "zelk/components/controls/RussianGroupBox.h"
+#include "zelk/components/tabs/russiancard/RusianCheckBox.h"
+#include "zelk/components/tabs/russiancard/RussianDoubleSpinBox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/RussianCardPictureBoxes.h"
-#include "zelk/components/RussianCardPictures.h"
+#include "zelk/components/tabs/russiancard/RussianCardPictureBoxes.h"
+#include "zelk/components/tabs/russiancard/RussianCardPictures.h"
 #include "zelk/studies/RusianData.h"
 
 #include <QCheckBox>

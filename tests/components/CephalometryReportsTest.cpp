@@ -7,11 +7,11 @@
 
 #include "support/SceneParameters.h"
 #include "zelk/cephalometry/CephalometryResults.h"
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/CephalometryLiveTable.h"
-#include "zelk/components/HarmonyBoxWidget.h"
-#include "zelk/components/PictureListView.h"
-#include "zelk/components/SavePrintToFileDialog.h"
+#include "zelk/components/pictures/PictureListView.h"
+#include "zelk/components/tabframe/SavePrintToFileDialog.h"
+#include "zelk/components/tabs/cephalometry/CephalometryLiveTable.h"
+#include "zelk/components/tabs/cephalometry/HarmonyBoxWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/utils/HtmlTable.h"
 

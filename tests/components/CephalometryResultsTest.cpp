@@ -1,10 +1,10 @@
 #include "CephalometryTabFixture.h"
 
 #include "support/SceneParameters.h"
-#include "zelk/components/CephalometryHelpPicture.h"
-#include "zelk/components/CephalometryLiveTable.h"
-#include "zelk/components/CephalometryRowWidget.h"
-#include "zelk/components/CustomCephalometryHelp.h"
+#include "zelk/components/tabs/cephalometry/CephalometryHelpPicture.h"
+#include "zelk/components/tabs/cephalometry/CephalometryLiveTable.h"
+#include "zelk/components/tabs/cephalometry/CephalometryRowWidget.h"
+#include "zelk/components/tabs/cephalometry/CustomCephalometryHelp.h"
 
 #include <QLocale>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/components/CephalometryTabWidget.h"
+#include "zelk/components/tabs/cephalometry/CephalometryTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"

@@ -2,13 +2,13 @@
 
 #include "support/ActiveWindow.h"
 #include "support/SceneParameters.h"
-#include "zelk/components/CephalometryLiveTable.h"
-#include "zelk/components/CustomCephalometryHelp.h"
-#include "zelk/components/GroupBox.h"
-#include "zelk/components/PictureListView.h"
-#include "zelk/components/ReadableColour.h"
-#include "zelk/components/SinglePictureDelegate.h"
-#include "zelk/components/ViewPictureWidget.h"
+#include "zelk/components/controls/GroupBox.h"
+#include "zelk/components/controls/ReadableColour.h"
+#include "zelk/components/pictures/PictureListView.h"
+#include "zelk/components/pictures/SinglePictureDelegate.h"
+#include "zelk/components/pictures/ViewPictureWidget.h"
+#include "zelk/components/tabs/cephalometry/CephalometryLiveTable.h"
+#include "zelk/components/tabs/cephalometry/CustomCephalometryHelp.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "support/LockedFolder.h"
 
 #include "zelk/cephalometry/CephalometryDefinitionWriter.h"
-#include "zelk/components/CephalometryHelpPicture.h"
-#include "zelk/components/CephalometryWizard.h"
-#include "zelk/components/ColorPickWidget.h"
+#include "zelk/components/controls/ColorPickWidget.h"
+#include "zelk/components/tabs/cephalometry/CephalometryHelpPicture.h"
+#include "zelk/components/tabs/cephalometry/CephalometryWizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>

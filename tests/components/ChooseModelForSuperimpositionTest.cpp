@@ -1,4 +1,4 @@
-#include "zelk/components/ChooseModelForSuperimpositionDialog.h"
+#include "zelk/components/window/ChooseModelForSuperimpositionDialog.h"
 
 #include "StudyWithModels.h"
 #include "support/ListUserActions.h"

@@ -1,5 +1,5 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/ClientAccountDialog.h"
+#include "zelk/components/window/ClientAccountDialog.h"
 
 #include "layers/DicomTestSupport.h"
 

@@ -1,7 +1,7 @@
-#include "zelk/components/ColorPickWidget.h"
-#include "zelk/components/DragableWidget.h"
-#include "zelk/components/GradientWidget.h"
-#include "zelk/components/IconWithDisabledState.h"
+#include "zelk/components/controls/ColorPickWidget.h"
+#include "zelk/components/controls/DragableWidget.h"
+#include "zelk/components/controls/IconWithDisabledState.h"
+#include "zelk/components/tabs/filter/GradientWidget.h"
 
 #include "support/TempDir.h"
 

@@ -1,12 +1,12 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/CheckBox.h"
-#include "zelk/components/ClickableLabel.h"
-#include "zelk/components/GroupBox.h"
-#include "zelk/components/GroupButton.h"
-#include "zelk/components/LabelWidget.h"
-#include "zelk/components/LineEdit.h"
-#include "zelk/components/ListView.h"
-#include "zelk/components/ListWidget.h"
+#include "zelk/components/controls/CheckBox.h"
+#include "zelk/components/controls/ClickableLabel.h"
+#include "zelk/components/controls/GroupBox.h"
+#include "zelk/components/controls/GroupButton.h"
+#include "zelk/components/controls/LabelWidget.h"
+#include "zelk/components/controls/LineEdit.h"
+#include "zelk/components/controls/ListView.h"
+#include "zelk/components/controls/ListWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>

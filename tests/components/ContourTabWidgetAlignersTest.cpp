@@ -3,7 +3,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "geometry/SceneFixtures.h"
 #include "support/FakeUserDialogs.h"
-#include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/tabs/segmentation/ContourTabWidget.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/Study.h"

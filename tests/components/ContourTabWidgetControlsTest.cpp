@@ -3,12 +3,12 @@
 #include "support/ActiveWindow.h"
 #include "support/TempDir.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/AnalyseSemiProDialog.h"
-#include "zelk/components/ContourTabWidget.h"
-#include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/Slider.h"
-#include "zelk/components/SpinBox.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
+#include "zelk/components/controls/MeasurementEdit.h"
+#include "zelk/components/controls/Slider.h"
+#include "zelk/components/controls/SpinBox.h"
+#include "zelk/components/tabs/segmentation/AnalyseSemiProDialog.h"
+#include "zelk/components/tabs/segmentation/ContourTabWidget.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"
 #include "support/SceneParameters.h"
-#include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/tabs/segmentation/ContourTabWidget.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/namedmatrices/NamedMatrices.h"

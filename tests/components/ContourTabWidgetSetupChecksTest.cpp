@@ -7,7 +7,7 @@
 #include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/arches/ArchCurve.h"
-#include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/tabs/segmentation/ContourTabWidget.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Plane.h"

@@ -4,7 +4,7 @@
 #include "geometry/SceneFixtures.h"
 #include "support/SceneParameters.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
-#include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/tabs/segmentation/ContourTabWidget.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"

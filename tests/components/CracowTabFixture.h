@@ -3,8 +3,8 @@
 // A study shown in the Cracow tab, with the upper and lower jaw measurements placed by hand.
 #include "MeasurementsTabFixture.h"
 
-#include "zelk/components/CracowTabWidget.h"
-#include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/controls/MeasurementEdit.h"
+#include "zelk/components/tabs/cracow/CracowTabWidget.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/measurements/ReferencePointMeasurement.h"
 

@@ -1,5 +1,5 @@
-#include "zelk/components/DBPatientStatusDialog.h"
-#include "zelk/components/DBPatientStatusWidget.h"
+#include "zelk/components/tabs/interview/DBPatientStatusDialog.h"
+#include "zelk/components/tabs/interview/DBPatientStatusWidget.h"
 
 #include "support/ActiveWindow.h"
 #include "support/RecordWizards.h"

@@ -1,5 +1,5 @@
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/DICOMWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/volume/DICOMWidget.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"

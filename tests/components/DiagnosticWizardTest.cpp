@@ -1,8 +1,8 @@
-#include "zelk/components/DiagnosticWizard.h"
+#include "zelk/components/tabs/interview/DiagnosticWizard.h"
 
 #include "support/ActiveWindow.h"
 #include "support/RecordWizards.h"
-#include "zelk/components/RussianGroupBox.h"
+#include "zelk/components/controls/RussianGroupBox.h"
 #include "zelk/interview/DiagnosisTree.h"
 #include "zelk/studies/Study.h"
 

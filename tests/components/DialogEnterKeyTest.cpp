@@ -2,10 +2,10 @@
 // comes first in the dialog: the user types a name and presses Enter.
 #include "support/ActiveWindow.h"
 
-#include "zelk/components/DrillGuideDialog.h"
-#include "zelk/components/InterviewWizard.h"
-#include "zelk/components/NewCalculationDialog.h"
-#include "zelk/components/SurgicalGuideDialog.h"
+#include "zelk/components/tabs/drillguide/DrillGuideDialog.h"
+#include "zelk/components/tabs/drillguide/SurgicalGuideDialog.h"
+#include "zelk/components/tabs/interview/InterviewWizard.h"
+#include "zelk/components/tabs/vectors/NewCalculationDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

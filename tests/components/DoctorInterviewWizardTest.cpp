@@ -1,8 +1,8 @@
-#include "zelk/components/DoctorInterviewWizard.h"
+#include "zelk/components/tabs/interview/DoctorInterviewWizard.h"
 
 #include "support/ActiveWindow.h"
 #include "support/RecordWizards.h"
-#include "zelk/components/InterviewToothPicker.h"
+#include "zelk/components/tabs/interview/InterviewToothPicker.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>

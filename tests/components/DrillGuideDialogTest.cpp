@@ -1,8 +1,8 @@
 #include "support/ActiveWindow.h"
 #include "PanoramicSlicesFixture.h"
 
-#include "zelk/components/DrillGuideDialog.h"
-#include "zelk/components/ListWidget.h"
+#include "zelk/components/controls/ListWidget.h"
+#include "zelk/components/tabs/drillguide/DrillGuideDialog.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/implants/Implant.h"

@@ -4,8 +4,8 @@
 
 #include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/DrillGuideTabWidget.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
+#include "zelk/components/tabs/drillguide/DrillGuideTabWidget.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/DynamicInterviewWidget.h"
+#include "zelk/components/tabs/interview/DynamicInterviewWidget.h"
 
 #include <QDate>
 #include <QDateEdit>

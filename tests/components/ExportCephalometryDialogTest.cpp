@@ -1,7 +1,7 @@
 // The list of cephalometric analysis definitions from which the main window exports or deletes one.
 #include "support/ActiveWindow.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ExportCephalometryDialog.h"
+#include "zelk/components/tabs/cephalometry/ExportCephalometryDialog.h"
 
 #include <QDir>
 #include <QFile>

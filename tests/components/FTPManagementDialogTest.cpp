@@ -1,7 +1,7 @@
-#include "zelk/components/FTPManagementDialog.h"
+#include "zelk/components/window/FTPManagementDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ProgressDialog.h"
+#include "zelk/components/tabframe/ProgressDialog.h"
 
 #include "ftp/FtpTestServer.h"
 #include "support/FakeUserDialogs.h"

@@ -1,11 +1,11 @@
 // The picture viewers outside the main window: the list dialog's stepping, zoom and keys, the
 // dragged scroll area, the single-picture canvas and the picture with its description.
 #include "support/ActiveWindow.h"
-#include "zelk/components/MyScrollArea.h"
-#include "zelk/components/ScaledViewPictureWidget.h"
-#include "zelk/components/ViewPictureWidgetFloating.h"
-#include "zelk/components/ViewPictureWidgetWithDescription.h"
-#include "zelk/components/ViewPicturesListFloatingDialog.h"
+#include "zelk/components/controls/MyScrollArea.h"
+#include "zelk/components/pictures/ViewPictureWidgetFloating.h"
+#include "zelk/components/tabs/pictures/ViewPicturesListFloatingDialog.h"
+#include "zelk/components/views/ScaledViewPictureWidget.h"
+#include "zelk/components/views/ViewPictureWidgetWithDescription.h"
 #include "zelk/images/InternalImage.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ViewFixtures.h"
 
-#include "zelk/components/ScenePasses.h"
+#include "zelk/components/views/ScenePasses.h"
 
 #include <GL/gl.h>
 

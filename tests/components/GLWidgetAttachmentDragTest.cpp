@@ -6,7 +6,7 @@
 #include "support/BoxAttachmentShape.h"
 #include "zelk/brackets/AttachmentShapeSource.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/components/AttachmentDialogCommands.h"
+#include "zelk/components/attachments/AttachmentDialogCommands.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/history/HistoryManager.h"
 

@@ -1,4 +1,4 @@
-#include "zelk/components/GLWidget.h"
+#include "zelk/components/views/GLWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"

@@ -5,7 +5,7 @@
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/brackets/AttachmentShapeSource.h"
-#include "zelk/components/AttachmentDialogCommands.h"
+#include "zelk/components/attachments/AttachmentDialogCommands.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneTreatmentState.h"

@@ -4,8 +4,8 @@
 #include "support/TempDir.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLFramebufferObject.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/GLFramebufferObject.h"
 
 #include <QFileInfo>
 

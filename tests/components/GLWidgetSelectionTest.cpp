@@ -4,7 +4,7 @@
 #include "ViewFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/Slider.h"
+#include "zelk/components/controls/Slider.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"

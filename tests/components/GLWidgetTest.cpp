@@ -1,9 +1,9 @@
 #include "support/ActiveWindow.h"
 #include "ViewFixtures.h"
 
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/OneViewWidget.h"
-#include "zelk/components/ProgressDialog.h"
+#include "zelk/components/tabframe/ProgressDialog.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/views/OneViewWidget.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/BoundingBox.h"

@@ -4,9 +4,9 @@
 #include "geometry/SceneEventRecorder.h"
 #include "support/ActiveWindow.h"
 
-#include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/ScrollBar.h"
-#include "zelk/components/Slider.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
+#include "zelk/components/controls/ScrollBar.h"
+#include "zelk/components/controls/Slider.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/history/HistoryManager.h"

@@ -2,8 +2,8 @@
 #include "support/ActiveWindow.h"
 #include "../geometry/NullGeometryObserver.h"
 
-#include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/GridTabWidget.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
+#include "zelk/components/tabs/grid/GridTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/Grid.h"

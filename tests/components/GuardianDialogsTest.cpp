@@ -1,5 +1,5 @@
-#include "zelk/components/GuardialListDialog.h"
-#include "zelk/components/GuardianFormDialog.h"
+#include "zelk/components/tabs/pictures/GuardialListDialog.h"
+#include "zelk/components/tabs/pictures/GuardianFormDialog.h"
 
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"

@@ -3,7 +3,7 @@
 #include "support/ActiveWindow.h"
 #include "support/NullStudyObserver.h"
 
-#include "zelk/components/GuideTabWidget.h"
+#include "zelk/components/tabs/guide/GuideTabWidget.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 

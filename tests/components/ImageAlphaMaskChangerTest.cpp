@@ -1,6 +1,6 @@
 // The mask editor from the pointer and the wheel: where a right click puts a point, which press
 // picks a point, the zoom's range, and the checkerboard behind transparent parts.
-#include "zelk/components/ImageAlphaMaskChanger.h"
+#include "zelk/components/tabs/segmentation/ImageAlphaMaskChanger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "zelk/components/ImageCropper.h"
+#include "zelk/components/tabs/pictures/ImageCropper.h"
 
 #include "support/ImageMagick.h"
 #include "support/TempDir.h"

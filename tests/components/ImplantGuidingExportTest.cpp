@@ -7,7 +7,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/InstallationIdentifier.h"
-#include "zelk/components/ImplantPropertiesToolbar.h"
+#include "zelk/components/window/ImplantPropertiesToolbar.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/ImplantLayerObject.h"
 #include "zelk/history/HistoryManager.h"

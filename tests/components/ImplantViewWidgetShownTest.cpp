@@ -1,9 +1,9 @@
 #include "support/ActiveWindow.h"
 #include "PanoramicSlicesFixture.h"
 
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/ImplantViewWidget.h"
-#include "zelk/components/PanoramicSlicesWidget.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/volume/ImplantViewWidget.h"
+#include "zelk/components/volume/PanoramicSlicesWidget.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "PanoramicSlicesFixture.h"
 
 #include "support/SceneParameters.h"
-#include "zelk/components/ImplantViewWidget.h"
-#include "zelk/components/PanoramicSlicesWidget.h"
+#include "zelk/components/volume/ImplantViewWidget.h"
+#include "zelk/components/volume/PanoramicSlicesWidget.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/math/Matrix.h"

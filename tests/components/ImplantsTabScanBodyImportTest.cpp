@@ -4,9 +4,9 @@
 #include "support/TempDir.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ImplantsTabWidget.h"
-#include "zelk/components/MainActionsGenerator.h"
-#include "zelk/components/WindowGenerator.h"
+#include "zelk/components/tabs/implants/ImplantsTabWidget.h"
+#include "zelk/components/window/MainActionsGenerator.h"
+#include "zelk/components/window/WindowGenerator.h"
 #include "zelk/implants/ScanBodiesLibrary.h"
 
 #include <QAction>

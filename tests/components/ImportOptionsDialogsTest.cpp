@@ -1,6 +1,6 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/STLImportDialog.h"
-#include "zelk/components/TextureQualityDialog.h"
+#include "zelk/components/window/STLImportDialog.h"
+#include "zelk/components/window/TextureQualityDialog.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,5 +1,5 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/InterviewToothPicker.h"
+#include "zelk/components/tabs/interview/InterviewToothPicker.h"
 
 #include <QEvent>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "zelk/components/InterviewWizard.h"
+#include "zelk/components/tabs/interview/InterviewWizard.h"
 #include "zelk/interview/Interview.h"
 
 #include "support/ActiveWindow.h"

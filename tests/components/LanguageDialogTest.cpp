@@ -1,5 +1,5 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/LanguageDialog.h"
+#include "zelk/components/window/LanguageDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 

@@ -1,5 +1,5 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/LoginDialog.h"
+#include "zelk/components/window/LoginDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 

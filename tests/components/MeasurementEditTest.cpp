@@ -1,5 +1,5 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/controls/MeasurementEdit.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -8,7 +8,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"
 
-#include "zelk/components/MeasurementsTabWidget.h"
+#include "zelk/components/tabs/measurements/MeasurementsTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"

@@ -6,7 +6,7 @@
 #include "support/LockedFolder.h"
 #include "support/TempDir.h"
 
-#include "zelk/components/MacroProgramItemDialog.h"
+#include "zelk/components/tabs/measurements/MacroProgramItemDialog.h"
 #include "zelk/measurements/MacroPrograms.h"
 #include "zelk/measurements/Measurement.h"
 

@@ -9,7 +9,7 @@
 #include "support/ListUserActions.h"
 
 #include "support/SceneParameters.h"
-#include "zelk/components/MeasurementsTabWidget.h"
+#include "zelk/components/tabs/measurements/MeasurementsTabWidget.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/measurements/CustomPlane.h"

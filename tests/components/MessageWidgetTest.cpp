@@ -1,5 +1,5 @@
 #include "zelk/applicationsettings/MessageHistory.h"
-#include "zelk/components/MessageWidget.h"
+#include "zelk/components/window/MessageWidget.h"
 
 #include "support/TempDir.h"
 
@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "zelk/components/ClickableLabel.h"
+#include "zelk/components/controls/ClickableLabel.h"
 
 #include <gtest/gtest.h>
 

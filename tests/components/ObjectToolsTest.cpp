@@ -1,12 +1,12 @@
 // The slice views' object tools on their own: which handler a stored tool value gets, where each
 // handle answers a press and what the cursor shows over it, and what a drag and an arrow key ask of
 // the view.
-#include "zelk/components/ImageWidget.h"
-#include "zelk/components/imagetools/ObjectToolRegistry.h"
-#include "zelk/components/imagetools/ObjectToolView.h"
-#include "zelk/components/imagetools/RotateObjectTool.h"
-#include "zelk/components/imagetools/ScaleObjectTool.h"
-#include "zelk/components/imagetools/TranslateObjectTool.h"
+#include "zelk/components/views/ImageWidget.h"
+#include "zelk/components/volume/imagetools/ObjectToolRegistry.h"
+#include "zelk/components/volume/imagetools/ObjectToolView.h"
+#include "zelk/components/volume/imagetools/RotateObjectTool.h"
+#include "zelk/components/volume/imagetools/ScaleObjectTool.h"
+#include "zelk/components/volume/imagetools/TranslateObjectTool.h"
 
 #include <gtest/gtest.h>
 

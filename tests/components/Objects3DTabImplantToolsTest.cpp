@@ -2,7 +2,7 @@
 // joined, and the boxes of a refused cut or join.
 #include "ImplantToolsTabsFixture.h"
 
-#include "zelk/components/Objects3DTabWidget.h"
+#include "zelk/components/tabs/objects/Objects3DTabWidget.h"
 
 #include <QAction>
 

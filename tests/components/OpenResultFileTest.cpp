@@ -2,7 +2,7 @@
 #include "support/TempDir.h"
 #include "support/UrlRecorder.h"
 
-#include "zelk/components/OpenResultFile.h"
+#include "zelk/components/tabframe/OpenResultFile.h"
 
 #include <QDir>
 #include <QFile>

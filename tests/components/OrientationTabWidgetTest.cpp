@@ -4,7 +4,7 @@
 #include "support/ActiveWindow.h"
 #include "geometry/SceneFixtures.h"
 
-#include "zelk/components/OrientationTabWidget.h"
+#include "zelk/components/tabs/orientation/OrientationTabWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/SceneModes.h"

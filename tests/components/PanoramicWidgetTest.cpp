@@ -1,7 +1,7 @@
 #include "PanoramicFixture.h"
 
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/PanoramicWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/volume/PanoramicWidget.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 

@@ -1,14 +1,14 @@
 #include <QLabel>
-#include "zelk/components/PersonalInformationDialog.h"
+#include "zelk/components/tabs/pictures/PersonalInformationDialog.h"
 
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/PictureInfoDialog.h"
-#include "zelk/components/PictureListView.h"
-#include "zelk/components/SinglePictureDelegate.h"
-#include "zelk/components/ViewPictureWidget.h"
+#include "zelk/components/tabs/pictures/PictureInfoDialog.h"
+#include "zelk/components/pictures/PictureListView.h"
+#include "zelk/components/pictures/SinglePictureDelegate.h"
+#include "zelk/components/pictures/ViewPictureWidget.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"

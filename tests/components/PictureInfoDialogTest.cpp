@@ -1,10 +1,10 @@
-#include "zelk/components/PictureInfoDialog.h"
+#include "zelk/components/tabs/pictures/PictureInfoDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ImageCropper.h"
-#include "zelk/components/PictureWidget.h"
-#include "zelk/components/RotatePictureWidget.h"
-#include "zelk/components/ViewPictureWidget.h"
+#include "zelk/components/pictures/ViewPictureWidget.h"
+#include "zelk/components/tabs/pictures/ImageCropper.h"
+#include "zelk/components/tabs/pictures/RotatePictureWidget.h"
+#include "zelk/components/views/PictureWidget.h"
 #include "zelk/images/InternalImage.h"
 
 #include "support/ActiveWindow.h"

@@ -1,7 +1,7 @@
 // The picture column: its items, its selection by position and the pictures the indices name.
-#include "zelk/components/PictureListView.h"
-#include "zelk/components/PicturesItemDelegate.h"
-#include "zelk/components/SinglePictureDelegate.h"
+#include "zelk/components/pictures/PictureListView.h"
+#include "zelk/components/pictures/SinglePictureDelegate.h"
+#include "zelk/components/views/PicturesItemDelegate.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"

@@ -1,6 +1,6 @@
-#include "zelk/components/AdjustmentPictureWidget.h"
-#include "zelk/components/CropPictureWidget.h"
-#include "zelk/components/ScaledViewPictureWidget.h"
+#include "zelk/components/pictures/CropPictureWidget.h"
+#include "zelk/components/tabs/pictures/AdjustmentPictureWidget.h"
+#include "zelk/components/views/ScaledViewPictureWidget.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 #include "ViewFixtures.h"
 
 #include "support/ViewOnScreen.h"
-#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <QImage>

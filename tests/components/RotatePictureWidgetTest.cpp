@@ -1,5 +1,5 @@
-#include "zelk/components/RotatePictureWidget.h"
-#include "zelk/components/ScaledViewPictureWidget.h"
+#include "zelk/components/tabs/pictures/RotatePictureWidget.h"
+#include "zelk/components/views/ScaledViewPictureWidget.h"
 
 #include "support/ImageMagick.h"
 #include "support/TempDir.h"

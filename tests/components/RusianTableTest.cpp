@@ -1,5 +1,5 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/RusianTable.h"
+#include "zelk/components/tabs/russiancard/RusianTable.h"
 #include "zelk/studies/RusianData.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "support/TempDir.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ImportScanBodiesDialog.h"
-#include "zelk/components/ScanBodiesLibraryDialog.h"
+#include "zelk/components/implantlibrary/ImportScanBodiesDialog.h"
+#include "zelk/components/implantlibrary/ScanBodiesLibraryDialog.h"
 #include "zelk/implants/ScanBodiesLibrary.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "zelk/components/SceneNoteRemoval.h"
+#include "zelk/components/tabs/notes/SceneNoteRemoval.h"
 
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"

@@ -1,6 +1,6 @@
 // The box that names the teeth a segmentation could not cut says why and where, in the user's
 // language.
-#include "zelk/components/SegmentationFailureMessage.h"
+#include "zelk/components/tabs/segmentation/SegmentationFailureMessage.h"
 
 #include "support/TempDir.h"
 

@@ -3,8 +3,8 @@
 #include "support/ActiveWindow.h"
 #include "geometry/SceneFixtures.h"
 
-#include "zelk/components/Object3DPositionHelper.h"
-#include "zelk/components/SelectionTabWidget.h"
+#include "zelk/components/tabs/selection/SelectionTabWidget.h"
+#include "zelk/components/tabs/vectors/Object3DPositionHelper.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Selection.h"
 #include "zelk/history/HistoryManager.h"

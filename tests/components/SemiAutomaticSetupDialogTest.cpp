@@ -1,5 +1,5 @@
 #include "zelk/brackets/BracketCatalogue.h"
-#include "zelk/components/SemiAutomaticSetupDialog.h"
+#include "zelk/components/window/SemiAutomaticSetupDialog.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/measurements/PointToPointMeasurement.h"

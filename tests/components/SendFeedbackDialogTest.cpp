@@ -1,4 +1,4 @@
-#include "zelk/components/SendFeedbackDialog.h"
+#include "zelk/components/window/SendFeedbackDialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "support/ActiveWindow.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/LineEdit.h"
-#include "zelk/components/ShortcutsDialog.h"
+#include "zelk/components/controls/LineEdit.h"
+#include "zelk/components/window/ShortcutsDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

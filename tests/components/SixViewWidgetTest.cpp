@@ -4,8 +4,8 @@
 #include "support/ActiveWindow.h"
 #include "ViewFixtures.h"
 
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/SixViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/views/SixViewWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryParameters.h"

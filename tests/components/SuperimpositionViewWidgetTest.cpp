@@ -9,8 +9,8 @@
 
 #include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/SuperimpositionViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/views/SuperimpositionViewWidget.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/OwnedScene.h"

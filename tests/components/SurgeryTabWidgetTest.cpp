@@ -1,9 +1,9 @@
 // The surgery tab over a two-jaw scene: its buttons by the picking state, the placement report,
 // the reasons a cut is refused, and a cut that splits a jaw.
-#include "zelk/components/SurgeryTabWidget.h"
+#include "zelk/components/tabs/surgery/SurgeryTabWidget.h"
 #include "geometry/SceneFixtures.h"
 #include "support/FakeUserDialogs.h"
-#include "zelk/components/TextEdit.h"
+#include "zelk/components/controls/TextEdit.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"

@@ -1,7 +1,7 @@
 // The surgical guide form, offscreen: its lists follow the scene's groups and ungrouped objects,
 // and its marks reach only the items they name.
-#include "zelk/components/SurgicalGuideDialog.h"
-#include "zelk/components/ListWidget.h"
+#include "zelk/components/tabs/drillguide/SurgicalGuideDialog.h"
+#include "zelk/components/controls/ListWidget.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"

@@ -1,4 +1,4 @@
-#include "zelk/components/TabVisibility.h"
+#include "zelk/components/tabframe/TabVisibility.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ToothColorPicker.h"
+#include "zelk/components/tabs/objects/ToothColorPicker.h"
 
 #include "ToothPaletteFuzzTarget.h"
 #include "support/FakeUserDialogs.h"

@@ -1,8 +1,8 @@
 #include "support/ActiveWindow.h"
-#include "zelk/components/russiantooth/RusianTooth.h"
-#include "zelk/components/russiantooth/RussianToothChart.h"
-#include "zelk/components/russiantooth/RussianToothPicture.h"
-#include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/tabs/russiancard/russiantooth/RusianTooth.h"
+#include "zelk/components/tabs/russiancard/russiantooth/RussianToothChart.h"
+#include "zelk/components/tabs/russiancard/russiantooth/RussianToothPicture.h"
+#include "zelk/components/tabs/russiancard/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/studies/RusianData.h"
 
 #include <QApplication>

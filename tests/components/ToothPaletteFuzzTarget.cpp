@@ -1,6 +1,6 @@
 #include "ToothPaletteFuzzTarget.h"
 
-#include "zelk/components/ToothPalettes.h"
+#include "zelk/components/tabs/objects/ToothPalettes.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // Placing a tooth on an arch curve: the arch's points and tangents, the turns between directions
 // against glm's own quaternions, the placement itself and the curve smoother.
 #define GLM_ENABLE_EXPERIMENTAL
-#include "zelk/components/ToothPlacement.h"
+#include "zelk/components/tabs/autosetup/ToothPlacement.h"
 
 #include "support/GlmExpectNear.h"
 

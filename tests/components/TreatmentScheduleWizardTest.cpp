@@ -1,9 +1,9 @@
-#include "zelk/components/TreatmentScheduleWizard.h"
+#include "zelk/components/tabs/interview/TreatmentScheduleWizard.h"
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/RecordWizards.h"
-#include "zelk/components/InterviewToothPicker.h"
+#include "zelk/components/tabs/interview/InterviewToothPicker.h"
 #include "zelk/studies/Study.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // Windows the user cannot put away: the splash screen until the main window is up, and the progress
 // dialog until its job ends.
 #include "support/ActiveWindow.h"
-#include "zelk/components/ProgressDialog.h"
-#include "zelk/components/SplashScreen.h"
+#include "zelk/components/tabframe/ProgressDialog.h"
+#include "zelk/components/window/SplashScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "zelk/components/ViewCamera.h"
+#include "zelk/components/views/ViewCamera.h"
 #include "zelk/math/Matrix.h"
 
 #include <QImage>

@@ -2,9 +2,9 @@
 
 #include "support/ActiveWindow.h"
 #include "support/ViewOnScreen.h"
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/OneViewWidget.h"
-#include "zelk/components/ViewCamera.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/views/OneViewWidget.h"
+#include "zelk/components/views/ViewCamera.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"

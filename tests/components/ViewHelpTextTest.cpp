@@ -8,7 +8,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "support/TempDir.h"
 #include "support/ViewOnScreen.h"
-#include "zelk/components/GLWidget.h"
+#include "zelk/components/views/GLWidget.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"

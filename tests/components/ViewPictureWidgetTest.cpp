@@ -1,7 +1,7 @@
 // The picture canvas (zoom, picks, calibration, mirroring, orientation words) and the picture viewer
 // around it (panels, buttons, who is hidden by what).
-#include "zelk/components/PictureWidget.h"
-#include "zelk/components/ViewPictureWidget.h"
+#include "zelk/components/pictures/ViewPictureWidget.h"
+#include "zelk/components/views/PictureWidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // The wafer tab over a two-jaw scene: its controls by the scene's wafer, the wafer laid between the
 // jaws, the heights as undo steps, and the wafer job with the reasons it is refused.
-#include "zelk/components/WaferTabWidget.h"
+#include "zelk/components/tabs/wafer/WaferTabWidget.h"
 #include "geometry/BracketFixtures.h"
 #include "support/FakeUserDialogs.h"
-#include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/geometry/SceneAllInterfaces.h"

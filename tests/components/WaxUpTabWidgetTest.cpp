@@ -5,8 +5,8 @@
 #include "support/StlFiles.h"
 #include "support/TempDir.h"
 
-#include "zelk/components/ToothSelectionWidget.h"
-#include "zelk/components/WaxUpTabWidget.h"
+#include "zelk/components/tabs/waxup/ToothSelectionWidget.h"
+#include "zelk/components/tabs/waxup/WaxUpTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"

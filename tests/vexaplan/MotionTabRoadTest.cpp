@@ -8,13 +8,13 @@
 
 #include "support/SceneParameters.h"
 #include "zelk/brackets/Motion.h"
-#include "zelk/components/ComboBox.h"
-#include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/GroupBox.h"
-#include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/MotionTabWidget.h"
-#include "zelk/components/ToothChart.h"
-#include "zelk/components/ToothEdit.h"
+#include "zelk/components/controls/ComboBox.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
+#include "zelk/components/controls/GroupBox.h"
+#include "zelk/components/controls/MeasurementEdit.h"
+#include "zelk/components/controls/ToothChart.h"
+#include "zelk/components/controls/ToothEdit.h"
+#include "zelk/components/tabs/motion/MotionTabWidget.h"
 #include "zelk/geometry/SceneModes.h"
 
 #include <QApplication>
