@@ -9,7 +9,7 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 
-#include "components/ViewFixtures.h"
+#include "components/views/ViewFixtures.h"
 
 #include <QAction>
 #include <QApplication>

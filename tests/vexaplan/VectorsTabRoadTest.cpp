@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
-#include "components/ViewFixtures.h"
+#include "components/views/ViewFixtures.h"
 #include "support/ListUserActions.h"
 #include "zelk/components/views/BaseViewWidget.h"
 #include "zelk/components/views/GLWidget.h"
