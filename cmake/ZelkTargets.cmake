@@ -157,52 +157,54 @@ set(ZELK_UNITY_ALONE
   zelk/brackets/MotionFit.cpp
   zelk/brackets/ToothBracket.cpp
   zelk/brackets/ToothBracketSeating.cpp
-  zelk/components/AccountDialog.cpp
-  zelk/components/AnalisysTabWidget.cpp
-  zelk/components/AnalisysTabWidgetAnterio.cpp
-  zelk/components/AnalisysTabWidgetArches.cpp
-  zelk/components/AnalisysTabWidgetBolton.cpp
-  zelk/components/AnalisysTabWidgetGrid.cpp
-  zelk/components/AnalisysTabWidgetJuxtaposition.cpp
-  zelk/components/AnalisysTabWidgetModell.cpp
-  zelk/components/AnalisysTabWidgetPARIndex.cpp
-  zelk/components/AnalisysTabWidgetSymetry.cpp
-  zelk/components/AnalisysTabWidgetTonn.cpp
-  zelk/components/BracketsTabWidgetLists.cpp
-  zelk/components/CephalometryTabResults.cpp
-  zelk/components/CephalometryTabWidget.cpp
-  zelk/components/CephalometryWizard.cpp
-  zelk/components/CephalometryWizardFunctions.cpp
-  zelk/components/CephalometryWizardLines.cpp
-  zelk/components/CephalometryWizardPoints.cpp
-  zelk/components/ContourTabWidgetRefresh.cpp
-  zelk/components/CracowTabWidget.cpp
-  zelk/components/DICOMWidgetDrag.cpp
-  zelk/components/GLWidgetMouse.cpp
-  zelk/components/GLWidgetSelection.cpp
-  zelk/components/HarmonyBoxWidget.cpp
-  zelk/components/ImplantPropertiesToolbarExport.cpp
-  zelk/components/MeasurementsTabLists.cpp
-  zelk/components/MeasurementsTabMacro.cpp
-  zelk/components/MeasurementsTabWidget.cpp
-  zelk/components/Objects3DTabWidget.cpp
-  zelk/components/Objects3DTabWidgetCommands.cpp
-  zelk/components/Objects3DTabWidgetExport.cpp
-  zelk/components/Objects3DTabWidgetLists.cpp
-  zelk/components/Objects3DTabWidgetMeshTools.cpp
-  zelk/components/Objects3DTabWidgetPhantom.cpp
-  zelk/components/Objects3DTabWidgetTransform.cpp
-  zelk/components/PARIndexMeasuredForm.cpp
-  zelk/components/PanoramicSlicesWidgetInput.cpp
-  zelk/components/PanoramicSlicesWidgetPaint.cpp
-  zelk/components/TreatmentScheduleWizard.cpp
-  zelk/components/ValuePageBuilder.cpp
-  zelk/components/VectorsTabWidget.cpp
-  zelk/components/ViewPicturesListFloatingDialog.cpp
-  zelk/components/rusiancardwizard/RusianCardWizard.cpp
-  zelk/components/rusiancardwizard/RusianCardWizardOralCavity.cpp
-  zelk/components/rusiancardwizard/RusianCardWizardTeeth.cpp
-  zelk/components/russiantooth/RusianTooth.cpp
+  zelk/components/tabs/analysis/AnalisysTabWidget.cpp
+  zelk/components/tabs/analysis/AnalisysTabWidgetAnterio.cpp
+  zelk/components/tabs/analysis/AnalisysTabWidgetArches.cpp
+  zelk/components/tabs/analysis/AnalisysTabWidgetBolton.cpp
+  zelk/components/tabs/analysis/AnalisysTabWidgetGrid.cpp
+  zelk/components/tabs/analysis/AnalisysTabWidgetJuxtaposition.cpp
+  zelk/components/tabs/analysis/AnalisysTabWidgetModell.cpp
+  zelk/components/tabs/analysis/AnalisysTabWidgetPARIndex.cpp
+  zelk/components/tabs/analysis/AnalisysTabWidgetSymetry.cpp
+  zelk/components/tabs/analysis/AnalisysTabWidgetTonn.cpp
+  zelk/components/tabs/analysis/PARIndexMeasuredForm.cpp
+  zelk/components/tabs/analysis/ValuePageBuilder.cpp
+  zelk/components/tabs/brackets/BracketsTabWidgetLists.cpp
+  zelk/components/tabs/brackets/BracketsTabWidgetRefresh.cpp
+  zelk/components/tabs/cephalometry/CephalometryTabResults.cpp
+  zelk/components/tabs/cephalometry/CephalometryTabWidget.cpp
+  zelk/components/tabs/cephalometry/CephalometryWizard.cpp
+  zelk/components/tabs/cephalometry/CephalometryWizardFunctions.cpp
+  zelk/components/tabs/cephalometry/CephalometryWizardLines.cpp
+  zelk/components/tabs/cephalometry/CephalometryWizardPoints.cpp
+  zelk/components/tabs/cephalometry/HarmonyBoxWidget.cpp
+  zelk/components/tabs/cracow/CracowTabWidget.cpp
+  zelk/components/tabs/interview/TreatmentScheduleWizard.cpp
+  zelk/components/tabs/measurements/MeasurementsTabLists.cpp
+  zelk/components/tabs/measurements/MeasurementsTabMacro.cpp
+  zelk/components/tabs/measurements/MeasurementsTabWidget.cpp
+  zelk/components/tabs/objects/Objects3DTabWidget.cpp
+  zelk/components/tabs/objects/Objects3DTabWidgetCommands.cpp
+  zelk/components/tabs/objects/Objects3DTabWidgetExport.cpp
+  zelk/components/tabs/objects/Objects3DTabWidgetLists.cpp
+  zelk/components/tabs/objects/Objects3DTabWidgetMeshTools.cpp
+  zelk/components/tabs/objects/Objects3DTabWidgetPhantom.cpp
+  zelk/components/tabs/objects/Objects3DTabWidgetTransform.cpp
+  zelk/components/tabs/pictures/ViewPicturesListFloatingDialog.cpp
+  zelk/components/tabs/russiancard/rusiancardwizard/RusianCardWizard.cpp
+  zelk/components/tabs/russiancard/rusiancardwizard/RusianCardWizardOralCavity.cpp
+  zelk/components/tabs/russiancard/rusiancardwizard/RusianCardWizardTeeth.cpp
+  zelk/components/tabs/russiancard/russiantooth/RusianTooth.cpp
+  zelk/components/tabs/segmentation/ContourTabWidgetRefresh.cpp
+  zelk/components/tabs/vectors/VectorsTabWidget.cpp
+  zelk/components/views/GLFramebufferObject.cpp
+  zelk/components/views/GLWidgetMouse.cpp
+  zelk/components/views/GLWidgetSelection.cpp
+  zelk/components/volume/DICOMWidgetDrag.cpp
+  zelk/components/volume/PanoramicSlicesWidgetInput.cpp
+  zelk/components/volume/PanoramicSlicesWidgetPaint.cpp
+  zelk/components/window/AccountDialog.cpp
+  zelk/components/window/ImplantPropertiesToolbarExport.cpp
   zelk/contours/BorderCornerFill.cpp
   zelk/contours/BorderLoops.cpp
   zelk/contours/ContourCreationRun.cpp
@@ -221,8 +223,8 @@ set(ZELK_UNITY_ALONE
   zelk/geometry/GeometryCuttingPlanes.cpp
   zelk/geometry/GeometryCuttingPolygon.cpp
   zelk/geometry/GeometryDrag.cpp
-  zelk/geometry/GeometryJobContourSegment.cpp
   zelk/geometry/GeometryJobContourCones.cpp
+  zelk/geometry/GeometryJobContourSegment.cpp
   zelk/geometry/GeometryJobFillHoles.cpp
   zelk/geometry/GeometryJobFillHolesSurface.cpp
   zelk/geometry/GeometryJobMerger.cpp

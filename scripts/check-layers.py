@@ -13,7 +13,12 @@ each may use, by include and, with a build folder, by the symbols of their built
 library among them (in the build's bin folder) keeps what it links inside, so every symbol it holds,
 local or not, counts as well as those it needs.
 
-Usage: scripts/check-layers.py [build-dir]
+Within zelk/components the folders point one way as well: window > tabs/<tab> > the shared features
+(pictures, implantlibrary, attachments, volume) > views > tabframe > controls. A folder includes its own
+headers and those of lower folders; no tab includes another tab, no shared feature another, and every
+file lies in one of these folders.
+
+Usage: scripts/check-layers.py [--root <source-dir>] [build-dir]
 Exit status 1 lists every offending include or symbol.
 """
 import os
@@ -27,6 +32,13 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"zelk/([^"]+)"')
 # Upward dependencies still to be broken, each with the reason it is still here: (file, included
 # header) pairs. An entry that no longer matches is reported, so it is removed with its fix.
 ALLOWED_INCLUDES = set()
+# Links inside zelk/components that still cross the folders' order: (file, included header) with the
+# reason each is still here. Each is being undone; an entry that no longer matches is reported, so it
+# is removed with its fix.
+COMPONENT_LINKS = {}
+# The folders of zelk/components, highest first; the shared features stand side by side.
+COMPONENT_ORDER = [("window",), ("tabs",), ("pictures", "implantlibrary", "attachments", "volume"), ("views",),
+                   ("tabframe",), ("controls",)]
 # Pairs (lower area, higher area) whose libraries may still share an upward symbol; none today.
 ALLOWED_SYMBOLS = set()
 # Each folder under programs/: the highest area it may use and its built libraries (static ones in the
@@ -41,7 +53,7 @@ PROGRAMS = {
 }
 # Headers of constants only, which a program may include from any area without linking it, and the
 # headers of targets of their own on Qt alone (the chooser interface), which it links without the area.
-CONSTANT_HEADERS = {"studies/StudyChunkIds.h", "components/UserDialogs.h"}
+CONSTANT_HEADERS = {"studies/StudyChunkIds.h", "components/tabframe/UserDialogs.h"}
 
 
 def read_areas():
@@ -87,6 +99,54 @@ def check_includes(rank, allowed):
                         continue
                     problems.append("%s:%d: %s includes the higher area %s: %s" % (
                         key[0], number, area, target, line.strip()))
+    return problems
+
+
+def component_folder(path):
+    """The folder of zelk/components a path below it belongs to (a tab is tabs/<tab>, its subfolders
+    included) and that folder's height, or None for a file outside every folder."""
+    parts = path.split("/")
+    for height, tops in enumerate(reversed(COMPONENT_ORDER)):
+        if parts[0] in tops:
+            if parts[0] == "tabs":
+                return ("/".join(parts[:2]), height) if len(parts) > 2 else None
+            return parts[0], height
+    return None
+
+
+def check_component_includes(root, links, used):
+    """The folders of zelk/components under root point one way, but for the (file, header) pairs of
+    links, each found added to used."""
+    problems = []
+    base = os.path.join(root, "zelk", "components")
+    for folder, _, files in os.walk(base):
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.relpath(os.path.join(folder, name), base)
+            own = component_folder(path)
+            if own is None:
+                problems.append("zelk/components/%s: lies in no folder of zelk/components (%s)" % (
+                    path, ", ".join("/".join(tops) for tops in COMPONENT_ORDER)))
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    match = INCLUDE.match(line)
+                    if not match or not match.group(1).startswith("components/"):
+                        continue
+                    header = match.group(1)[len("components/"):]
+                    target = component_folder(header)
+                    if target is None or target[0] == own[0] or target[1] < own[1]:
+                        continue
+                    if (path, header) in links:
+                        used.add((path, header))
+                        continue
+                    if target[1] == own[1]:
+                        why = "%s may not include %s, which stands beside it" % (own[0], target[0])
+                    else:
+                        why = "%s may not include the higher %s" % (own[0], target[0])
+                    problems.append("zelk/components/%s:%d: includes zelk/components/%s: %s" % (
+                        path, number, header, why))
     return problems
 
 
@@ -183,15 +243,25 @@ def check_symbols(areas, build_dir, allowed, checked):
 
 
 def main():
+    global ROOT
+    args = sys.argv[1:]
+    if args[:1] == ["--root"]:
+        ROOT = os.path.abspath(args[1])
+        args = args[2:]
     areas = read_areas()
     rank = {area: index for index, area in enumerate(areas)}
     allowed = set()
     problems = check_includes(rank, allowed) + check_program_includes(rank)
     stale = ALLOWED_INCLUDES - allowed
-    if len(sys.argv) > 1:
+    links = set()
+    problems += check_component_includes(ROOT, COMPONENT_LINKS, links)
+    for entry in sorted(set(COMPONENT_LINKS) - links):
+        problems.append("listed link inside zelk/components no longer found, remove it from the list: "
+                        "%s -> %s" % entry)
+    if args:
         checked = set()
-        problems += check_symbols(areas, sys.argv[1], allowed, checked)
-        problems += check_program_symbols(areas, rank, sys.argv[1])
+        problems += check_symbols(areas, args[0], allowed, checked)
+        problems += check_program_symbols(areas, rank, args[0])
         stale |= (ALLOWED_SYMBOLS & checked) - allowed
     for entry in sorted(stale):
         problems.append("allowed upward dependency no longer found, remove it from the list: %s -> %s" % entry)
@@ -200,7 +270,8 @@ def main():
     if problems:
         print("check-layers: %d upward dependencies; the order is: %s" % (len(problems), " ".join(areas)))
         return 1
-    print("check-layers: %d areas point one way, but for %d listed upward dependencies" % (len(areas), len(allowed)))
+    print("check-layers: %d areas point one way, but for %d listed upward dependencies; the folders of "
+          "zelk/components too, but for %d listed links" % (len(areas), len(allowed), len(links)))
     return 0
 
 

@@ -5,7 +5,7 @@
 #include "bench/support/OffscreenGL.h"
 #include "bench/support/ProcessMemory.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/components/AlignersToothDistancesObject.h"
+#include "zelk/components/tabframe/AlignersToothDistancesObject.h"
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"

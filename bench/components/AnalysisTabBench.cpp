@@ -3,8 +3,8 @@
 // REFRESH<TAB>median seconds of 31 full refreshes, each after the measured tooth moved on
 // STEADY<TAB>median seconds of 31 full refreshes of an unchanged scene
 // REPORT<TAB>median seconds of 3 comparison reports of a study of 10 such models
-#include "zelk/components/AnalisysTabWidget.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabs/analysis/AnalisysTabWidget.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/SceneModes.h"

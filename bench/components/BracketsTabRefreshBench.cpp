@@ -4,8 +4,8 @@
 // REFRESH<TAB>median milliseconds of 21<TAB>libraries in the type list
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/components/BracketsTabWidget.h"
-#include "zelk/components/ComboBox.h"
+#include "zelk/components/controls/ComboBox.h"
+#include "zelk/components/tabs/brackets/BracketsTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"

@@ -11,10 +11,10 @@
 // TOOTH_CHANGE<TAB>median milliseconds of 51 (ChangeTooth with both repaints)
 // FACE_PAGE<TAB>median milliseconds of 11 (page 20 built with a 2048 x 1024 photo in each box)
 // With an argument the protocol is written there, to look at.
-#include "zelk/components/AnthropometricProtocol.h"
-#include "zelk/components/RusianTable.h"
-#include "zelk/components/rusiancardwizard/RusianCardWizard.h"
-#include "zelk/components/russiantooth/RussianToothPicture.h"
+#include "zelk/components/tabs/russiancard/AnthropometricProtocol.h"
+#include "zelk/components/tabs/russiancard/RusianTable.h"
+#include "zelk/components/tabs/russiancard/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/tabs/russiancard/russiantooth/RussianToothPicture.h"
 #include "zelk/studies/RusianData.h"
 
 #include <QApplication>

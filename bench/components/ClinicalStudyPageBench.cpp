@@ -1,7 +1,7 @@
 // Switches the clinical-study wizard from a topic to its overview page (fourteen sections, four tooth
 // charts) and back, shown under an X server. Prints
 // OVERVIEW<TAB>median milliseconds of 21 switches to the overview page.
-#include "zelk/components/DoctorInterviewWizard.h"
+#include "zelk/components/tabs/interview/DoctorInterviewWizard.h"
 
 #include <QApplication>
 #include <QTreeWidget>

@@ -1,7 +1,7 @@
 // The articulator tab's device button on a generated device of 200 000 vertices (a bar of 50 000
 // rings across x, with one large face, so that the large-face rule runs), offscreen. Prints
 // DEVICE<TAB>vertices<TAB>median milliseconds of 21 clicks that switch the mode on.
-#include "zelk/components/VirtualArticulatorTabWidget.h"
+#include "zelk/components/tabs/articulator/VirtualArticulatorTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"

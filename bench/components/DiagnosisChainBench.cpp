@@ -1,7 +1,7 @@
 // Rebuilds the diagnosis wizard's chain on its deepest path (a growing child's skeletal branch through
 // the defect type and Class III to a family answer), shown under an X server. Prints
 // CHAIN<TAB>median milliseconds of 41 rebuilds, each from a click on a topic to the laid-out page.
-#include "zelk/components/DiagnosticWizard.h"
+#include "zelk/components/tabs/interview/DiagnosticWizard.h"
 
 #include <QApplication>
 #include <QTreeWidget>

@@ -7,7 +7,7 @@
 //   3. A filter pass (client and bar code) over 200 clients of 25 orders each, without network.
 // `--listing`, `--tree` or `--filter` runs one of them.
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/FTPManagementDialog.h"
+#include "zelk/components/window/FTPManagementDialog.h"
 #include "zelk/ftp/AlignerOrderNames.h"
 #include "zelk/ftp/FtpHandler.h"
 

@@ -1,7 +1,7 @@
 // Refreshes the interview tab over a study holding 1000 records of each of the four kinds, under an
 // X server. Prints
 // REFRESH<TAB>median milliseconds of 21<TAB>rows
-#include "zelk/components/InterviewTabWidget.h"
+#include "zelk/components/tabs/interview/InterviewTabWidget.h"
 #include "zelk/interview/DiagnosticData.h"
 #include "zelk/interview/DoctorInterviewData.h"
 #include "zelk/interview/Interview.h"

@@ -2,7 +2,7 @@
 // lines, offscreen. The counts stay, so every refresh after the first updates the rows in place, as
 // the refresh after a pick or a rename does. Prints
 // REFRESH<TAB>median milliseconds of 21<TAB>rows of the measurements list
-#include "zelk/components/MeasurementsTabWidget.h"
+#include "zelk/components/tabs/measurements/MeasurementsTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/measurements/CustomPlane.h"

@@ -3,8 +3,8 @@
 // library and the catalogue text on every refresh. Prints
 // REFRESH<TAB>median milliseconds of 21<TAB>lengths in the type list
 #include "zelk/brackets/Motion.h"
-#include "zelk/components/ComboBox.h"
-#include "zelk/components/MotionTabWidget.h"
+#include "zelk/components/controls/ComboBox.h"
+#include "zelk/components/tabs/motion/MotionTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"

@@ -2,7 +2,7 @@
 // notes of a few colours and several lines, offscreen. Prints per model count
 // REFRESH<TAB>models<TAB>median milliseconds of 21<TAB>rows
 // and then the ratio of the 5-model time to five times the 1-model time.
-#include "zelk/components/NotesTabWidget.h"
+#include "zelk/components/tabs/notes/NotesTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/notes/RegionNote.h"

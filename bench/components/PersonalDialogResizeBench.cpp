@@ -1,7 +1,7 @@
 // Resizes the personal-information dialog holding a 4000 x 3000 photo between two sizes, each step
 // shown before the next one. Run under an X server (xvfb-run). Prints
 // RESIZE<TAB>median milliseconds of 41<TAB>slowest milliseconds<TAB>shown photo width x height
-#include "zelk/components/PersonalInformationDialog.h"
+#include "zelk/components/tabs/pictures/PersonalInformationDialog.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"

@@ -7,8 +7,8 @@
 //                               picture once every item has painted.
 //   picture_list --rotate FILE  one rotate-slider step on the picture of FILE (milliseconds).
 // Run under an X server or with QT_QPA_PLATFORM=offscreen.
-#include "zelk/components/PictureListView.h"
-#include "zelk/components/RotatePictureWidget.h"
+#include "zelk/components/pictures/PictureListView.h"
+#include "zelk/components/tabs/pictures/RotatePictureWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/images/ExternalImage.h"

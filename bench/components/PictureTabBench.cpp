@@ -5,8 +5,8 @@
 // LISTING<TAB>median milliseconds of 21<TAB>files  listing a folder of 500 picture files, each with
 //                                                  its side file (limit 200 ms)
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/PictureListView.h"
-#include "zelk/components/PictureTabWidget.h"
+#include "zelk/components/pictures/PictureListView.h"
+#include "zelk/components/tabs/pictures/PictureTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/images/ExternalImage.h"

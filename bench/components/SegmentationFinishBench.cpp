@@ -5,7 +5,7 @@
 // gaps. Each phase starts from a scene the earlier phases were run on.
 #include "bench/support/OffscreenGL.h"
 #include "geometry/SegmentationJawFixture.h"
-#include "zelk/components/AlignersToothDistancesObject.h"
+#include "zelk/components/tabframe/AlignersToothDistancesObject.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"

@@ -3,7 +3,7 @@
 // scratch folder. Prints
 // BUILD<TAB>median milliseconds of 21
 // OK<TAB>median milliseconds of 21
-#include "zelk/components/ApplicationSettingsDialog.h"
+#include "zelk/components/window/ApplicationSettingsDialog.h"
 #include "zelk/utils/Log.h"
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 
 #include "bench/support/BenchShapes.h"
 
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/OneViewWidget.h"
-#include "zelk/components/SixViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/views/OneViewWidget.h"
+#include "zelk/components/views/SixViewWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"

@@ -2,7 +2,7 @@
 // volume on one thread, offscreen, and prints
 // REBUILD<TAB>median seconds of 9<TAB>grey at the view centre
 // SECTION<TAB>median seconds of 9 of the section picture alone (the volume's part of the rebuild)
-#include "zelk/components/DICOMWidget.h"
+#include "zelk/components/volume/DICOMWidget.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"

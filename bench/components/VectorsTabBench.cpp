@@ -3,7 +3,7 @@
 // calculation. Prints
 // REBUILD<TAB>median milliseconds of 21<TAB>rows
 // MOVE<TAB>median milliseconds of 201
-#include "zelk/components/VectorsTabWidget.h"
+#include "zelk/components/tabs/vectors/VectorsTabWidget.h"
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"

@@ -5,8 +5,8 @@
 
 #include "bench/support/BenchShapes.h"
 
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/OneViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/views/OneViewWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"

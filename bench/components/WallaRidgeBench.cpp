@@ -4,7 +4,7 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "support/GeneratedJaw.h"
 
-#include "zelk/components/WallaRidge.h"
+#include "zelk/components/tabs/autosetup/WallaRidge.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/Polygon.h"

@@ -3,8 +3,8 @@
 #include "mainwindow/MainWindow.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"

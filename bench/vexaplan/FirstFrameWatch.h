@@ -2,7 +2,7 @@
 // of the window's current layout that times their first frames with a model in the scene.
 #pragma once
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -12,7 +12,7 @@
 #include "programs/older/FileLookup.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QComboBox>

@@ -20,7 +20,7 @@
 #include "programs/older/FileLookup.h"
 #include "programs/older/FileReason.h"
 #include "programs/older/IconToolButton.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QApplication>

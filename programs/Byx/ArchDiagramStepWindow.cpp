@@ -12,7 +12,7 @@
 #include "programs/Byx/UcByx.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/FitFont.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QCheckBox>
 #include <QStyle>

@@ -7,7 +7,7 @@
 #include "programs/older/DateText.h"
 #include "programs/older/FileLookup.h"
 #include "programs/older/IniFile.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "programs/Byx/DatePickerWindow.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QCalendarWidget>
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/FileLookup.h"
 #include "programs/older/IniFile.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -18,7 +18,7 @@
 #include "programs/older/PictureTransform.h"
 #include "programs/older/Scanner.h"
 #include "programs/older/ZoomStep.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "programs/Byx/Messages.h"
 #include "programs/older/LoginSwitch.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

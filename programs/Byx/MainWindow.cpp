@@ -25,7 +25,7 @@
 #include "programs/older/RunError.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/plexa/IPlexaX.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 

@@ -7,7 +7,7 @@
 #include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/FileLookup.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -13,7 +13,7 @@
 #include "programs/Byx/TriangleFit.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/math/MathConstants.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ViewerPanel.h"
 #include "programs/older/ErrorReport.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QResizeEvent>

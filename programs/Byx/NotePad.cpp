@@ -1,7 +1,7 @@
 #include "programs/Byx/NotePad.h"
 
 #include "programs/older/RtfText.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QAction>
 #include <QButtonGroup>

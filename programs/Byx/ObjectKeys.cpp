@@ -3,7 +3,7 @@
 #include "programs/Byx/Elementi.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/TextEditPopup.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Messages.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -9,7 +9,7 @@
 #include "programs/older/LanguageTable.h"
 #include "programs/older/SettingsFolder.h"
 #include "zelk/applicationsettings/SecretStore.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/PackagedInstall.h"
 

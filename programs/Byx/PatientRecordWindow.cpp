@@ -6,7 +6,7 @@
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/Uctxt.h"
 #include "programs/older/DesktopDatabase.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QComboBox>

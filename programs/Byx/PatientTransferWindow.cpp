@@ -4,7 +4,7 @@
 #include "programs/Byx/PatientArchive.h"
 #include "programs/older/ChosenFile.h"
 #include "programs/older/HttpDownload.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/ftp/Uploader.h"
 #include "zelk/utils/Log.h"
 

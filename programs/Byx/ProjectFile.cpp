@@ -12,7 +12,7 @@
 #include "programs/older/ErrorReport.h"
 #include "programs/older/ProcedureGuard.h"
 #include "programs/older/FileLookup.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/DesktopOpen.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
 

@@ -9,7 +9,7 @@
 #include "programs/Byx/Startup.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/NumberText.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>

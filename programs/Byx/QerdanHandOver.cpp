@@ -5,7 +5,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/FileReason.h"
 #include "programs/older/IniFile.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
 

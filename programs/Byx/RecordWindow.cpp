@@ -7,7 +7,7 @@
 #include "programs/older/ChosenFile.h"
 #include "programs/older/DateText.h"
 #include "programs/older/IniFile.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QDir>

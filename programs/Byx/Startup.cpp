@@ -8,7 +8,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/PrivatePath.h"
 #include "programs/older/SettingsFolder.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QDir>

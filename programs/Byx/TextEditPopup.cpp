@@ -1,6 +1,6 @@
 #include "programs/Byx/TextEditPopup.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

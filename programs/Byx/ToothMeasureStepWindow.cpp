@@ -9,7 +9,7 @@
 #include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/FitFont.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/math/MathConstants.h"
 
 #include <QCheckBox>

@@ -15,7 +15,7 @@
 #include "programs/Byx/TextEditPopup.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "programs/Byx/Uctxt.h"
 
 #include "programs/Byx/DatePickerWindow.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QApplication>
 #include <QDate>

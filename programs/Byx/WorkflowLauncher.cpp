@@ -11,7 +11,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/Startup.h"
 #include "programs/Byx/ToothMeasureStepWindow.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QCoreApplication>
 #include <QWidget>

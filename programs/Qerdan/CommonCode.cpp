@@ -2,7 +2,7 @@
 
 #include "programs/older/IniFile.h"
 #include "programs/older/ZoomStep.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "programs/Qerdan/WorkFrame.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/PictureSurface.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QComboBox>
 #include <QLabel>

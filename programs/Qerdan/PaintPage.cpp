@@ -12,7 +12,7 @@
 #include "programs/older/PictureSurface.h"
 #include "programs/older/PictureTransform.h"
 #include "programs/older/Scanner.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include "programs/Qerdan/RecordFields.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QComboBox>
 #include <QDir>

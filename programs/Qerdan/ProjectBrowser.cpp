@@ -8,7 +8,7 @@
 #include "programs/older/DesktopOpen.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/PictureSurface.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QDir>
 #include <QFile>

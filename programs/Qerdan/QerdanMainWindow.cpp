@@ -10,7 +10,7 @@
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanInfoPanel.h"
 #include "programs/Qerdan/WorkFrame.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/HelpWindow.h"
 
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "programs/older/ErrorReport.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/older/SingleInstance.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/PackagedInstall.h"
 
 #include <QCoreApplication>

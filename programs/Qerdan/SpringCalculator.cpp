@@ -6,7 +6,7 @@
 #include "programs/Qerdan/WireName.h"
 #include "programs/Qerdan/WireTable.h"
 #include "programs/older/NumberText.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/math/MathConstants.h"
 
 #include <QButtonGroup>

@@ -10,7 +10,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/PictureSurface.h"
 #include "programs/older/NumberText.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

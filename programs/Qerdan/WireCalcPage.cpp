@@ -9,7 +9,7 @@
 #include "programs/Qerdan/WireDialog.h"
 #include "programs/Qerdan/WorkFrame.h"
 #include "programs/older/IconToolButton.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

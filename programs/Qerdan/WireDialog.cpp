@@ -7,7 +7,7 @@
 #include "programs/Qerdan/WireActivation.h"
 #include "programs/Qerdan/WireTable.h"
 #include "programs/older/FitFont.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/math/MathConstants.h"
 
 #include <QButtonGroup>

@@ -9,7 +9,7 @@
 #include "programs/older/IconToolButton.h"
 
 #include <QPushButton>
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "programs/older/ChosenFile.h"
 
 #include "programs/older/FileReason.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QDir>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "programs/older/LanguageTable.h"
 #include "zelk/utils/Log.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>

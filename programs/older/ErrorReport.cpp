@@ -1,7 +1,7 @@
 #include "programs/older/ErrorReport.h"
 
 #include "programs/older/ErrorReportWindow.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/StringUtils.h"
 

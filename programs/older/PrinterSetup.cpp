@@ -2,7 +2,7 @@
 
 #include "programs/older/FileReason.h"
 #include "programs/older/LanguageTable.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

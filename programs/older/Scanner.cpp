@@ -2,7 +2,7 @@
 
 #include "programs/older/SaneScanner.h"
 #include "programs/older/ScannerDialogs.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 namespace Older::Scanner {

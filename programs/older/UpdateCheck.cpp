@@ -7,7 +7,7 @@
 #include "programs/older/ProgramFolderCode.h"
 #include "programs/older/SignedList.h"
 #include "programs/older/ZipArchive.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/PackagedInstall.h"
 #include "zelk/utils/ProcessUtils.h"

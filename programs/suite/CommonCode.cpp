@@ -1,7 +1,7 @@
 #include "programs/suite/CommonCode.h"
 
 #include "programs/older/IniFile.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/FileUtils.h"
 
 #include <QCoreApplication>

@@ -15,7 +15,7 @@
 #include "programs/suite/ProgressStrip.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterDownloadWindow.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/PackagedInstall.h"

@@ -9,7 +9,7 @@
 #include "programs/suite/Transfer.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/VersionNumber.h"

@@ -16,7 +16,7 @@
 #include "programs/suite/RedistDownload.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/ViewerWindow.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"

@@ -1,4 +1,4 @@
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ProjectReaderFuzzTarget.h"
 
 #include "programs/Qerdan/Progetto.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "programs/older/ScreenFit.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"

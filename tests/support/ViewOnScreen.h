@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/GLWidget.h"
+#include "zelk/components/views/GLWidget.h"
 #include "zelk/math/Color.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"

@@ -4,8 +4,8 @@
 // refused with a box naming the tooth, and the field keeps its width.
 #include "HandbookRoadFixture.h"
 
-#include "zelk/components/AnalisysTabWidget.h"
-#include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/controls/MeasurementEdit.h"
+#include "zelk/components/tabs/analysis/AnalisysTabWidget.h"
 
 #include <QLineEdit>
 

@@ -3,8 +3,8 @@
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
-#include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/VirtualArticulatorTabWidget.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
+#include "zelk/components/tabs/articulator/VirtualArticulatorTabWidget.h"
 
 #include <QApplication>
 #include <QPushButton>

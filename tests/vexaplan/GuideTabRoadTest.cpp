@@ -3,8 +3,8 @@
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
-#include "zelk/components/GuideTabWidget.h"
-#include "zelk/components/MyDockWidget.h"
+#include "zelk/components/tabs/guide/GuideTabWidget.h"
+#include "zelk/components/window/MyDockWidget.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include <QApplication>

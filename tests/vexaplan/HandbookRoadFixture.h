@@ -12,11 +12,11 @@
 #include "support/ViewOnScreen.h"
 #include "translations/LanguageResources.h"
 
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/GroupBox.h"
-#include "zelk/components/ProgressDialog.h"
-#include "zelk/components/SharedProgressDialog.h"
+#include "zelk/components/controls/GroupBox.h"
+#include "zelk/components/tabframe/ProgressDialog.h"
+#include "zelk/components/tabframe/SharedProgressDialog.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include <QAbstractButton>

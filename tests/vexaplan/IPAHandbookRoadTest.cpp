@@ -6,10 +6,10 @@
 #include "PadBracketLibrary.h"
 
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/components/BracketsTabWidget.h"
-#include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/ToothChart.h"
-#include "zelk/components/ToothEdit.h"
+#include "zelk/components/controls/MeasurementEdit.h"
+#include "zelk/components/controls/ToothChart.h"
+#include "zelk/components/controls/ToothEdit.h"
+#include "zelk/components/tabs/brackets/BracketsTabWidget.h"
 #include "zelk/geometry/SceneObjects.h"
 
 #include <QFileInfo>

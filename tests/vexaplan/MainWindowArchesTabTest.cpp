@@ -2,9 +2,9 @@
 #include "MainWindowFixture.h"
 
 #include "zelk/arches/Arch.h"
-#include "zelk/components/ArchesTabWidget.h"
-#include "zelk/components/AutoSetupTabWidget.h"
-#include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/tabs/arches/ArchesTabWidget.h"
+#include "zelk/components/tabs/autosetup/AutoSetupTabWidget.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
 #include "zelk/studies/StudyTabTools.h"
 
 #include <QAction>

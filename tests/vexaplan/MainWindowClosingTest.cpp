@@ -4,7 +4,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
-#include "zelk/components/MyDockWidget.h"
+#include "zelk/components/window/MyDockWidget.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 

@@ -3,12 +3,12 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/AboutDialog.h"
+#include "zelk/components/window/AboutDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
-#include "zelk/components/MyDockWidget.h"
-#include "zelk/components/TabVisibility.h"
+#include "zelk/components/tabframe/TabVisibility.h"
+#include "zelk/components/window/MyDockWidget.h"
 #include "zelk/studies/Study.h"
 
 #include "support/TempDir.h"

@@ -9,8 +9,8 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
-#include "zelk/components/GroupBox.h"
-#include "zelk/components/LanguageDialog.h"
+#include "zelk/components/controls/GroupBox.h"
+#include "zelk/components/window/LanguageDialog.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"

@@ -4,11 +4,11 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/ChooseModelForSuperimpositionDialog.h"
-#include "zelk/components/GroupBox.h"
-#include "zelk/components/LanguageDialog.h"
-#include "zelk/components/MyDockWidget.h"
+#include "zelk/components/controls/GroupBox.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/window/ChooseModelForSuperimpositionDialog.h"
+#include "zelk/components/window/LanguageDialog.h"
+#include "zelk/components/window/MyDockWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/Study.h"
 

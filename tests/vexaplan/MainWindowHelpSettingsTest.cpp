@@ -1,12 +1,12 @@
 // The help file's name, the settings command and the table painter of the reports.
 #include "MainWindowFileCommandsFixture.h"
 
-#include "zelk/components/ApplicationSettingsDialog.h"
+#include "zelk/components/window/ApplicationSettingsDialog.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Grid.h"
-#include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>

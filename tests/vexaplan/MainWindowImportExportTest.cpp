@@ -5,8 +5,8 @@
 #include "geometry/SceneFixtures.h"
 #include "layers/DicomTestSupport.h"
 
-#include "zelk/components/ExportCephalometryDialog.h"
-#include "zelk/components/ViewPictureWidget.h"
+#include "zelk/components/pictures/ViewPictureWidget.h"
+#include "zelk/components/tabs/cephalometry/ExportCephalometryDialog.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"

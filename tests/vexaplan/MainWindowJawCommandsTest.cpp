@@ -5,8 +5,8 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"

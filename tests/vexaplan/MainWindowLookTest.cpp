@@ -10,11 +10,11 @@
 
 #include "zelk/utils/MenuMnemonics.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/AccountDialog.h"
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/MyDockWidget.h"
-#include "zelk/components/SemiAutomaticSetupDialog.h"
+#include "zelk/components/window/AccountDialog.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/window/MyDockWidget.h"
+#include "zelk/components/window/SemiAutomaticSetupDialog.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/LaboratoryMailSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
-#include "zelk/components/SendFeedbackDialog.h"
+#include "zelk/components/window/SendFeedbackDialog.h"
 
 #include "support/ReadFile.h"
 #include "support/TempDir.h"

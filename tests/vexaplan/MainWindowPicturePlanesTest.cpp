@@ -1,15 +1,15 @@
 // A picture of the case put on a picture plane from the pictures tab's menu is drawn in the 3D
 // view where the plane stands; resetting the planes takes it away, undo brings it back, and the
 // study file keeps it.
-#include "zelk/components/SinglePictureDelegate.h"
+#include "zelk/components/pictures/SinglePictureDelegate.h"
 #include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/PictureListView.h"
-#include "zelk/components/PictureTabWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/pictures/PictureListView.h"
+#include "zelk/components/tabs/pictures/PictureTabWidget.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/Matrix.h"

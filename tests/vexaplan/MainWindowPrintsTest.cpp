@@ -9,9 +9,9 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/DrillGuideDialog.h"
-#include "zelk/components/ListWidget.h"
-#include "zelk/components/SurgicalGuideDialog.h"
+#include "zelk/components/tabs/drillguide/DrillGuideDialog.h"
+#include "zelk/components/controls/ListWidget.h"
+#include "zelk/components/tabs/drillguide/SurgicalGuideDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"

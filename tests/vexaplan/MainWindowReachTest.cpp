@@ -5,7 +5,7 @@
 
 #include "support/WholeWindow.h"
 
-#include "zelk/components/TabVisibility.h"
+#include "zelk/components/tabframe/TabVisibility.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

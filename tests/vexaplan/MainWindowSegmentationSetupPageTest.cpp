@@ -9,7 +9,7 @@
 #include "support/SceneParameters.h"
 #include "support/StlFiles.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
-#include "zelk/components/ShownModelName.h"
+#include "zelk/components/views/ShownModelName.h"
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"

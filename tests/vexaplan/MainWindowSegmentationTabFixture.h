@@ -10,9 +10,9 @@
 #include "support/CrownedJaw.h"
 #include "support/GeneratedJaws.h"
 #include "support/ViewOnScreen.h"
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/ContourTabWidget.h"
-#include "zelk/components/GLWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/tabs/segmentation/ContourTabWidget.h"
+#include "zelk/components/views/GLWidget.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Point.h"
 

@@ -6,8 +6,8 @@
 
 #include "support/PointerDrag.h"
 #include "support/ScannedJaws.h"
-#include "zelk/components/ReadableColour.h"
-#include "zelk/components/TipDialog.h"
+#include "zelk/components/controls/ReadableColour.h"
+#include "zelk/components/tabframe/TipDialog.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

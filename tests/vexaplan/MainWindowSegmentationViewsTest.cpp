@@ -8,8 +8,8 @@
 #include "support/CrownFootDistance.h"
 #include "support/ScannedJaws.h"
 #include "support/StlFiles.h"
-#include "zelk/components/SixViewWidget.h"
-#include "zelk/components/ToothEdit.h"
+#include "zelk/components/views/SixViewWidget.h"
+#include "zelk/components/controls/ToothEdit.h"
 #include "zelk/contours/ToothContour.h"
 
 #include <QScrollArea>

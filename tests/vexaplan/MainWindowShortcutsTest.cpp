@@ -4,9 +4,9 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
-#include "zelk/components/LineEdit.h"
-#include "zelk/components/ShortcutsDialog.h"
-#include "zelk/components/VersionHistoryDialog.h"
+#include "zelk/components/controls/LineEdit.h"
+#include "zelk/components/window/ShortcutsDialog.h"
+#include "zelk/components/window/VersionHistoryDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"

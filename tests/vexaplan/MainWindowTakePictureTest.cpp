@@ -4,10 +4,10 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/PictureListView.h"
-#include "zelk/components/PictureTabWidget.h"
-#include "zelk/components/TakePictureDialog.h"
-#include "zelk/components/WhereAddResources.h"
+#include "zelk/components/pictures/PictureListView.h"
+#include "zelk/components/tabframe/WhereAddResources.h"
+#include "zelk/components/tabs/pictures/PictureTabWidget.h"
+#include "zelk/components/tabs/pictures/TakePictureDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"

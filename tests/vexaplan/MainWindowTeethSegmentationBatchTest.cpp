@@ -2,7 +2,7 @@
 // command through the window.
 #include "MainWindowFileCommandsFixture.h"
 
-#include "zelk/components/TeethSegmentationBatchDialog.h"
+#include "zelk/components/tabs/segmentation/TeethSegmentationBatchDialog.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"

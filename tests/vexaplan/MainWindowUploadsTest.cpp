@@ -5,8 +5,8 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
-#include "zelk/components/AccountDialog.h"
-#include "zelk/components/FTPManagementDialog.h"
+#include "zelk/components/window/AccountDialog.h"
+#include "zelk/components/window/FTPManagementDialog.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 

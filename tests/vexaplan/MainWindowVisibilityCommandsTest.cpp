@@ -6,7 +6,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
-#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"

@@ -4,8 +4,8 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
-#include "zelk/components/DICOMViewWidget.h"
-#include "zelk/components/FilterTabWidget.h"
+#include "zelk/components/tabs/filter/FilterTabWidget.h"
+#include "zelk/components/volume/DICOMViewWidget.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"

@@ -6,11 +6,11 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/ListWidget.h"
-#include "zelk/components/Objects3DTabWidget.h"
-#include "zelk/components/STLImportDialog.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/controls/ListWidget.h"
+#include "zelk/components/tabs/objects/Objects3DTabWidget.h"
+#include "zelk/components/window/STLImportDialog.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"

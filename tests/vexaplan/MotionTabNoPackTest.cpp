@@ -1,7 +1,7 @@
 // Without a motion pack beside the program the tab selector offers no MotionBar button.
 #include "MainWindowFixture.h"
 
-#include "zelk/components/MotionTabWidget.h"
+#include "zelk/components/tabs/motion/MotionTabWidget.h"
 
 #include <QTest>
 #include <QToolBar>

@@ -4,11 +4,11 @@
 
 #include "support/ListUserActions.h"
 
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/CustomViewWidget.h"
-#include "zelk/components/NoteInfoDialog.h"
-#include "zelk/components/NotesTabWidget.h"
-#include "zelk/components/ScrollTextWidget.h"
+#include "zelk/components/tabs/notes/NoteInfoDialog.h"
+#include "zelk/components/tabs/notes/NotesTabWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/CustomViewWidget.h"
+#include "zelk/components/views/ScrollTextWidget.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/StudyTabTools.h"

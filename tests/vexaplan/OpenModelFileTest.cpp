@@ -4,8 +4,8 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/math/BoundingBox.h"

@@ -7,11 +7,11 @@
 #include "support/CrownedJaw.h"
 #include "support/ViewOnScreen.h"
 
-#include "zelk/components/AnalyseSemiProDialog.h"
-#include "zelk/components/ContourTabWidget.h"
-#include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/STLImportDialog.h"
-#include "zelk/components/ToothChart.h"
+#include "zelk/components/controls/MeasurementEdit.h"
+#include "zelk/components/controls/ToothChart.h"
+#include "zelk/components/tabs/segmentation/AnalyseSemiProDialog.h"
+#include "zelk/components/tabs/segmentation/ContourTabWidget.h"
+#include "zelk/components/window/STLImportDialog.h"
 #include "zelk/geometry/SceneSegmentation.h"
 
 #include <QPushButton>

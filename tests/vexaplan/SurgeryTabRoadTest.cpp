@@ -1,7 +1,7 @@
 // The surgery tab as the program reaches it: its start button opening the cutting polygon.
 #include "TabRoadFixture.h"
 
-#include "zelk/components/SurgeryTabWidget.h"
+#include "zelk/components/tabs/surgery/SurgeryTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 

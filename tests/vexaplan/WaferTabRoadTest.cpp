@@ -2,8 +2,8 @@
 #include "TabRoadFixture.h"
 
 #include "geometry/SceneFixtures.h"
-#include "zelk/components/DoubleSpinBox.h"
-#include "zelk/components/WaferTabWidget.h"
+#include "zelk/components/controls/DoubleSpinBox.h"
+#include "zelk/components/tabs/wafer/WaferTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/components/FileProblems.h"
+#include "zelk/components/tabframe/FileProblems.h"
 
 namespace Vexa {
 

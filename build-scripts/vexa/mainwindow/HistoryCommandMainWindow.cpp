@@ -2,7 +2,7 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
 
 namespace Zelk::History::Components {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/components/GuideTabWidget.h"
+#include "zelk/components/tabs/guide/GuideTabWidget.h"
 #include "zelk/studies/StudyObserver.h"
 #include "zelk/utils/Progress.h"
 

@@ -4,8 +4,8 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/AccountDialog.h"
-#include "zelk/components/FTPManagementDialog.h"
+#include "zelk/components/window/AccountDialog.h"
+#include "zelk/components/window/FTPManagementDialog.h"
 
 #include <QFile>
 #include <QPointer>

@@ -2,7 +2,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/IconWithDisabledState.h"
+#include "zelk/components/controls/IconWithDisabledState.h"
 #include "zelk/geometry/ApplyColorSliders.h"
 #include "zelk/images/ColorAdjustment.h"
 #include "zelk/studies/Study.h"

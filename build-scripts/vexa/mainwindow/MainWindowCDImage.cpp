@@ -8,7 +8,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/MainActionsGenerator.h"
+#include "zelk/components/window/MainActionsGenerator.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 

@@ -5,11 +5,11 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/InstallationIdentifier.h"
-#include "zelk/components/ChooseModelForSuperimpositionDialog.h"
-#include "zelk/components/LockStudyDialog.h"
-#include "zelk/components/PersonalInformationDialog.h"
-#include "zelk/components/MenageModelWidget.h"
-#include "zelk/components/ModelInfoDialog.h"
+#include "zelk/components/window/ChooseModelForSuperimpositionDialog.h"
+#include "zelk/components/window/LockStudyDialog.h"
+#include "zelk/components/tabs/pictures/PersonalInformationDialog.h"
+#include "zelk/components/window/MenageModelWidget.h"
+#include "zelk/components/window/ModelInfoDialog.h"
 #include "zelk/studies/Study.h"
 
 

@@ -5,7 +5,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
-#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneAllInterfaces.h"

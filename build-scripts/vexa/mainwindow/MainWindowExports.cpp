@@ -7,7 +7,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ExportCephalometryDialog.h"
+#include "zelk/components/tabs/cephalometry/ExportCephalometryDialog.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"

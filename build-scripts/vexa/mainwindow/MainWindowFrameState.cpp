@@ -3,7 +3,7 @@
 // teeth-segmentation tab brings the one-view layout once each time it comes to front.
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneCephalometry.h"
 #include "zelk/geometry/SceneParameters.h"

@@ -6,8 +6,8 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ApplicationSettingsDialog.h"
-#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/window/ApplicationSettingsDialog.h"
+#include "zelk/components/views/BaseViewWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/Grid.h"

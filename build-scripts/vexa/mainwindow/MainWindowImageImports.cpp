@@ -7,7 +7,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ViewPictureWidget.h"
+#include "zelk/components/pictures/ViewPictureWidget.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/DicomLoader.h"
 #include "zelk/layers/LayerContainer.h"

@@ -7,10 +7,10 @@
 
 #include "translations/LanguageResources.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/ImplantPropertiesToolbar.h"
-#include "zelk/components/LanguageDialog.h"
-#include "zelk/components/MyDockWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/window/ImplantPropertiesToolbar.h"
+#include "zelk/components/window/LanguageDialog.h"
+#include "zelk/components/window/MyDockWidget.h"
 
 #include <QAction>
 #include <QCoreApplication>

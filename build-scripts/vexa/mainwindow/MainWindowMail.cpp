@@ -4,7 +4,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/LaboratoryMailSettings.h"
-#include "zelk/components/SendFeedbackDialog.h"
+#include "zelk/components/window/SendFeedbackDialog.h"
 #include "zelk/utils/EmailIUtils.h"
 #include "zelk/utils/Log.h"
 

@@ -6,8 +6,8 @@
 
 #include "mainwindow/UserDialogs.h"
 
-#include "zelk/components/PlaneToPlaneMeasurementWidget.h"
-#include "zelk/components/ProjectOnPlaneWidget.h"
+#include "zelk/components/tabs/measurements/PlaneToPlaneMeasurementWidget.h"
+#include "zelk/components/window/ProjectOnPlaneWidget.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"

@@ -2,7 +2,7 @@
 // paginated by Qt's text document.
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/measurements/AnterioAnalyse.h"

@@ -7,7 +7,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/HowAddNewModelDialog.h"
+#include "zelk/components/window/HowAddNewModelDialog.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"

@@ -7,9 +7,9 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/STLImportDialog.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/GLWidget.h"
+#include "zelk/components/window/STLImportDialog.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneNotifications.h"
 #include "zelk/geometry/SceneObjects.h"

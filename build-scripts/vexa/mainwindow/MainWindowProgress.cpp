@@ -5,7 +5,7 @@
 #include "mainwindow/MainWindowThreadProgressJob.h"
 #include "mainwindow/UserDialogs.h"
 
-#include "zelk/components/ProgressDialog.h"
+#include "zelk/components/tabframe/ProgressDialog.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/utils/Log.h"
 

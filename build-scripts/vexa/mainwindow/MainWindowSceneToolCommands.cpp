@@ -2,8 +2,8 @@
 // the implant union, teeth combined with their attachments and the aligner list cleared.
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/AlignersTabWidget.h"
-#include "zelk/components/TabVisibility.h"
+#include "zelk/components/tabframe/TabVisibility.h"
+#include "zelk/components/tabs/aligners/AlignersTabWidget.h"
 #include "zelk/geometry/CombineTeethWithAttachments.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"

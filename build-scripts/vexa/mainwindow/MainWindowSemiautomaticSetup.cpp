@@ -4,8 +4,8 @@
 
 #include "mainwindow/UserDialogs.h"
 
-#include "zelk/components/SegmentationFailureMessage.h"
-#include "zelk/components/SemiAutomaticSetupDialog.h"
+#include "zelk/components/tabs/segmentation/SegmentationFailureMessage.h"
+#include "zelk/components/window/SemiAutomaticSetupDialog.h"
 #include "zelk/geometry/SceneSegmentation.h"
 #include "zelk/geometry/SemiautomaticSetup.h"
 #include "zelk/history/HistorySet.h"

@@ -3,7 +3,7 @@
 
 #include "mainwindow/UserDialogs.h"
 
-#include "zelk/components/ShortcutsDialog.h"
+#include "zelk/components/window/ShortcutsDialog.h"
 #include "zelk/utils/MenuMnemonics.h"
 
 #include <QAction>

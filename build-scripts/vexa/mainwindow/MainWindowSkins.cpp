@@ -4,7 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/GroupBox.h"
+#include "zelk/components/controls/GroupBox.h"
 
 #include <QApplication>
 #include <QFile>

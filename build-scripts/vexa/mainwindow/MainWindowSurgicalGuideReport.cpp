@@ -4,11 +4,11 @@
 // a private set and takes them back before it returns.
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/GLFramebufferObject.h"
-#include "zelk/components/GLWidget.h"
-#include "zelk/components/SurgicalGuideDialog.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
+#include "zelk/components/tabs/drillguide/SurgicalGuideDialog.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/views/GLFramebufferObject.h"
+#include "zelk/components/views/GLWidget.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"

@@ -1,7 +1,7 @@
 // "Take picture" of the Tools menu is the pictures tab's command.
 #include "mainwindow/MainWindow.h"
 
-#include "zelk/components/PictureTabWidget.h"
+#include "zelk/components/tabs/pictures/PictureTabWidget.h"
 
 namespace Vexa {
 

@@ -6,7 +6,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/TeethSegmentationBatchDialog.h"
+#include "zelk/components/tabs/segmentation/TeethSegmentationBatchDialog.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SceneSegmentation.h"
 #include "zelk/history/HistoryManager.h"

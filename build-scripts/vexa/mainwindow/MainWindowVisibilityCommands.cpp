@@ -3,8 +3,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/BaseViewWidget.h"
-#include "zelk/components/MyDockWidget.h"
+#include "zelk/components/views/BaseViewWidget.h"
+#include "zelk/components/window/MyDockWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 namespace Vexa {
 

@@ -20,7 +20,7 @@
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/SettingsFolder.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/DesktopProgram.h"
 #include "zelk/utils/KeychainSecretStore.h"
 

@@ -31,7 +31,7 @@
 #include "programs/older/QtTexts.h"
 #include "programs/older/ScreenFit.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>

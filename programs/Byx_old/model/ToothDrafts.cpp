@@ -3,7 +3,7 @@
 #include "programs/Byx_old/model/ToothTemplate.h"
 #include "programs/older/FileLookup.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QDir>
 

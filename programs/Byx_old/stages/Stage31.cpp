@@ -7,7 +7,7 @@
 #include "programs/Byx_old/model/Zoom.h"
 #include "programs/Byx_old/windows/DrawingArea.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QAction>

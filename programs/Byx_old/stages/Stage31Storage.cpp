@@ -6,7 +6,7 @@
 #include "programs/Byx_old/case/Workspace.h"
 #include "programs/Byx_old/model/ToothDrafts.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QAction>

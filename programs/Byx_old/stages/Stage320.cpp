@@ -5,7 +5,7 @@
 #include "programs/Byx_old/case/Workspace.h"
 #include "programs/Byx_old/model/Vista.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QAction>

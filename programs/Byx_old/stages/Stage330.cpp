@@ -9,7 +9,7 @@
 #include "programs/Byx_old/stages/Stage320.h"
 #include "programs/Byx_old/windows/ToothPicker.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QAction>

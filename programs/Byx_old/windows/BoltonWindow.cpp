@@ -6,7 +6,7 @@
 #include "programs/older/BoltonIndex.h"
 #include "programs/older/NumberText.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QEvent>

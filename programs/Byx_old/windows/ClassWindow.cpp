@@ -7,7 +7,7 @@
 #include "programs/Byx_old/windows/PrintTarget.h"
 #include "programs/older/FileLookup.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/StringUtils.h"
 

@@ -9,7 +9,7 @@
 #include "programs/older/PrinterSetup.h"
 #include "programs/older/FileLookup.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/StringUtils.h"
 

@@ -12,7 +12,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/FileLookup.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 

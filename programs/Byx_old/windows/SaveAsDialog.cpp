@@ -5,7 +5,7 @@
 #include "programs/older/CaseNumbering.h"
 #include "programs/older/IniFile.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 

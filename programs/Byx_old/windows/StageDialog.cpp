@@ -3,7 +3,7 @@
 #include "programs/Byx_old/case/CaseIni.h"
 #include "programs/Byx_old/case/TextTable.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 
 #include <QFontMetrics>
 #include <QPushButton>

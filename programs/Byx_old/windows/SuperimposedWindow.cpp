@@ -11,7 +11,7 @@
 #include "programs/older/PrinterSetup.h"
 #include "programs/older/ScreenFit.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QAction>

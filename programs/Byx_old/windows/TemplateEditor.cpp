@@ -8,7 +8,7 @@
 #include "programs/older/ChosenFile.h"
 #include "programs/older/LanguageTable.h"
 
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "programs/older/ScreenFit.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
-#include "zelk/components/UserDialogs.h"
+#include "zelk/components/tabframe/UserDialogs.h"
 #include "zelk/utils/DesktopProgram.h"
 
 #include <QApplication>

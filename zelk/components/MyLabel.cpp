@@ -1,7 +1,0 @@
-#include "zelk/components/MyLabel.h"
-
-namespace Zelk::Components {
-
-void MyLabel::mousePressEvent(QMouseEvent*) { emit clicked(); }
-
-} // namespace Zelk::Components

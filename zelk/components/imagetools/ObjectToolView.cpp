@@ -1,7 +1,0 @@
-#include "zelk/components/imagetools/ObjectToolView.h"
-
-namespace Zelk::Components {
-
-ObjectToolView::~ObjectToolView() = default;
-
-} // namespace Zelk::Components

@@ -1,0 +1,133 @@
+#include "zelk/components/volume/imagetools/ObjectToolHandler.h"
+
+#include "zelk/components/volume/imagetools/ObjectToolView.h"
+#include "zelk/components/volume/imagetools/ScreenGeometry.h"
+#include "zelk/utils/SliceUtils.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <cmath>
+
+namespace Zelk::Components {
+
+ObjectToolHandler::~ObjectToolHandler() = default;
+
+bool ObjectToolHandler::HasHandle() const { return false; }
+
+int ObjectToolHandler::HitTest(const Math::Point&, const Math::Point&, bool, bool, Math::Point*) const { return 0; }
+
+bool ObjectToolHandler::Press(const ObjectToolView& view, const QPoint& position, const Math::Point& h,
+    Qt::KeyboardModifiers modifiers, bool editingAllowed, ObjectHandleDrag& drag) const
+{
+    const Math::Point p = ScreenGeometry::ToPoint(position);
+    const bool shift = modifiers & Qt::ShiftModifier;
+    Math::Point ring;
+    const int mode = HitTest(p, h, shift, modifiers & Qt::ControlModifier, &ring);
+    if (mode == 0 || (NeedsEditing() && !editingAllowed))
+        return false;
+    drag = ObjectHandleDrag();
+    drag.tool = this;
+    drag.mode = mode;
+    drag.follow = GetFollow(mode);
+    // Only a grab of the ring itself knows where the swept arc starts.
+    drag.ringGrabbed = GrabsRing(mode, shift);
+    drag.ringGrabPoint = ring;
+    drag.rotationCurrentPoint = ring;
+    drag.lastVolumePoint = GetDragPoint(view, position, drag.follow);
+    drag.scaleStartPoint = p;
+    return true;
+}
+
+void ObjectToolHandler::Move(ObjectToolView&, const QPoint&, const QPoint&, const Math::Point&, bool, ObjectHandleDrag&) const {}
+
+void ObjectToolHandler::Step(ObjectToolView& view, const Math::Vector& sceneStep, float degrees, Qt::KeyboardModifiers modifiers,
+    bool newStep) const
+{
+    const bool alt = modifiers & Qt::AltModifier;
+    if ((modifiers & Qt::ControlModifier) || alt) {
+        view.TranslateSelected(sceneStep, newStep);
+        newStep = false;
+    }
+    if ((modifiers & Qt::ShiftModifier) || alt)
+        view.RotateSelectedBy(degrees, newStep);
+}
+
+bool ObjectToolHandler::TurnsImplants() const { return false; }
+
+int ObjectToolHandler::GetHoverCursorClass(const Math::Point&, const Math::Point&, bool) const { return 0; }
+
+void ObjectToolHandler::Draw(QPainter& painter, const Math::Point& h, const ObjectHandleDrag& drag) const
+{
+    const int x = int(h.x), y = int(h.y);
+    painter.save();
+    painter.setPen(QColor(0, 255, 0));
+    painter.setBrush(QColor(0, 255, 0));
+    painter.drawRect(x - 2, y - 2, 5, 5);
+    DrawMarks(painter, h, drag);
+    painter.restore();
+}
+
+ObjectToolHandler::HandlePart ObjectToolHandler::FindPart(const Math::Point& p, const Math::Point& h)
+{
+    const float dx = std::fabs(p.x - h.x), dy = std::fabs(p.y - h.y);
+    HandlePart part;
+    part.centre = ScreenGeometry::PixelDistance(p, h) <= 3.0f;
+    part.verticalArm = dx < 3.0f && dy < 20.0f;
+    part.horizontalArm = dy < 3.0f && dx < 20.0f;
+    return part;
+}
+
+int ObjectToolHandler::GetArmsCursorClass(const Math::Point& p, const Math::Point& h)
+{
+    const HandlePart part = FindPart(p, h);
+    return part.centre ? 3 : part.verticalArm ? 6 : part.horizontalArm ? 7 : 0;
+}
+
+ObjectHandleDrag::Follow ObjectToolHandler::GetArmFollow(int mode, int alongRow, int alongColumn)
+{
+    return mode == alongRow ? ObjectHandleDrag::Follow::CentreRow
+        : mode == alongColumn ? ObjectHandleDrag::Follow::CentreColumn
+                              : ObjectHandleDrag::Follow::Cursor;
+}
+
+bool ObjectToolHandler::NeedsEditing() const { return false; }
+
+ObjectHandleDrag::Follow ObjectToolHandler::GetFollow(int) const { return ObjectHandleDrag::Follow::Cursor; }
+
+bool ObjectToolHandler::GrabsRing(int, bool) const { return false; }
+
+void ObjectToolHandler::DrawMarks(QPainter&, const Math::Point&, const ObjectHandleDrag&) const {}
+
+void ObjectToolHandler::DrawArms(QPainter& painter, const Math::Point& h)
+{
+    const int x = int(h.x), y = int(h.y);
+    painter.drawLine(x - 20, y, x + 20, y);
+    painter.drawLine(x, y - 20, x, y + 20);
+}
+
+void ObjectToolHandler::Translate(ObjectToolView& view, const QPoint& to, bool first, bool pivot, ObjectHandleDrag& drag)
+{
+    const Math::Point now = GetDragPoint(view, to, drag.follow);
+    Math::Vector step(now - drag.lastVolumePoint);
+    Utils::MirrorVector(step);
+    drag.lastVolumePoint = now;
+    if (pivot)
+        view.TranslateSelectedPivot(step, first);
+    else
+        view.TranslateSelected(step, first);
+}
+
+Math::Point ObjectToolHandler::GetDragPoint(const ObjectToolView& view, const QPoint& position, ObjectHandleDrag::Follow follow)
+{
+    // The arms move along one widget axis only: the other coordinate stays at the centre.
+    const QSize size = view.GetToolViewSize();
+    switch (follow) {
+    case ObjectHandleDrag::Follow::CentreRow: return view.GetVolumePointAt(position.x(), size.height() / 2);
+    case ObjectHandleDrag::Follow::CentreColumn: return view.GetVolumePointAt(size.width() / 2, position.y());
+    case ObjectHandleDrag::Follow::Cursor: break;
+    }
+    return view.GetVolumePointAt(position.x(), position.y());
+}
+
+} // namespace Zelk::Components
