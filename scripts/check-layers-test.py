@@ -103,19 +103,29 @@ class CheckComponentFolders(unittest.TestCase):
 class CheckLayersRun(unittest.TestCase):
     """The whole check run on a planted source tree of two areas, which holds the tree's listed links."""
 
-    def run_check(self, planted):
+    def run_check(self, planted, links=None):
+        """The check run on the planted tree; links, when given, stand for the script's own list."""
+        links = CHECK.COMPONENT_LINKS if links is None else links
         with tempfile.TemporaryDirectory() as root:
             tree = {"CMakeLists.txt": "set(ZELK_AREAS math components)\n", "zelk/math/Vector.h": ""}
             tree.update({"zelk/components/" + path: text for path, text in CLEAN.items()})
-            for source, header in CHECK.COMPONENT_LINKS:
+            for source, header in links:
                 tree["zelk/components/" + source] = '#include "zelk/components/%s"\n' % header
             tree.update(planted)
+            script = SCRIPT
+            if links is not CHECK.COMPONENT_LINKS:
+                with open(SCRIPT, encoding="utf-8") as f:
+                    text = f.read()
+                assert "\nCOMPONENT_LINKS = {}\n" in text, "the script's list is no longer empty"
+                script = os.path.join(root, "check-layers.py")
+                with open(script, "w", encoding="utf-8") as f:
+                    f.write(text.replace("\nCOMPONENT_LINKS = {}\n", "\nCOMPONENT_LINKS = %r\n" % links))
             for path, text in tree.items():
                 full = os.path.join(root, path)
                 os.makedirs(os.path.dirname(full), exist_ok=True)
                 with open(full, "w", encoding="utf-8") as f:
                     f.write(text)
-            result = subprocess.run([sys.executable, SCRIPT, "--root", root], capture_output=True, text=True)
+            result = subprocess.run([sys.executable, script, "--root", root], capture_output=True, text=True)
             return result.returncode, result.stdout
 
     def test_clean_tree_passes(self):
@@ -130,8 +140,10 @@ class CheckLayersRun(unittest.TestCase):
                       "zelk/components/tabs/card/CardTabWidget.h", out)
 
     def test_a_listed_link_undone_is_reported(self):
-        source, header = sorted(CHECK.COMPONENT_LINKS)[0]
-        status, out = self.run_check({"zelk/components/" + source: ""})
+        source, header = "tabs/vectors/VectorsTabWidget.cpp", "tabs/notes/NotesTabWidget.h"
+        links = CHECK.COMPONENT_LINKS or {(source, header): "the vectors tab opens a note"}
+        source, header = sorted(links)[0]
+        status, out = self.run_check({"zelk/components/" + source: ""}, links)
         self.assertEqual(status, 1, out)
         self.assertIn("no longer found, remove it from the list: %s -> %s" % (source, header), out)
 

@@ -629,12 +629,12 @@ TEST(GeometryModesTest, PickingTabs)
 {
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    EXPECT_FALSE(PickingOf(scene).IsPickingTabShown());
+    EXPECT_FALSE(PickingOf(scene).IsPickingToolOn());
     SceneTest::ArrangePickTool(scene, PickTool::BrushSelection);
-    EXPECT_TRUE(PickingOf(scene).IsPickingTabShown());
+    EXPECT_TRUE(PickingOf(scene).IsPickingToolOn());
     SceneTest::ArrangePickTool(scene, PickTool::None);
     DisplayOf(scene).StartTools(TabTools::kBrackets);
-    EXPECT_FALSE(PickingOf(scene).IsPickingTabShown());
+    EXPECT_FALSE(PickingOf(scene).IsPickingToolOn());
     MeasuringOf(scene).SetToothMeasurementMode(1);
-    EXPECT_TRUE(PickingOf(scene).IsPickingTabShown());
+    EXPECT_TRUE(PickingOf(scene).IsPickingToolOn());
 }

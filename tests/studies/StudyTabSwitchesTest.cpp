@@ -74,7 +74,7 @@ TEST(StudyTabSwitchesTest, EachSwitchReachesEveryModel)
             [](Geometry& m) { return m.IsCephalometryMode(); } },
         // A model's picking tab with the tooth-measurement tool depends on the brackets tab.
         { "brackets", [](Study& s, bool on) { s.SetBracketsTabActive(on); },
-            [](Geometry& m) { return m.IsPickingTabShown(); } },
+            [](Geometry& m) { return m.IsPickingToolOn(); } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

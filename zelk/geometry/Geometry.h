@@ -818,7 +818,7 @@ public:
     {
         return m_cephalometryMode;
     }
-    bool IsPickingTabShown() const override;
+    bool IsPickingToolOn() const override;
     // The restore of uncut objects that some tools start with; set by the cutting code.
     using UncutRestore = void (*)(Geometry&, History::HistorySet*);
     void SetUncutRestore(UncutRestore restore) { m_uncutRestore = restore; }
@@ -2218,9 +2218,9 @@ public:
     // Whether the superimposition compares two studies rather than a model with volume data; a
     // comparison scene always does.
     bool IsSuperimpositionCompare() const { return m_superimpositionMode || m_comparisonModel; }
-    // The implants, 3D objects or vectors tab is the active one or contour editing is on: the views'
+    // The implants, 3D objects or vectors editing or contour editing is on: the views'
     // mouse edits the selected item.
-    bool IsObjectEditingTabActive() const
+    bool IsObjectEditingOn() const
     {
         return m_manipulatorSwitches[0] || m_manipulatorSwitches[1] || m_manipulatorSwitches[3]
             || IsToolOn(SceneTool::ContourEditing);

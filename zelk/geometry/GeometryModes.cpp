@@ -162,7 +162,7 @@ void Geometry::SetCephalometryMode(bool on, bool updateVisibility, History::Hist
     NotifyComponentsChanged();
 }
 
-bool Geometry::IsPickingTabShown() const
+bool Geometry::IsPickingToolOn() const
 {
     return IsToolOn(SceneTool::MeasurementHandles) || IsToolOn(SceneTool::MacroPoints)
         || IsToolOn(SceneTool::ContourEditing) || IsToolOn(SceneTool::NoteRegions)

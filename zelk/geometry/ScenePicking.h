@@ -125,7 +125,7 @@ public:
     virtual void StartEraseSoftTissue() = 0;
     virtual void StartCephalometryPointStep(History::HistorySet* set) = 0;
     virtual void StartCephalometricPointPick(History::HistorySet* set) = 0;
-    virtual bool IsPickingTabShown() const = 0;
+    virtual bool IsPickingToolOn() const = 0;
 
     virtual void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
         const Math::Vector& delta, bool firstMove)
