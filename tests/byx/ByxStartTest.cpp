@@ -281,6 +281,10 @@ protected:
         ByxOnAScratchHome::SetUp();
         m_environment.insert(QStringLiteral("VEXA_PROGRAM_FOLDER"), m_bin);
         m_environment.insert(QStringLiteral("ZELK_SMOKE_QUIT"), QString());
+        // Offscreen without a display: given one, the platform loads Mesa's driver for its GL
+        // context and unloads it again, and the leak checker then counts the driver's own
+        // allocations against Byx, unnamed.
+        m_environment.remove(QStringLiteral("DISPLAY"));
     }
     // The launcher's output once it has ended; the limit only keeps a launcher that hangs from
     // holding the suite.
