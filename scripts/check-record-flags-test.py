@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The record-flag check on small planted trees: each bool that says whether to record fails it and
-is named with its line, wherever in the scene's area it is declared; other bools and comments pass.
+is named with its line, in any header of zelk/ or programs/; other bools, comments, other trees and
+the listed exceptions pass, and an exception that matches nothing fails.
 Usage: scripts/check-record-flags-test.py"""
 import os
 import subprocess
@@ -62,14 +63,39 @@ class CheckRecordFlags(unittest.TestCase):
                 self.assertIn(f"zelk/geometry/tools/Tool.h:{line.count(chr(10)) + 3}: takes a record flag '{name}'",
                               out)
 
-    def test_the_edited_items_of_other_areas_are_read(self):
-        status, out = self.run_on({"zelk/brackets/ToothBracket.h": "void Seat(bool record);\n"})
-        self.assertEqual(status, 1, out)
-        self.assertIn("zelk/brackets/ToothBracket.h:1: takes a record flag 'record'", out)
+    def test_every_header_of_zelk_and_programs_is_read(self):
+        for header in ["zelk/brackets/ToothBracket.h", "zelk/components/views/View.h",
+                       "zelk/components/volume/imagetools/Tool.h", "zelk/Top.h",
+                       "programs/Byx_old/case/Startup.h"]:
+            with self.subTest(header=header):
+                status, out = self.run_on({header: "void Pan(bool record);\n"})
+                self.assertEqual(status, 1, out)
+                self.assertIn(f"{header}:1: takes a record flag 'record'", out)
 
-    def test_headers_outside_the_scene_and_its_items_are_not_read(self):
-        status, out = self.run_on({"zelk/components/View.h": "void Pan(bool newUndoStep);\n"})
-        self.assertEqual(status, 0, out)
+    def test_headers_outside_zelk_and_programs_are_not_read(self):
+        for header in ["tests/geometry/Fixture.h", "bench/geometry/Bench.h", "zelk/geometry/Notes.txt",
+                       "programs/Byx/Window.cpp"]:
+            with self.subTest(header=header):
+                status, out = self.run_on({header: "void Pan(bool newUndoStep);\n"})
+                self.assertEqual(status, 0, out)
+
+    def test_an_exception_covers_only_its_header_and_name(self):
+        scope = "class CommandsSet {\npublic:\n    explicit CommandsSet(bool record = true);\n};\n"
+        rows = [
+            ({"zelk/history/CommandsSet.h": scope}, 0, None),
+            ({"zelk/history/CommandsSet.h": scope, "zelk/history/Other.h": "void Add(bool record);\n"}, 1,
+             "zelk/history/Other.h:1: takes a record flag 'record'"),
+            ({"zelk/history/CommandsSet.h": scope.replace("bool record = true", "bool recordIt")}, 1,
+             "zelk/history/CommandsSet.h:3: takes a record flag 'recordIt'"),
+            ({"zelk/history/CommandsSet.h": scope.replace("bool record = true", "")}, 1,
+             "zelk/history/CommandsSet.h: the exception for 'record' matches nothing"),
+        ]
+        for files, expected, message in rows:
+            with self.subTest(files=files):
+                status, out = self.run_on(files)
+                self.assertEqual(status, expected, out)
+                if message:
+                    self.assertIn(message, out)
 
 
 if __name__ == "__main__":

@@ -332,10 +332,10 @@ TEST(ArchCurveBuildTest, EditsLayTheTeethOutAgain)
     CurveScene scene;
     ArchCurve curve(&scene, 8, 0);
     curve.Points = { Point(0, 0, 0), Point(10, 0, 4), Point(20, 0, 0) };
-    curve.MovePoint(1, Vector(0, 1, 0), true);
+    curve.MovePoint(1, Vector(0, 1, 0));
     EXPECT_EQ(curve.Points[1], Point(10, 1, 4));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    curve.MovePoint(3, Vector(0, 1, 0), true); // no such point: nothing at all
+    curve.MovePoint(3, Vector(0, 1, 0)); // no such point: nothing at all
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // The plane runs through the first, the middle (count / 2) and the last point.
     curve.SetPoints({ Point(0, 0, 0), Point(5, 5, 2), Point(10, 5, 0), Point(15, 0, 0) });

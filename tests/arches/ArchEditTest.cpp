@@ -79,13 +79,13 @@ TEST_F(ArchEditTest, SettersRecordTheirUndoStepAndRefreshInOrder)
         Notes notes;
     };
     const Row rows[] = {
-        { "position asked", [](Arch& a) { a.SetPosition(Point(1, 2, 3), true); }, 1, kWireRefresh },
-        { "position not asked", [](Arch& a) { a.SetPosition(Point(1, 2, 3), false); }, 0, kWireRefresh },
-        { "rotation", [](Arch& a) { a.SetRotation(Vector(0, 0, 10), true); }, 1, kWireRefresh },
-        { "scale", [](Arch& a) { a.SetScale(Vector(2, 1, 1), true); }, 1, kWireRefresh },
-        { "midline", [](Arch& a) { a.SetMiddlePointOffset(2.0f, true); }, 1, kWireRefresh },
-        { "begin clipping", [](Arch& a) { a.SetBeginClipping(4.0f, true); }, 1, kViewRefresh },
-        { "end clipping", [](Arch& a) { a.SetEndClipping(4.0f, false); }, 0, kViewRefresh },
+        { "position asked", [](Arch& a) { a.SetPosition(Point(1, 2, 3)); }, 1, kWireRefresh },
+        { "position not asked", [](Arch& a) { a.SetPositionUnrecorded(Point(1, 2, 3)); }, 0, kWireRefresh },
+        { "rotation", [](Arch& a) { a.SetRotation(Vector(0, 0, 10)); }, 1, kWireRefresh },
+        { "scale", [](Arch& a) { a.SetScale(Vector(2, 1, 1)); }, 1, kWireRefresh },
+        { "midline", [](Arch& a) { a.SetMiddlePointOffset(2.0f); }, 1, kWireRefresh },
+        { "begin clipping", [](Arch& a) { a.SetBeginClipping(4.0f); }, 1, kViewRefresh },
+        { "end clipping", [](Arch& a) { a.SetEndClippingUnrecorded(4.0f); }, 0, kViewRefresh },
         { "locked twice is one step", [](Arch& a) { a.SetLocked(true); a.SetLocked(true); }, 1, kViewRefresh },
         { "unchanged flag does nothing", [](Arch& a) { a.SetShowBolton(false); }, 0, {} },
         { "display mode", [](Arch& a) { a.SetBoltonDisplayMode(1); }, 1, kViewRefresh },
@@ -273,25 +273,25 @@ TEST_F(ArchEditTest, BoltonLayoutGapsWidthSumAndGapDrags)
         { "a drag away from the midline lengthens the gap up to 10", { { 8, 8.0f } },
             [](Arch& a) {
                 a.StoreToothValue(8, 9.5f);
-                a.MovePoint(Matrix(), 8, Vector(2, 0, 0), true);
+                a.MovePoint(Matrix(), 8, Vector(2, 0, 0));
             },
             [](const Arch& a, const Arch::ToothEnds&) { EXPECT_EQ(a.GetToothValue(8), 10.0f); } },
         { "a drag toward the midline shortens it down to 0", { { 0, 8.0f } },
             [](Arch& a) {
                 a.StoreToothValue(0, 1.5f);
-                a.MovePoint(Matrix(), 0, Vector(2, 0, 0), true);
+                a.MovePoint(Matrix(), 0, Vector(2, 0, 0));
             },
             [](const Arch& a, const Arch::ToothEnds&) { EXPECT_EQ(a.GetToothValue(0), 0.0f); } },
         { "a drag across the wire counts as toward the midline", { { 8, 8.0f } },
             [](Arch& a) {
                 a.StoreToothValue(8, 3.0f);
-                a.MovePoint(Matrix(), 8, Vector(0, 0, 1), false);
+                a.MovePointUnrecorded(Matrix(), 8, Vector(0, 0, 1));
             },
             [](const Arch& a, const Arch::ToothEnds&) { EXPECT_EQ(a.GetToothValue(8), 2.0f); } },
         { "a drag of a tooth not laid out changes no gap", { { 8, 8.0f } },
             [](Arch& a) {
                 a.StoreToothValue(9, 3.0f);
-                a.MovePoint(Matrix(), 9, Vector(1, 0, 0), false);
+                a.MovePointUnrecorded(Matrix(), 9, Vector(1, 0, 0));
             },
             [](const Arch& a, const Arch::ToothEnds&) { EXPECT_EQ(a.GetToothValue(9), 3.0f); } },
     };
@@ -317,12 +317,12 @@ TEST_F(ArchEditTest, GapDragIsOneUndoStepAndWholeArchDragMoves)
     arch.Shapes.clear();
     AddForm(arch, 1, SymmetricForm());
     arch.RestoreShapeByIndex(0);
-    arch.MovePoint(Matrix(), 24, Vector(-3, 0, 0), true);
+    arch.MovePoint(Matrix(), 24, Vector(-3, 0, 0));
     EXPECT_EQ(arch.GetToothValue(24), 3.0f);
     EXPECT_EQ(scene.notes, (Notes { "repaint", "components" }));
     HistoryManager::Instance().Undo();
     EXPECT_EQ(arch.GetToothValue(24), 0.0f);
-    arch.MovePoint(Matrix(), Arch::kWholeArch, Vector(1, 1, 1), true);
+    arch.MovePoint(Matrix(), Arch::kWholeArch, Vector(1, 1, 1));
     EXPECT_EQ(arch.Parameters.Position, Point(1, -19, 1));
 }
 

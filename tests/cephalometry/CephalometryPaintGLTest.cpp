@@ -248,7 +248,7 @@ TEST_F(CephalometryPaintGLTest, PointNamesAreWrittenInTheirPointsColours)
         analysis.GetPoints().push_back(point);
     }
     // None is the current one, which is written in red.
-    analysis.SetCurrentPoint(3, nullptr, false);
+    analysis.SetCurrentPointUnrecorded(3);
     analysis.Paint(Zelk::Math::Matrix(), false, false, true, false, false, false);
     general.showNameCephalometryPoint = named;
     for (const auto& point : points) {

@@ -74,7 +74,7 @@ TEST_F(CephalometryTracingTest, NextPointPassesDerivedAndPlacedPoints)
         SCOPED_TRACE(row.name);
         Cephalometry tracing = MakeTracing(row.points);
         tracing.SetCurrentPointIndex(row.start);
-        tracing.NextPoint(nullptr, false);
+        tracing.NextPointUnrecorded();
         EXPECT_EQ(tracing.GetCurrentPointIndex(), row.expected);
         for (int i = row.start + 1; i < row.expected; ++i) {
             if (tracing.GetPoints()[std::size_t(i)].function > 0) {
@@ -87,13 +87,13 @@ TEST_F(CephalometryTracingTest, NextPointPassesDerivedAndPlacedPoints)
 TEST_F(CephalometryTracingTest, SetCurrentPointClampsAndClearsPlaced)
 {
     Cephalometry tracing = MakeTracing({ { 0, true }, { 0, true }, { 0, true }, { 0, true }, { 0, true } });
-    tracing.SetCurrentPoint(7, nullptr, false);
+    tracing.SetCurrentPointUnrecorded(7);
     EXPECT_EQ(tracing.GetCurrentPointIndex(), 5);
     for (const CephalometryPoint& point : tracing.GetPoints())
         EXPECT_TRUE(point.placed);
-    tracing.SetCurrentPoint(-3, nullptr, false);
+    tracing.SetCurrentPointUnrecorded(-3);
     EXPECT_EQ(tracing.GetCurrentPointIndex(), -1);
-    tracing.SetCurrentPoint(2, nullptr, true);
+    tracing.SetCurrentPoint(2, nullptr);
     EXPECT_EQ(tracing.GetCurrentPointIndex(), 2);
     EXPECT_FALSE(tracing.GetPoints()[2].placed);
     HistoryManager::Instance().Undo();
@@ -108,8 +108,8 @@ TEST_F(CephalometryTracingTest, PlacingAPointAndAdvancingIsOneStep)
     tracing.SetScene(&scene);
     tracing.SetCurrentPointIndex(0);
     auto set = std::make_unique<Zelk::History::HistorySet>();
-    tracing.SetPointPosition(0, Point(0, 4, 5), set.get(), true);
-    tracing.NextPoint(set.get(), true);
+    tracing.SetPointPosition(0, Point(0, 4, 5), set.get());
+    tracing.NextPoint(set.get());
     HistoryManager::Instance().AddHistorySet(set.release());
     EXPECT_TRUE(tracing.GetPoints()[0].placed);
     EXPECT_EQ(tracing.GetCurrentPointIndex(), 1);
@@ -160,9 +160,9 @@ TEST_F(CephalometryTracingTest, HelpLinesTakeTwoEndsThenANewLineStarts)
     EXPECT_EQ(line, 0);
     EXPECT_EQ(end, 1);
     EXPECT_FALSE(first.FindNearestHelpLine(Point(0, 5, 2.5f), 1.0f, line, end));
-    EXPECT_TRUE(first.MoveHelpLineEnd(Point(0, 8, 0), 0, 1, true));
-    EXPECT_FALSE(first.MoveHelpLineEnd(Point(0, 8, 0), 0, 2, true));
-    EXPECT_FALSE(first.MoveHelpLineEnd(Point(0, 8, 0), 5, 0, true));
+    EXPECT_TRUE(first.MoveHelpLineEnd(Point(0, 8, 0), 0, 1));
+    EXPECT_FALSE(first.MoveHelpLineEnd(Point(0, 8, 0), 0, 2));
+    EXPECT_FALSE(first.MoveHelpLineEnd(Point(0, 8, 0), 5, 0));
     HistoryManager::Instance().Undo();
     EXPECT_EQ(first.GetHelpLines()[0].ends[1], Point(0, 10, 0));
     HistoryManager::Instance().Undo();
@@ -189,9 +189,9 @@ TEST_F(CephalometryTracingTest, ContourPointsAreKeptInTheContourFrame)
     ASSERT_TRUE(tracing.FindNearestContour(Point(0, 6.2f, 2), 1.0f, contour, point));
     EXPECT_EQ(contour, 0);
     EXPECT_EQ(point, 1);
-    EXPECT_TRUE(tracing.MoveContourPoint(Point(0, 7, 2), 0, 1, true));
+    EXPECT_TRUE(tracing.MoveContourPoint(Point(0, 7, 2), 0, 1));
     EXPECT_EQ(tracing.GetContourPointPosition(0, 1), Point(0, 7, 2));
-    EXPECT_FALSE(tracing.MoveContourPoint(Point(), 0, 9, true));
+    EXPECT_FALSE(tracing.MoveContourPoint(Point(), 0, 9));
 }
 
 TEST_F(CephalometryTracingTest, ErasingRemovesAPointOrTheWholeContour)
@@ -307,7 +307,7 @@ TEST_F(CephalometryTracingTest, PrevPointPlacesTheLastUserPointAgain)
 {
     Cephalometry tracing = MakeTracing({ { 0, true }, { 1, true }, { 1, true } });
     tracing.SetCurrentPointIndex(3);
-    tracing.PrevPoint(nullptr, true);
+    tracing.PrevPoint(nullptr);
     EXPECT_EQ(tracing.GetCurrentPointIndex(), 0);
     EXPECT_FALSE(tracing.GetPoints()[0].placed);
     EXPECT_TRUE(tracing.GetPoints()[1].placed);
@@ -318,7 +318,7 @@ TEST_F(CephalometryTracingTest, PrevPointPlacesTheLastUserPointAgain)
 
     Cephalometry derivedOnly = MakeTracing({ { 1, false }, { 0, false } });
     derivedOnly.SetCurrentPointIndex(1);
-    derivedOnly.PrevPoint(nullptr, false);
+    derivedOnly.PrevPointUnrecorded();
     EXPECT_EQ(derivedOnly.GetCurrentPointIndex(), -1);
     EXPECT_TRUE(derivedOnly.GetPoints()[0].placed);
 }
@@ -330,20 +330,21 @@ TEST_F(CephalometryTracingTest, EveryStepUndoesAndRedoesExactly)
         void (*edit)(Cephalometry&);
     };
     const Row rows[] = {
-        { "next point", [](Cephalometry& t) { t.NextPoint(nullptr, true); } },
-        { "previous point", [](Cephalometry& t) { t.PrevPoint(nullptr, true); } },
-        { "current point 7 of 4", [](Cephalometry& t) { t.SetCurrentPoint(7, nullptr, true); } },
+        { "next point", [](Cephalometry& t) { t.NextPoint(nullptr); } },
+        { "previous point", [](Cephalometry& t) { t.PrevPoint(nullptr); } },
+        { "current point 7 of 4", [](Cephalometry& t) { t.SetCurrentPoint(7, nullptr); } },
         { "place by a click",
             [](Cephalometry& t) {
                 auto set = std::make_unique<Zelk::History::HistorySet>();
-                t.SetPointPosition(t.GetCurrentPointIndex(), Point(0, 5, 6), set.get(), true);
-                t.NextPoint(set.get(), true);
+                t.SetPointPosition(t.GetCurrentPointIndex(), Point(0, 5, 6), set.get());
+                t.NextPoint(set.get());
                 HistoryManager::Instance().AddHistorySet(set.release());
             } },
         { "a drag over many moves",
             [](Cephalometry& t) {
-                for (int i = 0; i < 10; ++i)
-                    t.SetPointPosition(0, Point(0, float(i), 1), nullptr, i == 0);
+                t.SetPointPosition(0, Point(0, 0, 1), nullptr);
+                for (int i = 1; i < 10; ++i)
+                    t.SetPointPositionUnrecorded(0, Point(0, float(i), 1));
             } },
         { "reset",
             [](Cephalometry& t) {
@@ -358,26 +359,29 @@ TEST_F(CephalometryTracingTest, EveryStepUndoesAndRedoesExactly)
         { "help line removed", [](Cephalometry& t) { t.RemoveCurrentHelpLine(); } },
         { "help line end dragged",
             [](Cephalometry& t) {
-                for (int i = 0; i < 5; ++i)
-                    t.MoveHelpLineEnd(Point(0, 9, float(i)), 1, 0, i == 0);
+                t.MoveHelpLineEnd(Point(0, 9, 0), 1, 0);
+                for (int i = 1; i < 5; ++i)
+                    t.MoveHelpLineEndUnrecorded(Point(0, 9, float(i)), 1, 0);
             } },
         { "contour point added", [](Cephalometry& t) { t.AddContourPoint(At(9, 9), false); } },
         { "contour point dragged",
             [](Cephalometry& t) {
-                for (int i = 0; i < 5; ++i)
-                    t.MoveContourPoint(Point(0, 3, float(i)), 0, 1, i == 0);
+                t.MoveContourPoint(Point(0, 3, 0), 0, 1);
+                for (int i = 1; i < 5; ++i)
+                    t.MoveContourPointUnrecorded(Point(0, 3, float(i)), 0, 1);
             } },
         { "contour moved",
             [](Cephalometry& t) {
-                for (int i = 0; i < 5; ++i)
-                    t.MoveCurrentContour(Zelk::Math::Vector(0, 1, 0.5f), i == 0);
+                t.MoveCurrentContour(Zelk::Math::Vector(0, 1, 0.5f));
+                for (int i = 1; i < 5; ++i)
+                    t.MoveCurrentContourUnrecorded(Zelk::Math::Vector(0, 1, 0.5f));
             } },
-        { "contour pivot moved", [](Cephalometry& t) { t.MoveCurrentContourPivot(Zelk::Math::Vector(0, 2, 2), true); } },
+        { "contour pivot moved", [](Cephalometry& t) { t.MoveCurrentContourPivot(Zelk::Math::Vector(0, 2, 2)); } },
         { "contour turned",
             [](Cephalometry& t) {
-                t.RotateCurrentContour(Point(0, 10, 0), true);
-                t.RotateCurrentContour(Point(0, 7, 7), false);
-                t.RotateCurrentContour(Point(0, 0, 10), false);
+                t.StartContourRotation(Point(0, 10, 0));
+                t.RotateCurrentContour(Point(0, 7, 7));
+                t.RotateCurrentContour(Point(0, 0, 10));
                 t.EndContourRotation();
             } },
         { "contour point erased", [](Cephalometry& t) { t.RemoveContourOrPointNear(Point(0, 2, 3), 0.5f, false); } },
@@ -431,12 +435,12 @@ TEST_F(CephalometryTracingTest, ContourMovesAlongTheHelpLineOnly)
     tracing.AddHelpLinePoint(At(0, 0));
     tracing.AddHelpLinePoint(At(0, 10)); // ends differ in z only
     tracing.SetMoveAlongHelpLine(true);
-    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 5, 0), true);
+    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 5, 0));
     EXPECT_EQ(tracing.GetContourPointPosition(0, 0), Point(0, 1, 1)) << "a drag across the line moves nothing";
-    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 3, 4), true);
+    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 3, 4));
     EXPECT_EQ(tracing.GetContourPointPosition(0, 0), Point(0, 1, 5));
     tracing.SetMoveAlongHelpLine(false);
-    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 5, 0), true);
+    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 5, 0));
     EXPECT_EQ(tracing.GetContourPointPosition(0, 0), Point(0, 6, 5));
     EXPECT_EQ(tracing.GetContours()[0].point, Point(0, 5, 4)) << "the pivot moves with the contour";
 }
@@ -445,13 +449,13 @@ TEST_F(CephalometryTracingTest, PointPickedAfterAMoveIsDrawnWhereItWasPicked)
 {
     Cephalometry tracing;
     tracing.AddContourPoint(At(1, 1), false);
-    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 5, 0), true);
+    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 5, 0));
     tracing.AddContourPoint(At(9, 2), false);
     EXPECT_EQ(tracing.GetContours()[0].points[1].position, Point(0, 4, 2));
     EXPECT_EQ(tracing.GetContourPointPosition(0, 1), Point(0, 9, 2));
     // Turned by a quarter about the pivot, the next picked point still lands where it was picked.
-    tracing.RotateCurrentContour(Point(0, 15, 0), true);
-    tracing.RotateCurrentContour(Point(0, 5, 10), false);
+    tracing.StartContourRotation(Point(0, 15, 0));
+    tracing.RotateCurrentContour(Point(0, 5, 10));
     // (6, 1) is (1, 1) from the pivot at (5, 0); a quarter turn takes it to (-1, 1) from there.
     const Point turned = tracing.GetContourPointPosition(0, 0);
     EXPECT_NEAR(turned.y, 4.0f, 1e-3);

@@ -76,10 +76,10 @@ TEST_F(EditFixture, EveryEditUndoesAndRedoesAsOneStep)
         std::vector<float> after;
     };
     const Row rows[] = {
-        { "append", { 2.5f, 4.5f }, false, [](EditFixture& f) { f.contour.AddPoint(f.At(9.5f, kRow), true, nullptr); },
+        { "append", { 2.5f, 4.5f }, false, [](EditFixture& f) { f.contour.AddPoint(f.At(9.5f, kRow), nullptr); },
             { 2.5f, 4.5f, 9.5f } },
         { "append into a set", { 2.5f }, false,
-            [](EditFixture& f) { f.contour.AddPoint(f.At(9.5f, kRow), true, new HistorySet); }, { 2.5f, 9.5f } },
+            [](EditFixture& f) { f.contour.AddPoint(f.At(9.5f, kRow), new HistorySet); }, { 2.5f, 9.5f } },
         // Gaps 6 before and 2 after point 1: the new point goes before it, halfway along the gap.
         { "insert before", { 2.5f, 8.5f, 10.5f, 20.5f }, false,
             [](EditFixture& f) { EXPECT_TRUE(f.contour.InsertPointNextTo(1)); }, { 2.5f, 5.5f, 8.5f, 10.5f, 20.5f } },
@@ -152,7 +152,7 @@ TEST_F(EditFixture, EditsThatCannotApplyRecordNothing)
 TEST_F(EditFixture, AppendWithoutHistoryIsSilent)
 {
     scene.ResetCounts();
-    contour.AddPoint(At(2.5f, kRow), false, nullptr);
+    contour.AddPointUnrecorded(At(2.5f, kRow));
     EXPECT_EQ(contour.GetPoints().size(), 1u);
     EXPECT_EQ(scene.geometryChanged + scene.componentsChanged + scene.modified, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

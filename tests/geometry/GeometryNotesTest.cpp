@@ -105,7 +105,7 @@ TEST(GeometryNotesTest, NoteEditsNotifyTheScene)
     note->SetBody(L"text", 2026, 1, 2);
     EXPECT_EQ(events.events, (std::vector<std::string> { "Modified", "Repaint", "ComponentsChanged" }));
     events.events.clear();
-    note->SetPosition(Point(0.2f, 0.2f, 0.0f), false);
+    note->SetPositionUnrecorded(Point(0.2f, 0.2f, 0.0f));
     EXPECT_EQ(events.events, (std::vector<std::string> { "Modified", "Repaint", "ComponentsChanged" }));
     HistoryManager::Instance().Clear();
 }

@@ -88,7 +88,7 @@ public:
     std::wstring GetImplantName() const override { return name; }
     int GetToothNumber() const override { return tooth; }
     double GetBodyLength(bool) const override { return bodyLength; }
-    void SetPlacement(const Matrix& m, bool) override { SetTransformation(m); }
+    void SetPlacement(const Matrix& m) override { SetTransformation(m); }
     bool GetAbutmentTopAngles(double& t, double& r) const override
     {
         t = tilt;

@@ -135,7 +135,7 @@ TEST_F(ExternalImageTest, TransformsKeepTheFormatOfTheNameAndUndoToTheSameBytes)
 {
     auto picture = Picture("b.png");
     const QByteArray before = ZelkTest::ReadAll(m_dir.FilePath("b.png"));
-    ASSERT_TRUE(picture->RotateLeft(true));
+    ASSERT_TRUE(picture->RotateLeft());
     const ZelkTest::PictureIdentity rotated = ZelkTest::IdentifyPicture(m_dir.FilePath("b.png"));
     EXPECT_EQ(rotated.format, "PNG");
     EXPECT_EQ(rotated.size, QSize(30, 40));
@@ -147,13 +147,13 @@ TEST_F(ExternalImageTest, TransformsKeepTheFormatOfTheNameAndUndoToTheSameBytes)
     HistoryManager::Instance().Redo();
     EXPECT_EQ(ZelkTest::ReadAll(m_dir.FilePath("b.png")), rotatedBytes);
 
-    ASSERT_TRUE(picture->MirrorVertically(false));
+    ASSERT_TRUE(picture->MirrorVerticallyUnrecorded());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "no step of its own";
     ASSERT_NE(picture->GetImage(), nullptr);
     EXPECT_EQ(picture->GetImage()->pixel(5, 2), qRgb(0, 0, 255));
 
     auto unobserved = Picture("A.jpg", false);
-    ASSERT_TRUE(unobserved->RotateRight(true));
+    ASSERT_TRUE(unobserved->RotateRight());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "nobody to hear of an undo";
     EXPECT_EQ(ZelkTest::IdentifyPicture(m_dir.FilePath("A.jpg")).size, QSize(480, 640));
 }
@@ -236,7 +236,7 @@ TEST_F(ExternalImageTest, ThumbnailsAndUnreadablePictures)
     auto fake = Picture("fake.jpg");
     EXPECT_EQ(fake->GetImage(), nullptr);
     EXPECT_EQ(fake->GetSmallImageVersion(), nullptr);
-    EXPECT_FALSE(fake->RotateLeft(true));
+    EXPECT_FALSE(fake->RotateLeft());
     EXPECT_FALSE(fake->Crop(QPoint(0, 0), QPoint(1, 1)));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(ZelkTest::ReadAll(m_dir.FilePath("fake.jpg")), QByteArray("not a picture"));

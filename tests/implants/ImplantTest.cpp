@@ -182,11 +182,11 @@ TEST_F(ImplantTest, APlacementCarriesThePivotAndIsUndoneAsOneStep)
     Matrix shift;
     shift.Translate(10.0f, 0.0f, 0.0f);
 
-    implant->SetMatrix(shift, false);
+    implant->SetMatrixUnrecorded(shift);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_FLOAT_EQ(implant->GetMoveableParameters().points[0].x, 11.0f);
 
-    implant->SetMatrix(Matrix(), true);
+    implant->SetMatrix(Matrix());
     EXPECT_FLOAT_EQ(implant->GetMoveableParameters().points[0].x, 1.0f);
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();

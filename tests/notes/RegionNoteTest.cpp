@@ -138,10 +138,10 @@ TEST(RegionNoteTest, PositionKeepsXAtLeastMinusOne)
     HistoryManager::Instance().Clear();
     RecordingOwner owner;
     RegionNote note(&owner);
-    note.SetPosition(Point(-1.5f, 0.25f, 0.0f), true);
+    note.SetPosition(Point(-1.5f, 0.25f, 0.0f));
     EXPECT_FLOAT_EQ(note.position.x, -1.0f);
     EXPECT_FLOAT_EQ(note.position.y, 0.25f);
-    note.SetPosition(Point(0.5f, 0.5f, 0.0f), false);
+    note.SetPositionUnrecorded(Point(0.5f, 0.5f, 0.0f));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(owner.events, (std::vector<std::string> { "moved", "moved" }));
     HistoryManager::Instance().Undo();

@@ -44,7 +44,7 @@ Implant* AddImplant(Geometry& model, const std::wstring& name, bool visible)
     p.color = Zelk::Geometry::Color(1.0f, 0.0f, 0.0f, 128.0f / 255.0f);
     Zelk::Math::Matrix placement;
     placement.Translate(1.0f, 2.0f, 3.0f);
-    implant->SetMatrix(placement, false);
+    implant->SetMatrixUnrecorded(placement);
     p.points[p.currentPoint] = Zelk::Math::Point(4.0f, 5.0f, 6.0f);
     p.leading = true;
     p.jaw = 1;

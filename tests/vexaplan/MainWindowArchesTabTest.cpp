@@ -42,7 +42,7 @@ TEST_F(MainWindowArchesTabTest, TheArchesButtonShowsTheTabFilledFromTheScene)
     // The page of the arch the scene edits is the one the tab shows.
     const bool upper = ArchesOf(Model()).IsCurrentArchUpper();
     Zelk::Arches::Arch& arch = upper ? *ArchesOf(Model()).GetUpperArch() : *ArchesOf(Model()).GetLowerArch();
-    arch.SetPosition(Zelk::Math::Point(6, -25, 3), true);
+    arch.SetPosition(Zelk::Math::Point(6, -25, 3));
     History().Clear();
 
     QToolButton* button = SelectorButton("Arches");

@@ -135,50 +135,74 @@ void Arch::RefreshWire()
     RefreshView();
 }
 
-void Arch::SetPosition(const Math::Point& position, bool addHistory)
+void Arch::SetPosition(const Math::Point& position)
 {
-    if (addHistory)
-        AddUndoStep();
+    AddUndoStep();
+    SetPositionUnrecorded(position);
+}
+
+void Arch::SetPositionUnrecorded(const Math::Point& position)
+{
     Parameters.Position = position;
     RefreshWire();
 }
 
-void Arch::SetRotation(const Math::Vector& rotation, bool addHistory)
+void Arch::SetRotation(const Math::Vector& rotation)
 {
-    if (addHistory)
-        AddUndoStep();
+    AddUndoStep();
+    SetRotationUnrecorded(rotation);
+}
+
+void Arch::SetRotationUnrecorded(const Math::Vector& rotation)
+{
     Parameters.Rotation = rotation;
     RefreshWire();
 }
 
-void Arch::SetScale(const Math::Vector& scale, bool addHistory)
+void Arch::SetScale(const Math::Vector& scale)
 {
-    if (addHistory)
-        AddUndoStep();
+    AddUndoStep();
+    SetScaleUnrecorded(scale);
+}
+
+void Arch::SetScaleUnrecorded(const Math::Vector& scale)
+{
     Parameters.Scale = scale;
     RefreshWire();
 }
 
-void Arch::SetMiddlePointOffset(float offset, bool addHistory)
+void Arch::SetMiddlePointOffset(float offset)
 {
-    if (addHistory)
-        AddUndoStep();
+    AddUndoStep();
+    SetMiddlePointOffsetUnrecorded(offset);
+}
+
+void Arch::SetMiddlePointOffsetUnrecorded(float offset)
+{
     Parameters.MiddlePointOffset = offset;
     RefreshWire();
 }
 
-void Arch::SetBeginClipping(float length, bool addHistory)
+void Arch::SetBeginClipping(float length)
 {
-    if (addHistory)
-        AddUndoStep();
+    AddUndoStep();
+    SetBeginClippingUnrecorded(length);
+}
+
+void Arch::SetBeginClippingUnrecorded(float length)
+{
     Parameters.BeginClipping = length;
     RefreshView();
 }
 
-void Arch::SetEndClipping(float length, bool addHistory)
+void Arch::SetEndClipping(float length)
 {
-    if (addHistory)
-        AddUndoStep();
+    AddUndoStep();
+    SetEndClippingUnrecorded(length);
+}
+
+void Arch::SetEndClippingUnrecorded(float length)
+{
     Parameters.EndClipping = length;
     RefreshView();
 }

@@ -64,7 +64,10 @@ public:
     void Move(const Math::Vector& delta);
     // A drag of a tooth of the Bolton layout changes that tooth's gap by the drag's length: toward
     // the midline shorter, away longer, kept within 0 to 10. The whole-arch code moves the arch.
-    void MovePoint(const Math::Matrix& view, std::int32_t hitCode, const Math::Vector& delta, bool addHistory);
+    // MovePoint is a drag's first move, its tooth gaps recorded; the later moves, Unrecorded, are
+    // undone with it.
+    void MovePoint(const Math::Matrix& view, std::int32_t hitCode, const Math::Vector& delta);
+    void MovePointUnrecorded(const Math::Matrix& view, std::int32_t hitCode, const Math::Vector& delta);
     // Places the arch from its four positioning points: two front points, then one in each side view.
     // Position is the middle of the front points; the rotation turns the arch's frame onto the plane
     // through that middle and the side points. No undo, no notification.
@@ -74,15 +77,22 @@ public:
     // with its end plates and label. GUI thread, with the view's context current.
     virtual void OGLRender() const;
 
-    // Setters: with addHistory (or, for the flags, when the value changes) the block before the change
-    // becomes an undo step of its own. Position, rotation, scale and the midline put the teeth on the
-    // wires again; every setter then asks the scene to repaint.
-    void SetPosition(const Math::Point& position, bool addHistory);
-    void SetRotation(const Math::Vector& rotation, bool addHistory);
-    void SetScale(const Math::Vector& scale, bool addHistory);
-    void SetMiddlePointOffset(float offset, bool addHistory);
-    void SetBeginClipping(float length, bool addHistory);
-    void SetEndClipping(float length, bool addHistory);
+    // Setters: the block before the change becomes an undo step of its own (for the flags, when the
+    // value changes); the Unrecorded ones, for a placement the program computes inside a step of its
+    // own, keep none. Position, rotation, scale and the midline put the teeth on the wires again;
+    // every setter then asks the scene to repaint.
+    void SetPosition(const Math::Point& position);
+    void SetPositionUnrecorded(const Math::Point& position);
+    void SetRotation(const Math::Vector& rotation);
+    void SetRotationUnrecorded(const Math::Vector& rotation);
+    void SetScale(const Math::Vector& scale);
+    void SetScaleUnrecorded(const Math::Vector& scale);
+    void SetMiddlePointOffset(float offset);
+    void SetMiddlePointOffsetUnrecorded(float offset);
+    void SetBeginClipping(float length);
+    void SetBeginClippingUnrecorded(float length);
+    void SetEndClipping(float length);
+    void SetEndClippingUnrecorded(float length);
     void SetLocked(bool locked);
     void SetShowBolton(bool show);
     void SetBoltonDisplayMode(std::int32_t mode);

@@ -425,15 +425,20 @@ int ArchCurve::FindToothMarkAt(float x, float y, const Math::Matrix& matrix) con
     return ToothTable.FindToothMarkAt(m_scene, x, y, matrix);
 }
 
-void ArchCurve::MovePoint(int index, const Math::Vector& delta, bool addHistory)
+void ArchCurve::MovePoint(int index, const Math::Vector& delta)
 {
     if (index < 0 || index >= static_cast<int>(Points.size()))
         return;
-    if (addHistory) {
-        auto set = std::make_unique<History::HistorySet>();
-        set->AddCommand(new History::Arches::HistoryCommandArchCurve(set.get(), 0, this, this));
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-    }
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(new History::Arches::HistoryCommandArchCurve(set.get(), 0, this, this));
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    MovePointUnrecorded(index, delta);
+}
+
+void ArchCurve::MovePointUnrecorded(int index, const Math::Vector& delta)
+{
+    if (index < 0 || index >= static_cast<int>(Points.size()))
+        return;
     MoveControlPoint(index, delta, Utils::KeyboardState::Instance().IsPressed(Qt::Key_Shift));
     ApplyTemporaryLayout();
 }

@@ -72,9 +72,11 @@ public:
     // Type code of the bracketed tooth whose mark lies within 0.02 of (x, y) on the screen, the first
     // side before the second; -1 when none.
     int FindToothMarkAt(float x, float y, const Math::Matrix& matrix) const;
-    // A drag of a control point: with addHistory an undo step of its own; while Shift is held the
-    // mirrored point moves too. The teeth are laid out again.
-    void MovePoint(int index, const Math::Vector& delta, bool addHistory);
+    // A drag's first move of a control point, an undo step of its own; the later moves, Unrecorded,
+    // are undone with it. While Shift is held the mirrored point moves too. The teeth are laid out
+    // again.
+    void MovePoint(int index, const Math::Vector& delta);
+    void MovePointUnrecorded(int index, const Math::Vector& delta);
     // Moves control point index by delta; with mirror the point at count - 1 - index moves by
     // (-delta.x, delta.y, delta.z) as well. An index outside the points is ignored.
     void MoveControlPoint(int index, const Math::Vector& delta, bool mirror);

@@ -185,7 +185,16 @@ std::int32_t Arch::HitTestTeeth(
     return -1;
 }
 
-void Arch::MovePoint(const Math::Matrix& view, std::int32_t hitCode, const Math::Vector& delta, bool addHistory)
+void Arch::MovePoint(const Math::Matrix& view, std::int32_t hitCode, const Math::Vector& delta)
+{
+    // Only the tooth gaps: the scene records a whole-arch drag itself.
+    if (hitCode != kWholeArch)
+        History::HistoryManager::Instance().AddCommand(
+            new History::Arches::HistoryCommandArch(nullptr, 0, this, &Parameters));
+    MovePointUnrecorded(view, hitCode, delta);
+}
+
+void Arch::MovePointUnrecorded(const Math::Matrix& view, std::int32_t hitCode, const Math::Vector& delta)
 {
     if (hitCode == kWholeArch) {
         // The scene records a whole-arch drag itself.
@@ -198,9 +207,6 @@ void Arch::MovePoint(const Math::Matrix& view, std::int32_t hitCode, const Math:
         return;
     }
     (void)view;
-    if (addHistory)
-        History::HistoryManager::Instance().AddCommand(
-            new History::Arches::HistoryCommandArch(nullptr, 0, this, &Parameters));
     const ToothEnds ends = GetBoltonPoints();
     const auto found = ends.find(hitCode);
     if (found != ends.end()) {

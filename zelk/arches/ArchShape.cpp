@@ -170,14 +170,14 @@ void ArchShape::CalculateBeginClipping(Arch* arch, const Math::Point& reference)
 {
     float length = 0.0f;
     if (FindClippingLength(arch, true, reference, length))
-        arch->SetBeginClipping(length, false);
+        arch->SetBeginClippingUnrecorded(length);
 }
 
 void ArchShape::CalculateEndClipping(Arch* arch, const Math::Point& reference) const
 {
     float length = 0.0f;
     if (FindClippingLength(arch, false, reference, length))
-        arch->SetEndClipping(length, false);
+        arch->SetEndClippingUnrecorded(length);
 }
 
 void ArchShape::DrawClipPlate(const Math::Point& a, Math::Point& b, bool atA, bool atB, float size)

@@ -96,10 +96,14 @@ void Cephalometry::SetTracingState(const TracingState& state)
     m_helpLines = state.helpLines;
 }
 
-void Cephalometry::NextPoint(History::HistorySet* set, bool addHistory)
+void Cephalometry::NextPoint(History::HistorySet* set)
 {
-    if (addHistory)
-        RecordState(set);
+    RecordState(set);
+    NextPointUnrecorded();
+}
+
+void Cephalometry::NextPointUnrecorded()
+{
     const int count = static_cast<int>(m_points.size());
     if (m_currentPointIndex < count - 1) {
         int index = m_currentPointIndex + 1;
@@ -124,10 +128,14 @@ void Cephalometry::NextPoint(History::HistorySet* set, bool addHistory)
     }
 }
 
-void Cephalometry::PrevPoint(History::HistorySet* set, bool addHistory)
+void Cephalometry::PrevPoint(History::HistorySet* set)
 {
-    if (addHistory)
-        RecordState(set);
+    RecordState(set);
+    PrevPointUnrecorded();
+}
+
+void Cephalometry::PrevPointUnrecorded()
+{
     const int count = static_cast<int>(m_points.size());
     if (m_currentPointIndex > 0) {
         // Derived points before are passed and stay placed; the first user point met is placed again.
@@ -150,10 +158,14 @@ void Cephalometry::PrevPoint(History::HistorySet* set, bool addHistory)
     }
 }
 
-void Cephalometry::SetCurrentPoint(int index, History::HistorySet* set, bool addHistory)
+void Cephalometry::SetCurrentPoint(int index, History::HistorySet* set)
 {
-    if (addHistory)
-        RecordState(set);
+    RecordState(set);
+    SetCurrentPointUnrecorded(index);
+}
+
+void Cephalometry::SetCurrentPointUnrecorded(int index)
+{
     const int count = static_cast<int>(m_points.size());
     if (index < 0) {
         m_currentPointIndex = -1;
@@ -170,12 +182,16 @@ void Cephalometry::SetCurrentPoint(int index, History::HistorySet* set, bool add
     }
 }
 
-void Cephalometry::SetPointPosition(
-    int index, const Math::Point& position, History::HistorySet* set, bool addHistory)
+void Cephalometry::SetPointPosition(int index, const Math::Point& position, History::HistorySet* set)
+{
+    if (IsPointIndex(index))
+        RecordState(set);
+    SetPointPositionUnrecorded(index, position);
+}
+
+void Cephalometry::SetPointPositionUnrecorded(int index, const Math::Point& position)
 {
     if (IsPointIndex(index)) {
-        if (addHistory)
-            RecordState(set);
         CephalometryPoint& point = m_points[static_cast<std::size_t>(index)];
         point.position = position;
         point.placed = true;
@@ -198,7 +214,7 @@ void Cephalometry::ResetPoints(History::HistorySet* set)
     for (CephalometryLine& line : m_lines)
         line.shown = true;
     m_highlight.task = -1;
-    SetCurrentPoint(0, set, true);
+    SetCurrentPoint(0, set);
 }
 
 int Cephalometry::FindNearestPoint(const Math::Point& p, float limit) const
@@ -263,17 +279,23 @@ bool Cephalometry::FindNearestHelpLine(const Math::Point& p, float limit, int& i
     return index >= 0 && limit > best;
 }
 
-bool Cephalometry::MoveHelpLineEnd(const Math::Point& p, int index, int end, bool addHistory)
+bool Cephalometry::MoveHelpLineEnd(const Math::Point& p, int index, int end)
 {
     if (index < 0 || index >= static_cast<int>(m_helpLines.size()) || (end != 0 && end != 1))
         return false;
-    if (addHistory)
-        RecordState(nullptr);
+    RecordState(nullptr);
+    MoveHelpLineEndUnrecorded(p, index, end);
+    RequestUpdate();
+    return true;
+}
+
+bool Cephalometry::MoveHelpLineEndUnrecorded(const Math::Point& p, int index, int end)
+{
+    if (index < 0 || index >= static_cast<int>(m_helpLines.size()) || (end != 0 && end != 1))
+        return false;
     CephalometryHelpLine& line = m_helpLines[static_cast<std::size_t>(index)];
     line.ends[end] = p;
     line.endSet[end] = true;
-    if (addHistory)
-        RequestUpdate();
     return true;
 }
 
@@ -362,18 +384,27 @@ bool Cephalometry::FindNearestContour(const Math::Point& p, float limit, int& in
     return index >= 0 && limit > best;
 }
 
-bool Cephalometry::MoveContourPoint(const Math::Point& p, int contour, int pointIndex, bool addHistory)
+bool Cephalometry::MoveContourPoint(const Math::Point& p, int contour, int pointIndex)
+{
+    if (!IsContourIndex(contour))
+        return false;
+    const CephalometryContour& c = m_contours[static_cast<std::size_t>(contour)];
+    if (pointIndex < 0 || pointIndex >= static_cast<int>(c.points.size()))
+        return false;
+    RecordState(nullptr);
+    MoveContourPointUnrecorded(p, contour, pointIndex);
+    RequestUpdate();
+    return true;
+}
+
+bool Cephalometry::MoveContourPointUnrecorded(const Math::Point& p, int contour, int pointIndex)
 {
     if (!IsContourIndex(contour))
         return false;
     CephalometryContour& c = m_contours[static_cast<std::size_t>(contour)];
     if (pointIndex < 0 || pointIndex >= static_cast<int>(c.points.size()))
         return false;
-    if (addHistory)
-        RecordState(nullptr);
     c.points[static_cast<std::size_t>(pointIndex)].position = p * Inverse(c.matrix);
-    if (addHistory)
-        RequestUpdate();
     return true;
 }
 
@@ -395,10 +426,29 @@ void Cephalometry::EndContourStroke()
     RequestUpdate();
 }
 
-void Cephalometry::MoveCurrentContour(const Math::Vector& delta, bool addHistory)
+void Cephalometry::MoveCurrentContour(const Math::Vector& delta)
 {
     if (!HasCurrentContour())
         return;
+    RecordStep();
+    ShiftCurrentContour(delta);
+    if (m_scene) {
+        m_scene->NotifyComponentsChanged();
+        m_scene->NotifyRepaint();
+    }
+}
+
+void Cephalometry::MoveCurrentContourUnrecorded(const Math::Vector& delta)
+{
+    if (!HasCurrentContour())
+        return;
+    ShiftCurrentContour(delta);
+    if (m_scene)
+        m_scene->NotifyRepaint();
+}
+
+void Cephalometry::ShiftCurrentContour(const Math::Vector& delta)
+{
     Math::Point move(delta.x, delta.y, delta.z);
     if (m_moveAlongHelpLine && IsHelpLineIndex(m_currentHelpLine)) {
         const CephalometryHelpLine& line = m_helpLines[static_cast<std::size_t>(m_currentHelpLine)];
@@ -411,8 +461,6 @@ void Cephalometry::MoveCurrentContour(const Math::Vector& delta, bool addHistory
                 move = move - n * static_cast<float>((double(move.y) * n.y + double(move.z) * n.z) / nn);
         }
     }
-    if (addHistory)
-        RecordStep();
     CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
     // The move in the contour's own axes: only the turn of its matrix matters.
     Math::Matrix turn = contour.matrix;
@@ -421,50 +469,64 @@ void Cephalometry::MoveCurrentContour(const Math::Vector& delta, bool addHistory
     const Math::Point local = (contour.point + move) * turn - contour.point * turn;
     contour.matrix.Translate(local.x, local.y, local.z);
     contour.point = contour.point + move;
-    if (addHistory && m_scene)
+}
+
+void Cephalometry::MoveCurrentContourPivot(const Math::Vector& delta)
+{
+    if (!HasCurrentContour())
+        return;
+    RecordStep();
+    ShiftCurrentContourPivot(delta);
+    if (m_scene) {
         m_scene->NotifyComponentsChanged();
+        m_scene->NotifyRepaint();
+    }
+}
+
+void Cephalometry::MoveCurrentContourPivotUnrecorded(const Math::Vector& delta)
+{
+    if (!HasCurrentContour())
+        return;
+    ShiftCurrentContourPivot(delta);
     if (m_scene)
         m_scene->NotifyRepaint();
 }
 
-void Cephalometry::MoveCurrentContourPivot(const Math::Vector& delta, bool addHistory)
+void Cephalometry::ShiftCurrentContourPivot(const Math::Vector& delta)
 {
-    if (!HasCurrentContour())
-        return;
-    if (addHistory)
-        RecordStep();
     CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
     contour.point = contour.point + Math::Point(delta.x, delta.y, delta.z);
-    if (addHistory && m_scene)
+}
+
+void Cephalometry::StartContourRotation(const Math::Point& picked)
+{
+    if (!HasCurrentContour())
+        return;
+    RecordStep();
+    CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
+    if (m_scene)
         m_scene->NotifyComponentsChanged();
+    contour.rotationDragPoint = picked;
+    contour.rotationStartAngle = contour.rotationAngle = RingAngle(picked - contour.point);
     if (m_scene)
         m_scene->NotifyRepaint();
 }
 
-void Cephalometry::RotateCurrentContour(const Math::Point& picked, bool addHistory)
+void Cephalometry::RotateCurrentContour(const Math::Point& picked)
 {
     if (!HasCurrentContour())
         return;
-    if (addHistory)
-        RecordStep();
     CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
-    if (addHistory) {
-        if (m_scene)
-            m_scene->NotifyComponentsChanged();
-        contour.rotationDragPoint = picked;
-        contour.rotationStartAngle = contour.rotationAngle = RingAngle(picked - contour.point);
-    } else {
-        const float from = RingAngle(contour.rotationDragPoint - contour.point);
-        const float to = RingAngle(picked - contour.point);
-        contour.rotationDragPoint = picked;
-        contour.rotationAngle = to;
-        Math::Matrix turn;
-        turn.Translate(contour.point.x, contour.point.y, contour.point.z);
-        turn.RotateX(-(to - from));
-        turn.Translate(-contour.point.x, -contour.point.y, -contour.point.z);
-        turn.Multiply(contour.matrix);
-        contour.matrix = turn;
-    }
+    const float from = RingAngle(contour.rotationDragPoint - contour.point);
+    const float to = RingAngle(picked - contour.point);
+    contour.rotationDragPoint = picked;
+    contour.rotationAngle = to;
+    Math::Matrix turn;
+    turn.Translate(contour.point.x, contour.point.y, contour.point.z);
+    turn.RotateX(-(to - from));
+    turn.Translate(-contour.point.x, -contour.point.y, -contour.point.z);
+    turn.Multiply(contour.matrix);
+    contour.matrix = turn;
     if (m_scene)
         m_scene->NotifyRepaint();
 }

@@ -173,12 +173,17 @@ public:
     bool HasCurrentContour() const { return IsContourIndex(m_currentContour); }
     bool IsPointIndex(int index) const { return index >= 0 && index < static_cast<int>(m_points.size()); }
 
-    // Tracing steps. Without a set each call with addHistory is one undo step of its own.
-    void NextPoint(History::HistorySet* set, bool addHistory);
+    // Tracing steps, recorded into the set or, without one, each an undo step of its own. The
+    // Unrecorded ones keep no step: a drag's later moves, a tracing the program fills in.
+    void NextPoint(History::HistorySet* set);
+    void NextPointUnrecorded();
     // Back to the previous point the user places, which is to be placed again.
-    void PrevPoint(History::HistorySet* set, bool addHistory);
-    void SetCurrentPoint(int index, History::HistorySet* set, bool addHistory);
-    void SetPointPosition(int index, const Math::Point& position, History::HistorySet* set, bool addHistory);
+    void PrevPoint(History::HistorySet* set);
+    void PrevPointUnrecorded();
+    void SetCurrentPoint(int index, History::HistorySet* set);
+    void SetCurrentPointUnrecorded(int index);
+    void SetPointPosition(int index, const Math::Point& position, History::HistorySet* set);
+    void SetPointPositionUnrecorded(int index, const Math::Point& position);
     // Every point unplaced at the origin and shown, every line shown, the first point current; into
     // the set.
     void ResetPoints(History::HistorySet* set);
@@ -188,7 +193,10 @@ public:
     // Help lines: a picked end joins the last line, a new one when there is none or it is full.
     void AddHelpLinePoint(const Math::GeometryObjectPoint& picked);
     bool FindNearestHelpLine(const Math::Point& p, float limit, int& index, int& end) const;
-    bool MoveHelpLineEnd(const Math::Point& p, int index, int end, bool addHistory);
+    // A drag's first move of an end, an undo step of its own; the later moves, Unrecorded, are undone
+    // with it. False for no such line or end.
+    bool MoveHelpLineEnd(const Math::Point& p, int index, int end);
+    bool MoveHelpLineEndUnrecorded(const Math::Point& p, int index, int end);
     // Each an undo step of its own.
     void SelectHelpLine(int index);
     void SetMoveAlongHelpLine(bool on);
@@ -199,16 +207,23 @@ public:
     // the picture).
     void AddContourPoint(const Math::GeometryObjectPoint& picked, bool newContour);
     bool FindNearestContour(const Math::Point& p, float limit, int& index, int& pointIndex) const;
-    bool MoveContourPoint(const Math::Point& p, int contour, int pointIndex, bool addHistory);
+    // A drag's first move of a point, an undo step of its own; the later moves, Unrecorded.
+    bool MoveContourPoint(const Math::Point& p, int contour, int pointIndex);
+    bool MoveContourPointUnrecorded(const Math::Point& p, int contour, int pointIndex);
     // A stroke of the soft-tissue pen: the current contour grows by p; the first call of a stroke
     // records the undo step. Nothing without a current contour.
     void ExtendCurrentContour(const Math::Point& p, bool first);
     void EndContourStroke();
-    // The current contour moves by delta; along the current help line when that switch is on.
-    void MoveCurrentContour(const Math::Vector& delta, bool addHistory);
-    void MoveCurrentContourPivot(const Math::Vector& delta, bool addHistory);
-    // A turn of the current contour about its pivot, following picked; addHistory starts the drag.
-    void RotateCurrentContour(const Math::Point& picked, bool addHistory);
+    // The current contour moves by delta; along the current help line when that switch is on. A
+    // drag's first move is an undo step of its own; the later moves, Unrecorded, are undone with it.
+    void MoveCurrentContour(const Math::Vector& delta);
+    void MoveCurrentContourUnrecorded(const Math::Vector& delta);
+    void MoveCurrentContourPivot(const Math::Vector& delta);
+    void MoveCurrentContourPivotUnrecorded(const Math::Vector& delta);
+    // A turn of the current contour about its pivot: the grab records the step and where the turn
+    // starts; each later call turns it to follow picked.
+    void StartContourRotation(const Math::Point& picked);
+    void RotateCurrentContour(const Math::Point& picked);
     void EndContourRotation();
     // On the ring about the current contour's pivot.
     bool IsOnContourRing(const Math::Point& p) const;
@@ -267,6 +282,9 @@ private:
     void DrawHighlighting() const;
     bool IsContourIndex(int index) const { return index >= 0 && index < static_cast<int>(m_contours.size()); }
     void RecordState(History::HistorySet* set);
+    // The current contour's move and its pivot's, nothing recorded or told.
+    void ShiftCurrentContour(const Math::Vector& delta);
+    void ShiftCurrentContourPivot(const Math::Vector& delta);
     void RequestUpdate();
     // Each undoable edit of a help line or contour is one step of its own.
     void RecordStep() { RecordState(nullptr); }

@@ -85,8 +85,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         if (contour && contour->IsFinished())
             return true;
         anchors.assign(references, references + 4);
-        work.AddPoint(references[2], false, nullptr);
-        work.AddPoint(references[3], false, nullptr);
+        work.AddPointUnrecorded(references[2]);
+        work.AddPointUnrecorded(references[3]);
         if (!m_scene->GetToothAxisGuide(tooth, axisA, axisB))
             anchors.clear();
     } else {

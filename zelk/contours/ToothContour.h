@@ -165,9 +165,11 @@ public:
 
     // ---- Point editing with undo (ToothContourEdits.cpp)
 
-    // Appends the point; with addToHistory its insertion is recorded (into the set, which then goes
-    // to the history as one step, or as a step of its own) and the scene is told.
-    void AddPoint(const Math::GeometryObjectPoint& point, bool addToHistory, History::HistorySet* set);
+    // Appends the point; its insertion is recorded (into the set, which then goes to the history as
+    // one step, or as a step of its own) and the scene is told. Unrecorded, for a contour being
+    // built, it is only appended.
+    void AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set);
+    void AddPointUnrecorded(const Math::GeometryObjectPoint& point);
     void AddPointInsertionToHistory(int index, History::HistorySet* set);
     // Records, as a step of its own, that the point at index is about to be removed.
     void AddPointRemovalToHistory(int index);

@@ -26,15 +26,18 @@ auto FindViewAt(Views& views, const Math::Point& at)
 
 } // namespace
 
-void ToothContour::AddPoint(const Math::GeometryObjectPoint& point, bool addToHistory, History::HistorySet* set)
+void ToothContour::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
-    m_points.push_back(point);
-    if (!addToHistory)
-        return;
+    AddPointUnrecorded(point);
     AddPointInsertionToHistory(static_cast<int>(m_points.size()) - 1, set);
     NotifyModified();
     NotifyComponentsChanged();
     NotifyGeometryChanged();
+}
+
+void ToothContour::AddPointUnrecorded(const Math::GeometryObjectPoint& point)
+{
+    m_points.push_back(point);
 }
 
 void ToothContour::AddPointInsertionToHistory(int index, History::HistorySet* set)

@@ -100,7 +100,10 @@ void Geometry::MoveArchCurveHandle(const Math::Vector& delta, bool firstMove)
     if (!curve || m_handle.index < 0 || m_handle.index >= static_cast<int>(curve->Points.size()))
         return;
     // The first move of a drag records the curve; Shift moves the mirrored point too.
-    curve->MovePoint(m_handle.index, delta, firstMove);
+    if (firstMove)
+        curve->MovePoint(m_handle.index, delta);
+    else
+        curve->MovePointUnrecorded(m_handle.index, delta);
     NotifyComponentsChanged();
     NotifyRepaint();
     NotifyModified();

@@ -120,8 +120,8 @@ bool Geometry::PickCephalometryPoint(float x, float y, const Math::Matrix& view,
         return true;
     if (!selectOnly && tracing->IsPointIndex(tracing->GetCurrentPointIndex())) {
         auto set = std::make_unique<History::HistorySet>();
-        tracing->SetPointPosition(tracing->GetCurrentPointIndex(), out.position, set.get(), true);
-        tracing->NextPoint(set.get(), true);
+        tracing->SetPointPosition(tracing->GetCurrentPointIndex(), out.position, set.get());
+        tracing->NextPoint(set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
         NotifyComponentsChanged();
     }

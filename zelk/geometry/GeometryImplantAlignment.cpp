@@ -73,7 +73,7 @@ void AlignToLeading(Geometry& scene)
     placement.RotateY(angles.y);
     placement.RotateX(angles.x);
     placement.Translate(0.0f, 0.0f, h / 2.0f);
-    pair.selectedImplant->SetPlacement(placement, true);
+    pair.selectedImplant->SetPlacement(placement);
     NotificationsOf(scene).NotifyRepaint();
     NotificationsOf(scene).NotifyComponentsChanged();
 }

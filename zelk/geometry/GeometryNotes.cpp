@@ -180,7 +180,10 @@ void Geometry::MoveRegionNoteLabel(const Math::Point& from, const Math::Point& t
     Notes::RegionNote& note = *it->second;
     Math::Point p = note.position + (to - from);
     p.z = 0.0f;
-    note.SetPosition(p, firstMove);
+    if (firstMove)
+        note.SetPosition(p);
+    else
+        note.SetPositionUnrecorded(p);
 }
 
 } // namespace Zelk::Geometry

@@ -69,8 +69,8 @@ void Geometry::RotatePictureStep(
         return;
     // The first call only records the step and where the turn starts; the second turns.
     if (first)
-        tracing->RotateCurrentContour(from, true);
-    tracing->RotateCurrentContour(to, false);
+        tracing->StartContourRotation(from);
+    tracing->RotateCurrentContour(to);
     if (first)
         NotifyModified();
 }
@@ -82,7 +82,10 @@ void Geometry::MovePictureStep(
     Math::Point from, to;
     if (!tracing || !PicturePointsOfStep(*this, view, last, delta, from, to))
         return;
-    tracing->MoveCurrentContour(PictureStepVector(from, to), first);
+    if (first)
+        tracing->MoveCurrentContour(PictureStepVector(from, to));
+    else
+        tracing->MoveCurrentContourUnrecorded(PictureStepVector(from, to));
     if (first)
         NotifyModified();
 }
@@ -94,7 +97,10 @@ void Geometry::MovePictureCenterStep(
     Math::Point from, to;
     if (!tracing || !PicturePointsOfStep(*this, view, last, delta, from, to))
         return;
-    tracing->MoveCurrentContourPivot(PictureStepVector(from, to), first);
+    if (first)
+        tracing->MoveCurrentContourPivot(PictureStepVector(from, to));
+    else
+        tracing->MoveCurrentContourPivotUnrecorded(PictureStepVector(from, to));
     if (first)
         NotifyModified();
 }

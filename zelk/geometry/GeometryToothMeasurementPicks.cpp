@@ -410,7 +410,7 @@ bool AddToothContourPoint(Geometry& scene, const Math::GeometryObjectPoint& poin
     // A point the user picked keeps the view it was picked through.
     if (Math::VectorD eyeward; scene.GetViewOfPick(point, eyeward))
         contour->SetViewOfClick(point.position, eyeward);
-    contour->AddPoint(point, true, set.release());
+    contour->AddPoint(point, set.release());
     return true;
 }
 

@@ -198,7 +198,7 @@ bool CephalometryPointerMove(Geometry& scene, const Math::Point& p, bool first, 
     const int line = tracing->GetCurrentHelpLine();
     if (line < 0 || line >= static_cast<int>(tracing->GetHelpLines().size()))
         return false;
-    return tracing->MoveHelpLineEnd(p, line, end, first);
+    return first ? tracing->MoveHelpLineEnd(p, line, end) : tracing->MoveHelpLineEndUnrecorded(p, line, end);
 }
 
 bool CephalometryContourPointerMove(Geometry& scene, const Math::Point& p, bool first, int pointIndex)
@@ -206,7 +206,9 @@ bool CephalometryContourPointerMove(Geometry& scene, const Math::Point& p, bool 
     Cephalometry::Cephalometry* tracing = scene.GetCurrentCephalometry();
     if (!tracing || !tracing->HasCurrentContour())
         return false;
-    return tracing->MoveContourPoint(p, tracing->GetCurrentContour(), pointIndex, first);
+    const int contour = tracing->GetCurrentContour();
+    return first ? tracing->MoveContourPoint(p, contour, pointIndex)
+                 : tracing->MoveContourPointUnrecorded(p, contour, pointIndex);
 }
 
 Measurements::Measurement* GetSelectedMeasurement(const Geometry& scene)

@@ -46,8 +46,8 @@ public:
     virtual int GetToothNumber() const { return -1; }
     // The height of the body (layer 0); with onlyWhenShown 0 while the scene hides the bodies.
     virtual double GetBodyLength(bool) const { return 0.0; }
-    // The placement, the pivot carried along; with addToHistory one undo step.
-    virtual void SetPlacement(const Math::Matrix&, bool) { }
+    // The placement, the pivot carried along; one undo step.
+    virtual void SetPlacement(const Math::Matrix&) { }
     // The abutment's top segment: a turn about the layer's y axis, then about its z axis, degrees.
     // False when the definition has no abutment.
     virtual bool GetAbutmentTopAngles(double&, double&) const { return false; }

@@ -164,12 +164,11 @@ bool ExternalImage::SaveEdited(const QImage& edited)
     return true;
 }
 
-bool ExternalImage::Transform(int transform, bool addHistory)
+bool ExternalImage::Transformed(int transform, QImage& edited)
 {
     const QImage* decoded = GetImage();
     if (!decoded)
         return false;
-    QImage edited;
     switch (transform) {
     case HistoryCommandExternalImage::RotatedLeft:
         edited = MirrorAndTurn(*decoded, -90);
@@ -184,9 +183,17 @@ bool ExternalImage::Transform(int transform, bool addHistory)
         edited = decoded->mirrored(true, false);
         break;
     }
+    return true;
+}
+
+bool ExternalImage::Transform(int transform)
+{
+    QImage edited;
+    if (!Transformed(transform, edited))
+        return false;
     // Read before the file changes: the step keeps the bytes as they are now.
     std::unique_ptr<HistoryCommandExternalImage> command;
-    if (addHistory && FirstObserver())
+    if (FirstObserver())
         command = std::make_unique<HistoryCommandExternalImage>(nullptr, transform, FirstObserver(), m_path);
     if (!SaveEdited(edited))
         return false;
@@ -195,24 +202,50 @@ bool ExternalImage::Transform(int transform, bool addHistory)
     return true;
 }
 
-bool ExternalImage::MirrorHorizontally(bool addHistory)
+bool ExternalImage::TransformUnrecorded(int transform)
 {
-    return Transform(HistoryCommandExternalImage::MirroredHorizontally, addHistory);
+    QImage edited;
+    return Transformed(transform, edited) && SaveEdited(edited);
 }
 
-bool ExternalImage::MirrorVertically(bool addHistory)
+bool ExternalImage::MirrorHorizontally()
 {
-    return Transform(HistoryCommandExternalImage::MirroredVertically, addHistory);
+    return Transform(HistoryCommandExternalImage::MirroredHorizontally);
 }
 
-bool ExternalImage::RotateLeft(bool addHistory)
+bool ExternalImage::MirrorHorizontallyUnrecorded()
 {
-    return Transform(HistoryCommandExternalImage::RotatedLeft, addHistory);
+    return TransformUnrecorded(HistoryCommandExternalImage::MirroredHorizontally);
 }
 
-bool ExternalImage::RotateRight(bool addHistory)
+bool ExternalImage::MirrorVertically()
 {
-    return Transform(HistoryCommandExternalImage::RotatedRight, addHistory);
+    return Transform(HistoryCommandExternalImage::MirroredVertically);
+}
+
+bool ExternalImage::MirrorVerticallyUnrecorded()
+{
+    return TransformUnrecorded(HistoryCommandExternalImage::MirroredVertically);
+}
+
+bool ExternalImage::RotateLeft()
+{
+    return Transform(HistoryCommandExternalImage::RotatedLeft);
+}
+
+bool ExternalImage::RotateLeftUnrecorded()
+{
+    return TransformUnrecorded(HistoryCommandExternalImage::RotatedLeft);
+}
+
+bool ExternalImage::RotateRight()
+{
+    return Transform(HistoryCommandExternalImage::RotatedRight);
+}
+
+bool ExternalImage::RotateRightUnrecorded()
+{
+    return TransformUnrecorded(HistoryCommandExternalImage::RotatedRight);
 }
 
 bool ExternalImage::EditWithKeptCopy(const QImage& edited)

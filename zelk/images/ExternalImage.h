@@ -44,11 +44,16 @@ public:
     // The rectangle spanned by the two corners, both included; a null picture when it does not load.
     QImage GetCroppedImage(QPoint a, QPoint b);
 
-    // Transforms with an undo step (when addHistory and an observer) that restores the bytes.
-    bool MirrorHorizontally(bool addHistory);
-    bool MirrorVertically(bool addHistory);
-    bool RotateLeft(bool addHistory);
-    bool RotateRight(bool addHistory);
+    // Transforms with an undo step (when there is an observer) that restores the bytes; the
+    // Unrecorded ones keep no step.
+    bool MirrorHorizontally();
+    bool MirrorHorizontallyUnrecorded();
+    bool MirrorVertically();
+    bool MirrorVerticallyUnrecorded();
+    bool RotateLeft();
+    bool RotateLeftUnrecorded();
+    bool RotateRight();
+    bool RotateRightUnrecorded();
     // Edits whose undo step (with an observer) exchanges the file with a copy kept from before.
     bool Crop(QPoint a, QPoint b);
     bool SetImage(const QImage& image);
@@ -83,7 +88,10 @@ public:
     static void ReadInfoFile(const std::wstring& infoPath, std::wstring& model, std::wstring& description);
 
 private:
-    bool Transform(int transform, bool addHistory);
+    // The picture transformed into edited; false when it does not load.
+    bool Transformed(int transform, QImage& edited);
+    bool Transform(int transform);
+    bool TransformUnrecorded(int transform);
     bool EditWithKeptCopy(const QImage& edited);
     bool SaveEdited(const QImage& edited);
     ExternalImageObserver* FirstObserver() const;

@@ -34,10 +34,23 @@ Implant::Implant(Geometry::Geometry* owner)
 
 Implant::~Implant() = default;
 
-void Implant::SetMatrix(const Math::Matrix& matrix, bool addToHistory)
+void Implant::SetMatrix(const Math::Matrix& matrix)
 {
-    History::CommandsSet scope(addToHistory);
+    History::CommandsSet scope(true);
     AddToHistory(&scope);
+    Place(matrix, scope);
+}
+
+void Implant::SetMatrixUnrecorded(const Math::Matrix& matrix)
+{
+    // The scope deletes the record at once and still delivers the refreshes.
+    History::CommandsSet scope(false);
+    AddToHistory(&scope);
+    Place(matrix, scope);
+}
+
+void Implant::Place(const Math::Matrix& matrix, History::HistorySet& scope)
+{
     // The pivot keeps its place on the implant.
     Math::Matrix inverse = GetModelMatrix();
     const bool invertible = inverse.Invert();

@@ -30,9 +30,10 @@ public:
     ImplantParameters& GetImplantParameters() { return m_parameters; }
     const ImplantParameters& GetImplantParameters() const { return m_parameters; }
     ImplantDefinition* GetDefinition() const { return m_definition.get(); }
-    // The placement, with the pivot carried along; with addToHistory one undo step (or part of the
-    // open command scope), without it no undo entry.
-    void SetMatrix(const Math::Matrix& matrix, bool addToHistory);
+    // The placement, with the pivot carried along: one undo step (or part of the open command
+    // scope). Unrecorded, no undo entry: a drag's later moves, a placement loaded or computed.
+    void SetMatrix(const Math::Matrix& matrix);
+    void SetMatrixUnrecorded(const Math::Matrix& matrix);
     // Rebuilds the derived layers and the meshes of all layers; false when a layer's mesh cannot
     // be built.
     bool Generate() override;
@@ -75,7 +76,7 @@ public:
     std::wstring GetImplantName() const override { return m_parameters.name; }
     int GetToothNumber() const override { return m_parameters.tooth; }
     double GetBodyLength(bool onlyWhenShown) const override;
-    void SetPlacement(const Math::Matrix& matrix, bool addToHistory) override { SetMatrix(matrix, addToHistory); }
+    void SetPlacement(const Math::Matrix& matrix) override { SetMatrix(matrix); }
     bool GetAbutmentTopAngles(double& tilt, double& turn) const override;
     bool SetAbutmentTopAngles(double tilt, double turn) override;
 
@@ -104,6 +105,9 @@ public:
     void AddToHistory(History::HistorySet* set) override;
 
 private:
+    // Inside scope, recording or not: the pivot kept on the implant, the views told.
+    void Place(const Math::Matrix& matrix, History::HistorySet& scope);
+
     ImplantParameters m_parameters;
     std::unique_ptr<ImplantDefinition> m_definition;
 };

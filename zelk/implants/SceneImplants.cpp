@@ -43,7 +43,7 @@ bool CreateImplant(Geometry::Geometry& scene, const ImplantDefinition* definitio
     if (!local.Invert())
         local.SetIdentity();
     local.Multiply(placement);
-    implant->SetMatrix(local, false);
+    implant->SetMatrixUnrecorded(local);
     if (!implant->Generate()) {
         Utils::Log("Geometry::CreateImplant the implant's meshes cannot be built");
         return false;

@@ -132,10 +132,14 @@ void RegionNote::SetVisible(bool visible)
     NotifyOwner();
 }
 
-void RegionNote::SetPosition(const Math::Point& p, bool addHistory)
+void RegionNote::SetPosition(const Math::Point& p)
 {
-    if (addHistory)
-        RecordUndo();
+    RecordUndo();
+    SetPositionUnrecorded(p);
+}
+
+void RegionNote::SetPositionUnrecorded(const Math::Point& p)
+{
     position = p;
     position.x = std::max(position.x, -1.0f);
     if (owner)

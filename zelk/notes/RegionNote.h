@@ -52,8 +52,10 @@ struct RegionNote {
     // Alpha alone is no change.
     void SetColor(std::uint32_t rgba);
     void SetVisible(bool visible);
-    // x is kept at -1 or above so the label never leaves the view on the left.
-    void SetPosition(const Math::Point& p, bool addHistory);
+    // x is kept at -1 or above so the label never leaves the view on the left. One undo step; a
+    // drag's later moves, Unrecorded, are undone with its first.
+    void SetPosition(const Math::Point& p);
+    void SetPositionUnrecorded(const Math::Point& p);
 
     // Pointer in normalised view coordinates, view size in pixels.
     bool HitTest(float x, float y, int width, int height);

@@ -650,12 +650,16 @@ public:
     // "Generated"; the caller owns it. Its bytes are empty when there was nothing to project.
     Images::InternalImage* GenerateCephalometryPicture(Layers::LayerFilterMIP& filter);
     // The average and the maximum projection, mirrored, marked as cephalograms and appended to the
-    // current model (one undo step with withUndo); nothing when either does not decode.
-    void GenerateCephalometryPictures(bool withUndo);
-    // The projections, unless the current model already has a calibrated picture.
+    // current model as one undo step; nothing when either does not decode.
+    void GenerateCephalometryPictures();
+    // The projections, without an undo step, unless the current model already has a calibrated
+    // picture.
     void GenerateMissingCephalometryPictures();
 
 private:
+    // The two projections, ready to append; false, none, without a model or when either does not
+    // decode.
+    bool ProjectCephalometryPictures(std::vector<std::unique_ptr<Images::InternalImage>>& pictures);
     template <class Op>
     void ForEachObserver(Op op);
     // A model made for this study, which observes it.

@@ -80,49 +80,57 @@ Images::InternalImage* Study::GenerateCephalometryPicture(Layers::LayerFilterMIP
     return picture.release();
 }
 
-void Study::GenerateCephalometryPictures(bool withUndo)
+bool Study::ProjectCephalometryPictures(std::vector<std::unique_ptr<Images::InternalImage>>& pictures)
 {
     Layers::LayerFilterMIPAverage average;
     Layers::LayerFilterMIPMax maximum;
-    std::unique_ptr<Images::InternalImage> pictures[2] = { std::unique_ptr<Images::InternalImage>(
-                                                               GenerateCephalometryPicture(average)),
-        std::unique_ptr<Images::InternalImage>(GenerateCephalometryPicture(maximum)) };
-    Geometry::Geometry* model = GetCurrentGeometry();
-    if (!model)
-        return;
+    pictures.emplace_back(GenerateCephalometryPicture(average));
+    pictures.emplace_back(GenerateCephalometryPicture(maximum));
+    if (!GetCurrentGeometry())
+        return false;
     for (auto& picture : pictures) {
         const QImage decoded = DecodedImage(*picture);
         // A projection that does not decode drops both.
         if (decoded.isNull())
-            return;
+            return false;
         const bool calibrated = picture->IsCalibrated();
         if (!StoreImage(*picture, decoded.mirrored(true, false), picture->GetName(), picture->GetDescription()))
-            return;
+            return false;
         picture->SetCalibrated(calibrated);
         picture->SetCephalogram(true);
     }
-    if (withUndo) {
-        auto* set = new History::HistorySet();
-        for (auto& picture : pictures)
-            RecordsOf(*model).AddInternalImage(picture.release(), set, true);
-        History::HistoryManager::Instance().AddHistorySet(set);
-    } else {
-        for (auto& picture : pictures)
-            RecordsOf(*model).InsertInternalImage(picture.release(), -1);
-    }
+    return true;
+}
+
+void Study::GenerateCephalometryPictures()
+{
+    std::vector<std::unique_ptr<Images::InternalImage>> pictures;
+    if (!ProjectCephalometryPictures(pictures))
+        return;
+    Geometry::Geometry* model = GetCurrentGeometry();
+    auto* set = new History::HistorySet();
+    for (auto& picture : pictures)
+        RecordsOf(*model).AddInternalImage(picture.release(), set, true);
+    History::HistoryManager::Instance().AddHistorySet(set);
     Repaint();
     ComponentsChanged();
 }
 
 void Study::GenerateMissingCephalometryPictures()
 {
-    const Geometry::Geometry* model = GetCurrentGeometry();
+    Geometry::Geometry* model = GetCurrentGeometry();
     if (!model)
         return;
     for (const Images::InternalImage* picture : RecordsOf(*model).GetInternalImages())
         if (picture->IsCalibrated())
             return;
-    GenerateCephalometryPictures(false);
+    std::vector<std::unique_ptr<Images::InternalImage>> pictures;
+    if (!ProjectCephalometryPictures(pictures))
+        return;
+    for (auto& picture : pictures)
+        RecordsOf(*model).InsertInternalImage(picture.release(), -1);
+    Repaint();
+    ComponentsChanged();
 }
 
 } // namespace Zelk::Studies

@@ -171,7 +171,7 @@ bool Study::LoadChunkIMPLANT(ChunkInput& in, unsigned version)
         || !r.Field([&] { return in.ReadMatrix(placement); }, 4, "4") || !r.Float(pivot.x, 5, "5")
         || !r.Float(pivot.y, 6, "6") || !r.Float(pivot.z, 7, "7"))
         return false;
-    implant->SetMatrix(placement, false);
+    implant->SetMatrixUnrecorded(placement);
     p.points[p.currentPoint] = pivot;
     std::uint32_t jaw = std::uint32_t(p.jaw);
     std::int32_t tooth = p.tooth;

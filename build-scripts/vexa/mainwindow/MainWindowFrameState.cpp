@@ -39,7 +39,7 @@ void MainWindow::UpdateCefalometryActions(bool on)
     if (on && !m_cephalometryState) {
         SetCurrentView(one);
         try {
-            one->SetActiveViewDirectionJawsHidden(3, false);
+            one->SetActiveViewDirectionJawsHiddenUnrecorded(3);
             one->SetViewMouseModeNoHistory(0);
         } catch (const std::exception& error) {
             // The tracing state is entered all the same; the view keeps its direction.
@@ -50,9 +50,9 @@ void MainWindow::UpdateCefalometryActions(bool on)
                 Zelk::Geometry::ParametersOf(*scene).GetParameters().xrayIndex, true, nullptr);
     } else if (on && CephalogramIndex() != m_cephalogramInView && CephalogramIndex() >= 0) {
         // A picture chosen for tracing: the side view fits it.
-        one->SetActiveViewDirectionJawsHidden(3, false);
+        one->SetActiveViewDirectionJawsHiddenUnrecorded(3);
     } else if (!on && m_cephalometryState) {
-        one->SetActiveViewDirection(0, false);
+        one->SetActiveViewDirectionUnrecorded(0);
         one->SetViewMouseModeNoHistory(1);
         // Tracing hid the objects of the one view; a command that opened another layout on the way
         // out leaves them hidden there unless they come back here.

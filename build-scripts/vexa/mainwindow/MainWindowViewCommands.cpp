@@ -87,13 +87,13 @@ void MainWindow::SetViewDirection(int direction) { ApplyViewDirection(direction)
 void MainWindow::ApplyViewDirection(int direction)
 {
     if (BaseViewWidget* layout = GetLayoutOnScreen())
-        layout->SetActiveViewDirection(direction, true);
+        layout->SetActiveViewDirection(direction);
 }
 
 void MainWindow::ApplyViewDirectionJawsHidden(int direction)
 {
     if (BaseViewWidget* layout = GetLayoutOnScreen())
-        layout->SetActiveViewDirectionJawsHidden(direction, true);
+        layout->SetActiveViewDirectionJawsHidden(direction);
 }
 
 void MainWindow::FrontViewActionTriggered() { ApplyViewDirection(Zelk::Components::GLWidget::Front); }

@@ -90,16 +90,16 @@ bool Startup::Load()
     return true;
 }
 
-void Startup::Restart(bool undo)
+void Startup::Restart(bool reload)
 {
     const int index = m_workspace.stageIndex;
     if (index == 0) {
         m_stage30->Avvio_Allineamento();
-        if (undo && !Load()) {
+        if (reload && !Load()) {
             m_window->hide();
             QCoreApplication::exit(1);
         }
-    } else if (undo) {
+    } else if (reload) {
         m_loader->Carica_Fasi(index, false);
     } else if (index == 1 || index == 2) {
         m_stage31->Avvio_Disegno();
@@ -144,7 +144,7 @@ void Startup::StartFirstStage()
         m_hints = std::make_unique<HintWindow>(m_window.get());
         m_stage30 = std::make_unique<Stage30>(m_workspace, *m_window);
         m_loader = std::make_unique<StageLoader>(m_workspace, *m_window, *m_stage30);
-        m_window->restartFirstStage = [this](bool undo) { Restart(undo); };
+        m_window->restartFirstStage = [this](bool reload) { Restart(reload); };
         m_window->openStages = [this]() { m_loader->Carica_Fasi(-1, true); };
         m_window->showHints = [this](bool shown) { m_hints->setVisible(shown); };
         m_loader->chooseStage = [this]() { return StageDialog::Selezione_Caricamento(StateFile(m_workspace), m_window.get()); };

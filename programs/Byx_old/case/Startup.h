@@ -29,8 +29,9 @@ public:
 
     // False when the case cannot be loaded: the reason was shown and the program ends.
     bool Run(const QString& handOver);
-    // Init and Undo of the current stage.
-    void Restart(bool undo);
+    // Init of the current stage; with reload (the menu's Undo) the stage is read again from its
+    // saved file, nothing recorded.
+    void Restart(bool reload);
 
     Workspace& State() { return m_workspace; }
     MainWindow* Window() const { return m_window.get(); }

@@ -172,10 +172,10 @@ TEST_F(FrameOrderTest, MouseModeReachesCephalometryAndManipulator)
     const Row rows[] = { { 1, true, false, true, true, false }, { 2, false, true, true, false, false },
         { 4, false, false, false, false, true } };
     // Choosing the tool that is on turns it off; start from none.
-    shown.view->SetObjectMouseMode(shown.view->GetCameraState().objectMouseMode, false);
+    shown.view->SetObjectMouseModeUnrecorded(shown.view->GetCameraState().objectMouseMode);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode);
-        shown.view->SetObjectMouseMode(row.mode, false);
+        shown.view->SetObjectMouseModeUnrecorded(row.mode);
         const RecordingPasses frame = Frame(shown);
         for (const auto& call : frame.calls) {
             if (call.pass == ScenePass::Cephalometry) {

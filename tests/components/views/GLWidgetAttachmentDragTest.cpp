@@ -71,7 +71,7 @@ protected:
         attachment = tooth->GetObjectParameters().attachments.front();
         placement = Dialogs::GetPlacement(*scene, attachment->GetType(), false);
         ASSERT_NE(placement, nullptr);
-        view->SetObjectMouseMode(2, false);
+        view->SetObjectMouseModeUnrecorded(2);
         HistoryManager::Instance().Clear();
     }
     void TearDown() override

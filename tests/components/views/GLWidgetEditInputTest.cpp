@@ -88,7 +88,7 @@ TEST_F(GLWidgetEditInputTest, ObjectDragFadesTheGingivaAndTheReleaseRestoresIt)
 {
     DisplayOf(*scene).SetManipulatorSwitch(1, true);
     ItemsOf(*scene).SelectGeometryItemById(kTooth);
-    view->SetObjectMouseMode(2, false);
+    view->SetObjectMouseModeUnrecorded(2);
     gingiva->GetObjectParameters().color.a = 0.8f;
     Zelk::Utils::KeyboardState& keys = Zelk::Utils::KeyboardState::Instance();
     keys.SetPressed(Qt::Key_Control, true);
@@ -332,7 +332,7 @@ TEST_F(GLWidgetEditInputTest, AltWheelOverAHandleMovesOrTurnsTheSelection)
     Zelk::Utils::KeyboardState& keys = Zelk::Utils::KeyboardState::Instance();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        view->SetObjectMouseMode(row.mode, false);
+        view->SetObjectMouseModeUnrecorded(row.mode);
         Matrix m;
         view->GetViewMatrix(m, true, true, true);
         QPoint at(-1, -1);
@@ -374,7 +374,7 @@ TEST_F(GLWidgetEditInputTest, TurningFromAPressOnTheSelectionKeepsTheGingiva)
     ItemsOf(*scene).SelectGeometryItemById(kTooth);
     // The study came with the turn mode on; choosing it again would turn it off.
     if (view->GetCameraState().objectMouseMode != 1)
-        view->SetObjectMouseMode(1, false);
+        view->SetObjectMouseModeUnrecorded(1);
     view->repaint();
     // A ring pixel over the tooth and one beside it.
     Matrix m;

@@ -70,15 +70,15 @@ protected:
 
 TEST_F(GLWidgetInputTest, SameToolTwiceTurnsObjectToolsAndThePickToolOff)
 {
-    view->SetObjectMouseMode(2, false);
-    view->SetObjectMouseMode(2, false);
+    view->SetObjectMouseModeUnrecorded(2);
+    view->SetObjectMouseModeUnrecorded(2);
     EXPECT_EQ(view->GetCameraState().objectMouseMode, 0);
-    view->SetViewMouseMode(3, false);
-    view->SetViewMouseMode(3, false);
+    view->SetViewMouseModeUnrecorded(3);
+    view->SetViewMouseModeUnrecorded(3);
     EXPECT_EQ(view->GetCameraState().viewMouseMode, 3);
-    view->SetViewMouseMode(6, true);
+    view->SetViewMouseMode(6);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    view->SetViewMouseMode(6, true);
+    view->SetViewMouseMode(6);
     EXPECT_EQ(view->GetCameraState().viewMouseMode, 0);
 }
 
@@ -116,7 +116,7 @@ TEST_F(GLWidgetInputTest, LeftDragByTheViewMouseMode)
         { 5, false, false, false } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode);
-        view->SetViewMouseMode(row.mode, false);
+        view->SetViewMouseModeUnrecorded(row.mode);
         const GLWidget::CameraState before = view->GetCameraState();
         Drag(Qt::LeftButton, QPoint(100, 100), QPoint(120, 90));
         const GLWidget::CameraState& after = view->GetCameraState();
@@ -132,7 +132,7 @@ TEST_F(GLWidgetInputTest, LeftDragByTheViewMouseMode)
 
 TEST_F(GLWidgetInputTest, MiddleDragPansSoThePointUnderTheCursorFollows)
 {
-    view->SetViewMouseMode(0, false);
+    view->SetViewMouseModeUnrecorded(0);
     Matrix m;
     view->GetViewMatrix(m, false, true, true);
     Point origin(0, 0, 0);

@@ -53,7 +53,7 @@ protected:
         m_view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get(), ZelkTest::kEffectWaitMs));
         m_view->SetStudy(&m_study, GLWidget::Front);
-        m_view->SetViewMouseMode(0, false);
+        m_view->SetViewMouseModeUnrecorded(0);
     }
 
     static constexpr int kWidth = 160;

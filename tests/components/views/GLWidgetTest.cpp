@@ -268,12 +268,12 @@ TEST_F(GLWidgetCameraTest, DirectionsSetTheJawsAndTheSagittalTurn)
 
 TEST_F(GLWidgetCameraTest, ViewDirectionStepIsUndoableAndIgnoredWithoutUndo)
 {
-    m_view->SetViewDirectionStep(GLWidget::Top, true);
+    m_view->SetViewDirectionStep(GLWidget::Top);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_FALSE(m_view->GetCameraState().lowerJawShown);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(m_view->GetCameraState().lowerJawShown);
-    m_view->SetViewDirectionStep(GLWidget::Bottom, false);
+    m_view->SetViewDirectionStepUnrecorded(GLWidget::Bottom);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 

@@ -146,7 +146,7 @@ TEST_F(DICOMLayout, ScreenShotComposesTheSlicesInEveryArrangement)
     const QPoint middle(100, 75);
     EXPECT_EQ(picture->pixel(middle), coronal.pixel(middle));
 
-    layout.SetArrangement(DICOMViewWidget::OneByThree, layout.GetSagittalView(), nullptr, false);
+    layout.SetArrangementUnrecorded(DICOMViewWidget::OneByThree, layout.GetSagittalView(), nullptr);
     picture.reset(layout.ScreenShot(400, 300));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size(), QSize(400, 300));

@@ -260,7 +260,7 @@ int BaseViewWidget::GetObjectMouseMode() const
 void BaseViewWidget::SetObjectMouseMode(int mode)
 {
     if (GLWidget* view = m_viewState.activeGLWidget)
-        view->SetObjectMouseMode(mode, true);
+        view->SetObjectMouseMode(mode);
     else if (ImageWidget* image = m_viewState.activeImageWidget)
         image->SetObjectTool(mode);
 }
@@ -268,13 +268,13 @@ void BaseViewWidget::SetObjectMouseMode(int mode)
 void BaseViewWidget::SetObjectMouseModeNoHistory(int mode)
 {
     if (GLWidget* view = m_viewState.activeGLWidget)
-        view->SetObjectMouseMode(mode, false);
+        view->SetObjectMouseModeUnrecorded(mode);
 }
 
 void BaseViewWidget::SetViewMouseMode(int mode)
 {
     if (GLWidget* view = m_viewState.activeGLWidget)
-        view->SetViewMouseMode(mode, true);
+        view->SetViewMouseMode(mode);
     else if (ImageWidget* image = m_viewState.activeImageWidget)
         image->SetViewTool(mode);
 }
@@ -282,19 +282,31 @@ void BaseViewWidget::SetViewMouseMode(int mode)
 void BaseViewWidget::SetViewMouseModeNoHistory(int mode)
 {
     if (GLWidget* view = m_viewState.activeGLWidget)
-        view->SetViewMouseMode(mode, false);
+        view->SetViewMouseModeUnrecorded(mode);
 }
 
-void BaseViewWidget::SetActiveViewDirection(int direction, bool undo)
+void BaseViewWidget::SetActiveViewDirection(int direction)
 {
     if (GLWidget* view = m_viewState.activeGLWidget)
-        view->SetViewDirectionStep(direction, undo);
+        view->SetViewDirectionStep(direction);
 }
 
-void BaseViewWidget::SetActiveViewDirectionJawsHidden(int direction, bool undo)
+void BaseViewWidget::SetActiveViewDirectionUnrecorded(int direction)
 {
     if (GLWidget* view = m_viewState.activeGLWidget)
-        view->SetViewDirectionJawsHiddenStep(direction, undo);
+        view->SetViewDirectionStepUnrecorded(direction);
+}
+
+void BaseViewWidget::SetActiveViewDirectionJawsHidden(int direction)
+{
+    if (GLWidget* view = m_viewState.activeGLWidget)
+        view->SetViewDirectionJawsHiddenStep(direction);
+}
+
+void BaseViewWidget::SetActiveViewDirectionJawsHiddenUnrecorded(int direction)
+{
+    if (GLWidget* view = m_viewState.activeGLWidget)
+        view->SetViewDirectionJawsHiddenStepUnrecorded(direction);
 }
 
 // ---- Study, rendering, notifications ---------------------------------------------------------

@@ -67,8 +67,11 @@ public:
     void SetObjectMouseModeNoHistory(int mode);
     void SetViewMouseMode(int mode);
     void SetViewMouseModeNoHistory(int mode);
-    void SetActiveViewDirection(int direction, bool undo);
-    void SetActiveViewDirectionJawsHidden(int direction, bool undo);
+    // The active 3D view's direction, an undo step; Unrecorded for a layout the program restores.
+    void SetActiveViewDirection(int direction);
+    void SetActiveViewDirectionUnrecorded(int direction);
+    void SetActiveViewDirectionJawsHidden(int direction);
+    void SetActiveViewDirectionJawsHiddenUnrecorded(int direction);
     // Undo puts a saved view state back whole.
     void SwapViewState(ViewState& other);
 

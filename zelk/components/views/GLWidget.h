@@ -154,10 +154,16 @@ public:
     void SetJawsVisibility(bool upper, bool lower, History::HistorySet* set);
     void SetJawsVisibilityNoHistory(bool upper, bool lower);
     void SetVolumeSection(int section, History::HistorySet* set);
-    void SetObjectMouseMode(int mode, bool undo);
-    void SetViewMouseMode(int mode, bool undo);
-    void SetViewDirectionStep(int direction, bool undo);
-    void SetViewDirectionJawsHiddenStep(int direction, bool undo);
+    // The user's choices, each an undo step of the camera; the Unrecorded ones, the program's own
+    // (a layout restored, a tool set for a test), keep none.
+    void SetObjectMouseMode(int mode);
+    void SetObjectMouseModeUnrecorded(int mode);
+    void SetViewMouseMode(int mode);
+    void SetViewMouseModeUnrecorded(int mode);
+    void SetViewDirectionStep(int direction);
+    void SetViewDirectionStepUnrecorded(int direction);
+    void SetViewDirectionJawsHiddenStep(int direction);
+    void SetViewDirectionJawsHiddenStepUnrecorded(int direction);
     void SetViewDirectionWithHistory(int direction, History::HistorySet* set);
     void SetInitialViewDirection(int direction);
 

@@ -339,18 +339,25 @@ void GLWidget::SetVolumeSection(int section, History::HistorySet* set)
         update();
 }
 
-void GLWidget::SetObjectMouseMode(int mode, bool undo)
+void GLWidget::SetObjectMouseMode(int mode)
 {
     // Choosing the tool that is on turns it off.
     if (m_camera.objectMouseMode == mode)
         mode = 0;
-    if (undo)
-        RecordCameraUndo(nullptr);
+    RecordCameraUndo(nullptr);
     m_camera.objectMouseMode = mode;
     update();
 }
 
-void GLWidget::SetViewMouseMode(int mode, bool undo)
+void GLWidget::SetObjectMouseModeUnrecorded(int mode)
+{
+    if (m_camera.objectMouseMode == mode)
+        mode = 0;
+    m_camera.objectMouseMode = mode;
+    update();
+}
+
+void GLWidget::SetViewMouseMode(int mode)
 {
     // The same view tool again changes nothing, except the pick tool, which turns off.
     if (m_camera.viewMouseMode == mode) {
@@ -358,41 +365,61 @@ void GLWidget::SetViewMouseMode(int mode, bool undo)
             return;
         mode = 0;
     }
-    if (!undo) {
-        m_camera.viewMouseMode = mode;
-        return;
-    }
     RecordCameraUndo(nullptr);
     m_camera.viewMouseMode = mode;
     update();
 }
 
-void GLWidget::SetViewDirectionStep(int direction, bool undo)
+void GLWidget::SetViewMouseModeUnrecorded(int mode)
+{
+    if (m_camera.viewMouseMode == mode) {
+        if (mode != 6)
+            return;
+        mode = 0;
+    }
+    m_camera.viewMouseMode = mode;
+}
+
+void GLWidget::SetViewDirectionStep(int direction)
 {
     if (IsCameraLocked())
         return;
-    if (undo)
-        RecordCameraUndo(nullptr);
+    RecordCameraUndo(nullptr);
     SetViewDirection(direction, true);
     if (m_owner) {
         m_owner->ViewDirectionSet(direction, this);
-        if (undo)
-            emit m_owner->UpdateComponentsSignal();
+        emit m_owner->UpdateComponentsSignal();
     }
 }
 
-void GLWidget::SetViewDirectionJawsHiddenStep(int direction, bool undo)
+void GLWidget::SetViewDirectionStepUnrecorded(int direction)
 {
     if (IsCameraLocked())
         return;
-    if (undo)
-        RecordCameraUndo(nullptr);
+    SetViewDirection(direction, true);
+    if (m_owner)
+        m_owner->ViewDirectionSet(direction, this);
+}
+
+void GLWidget::SetViewDirectionJawsHiddenStep(int direction)
+{
+    if (IsCameraLocked())
+        return;
+    RecordCameraUndo(nullptr);
     SetViewDirectionJawsHidden(direction);
     if (m_owner) {
         m_owner->ViewDirectionSet(direction, this);
-        if (undo)
-            emit m_owner->UpdateComponentsSignal();
+        emit m_owner->UpdateComponentsSignal();
     }
+}
+
+void GLWidget::SetViewDirectionJawsHiddenStepUnrecorded(int direction)
+{
+    if (IsCameraLocked())
+        return;
+    SetViewDirectionJawsHidden(direction);
+    if (m_owner)
+        m_owner->ViewDirectionSet(direction, this);
 }
 
 void GLWidget::SetViewDirectionWithHistory(int direction, History::HistorySet* set)
@@ -400,7 +427,7 @@ void GLWidget::SetViewDirectionWithHistory(int direction, History::HistorySet* s
     if (IsCameraLocked())
         return;
     if (!set) {
-        SetViewDirectionStep(direction, true);
+        SetViewDirectionStep(direction);
         return;
     }
     RecordCameraUndo(set);

@@ -85,7 +85,7 @@ DICOMViewWidget::DICOMViewWidget(bool implantActionsAllowed, bool handleAllowed,
 
     m_outerLayout = new QHBoxLayout(this);
     m_outerLayout->setContentsMargins(0, 0, 0, 0);
-    SetArrangement(TwoByTwo, nullptr, nullptr, false);
+    SetArrangementUnrecorded(TwoByTwo, nullptr, nullptr);
 }
 
 DICOMViewWidget::~DICOMViewWidget() = default;
@@ -130,7 +130,7 @@ void DICOMViewWidget::BuildViews()
     connect(m_3DView, &GLWidget::ImplantSelected, this, &DICOMViewWidget::ImplantSelectedSlot);
     SetActiveGLWidget(m_3DView);
     if (m_pendingViewDirection >= 0) {
-        m_3DView->SetViewDirectionStep(m_pendingViewDirection, false);
+        m_3DView->SetViewDirectionStepUnrecorded(m_pendingViewDirection);
         m_pendingViewDirection = -1;
     }
     if (m_3DPane->isVisible())
@@ -147,10 +147,26 @@ void DICOMViewWidget::SwapArrangement(int& arrangement, QWidget*& mainView)
     std::swap(m_mainView, mainView);
 }
 
-void DICOMViewWidget::SetArrangement(int arrangement, QWidget* mainView, QWidget* focusView, bool record)
+void DICOMViewWidget::SetArrangement(int arrangement, QWidget* mainView, QWidget* focusView)
 {
     auto set = std::make_unique<History::HistorySet>();
-    set->AddCommand(new History::Components::HistoryCommandDICOMViewWidget(set.get(), this));
+    Arrange(arrangement, mainView, focusView, *set);
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    emit UpdateComponentsSignal();
+    setUpdatesEnabled(true);
+}
+
+void DICOMViewWidget::SetArrangementUnrecorded(int arrangement, QWidget* mainView, QWidget* focusView)
+{
+    // What the placing records is thrown away.
+    History::HistorySet notUndone;
+    Arrange(arrangement, mainView, focusView, notUndone);
+    setUpdatesEnabled(true);
+}
+
+void DICOMViewWidget::Arrange(int arrangement, QWidget* mainView, QWidget* focusView, History::HistorySet& set)
+{
+    set.AddCommand(new History::Components::HistoryCommandDICOMViewWidget(&set, this));
     // Without a main view the enlarged arrangements show the 3D view, or the coronal view before it exists.
     if (!mainView && arrangement != TwoByTwo)
         mainView = m_3DView ? static_cast<QWidget*>(m_3DView) : m_coronalView;
@@ -195,17 +211,11 @@ void DICOMViewWidget::SetArrangement(int arrangement, QWidget* mainView, QWidget
     ApplySplitterSizes();
 
     if (auto* slice = qobject_cast<DICOMWidget*>(focusView))
-        SetActiveImageWidgetWithHistory(slice, set.get());
+        SetActiveImageWidgetWithHistory(slice, &set);
     else if (auto* view = qobject_cast<GLWidget*>(focusView))
-        SetActiveGLWidgetWithHistory(view, set.get());
+        SetActiveGLWidgetWithHistory(view, &set);
     for (DICOMWidget* view : SliceViews())
-        view->AdjustScaleToSize(set.get());
-
-    if (record) {
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-        emit UpdateComponentsSignal();
-    }
-    setUpdatesEnabled(true);
+        view->AdjustScaleToSize(&set);
 }
 
 void DICOMViewWidget::ApplySplitterSizes()
@@ -223,9 +233,9 @@ void DICOMViewWidget::ApplySplitterSizes()
     }
 }
 
-void DICOMViewWidget::SetFullScreenViewSlot(QWidget* view) { SetArrangement(FullScreen, view, view, true); }
-void DICOMViewWidget::Set2x2ViewSlot(QWidget* view) { SetArrangement(TwoByTwo, view, view, true); }
-void DICOMViewWidget::Set1x3ViewSlot(QWidget* view) { SetArrangement(OneByThree, view, view, true); }
+void DICOMViewWidget::SetFullScreenViewSlot(QWidget* view) { SetArrangement(FullScreen, view, view); }
+void DICOMViewWidget::Set2x2ViewSlot(QWidget* view) { SetArrangement(TwoByTwo, view, view); }
+void DICOMViewWidget::Set1x3ViewSlot(QWidget* view) { SetArrangement(OneByThree, view, view); }
 
 void DICOMViewWidget::SetActiveImageWidgetWithHistory(DICOMWidget* view, History::HistorySet* set)
 {
@@ -383,7 +393,7 @@ void DICOMViewWidget::ApplyJawStep(int jaw, History::HistorySet* set)
     // A 3D view not made yet takes the direction when it is.
     m_pendingViewDirection = jaw == 0 ? GLWidget::Top : GLWidget::Bottom;
     if (m_3DView) {
-        m_3DView->SetViewDirectionStep(m_pendingViewDirection, false);
+        m_3DView->SetViewDirectionStepUnrecorded(m_pendingViewDirection);
         m_pendingViewDirection = -1;
     }
     SetShowVolume(false, set);

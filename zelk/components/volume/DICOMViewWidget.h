@@ -27,8 +27,10 @@ public:
     DICOMViewWidget(bool implantActionsAllowed, bool handleAllowed, bool implantFocus, QWidget* parent = nullptr);
     ~DICOMViewWidget() override;
 
-    // Places the views; with record the change is one undo step and the window refreshes.
-    void SetArrangement(int arrangement, QWidget* mainView, QWidget* focusView, bool record);
+    // Places the views as one undo step, and the window refreshes. Unrecorded for the first
+    // placing and for undo's own.
+    void SetArrangement(int arrangement, QWidget* mainView, QWidget* focusView);
+    void SetArrangementUnrecorded(int arrangement, QWidget* mainView, QWidget* focusView);
     // Undo and redo exchange the arrangement with a saved one and place the views again.
     void SwapArrangement(int& arrangement, QWidget*& mainView);
     int GetArrangement() const { return m_arrangement; }
@@ -116,6 +118,9 @@ private:
     // The widget placed for a view: the pane for the 3D view, the view itself otherwise.
     QWidget* PlacedWidget(QWidget* view) const;
     void ApplySplitterSizes();
+    // Places the views, with what changes recorded into set; window updates stay off for the caller
+    // to turn back on.
+    void Arrange(int arrangement, QWidget* mainView, QWidget* focusView, History::HistorySet& set);
     // Each slice view fits its zoom to its size; a run of resizes is one undo step.
     void FitZoomToSizes();
     void RenderViewAt(QWidget* view, QPainter& painter, const QRect& target);

@@ -200,9 +200,9 @@ void DICOMWidget::SetButtonsVisible(bool layoutButtons, bool oneByTwoButton)
 
 void DICOMWidget::SaveCrossPointOffset() { m_savedCrossPointOffset = GetCrossPointOffset(); }
 
-void DICOMWidget::RestoreCrossPointOffset(bool record, History::HistorySet* set)
+void DICOMWidget::RestoreCrossPointOffset(History::HistorySet* set)
 {
-    if (record && set)
+    if (set)
         RecordViewStateInto(set);
     m_state.pan += m_savedCrossPointOffset - GetCrossPointOffset();
 }

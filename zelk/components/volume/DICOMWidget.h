@@ -97,7 +97,8 @@ public:
     QRect GetPanoramicCurveTextRect() const { return m_panoramicCurveTextRect; }
     void SetButtonsVisible(bool layoutButtons, bool oneByTwoButton);
     void SaveCrossPointOffset();
-    void RestoreCrossPointOffset(bool record, History::HistorySet* set);
+    // The saved offset back; the view state before goes into set when one is given.
+    void RestoreCrossPointOffset(History::HistorySet* set);
     void Blank() { m_blanked = true; }
     void Unblank();
     void SetColors(const QColor& line1, const QColor& line2, const QColor& labelBackground, const QString& label);
@@ -228,14 +229,27 @@ private:
     void MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers);
     // The widget-pixel step as a scene vector in the section.
     Math::Vector PixelStepToScene(float dx, float dy) const;
-    void MoveImplantBy(Implants::Implant* implant, const Math::Vector& sceneStep, bool newStep);
-    void RotateImplantBy(const ImplantHandle& outline, float degrees, bool newStep);
+    // The implant moved by the scene step or turned about the view's normal: an undo step; the
+    // Unrecorded ones, a drag's later moves or a key after the first, are undone with the last one.
+    void MoveImplantBy(Implants::Implant* implant, const Math::Vector& sceneStep);
+    void MoveImplantByUnrecorded(Implants::Implant* implant, const Math::Vector& sceneStep);
+    void RotateImplantBy(const ImplantHandle& outline, float degrees);
+    void RotateImplantByUnrecorded(const ImplantHandle& outline, float degrees);
+    // The implant's placement after the move or turn; false without a scene (or an implant).
+    bool ImplantMovedBy(const Implants::Implant& implant, const Math::Vector& sceneStep, Math::Matrix& placement);
+    bool ImplantTurnedBy(const ImplantHandle& outline, float degrees, Math::Matrix& placement);
+    // The selection turned about the view's normal through its pivot.
+    bool SelectionTurnedBy(float degrees, Math::Matrix& turn);
     // What the object tools change through the view.
     QSize GetToolViewSize() const override { return size(); }
-    void TranslateSelected(const Math::Vector& sceneStep, bool newStep) override;
-    void TranslateSelectedPivot(const Math::Vector& sceneStep, bool newStep) override;
-    void RotateSelectedBy(float degrees, bool newStep) override;
-    bool ScaleSelectedBy(float f, bool newStep) override;
+    void TranslateSelected(const Math::Vector& sceneStep) override;
+    void TranslateSelectedUnrecorded(const Math::Vector& sceneStep) override;
+    void TranslateSelectedPivot(const Math::Vector& sceneStep) override;
+    void TranslateSelectedPivotUnrecorded(const Math::Vector& sceneStep) override;
+    void RotateSelectedBy(float degrees) override;
+    void RotateSelectedByUnrecorded(float degrees) override;
+    bool ScaleSelectedBy(float f) override;
+    bool ScaleSelectedByUnrecorded(float f) override;
     // A point of the current measurement (plane false) or a defining point of the current custom
     // plane (plane true) within reach of the position.
     bool HitTestCurrentMeasurementPoint(const QPoint& position, int* index = nullptr, bool* plane = nullptr) const;

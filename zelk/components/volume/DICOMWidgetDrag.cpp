@@ -382,10 +382,17 @@ void DICOMWidget::DragMode(const QPoint& position)
             Math::Vector step(now - m_pressVolumePoint);
             Utils::MirrorVector(step);
             m_pressVolumePoint = now;
-            MoveImplantBy(implant, step, first);
+            if (first)
+                MoveImplantBy(implant, step);
+            else
+                MoveImplantByUnrecorded(implant, step);
         } else {
             const Math::Point middle = m_pickedImplantOutline.GetMidpoint();
-            RotateImplantBy(m_pickedImplantOutline, SignedAngle(middle, ToPoint(m_lastMousePosition), at), first);
+            const float degrees = SignedAngle(middle, ToPoint(m_lastMousePosition), at);
+            if (first)
+                RotateImplantBy(m_pickedImplantOutline, degrees);
+            else
+                RotateImplantByUnrecorded(m_pickedImplantOutline, degrees);
         }
         break;
     }
@@ -448,50 +455,72 @@ void DICOMWidget::DragMode(const QPoint& position)
     UpdateImage();
 }
 
-void DICOMWidget::TranslateSelected(const Math::Vector& sceneStep, bool newStep)
+namespace {
+
+Math::Matrix Translation(const Math::Vector& step)
 {
-    if (Geometry::Geometry* scene = GetScene()) {
-        Math::Matrix move;
-        move.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
-        if (newStep)
-            ItemsOf(*scene).MoveSelectedByMatrix(move);
-        else
-            ItemsOf(*scene).MoveSelectedByMatrixUnrecorded(move);
-    }
+    Math::Matrix move;
+    move.Translate(step.x, step.y, step.z);
+    return move;
 }
 
-void DICOMWidget::TranslateSelectedPivot(const Math::Vector& sceneStep, bool newStep)
+// The selected object or group, when it is shown.
+Geometry::Moveable* VisibleSelection(Geometry::Geometry& scene)
 {
-    if (Geometry::Geometry* scene = GetScene()) {
-        Math::Matrix move;
-        move.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
-        if (newStep)
-            ItemsOf(*scene).MoveSelectedPivotByMatrix(move);
-        else
-            ItemsOf(*scene).MoveSelectedPivotByMatrixUnrecorded(move);
-    }
+    const Geometry::GeometryParameters& selection = ParametersOf(scene).GetParameters();
+    Geometry::Moveable* item = selection.selectionIsObject
+        ? static_cast<Geometry::Moveable*>(const_cast<Geometry::GeometryObject*>(ItemsOf(scene).GetSelectedGeometryObject()))
+        : ItemsOf(scene).GetGeometryGroupByID(selection.selectedGroupId);
+    return item && item->IsVisible() ? item : nullptr;
 }
 
-bool DICOMWidget::ScaleSelectedBy(float f, bool newStep)
+} // namespace
+
+void DICOMWidget::TranslateSelected(const Math::Vector& sceneStep)
+{
+    if (Geometry::Geometry* scene = GetScene())
+        ItemsOf(*scene).MoveSelectedByMatrix(Translation(sceneStep));
+}
+
+void DICOMWidget::TranslateSelectedUnrecorded(const Math::Vector& sceneStep)
+{
+    if (Geometry::Geometry* scene = GetScene())
+        ItemsOf(*scene).MoveSelectedByMatrixUnrecorded(Translation(sceneStep));
+}
+
+void DICOMWidget::TranslateSelectedPivot(const Math::Vector& sceneStep)
+{
+    if (Geometry::Geometry* scene = GetScene())
+        ItemsOf(*scene).MoveSelectedPivotByMatrix(Translation(sceneStep));
+}
+
+void DICOMWidget::TranslateSelectedPivotUnrecorded(const Math::Vector& sceneStep)
+{
+    if (Geometry::Geometry* scene = GetScene())
+        ItemsOf(*scene).MoveSelectedPivotByMatrixUnrecorded(Translation(sceneStep));
+}
+
+bool DICOMWidget::ScaleSelectedBy(float f)
 {
     Geometry::Geometry* scene = GetScene();
-    if (!scene)
+    Geometry::Moveable* item = scene ? VisibleSelection(*scene) : nullptr;
+    if (!item)
         return false;
-    const Geometry::GeometryParameters& selection = ParametersOf(*scene).GetParameters();
-    Geometry::Moveable* item = selection.selectionIsObject
-        ? static_cast<Geometry::Moveable*>(const_cast<Geometry::GeometryObject*>(ItemsOf(*scene).GetSelectedGeometryObject()))
-        : ItemsOf(*scene).GetGeometryGroupByID(selection.selectedGroupId);
-    if (!item || !item->IsVisible())
+    History::CommandsSet scope(true);
+    item->AddScaleInScreenSpace(Math::Vector(f, f, -f), &scope);
+    scope.UpdateObserver5();
+    return true;
+}
+
+bool DICOMWidget::ScaleSelectedByUnrecorded(float f)
+{
+    Geometry::Geometry* scene = GetScene();
+    Geometry::Moveable* item = scene ? VisibleSelection(*scene) : nullptr;
+    if (!item)
         return false;
-    if (newStep) {
-        History::CommandsSet scope(true);
-        item->AddScaleInScreenSpace(Math::Vector(f, f, -f), &scope);
-        scope.UpdateObserver5();
-    } else {
-        // The drag's first step holds the scale from before it.
-        const History::GestureScope unrecorded(History::kUnrecorded);
-        item->AddScaleInScreenSpace(Math::Vector(f, f, -f), nullptr);
-    }
+    // The drag's first step holds the scale from before it.
+    const History::GestureScope unrecorded(History::kUnrecorded);
+    item->AddScaleInScreenSpace(Math::Vector(f, f, -f), nullptr);
     return true;
 }
 

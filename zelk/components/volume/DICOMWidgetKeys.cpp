@@ -111,49 +111,89 @@ Math::Vector DICOMWidget::PixelStepToScene(float dx, float dy) const
     return Mirrored(Math::Vector(moved - origin));
 }
 
-void DICOMWidget::MoveImplantBy(Implants::Implant* implant, const Math::Vector& sceneStep, bool newStep)
+bool DICOMWidget::ImplantMovedBy(
+    const Implants::Implant& implant, const Math::Vector& sceneStep, Math::Matrix& placement)
 {
     const Geometry::Geometry* scene = GetScene();
     if (!scene)
-        return;
+        return false;
     const Math::Matrix global = Geometry::ObjectSceneOf(scene)->GetGlobalMatrix();
-    Math::Matrix m = Math::Inverse(global);
+    placement = Math::Inverse(global);
     Math::Matrix step;
     step.Translate(sceneStep.x, sceneStep.y, sceneStep.z);
-    m.Multiply(step);
-    m.Multiply(global);
-    m.Multiply(implant->GetMatrix());
-    implant->SetMatrix(m, newStep);
+    placement.Multiply(step);
+    placement.Multiply(global);
+    placement.Multiply(implant.GetMatrix());
+    return true;
 }
 
-void DICOMWidget::RotateImplantBy(const ImplantHandle& outline, float degrees, bool newStep)
+void DICOMWidget::MoveImplantBy(Implants::Implant* implant, const Math::Vector& sceneStep)
+{
+    Math::Matrix m;
+    if (ImplantMovedBy(*implant, sceneStep, m))
+        implant->SetMatrix(m);
+}
+
+void DICOMWidget::MoveImplantByUnrecorded(Implants::Implant* implant, const Math::Vector& sceneStep)
+{
+    Math::Matrix m;
+    if (ImplantMovedBy(*implant, sceneStep, m))
+        implant->SetMatrixUnrecorded(m);
+}
+
+bool DICOMWidget::ImplantTurnedBy(const ImplantHandle& outline, float degrees, Math::Matrix& placement)
 {
     const Geometry::Geometry* scene = GetScene();
     if (!scene || !outline.implant)
-        return;
+        return false;
     const SectionMapping mapping = GetSectionMapping();
     const Math::Matrix global = Geometry::ObjectSceneOf(scene)->GetGlobalMatrix();
-    Math::Matrix m = Math::Inverse(global);
-    m.Multiply(TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), outline.centre, degrees));
-    m.Multiply(global);
-    m.Multiply(outline.implant->GetMatrix());
-    outline.implant->SetMatrix(m, newStep);
+    placement = Math::Inverse(global);
+    placement.Multiply(TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), outline.centre, degrees));
+    placement.Multiply(global);
+    placement.Multiply(outline.implant->GetMatrix());
+    return true;
 }
 
-void DICOMWidget::RotateSelectedBy(float degrees, bool newStep)
+void DICOMWidget::RotateImplantBy(const ImplantHandle& outline, float degrees)
+{
+    Math::Matrix m;
+    if (ImplantTurnedBy(outline, degrees, m))
+        outline.implant->SetMatrix(m);
+}
+
+void DICOMWidget::RotateImplantByUnrecorded(const ImplantHandle& outline, float degrees)
+{
+    Math::Matrix m;
+    if (ImplantTurnedBy(outline, degrees, m))
+        outline.implant->SetMatrixUnrecorded(m);
+}
+
+bool DICOMWidget::SelectionTurnedBy(float degrees, Math::Matrix& turn)
 {
     Geometry::Geometry* scene = GetScene();
     const Geometry::Moveable* item = scene ? GetSelectedItem(*scene) : nullptr;
     if (!item)
-        return;
+        return false;
     Math::Point centre = item->GetMoveableParameters().GetPivot();
     centre.Transform(Geometry::ObjectSceneOf(scene)->GetGlobalMatrix());
     const SectionMapping mapping = GetSectionMapping();
-    const Math::Matrix turn = TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), centre, degrees);
-    if (newStep)
-        Geometry::ItemsOf(*scene).MoveSelectedByMatrix(turn);
-    else
-        Geometry::ItemsOf(*scene).MoveSelectedByMatrixUnrecorded(turn);
+    turn = TurnAboutViewNormal(Mirrored(mapping.axisU), Mirrored(mapping.axisV), centre, degrees);
+    return true;
+}
+
+void DICOMWidget::RotateSelectedBy(float degrees)
+{
+    Math::Matrix turn;
+    if (SelectionTurnedBy(degrees, turn))
+        Geometry::ItemsOf(*GetScene()).MoveSelectedByMatrix(turn);
+}
+
+void DICOMWidget::RotateSelectedByUnrecorded(float degrees)
+{
+    Math::Matrix turn;
+    if (SelectionTurnedBy(degrees, turn))
+        Geometry::ItemsOf(*GetScene()).MoveSelectedByMatrixUnrecorded(turn);
 }
 
 void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
@@ -182,10 +222,15 @@ void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
         m_pickedImplantOutline = *found;
         // Key after key goes into one undo step until something else is recorded.
         const bool merge = history.LastUndoSetHasID(m_lastImplantKeyCommand);
-        if (shift || ObjectToolRegistry::Shared().Find(m_activeObjectTool).TurnsImplants())
-            RotateImplantBy(m_pickedImplantOutline, degrees, !merge);
+        const bool turns = shift || ObjectToolRegistry::Shared().Find(m_activeObjectTool).TurnsImplants();
+        if (turns && merge)
+            RotateImplantByUnrecorded(m_pickedImplantOutline, degrees);
+        else if (turns)
+            RotateImplantBy(m_pickedImplantOutline, degrees);
+        else if (merge)
+            MoveImplantByUnrecorded(implant, PixelStepToScene(dx, dy));
         else
-            MoveImplantBy(implant, PixelStepToScene(dx, dy), !merge);
+            MoveImplantBy(implant, PixelStepToScene(dx, dy));
         if (!merge)
             m_lastImplantKeyCommand = history.GetLastUndoID();
         UpdateImage();
@@ -194,7 +239,11 @@ void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
     if (!m_handleVisible)
         return;
     const bool merge = history.LastUndoSetHasID(m_lastObjectKeyCommand);
-    ObjectToolRegistry::Shared().Find(m_activeObjectTool).Step(*this, PixelStepToScene(dx, dy), degrees, modifiers, !merge);
+    const ObjectToolHandler& tool = ObjectToolRegistry::Shared().Find(m_activeObjectTool);
+    if (merge)
+        tool.StepUnrecorded(*this, PixelStepToScene(dx, dy), degrees, modifiers);
+    else
+        tool.Step(*this, PixelStepToScene(dx, dy), degrees, modifiers);
     if (!merge)
         m_lastObjectKeyCommand = history.GetLastUndoID();
     UpdateImage();

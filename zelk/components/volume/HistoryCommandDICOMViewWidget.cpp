@@ -26,7 +26,7 @@ void HistoryCommandDICOMViewWidget::SwapState()
 void HistoryCommandDICOMViewWidget::Finish()
 {
     if (m_layout)
-        m_layout->SetArrangement(m_layout->GetArrangement(), m_layout->GetMainView(), nullptr, false);
+        m_layout->SetArrangementUnrecorded(m_layout->GetArrangement(), m_layout->GetMainView(), nullptr);
 }
 
 } // namespace Zelk::History::Components

@@ -456,7 +456,10 @@ void PanoramicSlicesWidget::MoveImplant(const QPoint& position)
     m.Multiply(step);
     m.Multiply(global);
     m.Multiply(implant->GetMatrix());
-    implant->SetMatrix(m, m_firstMove);
+    if (m_firstMove)
+        implant->SetMatrix(m);
+    else
+        implant->SetMatrixUnrecorded(m);
     m_firstMove = false;
     if (Layers::LayerContainer* volume = GetVolume())
         volume->NotifyVolumeViewsChanged();
@@ -496,7 +499,10 @@ void PanoramicSlicesWidget::RotateImplant(const QPoint& position)
     r.Translate(-c.x, -c.y, -c.z);
     r.Multiply(global);
     r.Multiply(implant->GetMatrix());
-    implant->SetMatrix(r, m_firstMove);
+    if (m_firstMove)
+        implant->SetMatrix(r);
+    else
+        implant->SetMatrixUnrecorded(r);
     m_firstMove = false;
     if (Layers::LayerContainer* volume = GetVolume())
         volume->NotifyVolumeViewsChanged();

@@ -383,7 +383,10 @@ void PanoramicWidget::DragWithViewTool(const QPoint& at)
 
 void PanoramicWidget::SetImplantMatrix(const Math::Matrix& local)
 {
-    m_pickedImplant.implant->SetMatrix(local, m_firstMove);
+    if (m_firstMove)
+        m_pickedImplant.implant->SetMatrix(local);
+    else
+        m_pickedImplant.implant->SetMatrixUnrecorded(local);
     m_firstMove = false;
 }
 

@@ -31,7 +31,10 @@ void PickToolTracing::DragOnTracing(Geometry& scene, Cephalometry::Cephalometry&
     // The origin is where a pick off the picture lands, no place for a landmark.
     if (grab.landmark < 0 || to.IsNear(Math::Point(), 0.001))
         return;
-    tracing.SetPointPosition(grab.landmark, to, nullptr, firstMove);
+    if (firstMove)
+        tracing.SetPointPosition(grab.landmark, to, nullptr);
+    else
+        tracing.SetPointPositionUnrecorded(grab.landmark, to);
     scene.NotifyCephalometryLiveTable(true);
 }
 

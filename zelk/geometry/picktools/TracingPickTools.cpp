@@ -72,7 +72,10 @@ void DrawSoftTissuePickTool::DragOnTracing(Geometry& scene, Cephalometry::Cephal
         PickToolTracing::DragOnTracing(scene, tracing, grab, to, firstMove);
         return;
     }
-    tracing.MoveContourPoint(to, grab.line, grab.point, firstMove);
+    if (firstMove)
+        tracing.MoveContourPoint(to, grab.line, grab.point);
+    else
+        tracing.MoveContourPointUnrecorded(to, grab.line, grab.point);
     tracing.SetCurrentContour(grab.line);
 }
 
@@ -146,8 +149,10 @@ bool HelpLinePickTool::GrabOnTracing(
 void HelpLinePickTool::DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing,
     const TracingGrab& grab, const Math::Point& to, bool firstMove) const
 {
-    if (grab.helpLine)
-        tracing.MoveHelpLineEnd(to, grab.line, grab.point, firstMove);
+    if (grab.helpLine && firstMove)
+        tracing.MoveHelpLineEnd(to, grab.line, grab.point);
+    else if (grab.helpLine)
+        tracing.MoveHelpLineEndUnrecorded(to, grab.line, grab.point);
     else
         PickToolTracing::DragOnTracing(scene, tracing, grab, to, firstMove);
 }

@@ -124,16 +124,16 @@ protected:
     {
         auto analysis = std::make_unique<Cephalometry>();
         EXPECT_TRUE(analysis->LoadDefinition(ZelkTest::DataFile("cephalometry/lateral.xml").toStdWString()));
-        analysis->SetCurrentPoint(-1, nullptr, false);
-        analysis->NextPoint(nullptr, false);
+        analysis->SetCurrentPointUnrecorded(-1);
+        analysis->NextPointUnrecorded();
         const Zelk::Math::Point places[4] = { { 0, 0, 0 }, { 0, 40, 0 }, { 0, 35, -30 }, { 0, 30, -60 } };
         const double r = degrees * 3.141592653589793 / 180.0;
         for (int i = 0; i < placed; ++i) {
             const Zelk::Math::Point& p = places[i];
             const Zelk::Math::Point turned(0, float(p.y * std::cos(r) - p.z * std::sin(r)) + shift.y,
                 float(p.y * std::sin(r) + p.z * std::cos(r)) + shift.z);
-            analysis->SetPointPosition(analysis->GetCurrentPointIndex(), turned, nullptr, false);
-            analysis->NextPoint(nullptr, false);
+            analysis->SetPointPositionUnrecorded(analysis->GetCurrentPointIndex(), turned);
+            analysis->NextPointUnrecorded();
         }
         Cephalometry* kept = analysis.get();
         picture->SetCephalometry(std::move(analysis));

@@ -38,10 +38,10 @@ protected:
         ASSERT_TRUE(analysis->LoadDefinition(ZelkTest::DataFile("cephalometry/lateral.xml").toStdWString()));
         const Zelk::Math::Point places[4]
             = { { 0, 0, 0 }, { 0, 40, 0 }, { 0, 35, -30 }, { 0, 30, -60 } };
-        analysis->SetCurrentPoint(0, nullptr, false);
+        analysis->SetCurrentPointUnrecorded(0);
         for (const Zelk::Math::Point& p : places) {
-            analysis->SetPointPosition(analysis->GetCurrentPointIndex(), p, nullptr, false);
-            analysis->NextPoint(nullptr, false);
+            analysis->SetPointPositionUnrecorded(analysis->GetCurrentPointIndex(), p);
+            analysis->NextPointUnrecorded();
         }
         m_picture->SetCephalometry(std::move(analysis));
         m_analysis = CephalometryOf(*m_scene).GetCurrentCephalometry();

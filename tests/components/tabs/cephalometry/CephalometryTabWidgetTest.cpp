@@ -73,12 +73,12 @@ protected:
     {
         auto analysis = std::make_unique<Cephalometry>();
         EXPECT_TRUE(analysis->LoadDefinition(ZelkTest::DataFile("cephalometry/lateral.xml").toStdWString()));
-        analysis->SetCurrentPoint(-1, nullptr, false);
-        analysis->NextPoint(nullptr, false);
+        analysis->SetCurrentPointUnrecorded(-1);
+        analysis->NextPointUnrecorded();
         for (int i = 0; i < placed; ++i) {
-            analysis->SetPointPosition(
-                analysis->GetCurrentPointIndex(), Zelk::Math::Point(0.0f, 10.0f * i, 5.0f * i), nullptr, false);
-            analysis->NextPoint(nullptr, false);
+            analysis->SetPointPositionUnrecorded(
+                analysis->GetCurrentPointIndex(), Zelk::Math::Point(0.0f, 10.0f * i, 5.0f * i));
+            analysis->NextPointUnrecorded();
         }
         m_picture->SetCephalometry(std::move(analysis));
         return CephalometryOf(*m_scene).GetCurrentCephalometry();

@@ -29,16 +29,14 @@ class ToolRecordingView : public Zelk::Components::ObjectToolView {
 public:
     Point GetVolumePointAt(int x, int y) const override { return Point(float(x), float(y), 0.0f); }
     QSize GetToolViewSize() const override { return QSize(400, 300); }
-    void TranslateSelected(const Vector& step, bool newStep) override { Add("move", step.x, step.y, newStep); }
-    void TranslateSelectedPivot(const Vector& step, bool newStep) override { Add("pivot", step.x, step.y, newStep); }
-    void RotateSelectedBy(float degrees, bool newStep) override { Add("turn", degrees, 0.0f, newStep); }
-    bool ScaleSelectedBy(float f, bool newStep) override
-    {
-        if (!scalable)
-            return false;
-        Add("scale", f, 0.0f, newStep);
-        return true;
-    }
+    void TranslateSelected(const Vector& step) override { Add("move", step.x, step.y, true); }
+    void TranslateSelectedUnrecorded(const Vector& step) override { Add("move", step.x, step.y, false); }
+    void TranslateSelectedPivot(const Vector& step) override { Add("pivot", step.x, step.y, true); }
+    void TranslateSelectedPivotUnrecorded(const Vector& step) override { Add("pivot", step.x, step.y, false); }
+    void RotateSelectedBy(float degrees) override { Add("turn", degrees, 0.0f, true); }
+    void RotateSelectedByUnrecorded(float degrees) override { Add("turn", degrees, 0.0f, false); }
+    bool ScaleSelectedBy(float f) override { return Scale(f, true); }
+    bool ScaleSelectedByUnrecorded(float f) override { return Scale(f, false); }
 
     struct Call {
         std::string what;
@@ -50,6 +48,13 @@ public:
 
 private:
     void Add(const char* what, float a, float b, bool newStep) { calls.push_back({ what, a, b, newStep }); }
+    bool Scale(float f, bool newStep)
+    {
+        if (!scalable)
+            return false;
+        Add("scale", f, 0.0f, newStep);
+        return true;
+    }
 };
 
 const ObjectToolHandler& ToolFor(int tool) { return ObjectToolRegistry::Shared().Find(tool); }
@@ -245,7 +250,7 @@ TEST(SliceObjectTools, ArrowKeyStepsByTool)
     };
     for (const Row& row : rows) {
         ToolRecordingView view;
-        ToolFor(row.tool).Step(view, Vector(1, 0, 0), 5.0f, row.modifiers, true);
+        ToolFor(row.tool).Step(view, Vector(1, 0, 0), 5.0f, row.modifiers);
         std::vector<std::string> calls;
         std::vector<bool> newSteps;
         for (const auto& call : view.calls) {

@@ -492,7 +492,7 @@ void ArchesTabWidget::ChooseWireForm(bool upper, int index)
             const double mz = (double(pa.z) + double(pb.z)) * 0.5;
             const Math::Point at = upper ? Math::Point(float(mx), float(my - 2.0), float(mz - 5.0))
                                          : Math::Point(float(mx), float(my - 1.0), float(mz + 4.0));
-            arch->SetPosition(at, false);
+            arch->SetPositionUnrecorded(at);
         }
     }
     Geometry::NotificationsOf(*scene).NotifyRepaint();
@@ -508,16 +508,14 @@ void ArchesTabWidget::ChangeValue(bool upper, Value value, int axis, double numb
     const float v = float(number);
     switch (value) {
     case Value::Position:
-        arch->SetPosition(Math::Point(WithUserAxis(Math::Vector(p.Position), UserAxesKind::Position, axis, v)),
-            true);
+        arch->SetPosition(Math::Point(WithUserAxis(Math::Vector(p.Position), UserAxesKind::Position, axis, v)));
         break;
     case Value::Rotation:
-        arch->SetRotation(WithUserAxis(p.Rotation, UserAxesKind::Rotation, axis, v), true);
+        arch->SetRotation(WithUserAxis(p.Rotation, UserAxesKind::Rotation, axis, v));
         break;
     case Value::Scale:
         // The "z" box holds the arch's y scale; its z scale has no box.
-        arch->SetScale(axis == 0 ? Math::Vector(v, p.Scale.y, p.Scale.z) : Math::Vector(p.Scale.x, v, p.Scale.z),
-            true);
+        arch->SetScale(axis == 0 ? Math::Vector(v, p.Scale.y, p.Scale.z) : Math::Vector(p.Scale.x, v, p.Scale.z));
         break;
     }
 }
@@ -556,25 +554,25 @@ void ArchesTabWidget::MandibleArchLockChangedSlot(int nState)
 void ArchesTabWidget::MaxillaBeginClipingChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(true))
-        arch->SetBeginClipping(float(fValue), true);
+        arch->SetBeginClipping(float(fValue));
 }
 
 void ArchesTabWidget::MandibleBeginClipingChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(false))
-        arch->SetBeginClipping(float(fValue), true);
+        arch->SetBeginClipping(float(fValue));
 }
 
 void ArchesTabWidget::MaxillaEndClipingChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(true))
-        arch->SetEndClipping(float(fValue), true);
+        arch->SetEndClipping(float(fValue));
 }
 
 void ArchesTabWidget::MandibleEndClipingChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(false))
-        arch->SetEndClipping(float(fValue), true);
+        arch->SetEndClipping(float(fValue));
 }
 
 void ArchesTabWidget::MaxillaScaleXChangedSlot(double v) { ChangeValue(true, Value::Scale, 0, v); }
@@ -609,13 +607,13 @@ void ArchesTabWidget::MandibleShowBoltonChangedSlot(int nState)
 void ArchesTabWidget::MaxillaMiddlePointOffsetChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(true))
-        arch->SetMiddlePointOffset(float(fValue), true);
+        arch->SetMiddlePointOffset(float(fValue));
 }
 
 void ArchesTabWidget::MandibleMiddlePointOffsetChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(false))
-        arch->SetMiddlePointOffset(float(fValue), true);
+        arch->SetMiddlePointOffset(float(fValue));
 }
 
 void ArchesTabWidget::MaxillaBoltonNumbersClickedSlot(bool c) { SetBoltonMode(true, 0, c); }

@@ -109,7 +109,7 @@ bool CephalometryTabWidget::CheckAllPointsPlaced(Cephalometry::Cephalometry* ana
     if (unplaced == points.end())
         return true;
     QMessageBox::critical(this, tr("Cephalometry"), tr("Can not finish. All points is not clicked"), QMessageBox::Ok);
-    analysis->SetCurrentPoint(static_cast<int>(unplaced - points.begin()), nullptr, true);
+    analysis->SetCurrentPoint(static_cast<int>(unplaced - points.begin()), nullptr);
     NotifyStudy(false, true);
     NotifyStudy(true, false);
     return false;

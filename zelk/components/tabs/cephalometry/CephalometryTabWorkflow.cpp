@@ -135,8 +135,8 @@ bool CephalometryTabWidget::LoadCephalometry(Geometry::Geometry* scene, History:
     auto analysis = std::make_unique<Cephalometry::Cephalometry>();
     if (!analysis->LoadDefinition(m_currentDefinitionPath))
         return false;
-    analysis->SetCurrentPoint(-1, set, true);
-    analysis->NextPoint(set, true);
+    analysis->SetCurrentPoint(-1, set);
+    analysis->NextPoint(set);
     // The picture takes the new analysis; the old one lives on in the step for undo.
     auto* attach = new HistoryCommandCephalometryPicture(
         set, picture, HistoryCommandCephalometryPicture::Kind::Analysis);
@@ -249,9 +249,9 @@ void CephalometryTabWidget::Step(bool next)
         return;
     auto set = std::make_unique<History::HistorySet>();
     if (next)
-        analysis->NextPoint(set.get(), true);
+        analysis->NextPoint(set.get());
     else
-        analysis->PrevPoint(set.get(), true);
+        analysis->PrevPoint(set.get());
     Geometry::PickingOf(*scene).SetPickMode(Geometry::PickTool::CephalometricStepPoint, set.get());
     Commit(set);
     NotifyStudy(true, true);

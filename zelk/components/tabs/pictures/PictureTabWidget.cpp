@@ -327,7 +327,7 @@ void PictureTabWidget::GenerateCephalometryPicClickedSlot()
     if (!study)
         return;
     // The two projections of the volume along its x axis, as one undo step; nothing without a volume.
-    study->GenerateCephalometryPictures(true);
+    study->GenerateCephalometryPictures();
     UpdateImages();
 }
 
@@ -462,25 +462,25 @@ void PictureTabWidget::ChangeSelected(const std::function<void(Images::InternalI
 void PictureTabWidget::RotateLeftActionTriggered()
 {
     ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::RotateLeft(p); },
-        [](Images::ExternalImage& f) { f.RotateLeft(true); });
+        [](Images::ExternalImage& f) { f.RotateLeft(); });
 }
 
 void PictureTabWidget::RotateRightActionTriggered()
 {
     ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::RotateRight(p); },
-        [](Images::ExternalImage& f) { f.RotateRight(true); });
+        [](Images::ExternalImage& f) { f.RotateRight(); });
 }
 
 void PictureTabWidget::MirrorHorizontalyActionTriggered()
 {
     ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::MirrorHorizontally(p); },
-        [](Images::ExternalImage& f) { f.MirrorHorizontally(true); });
+        [](Images::ExternalImage& f) { f.MirrorHorizontally(); });
 }
 
 void PictureTabWidget::MirrorVerticalyActionTriggered()
 {
     ChangeSelected([](Images::InternalImage& p) { Geometry::PictureEdits::MirrorVertically(p); },
-        [](Images::ExternalImage& f) { f.MirrorVertically(true); });
+        [](Images::ExternalImage& f) { f.MirrorVertically(); });
 }
 
 void PictureTabWidget::SetAsPersonalClickedSlot()

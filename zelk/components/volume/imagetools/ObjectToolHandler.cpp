@@ -11,6 +11,33 @@
 
 namespace Zelk::Components {
 
+namespace {
+
+// The view as a key after the first sees it: every change undone with the last step.
+class MergedToolView : public ObjectToolView {
+public:
+    explicit MergedToolView(ObjectToolView& view) : m_view(view) {}
+
+    Math::Point GetVolumePointAt(int x, int y) const override { return m_view.GetVolumePointAt(x, y); }
+    QSize GetToolViewSize() const override { return m_view.GetToolViewSize(); }
+    void TranslateSelected(const Math::Vector& s) override { m_view.TranslateSelectedUnrecorded(s); }
+    void TranslateSelectedUnrecorded(const Math::Vector& s) override { m_view.TranslateSelectedUnrecorded(s); }
+    void TranslateSelectedPivot(const Math::Vector& s) override { m_view.TranslateSelectedPivotUnrecorded(s); }
+    void TranslateSelectedPivotUnrecorded(const Math::Vector& s) override
+    {
+        m_view.TranslateSelectedPivotUnrecorded(s);
+    }
+    void RotateSelectedBy(float degrees) override { m_view.RotateSelectedByUnrecorded(degrees); }
+    void RotateSelectedByUnrecorded(float degrees) override { m_view.RotateSelectedByUnrecorded(degrees); }
+    bool ScaleSelectedBy(float f) override { return m_view.ScaleSelectedByUnrecorded(f); }
+    bool ScaleSelectedByUnrecorded(float f) override { return m_view.ScaleSelectedByUnrecorded(f); }
+
+private:
+    ObjectToolView& m_view;
+};
+
+} // namespace
+
 ObjectToolHandler::~ObjectToolHandler() = default;
 
 bool ObjectToolHandler::HasHandle() const { return false; }
@@ -41,16 +68,26 @@ bool ObjectToolHandler::Press(const ObjectToolView& view, const QPoint& position
 
 void ObjectToolHandler::Move(ObjectToolView&, const QPoint&, const QPoint&, const Math::Point&, bool, ObjectHandleDrag&) const {}
 
-void ObjectToolHandler::Step(ObjectToolView& view, const Math::Vector& sceneStep, float degrees, Qt::KeyboardModifiers modifiers,
-    bool newStep) const
+void ObjectToolHandler::Step(
+    ObjectToolView& view, const Math::Vector& sceneStep, float degrees, Qt::KeyboardModifiers modifiers) const
 {
     const bool alt = modifiers & Qt::AltModifier;
-    if ((modifiers & Qt::ControlModifier) || alt) {
-        view.TranslateSelected(sceneStep, newStep);
-        newStep = false;
-    }
-    if ((modifiers & Qt::ShiftModifier) || alt)
-        view.RotateSelectedBy(degrees, newStep);
+    const bool translates = (modifiers & Qt::ControlModifier) || alt;
+    const bool turns = (modifiers & Qt::ShiftModifier) || alt;
+    if (translates)
+        view.TranslateSelected(sceneStep);
+    // A turn after the move is part of its step.
+    if (turns && translates)
+        view.RotateSelectedByUnrecorded(degrees);
+    else if (turns)
+        view.RotateSelectedBy(degrees);
+}
+
+void ObjectToolHandler::StepUnrecorded(
+    ObjectToolView& view, const Math::Vector& sceneStep, float degrees, Qt::KeyboardModifiers modifiers) const
+{
+    MergedToolView merged(view);
+    Step(merged, sceneStep, degrees, modifiers);
 }
 
 bool ObjectToolHandler::TurnsImplants() const { return false; }
@@ -112,10 +149,14 @@ void ObjectToolHandler::Translate(ObjectToolView& view, const QPoint& to, bool f
     Math::Vector step(now - drag.lastVolumePoint);
     Utils::MirrorVector(step);
     drag.lastVolumePoint = now;
-    if (pivot)
-        view.TranslateSelectedPivot(step, first);
+    if (pivot && first)
+        view.TranslateSelectedPivot(step);
+    else if (pivot)
+        view.TranslateSelectedPivotUnrecorded(step);
+    else if (first)
+        view.TranslateSelected(step);
     else
-        view.TranslateSelected(step, first);
+        view.TranslateSelectedUnrecorded(step);
 }
 
 Math::Point ObjectToolHandler::GetDragPoint(const ObjectToolView& view, const QPoint& position, ObjectHandleDrag::Follow follow)

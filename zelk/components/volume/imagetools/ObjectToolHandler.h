@@ -40,8 +40,12 @@ public:
     virtual void Move(ObjectToolView& view, const QPoint& from, const QPoint& to, const Math::Point& h, bool first,
         ObjectHandleDrag& drag) const;
     // One arrow-key step: the scene step of the pixel moved and the degrees of the turn.
-    virtual void Step(ObjectToolView& view, const Math::Vector& sceneStep, float degrees, Qt::KeyboardModifiers modifiers,
-        bool newStep) const;
+    // Its first change opens an undo step; StepUnrecorded, a key after the first, is undone with the
+    // last step.
+    virtual void Step(ObjectToolView& view, const Math::Vector& sceneStep, float degrees,
+        Qt::KeyboardModifiers modifiers) const;
+    void StepUnrecorded(ObjectToolView& view, const Math::Vector& sceneStep, float degrees,
+        Qt::KeyboardModifiers modifiers) const;
     // The arrow keys turn the selected implant instead of moving it.
     virtual bool TurnsImplants() const;
     // What the cursor shows over p with no button held (the view's cursor classes: 0 arrow,

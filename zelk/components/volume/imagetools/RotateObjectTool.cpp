@@ -65,13 +65,15 @@ void RotateObjectTool::Move(ObjectToolView& view, const QPoint& from, const QPoi
     const Math::Point at = ScreenGeometry::ToPoint(to);
     drag.rotationCurrentPoint = at;
     const float angle = ScreenGeometry::SignedAngle(h, ScreenGeometry::ToPoint(from), at);
-    if (angle != 0.0f)
-        view.RotateSelectedBy(angle, first);
+    if (angle != 0.0f && first)
+        view.RotateSelectedBy(angle);
+    else if (angle != 0.0f)
+        view.RotateSelectedByUnrecorded(angle);
 }
 
-void RotateObjectTool::Step(ObjectToolView& view, const Math::Vector&, float degrees, Qt::KeyboardModifiers, bool newStep) const
+void RotateObjectTool::Step(ObjectToolView& view, const Math::Vector&, float degrees, Qt::KeyboardModifiers) const
 {
-    view.RotateSelectedBy(degrees, newStep);
+    view.RotateSelectedBy(degrees);
 }
 
 bool RotateObjectTool::TurnsImplants() const { return true; }

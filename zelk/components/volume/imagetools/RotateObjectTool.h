@@ -16,8 +16,8 @@ public:
     int HitTest(const Math::Point& p, const Math::Point& h, bool shift, bool ctrl, Math::Point* ringPoint) const override;
     void Move(ObjectToolView& view, const QPoint& from, const QPoint& to, const Math::Point& h, bool first,
         ObjectHandleDrag& drag) const override;
-    void Step(ObjectToolView& view, const Math::Vector& sceneStep, float degrees, Qt::KeyboardModifiers modifiers,
-        bool newStep) const override;
+    void Step(ObjectToolView& view, const Math::Vector& sceneStep, float degrees,
+        Qt::KeyboardModifiers modifiers) const override;
     bool TurnsImplants() const override;
     int GetHoverCursorClass(const Math::Point& p, const Math::Point& h, bool editingAllowed) const override;
 

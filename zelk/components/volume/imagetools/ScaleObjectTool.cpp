@@ -27,7 +27,8 @@ void ScaleObjectTool::Move(ObjectToolView& view, const QPoint&, const QPoint& to
     ObjectHandleDrag& drag) const
 {
     const Math::Point at = ScreenGeometry::ToPoint(to);
-    if (view.ScaleSelectedBy(GetScaleStep(drag.scaleStartPoint.y - at.y), first))
+    const float f = GetScaleStep(drag.scaleStartPoint.y - at.y);
+    if (first ? view.ScaleSelectedBy(f) : view.ScaleSelectedByUnrecorded(f))
         drag.scaleStartPoint = at;
 }
 

@@ -28,13 +28,12 @@ void TranslateObjectTool::Move(ObjectToolView& view, const QPoint&, const QPoint
     Translate(view, to, first, m_target == Pivot, drag);
 }
 
-void TranslateObjectTool::Step(ObjectToolView& view, const Math::Vector& sceneStep, float, Qt::KeyboardModifiers,
-    bool newStep) const
+void TranslateObjectTool::Step(ObjectToolView& view, const Math::Vector& sceneStep, float, Qt::KeyboardModifiers) const
 {
     if (m_target == Pivot)
-        view.TranslateSelectedPivot(sceneStep, newStep);
+        view.TranslateSelectedPivot(sceneStep);
     else
-        view.TranslateSelected(sceneStep, newStep);
+        view.TranslateSelected(sceneStep);
 }
 
 int TranslateObjectTool::GetHoverCursorClass(const Math::Point& p, const Math::Point& h, bool editingAllowed) const
