@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The order of the folders of zelk/components, checked on small planted trees: each include against
-the order fails naming both files, a clean tree passes, and a listed link passes until it is gone.
+the order fails naming both files, a clean tree passes, and a listed link passes until it is gone; and
+on planted layer libraries: a call into a higher layer's library fails naming both and the function.
 Usage: scripts/check-layers-test.py"""
 import importlib.util
 import os
@@ -146,6 +147,46 @@ class CheckLayersRun(unittest.TestCase):
         status, out = self.run_check({"zelk/components/" + source: ""}, links)
         self.assertEqual(status, 1, out)
         self.assertIn("no longer found, remove it from the list: %s -> %s" % (source, header), out)
+
+
+class CheckComponentSymbols(unittest.TestCase):
+    """The layers' libraries, planted as one small archive each whose function calls the one of the
+    layer below it."""
+    LAYERS = ["controls", "tabframe", "views", "features", "tabs", "window"]
+
+    def run_on(self, calls, left_out=()):
+        """calls: layer -> the layers whose function its library calls beyond the one below."""
+        with tempfile.TemporaryDirectory() as build:
+            os.makedirs(os.path.join(build, "lib"))
+            for index, layer in enumerate(self.LAYERS):
+                if layer in left_out:
+                    continue
+                called = list(calls.get(layer, [])) + self.LAYERS[max(index - 1, 0):index]
+                source = os.path.join(build, layer + ".cpp")
+                with open(source, "w", encoding="utf-8") as f:
+                    f.write("".join("void %s_layer();\n" % other for other in called))
+                    f.write("void %s_layer() { %s }\n" % (layer, " ".join("%s_layer();" % other for other in called)))
+                obj = os.path.join(build, layer + ".o")
+                subprocess.run(["c++", "-c", source, "-o", obj], check=True)
+                subprocess.run(["ar", "rcs", os.path.join(build, "lib", "libzelk_components_%s.a" % layer), obj],
+                               check=True)
+            return CHECK.check_component_symbols(build)
+
+    def test_calls_downward_pass(self):
+        self.assertEqual(self.run_on({"window": ["controls", "views"], "tabs": ["tabs", "tabframe"]}), [])
+
+    def test_each_call_into_a_higher_layer_fails_naming_both_libraries(self):
+        for lower, higher in [("controls", "tabframe"), ("controls", "window"), ("views", "features"),
+                              ("features", "tabs"), ("tabs", "window")]:
+            with self.subTest(lower=lower, higher=higher):
+                problems = self.run_on({lower: [higher]})
+                self.assertEqual(problems, ["libzelk_components_%s.a needs %s_layer() of the higher layer "
+                                            "libzelk_components_%s.a" % (lower, higher, higher)])
+
+    def test_a_layer_library_not_built_fails(self):
+        problems = self.run_on({}, left_out=["views"])
+        self.assertEqual(len(problems), 1, problems)
+        self.assertIn("libzelk_components_views.a: library of a layer of zelk/components not built", problems[0])
 
 
 if __name__ == "__main__":

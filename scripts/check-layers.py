@@ -6,7 +6,7 @@ zelk/ (a subfolder with a library of its own, such as history/commands, is an ar
 of an area may include headers of its own area and of areas listed before it, never of one after it. With a
 build folder, the built static libraries are checked the same way: no library may need a symbol that
 only a library of a higher area defines (a cycle the include check misses when a source file calls
-a function it declares itself).
+a function it declares itself). The area components is the sum of its layers' libraries.
 
 The folders under programs/ (the viewer control and the older programs) are held to the highest area
 each may use, by include and, with a build folder, by the symbols of their built libraries. A shared
@@ -16,7 +16,9 @@ local or not, counts as well as those it needs.
 Within zelk/components the folders point one way as well: window > tabs/<tab> > the shared features
 (pictures, implantlibrary, attachments, volume) > views > tabframe > controls. A folder includes its own
 headers and those of lower folders; no tab includes another tab, no shared feature another, and every
-file lies in one of these folders.
+file lies in one of these folders. Each layer is a library of its own (the shared features one
+together, the tabs one together), and with a build folder no layer's library may need a symbol that
+only a higher layer's defines.
 
 Usage: scripts/check-layers.py [--root <source-dir>] [build-dir]
 Exit status 1 lists every offending include or symbol.
@@ -39,6 +41,10 @@ COMPONENT_LINKS = {}
 # The folders of zelk/components, highest first; the shared features stand side by side.
 COMPONENT_ORDER = [("window",), ("tabs",), ("pictures", "implantlibrary", "attachments", "volume"), ("views",),
                    ("tabframe",), ("controls",)]
+# The libraries of the layers of zelk/components, as COMPONENT_ORDER, highest first
+# (zelk/components/CMakeLists.txt builds them).
+COMPONENT_LIBRARIES = ["libzelk_components_%s.a" % layer
+                       for layer in ("window", "tabs", "features", "views", "tabframe", "controls")]
 # Pairs (lower area, higher area) whose libraries may still share an upward symbol; none today.
 ALLOWED_SYMBOLS = set()
 # Each folder under programs/: the highest area it may use and its built libraries (static ones in the
@@ -171,13 +177,33 @@ def check_program_includes(rank):
     return problems
 
 
+def area_libraries(build_dir, area):
+    """The built static libraries of an area: its own, or for components those of its layers."""
+    if area == "components":
+        names = COMPONENT_LIBRARIES
+    else:
+        names = ["libzelk_%s.a" % area.replace("/", "_")]
+    paths = [os.path.join(build_dir, "lib", name) for name in names]
+    return [path for path in paths if os.path.exists(path)]
+
+
+def read_area_symbols(paths):
+    """What the libraries of an area define, and what they need that none of them defines."""
+    defined, needed = set(), set()
+    for path in paths:
+        own, wanted = read_symbols(path)
+        defined |= own
+        needed |= wanted
+    return defined, needed - defined
+
+
 def check_program_symbols(areas, rank, build_dir):
     problems = []
     symbols = {}
     for area in areas:
-        path = os.path.join(build_dir, "lib", "libzelk_%s.a" % area.replace("/", "_"))
-        if os.path.exists(path):
-            symbols[area] = read_symbols(path)
+        paths = area_libraries(build_dir, area)
+        if paths:
+            symbols[area] = read_area_symbols(paths)
     for program, (highest, libraries) in sorted(PROGRAMS.items()):
         for library in libraries:
             shared = library.endswith(".so")
@@ -219,12 +245,12 @@ def read_symbols(library, local=False):
 def check_symbols(areas, build_dir, allowed, checked):
     libraries = []
     for area in areas:
-        path = os.path.join(build_dir, "lib", "libzelk_%s.a" % area.replace("/", "_"))
-        if os.path.exists(path):
-            libraries.append((area, path))
+        paths = area_libraries(build_dir, area)
+        if paths:
+            libraries.append((area, paths))
     if not libraries:
         return ["%s: no built area libraries to check" % build_dir]
-    symbols = {area: read_symbols(path) for area, path in libraries}
+    symbols = {area: read_area_symbols(paths) for area, paths in libraries}
     problems = []
     for index, (area, _) in enumerate(libraries):
         own = set()
@@ -239,6 +265,25 @@ def check_symbols(areas, build_dir, allowed, checked):
                 continue
             for symbol in found:
                 problems.append("the library of %s needs %s of the higher area %s" % (area, symbol, higher))
+    return problems
+
+
+def check_component_symbols(build_dir):
+    """No layer's library of zelk/components needs a symbol that only a higher layer's defines."""
+    problems = []
+    layers = []
+    for name in reversed(COMPONENT_LIBRARIES):
+        path = os.path.join(build_dir, "lib", name)
+        if not os.path.exists(path):
+            problems.append("%s: library of a layer of zelk/components not built" % path)
+            continue
+        layers.append((name, read_symbols(path)))
+    for index, (name, (_, needed)) in enumerate(layers):
+        for lower, (defined, _) in layers[:index + 1]:
+            needed = needed - defined
+        for higher, (defined, _) in layers[index + 1:]:
+            for symbol in sorted(needed & defined):
+                problems.append("%s needs %s of the higher layer %s" % (name, symbol, higher))
     return problems
 
 
@@ -262,6 +307,7 @@ def main():
         checked = set()
         problems += check_symbols(areas, args[0], allowed, checked)
         problems += check_program_symbols(areas, rank, args[0])
+        problems += check_component_symbols(args[0])
         stale |= (ALLOWED_SYMBOLS & checked) - allowed
     for entry in sorted(stale):
         problems.append("allowed upward dependency no longer found, remove it from the list: %s -> %s" % entry)
