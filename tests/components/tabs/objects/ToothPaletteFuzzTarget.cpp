@@ -1,4 +1,4 @@
-#include "components/tabs/objects/ToothPaletteFuzzTarget.h"
+#include "ToothPaletteFuzzTarget.h"
 
 #include "zelk/components/tabs/objects/ToothPalettes.h"
 

@@ -1,5 +1,5 @@
 // libFuzzer entry for the tooth-palette reader; built with clang when ZELK_FUZZ is on.
-#include "components/tabs/objects/ToothPaletteFuzzTarget.h"
+#include "ToothPaletteFuzzTarget.h"
 
 #include <cstdlib>
 
