@@ -3,8 +3,6 @@
 #include "zelk/arches/Arch.h"
 
 #include "zelk/arches/ArchScene.h"
-#include "zelk/history/HistoryManager.h"
-#include "zelk/arches/HistoryCommandArch.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
@@ -189,8 +187,7 @@ void Arch::MovePoint(const Math::Matrix& view, std::int32_t hitCode, const Math:
 {
     // Only the tooth gaps: the scene records a whole-arch drag itself.
     if (hitCode != kWholeArch)
-        History::HistoryManager::Instance().AddCommand(
-            new History::Arches::HistoryCommandArch(nullptr, 0, this, &Parameters));
+        AddUndoStep();
     MovePointUnrecorded(view, hitCode, delta);
 }
 
