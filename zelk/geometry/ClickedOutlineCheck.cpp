@@ -2,6 +2,7 @@
 
 #include "zelk/contours/ClickCorridor.h"
 #include "zelk/geometry/EdgeKey.h"
+#include "zelk/geometry/FacesInPlan.h"
 #include "zelk/geometry/ToothCrownCheck.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -225,6 +226,13 @@ bool Fits(const WorkingFace& face, std::size_t count)
 ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std::vector<WorkingFace>& faces,
     const std::vector<WorkingVertexD>& vertices, const Math::VectorD& along, const std::vector<Clicked>& clicked)
 {
+    return Check(crownMark, faces, vertices, along, clicked, FacesInPlan(faces, vertices, along));
+}
+
+ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std::vector<WorkingFace>& faces,
+    const std::vector<WorkingVertexD>& vertices, const Math::VectorD& along, const std::vector<Clicked>& clicked,
+    const FacesInPlan& plan)
+{
     Result result;
     Math::VectorD axis = along;
     if (clicked.empty() || clicked.front().clicks.size() < 3 || axis.Normalize() == 0.0)
@@ -238,8 +246,8 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
     // its faces weighed by their area seen along the axis, as its top is seen. Counted by faces, a
     // side meshed finely from its foot up to clicks that sit on a bulge put the crown below them.
     double crownHeight = 0.0, crownArea = 0.0;
-    for (const WorkingFace& face : faces)
-        if (face.mark == crownMark && !face.removed && Fits(face, vertices.size())) {
+    for (const std::uint32_t f : plan.Marked(crownMark))
+        if (const WorkingFace& face = faces[f]; face.mark == crownMark && !face.removed && Fits(face, vertices.size())) {
             const Seen seen = SeeFace(face, vertices, axis);
             crownHeight += seen.height * seen.area;
             crownArea += seen.area;
@@ -297,7 +305,10 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
     };
     std::unordered_map<std::uint64_t, int> edgeUses;
     std::vector<double> depths(outlines.size());
-    for (const WorkingFace& face : faces) {
+    // Besides the crown, only the jaw's faces round its clicks: a face whose middle lies farther
+    // from theirs than their reach, kFar and its own reach counts nowhere.
+    for (const std::uint32_t f : plan.Near(own.centre, own.reach + kFar, crownMark)) {
+        const WorkingFace& face = faces[f];
         if (face.removed || !Fits(face, vertices.size()))
             continue;
         const bool ours = face.mark == crownMark;

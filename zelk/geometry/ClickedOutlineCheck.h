@@ -9,6 +9,7 @@ namespace Zelk::Geometry {
 
 struct WorkingFace;
 struct WorkingVertexD;
+class FacesInPlan;
 
 // A crown cut out of its jaw held against the points clicked round it and round its neighbours,
 // all seen along the jaw's axis: its cut border keeps near its clicks, it holds no faces beyond a
@@ -66,6 +67,9 @@ public:
     // rest of the jaw. The tooth's own clicks come first in clicked, its neighbours' after.
     static Result Check(int crownMark, const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
         const Math::VectorD& axis, const std::vector<Clicked>& clicked);
+    // The same, the jaw's faces found through plan, made of these faces and vertices along axis.
+    static Result Check(int crownMark, const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
+        const Math::VectorD& axis, const std::vector<Clicked>& clicked, const FacesInPlan& plan);
 };
 
 } // namespace Zelk::Geometry

@@ -23,6 +23,7 @@ namespace Zelk::Geometry {
 class GeometryObject;
 struct WorkingFace;
 struct WorkingVertexD;
+class FacesInPlan;
 
 // The teeth-segmentation work on a scene as one job: tracing the contour of the current tooth or of
 // every tooth, cutting the jaws into teeth, closing them with cones, checking that the model was
@@ -115,7 +116,7 @@ private:
     // it may, names itself (with the share). One entry a tooth on the list of crown defects.
     void CheckCrownAgainstClicks(int tooth, const std::vector<WorkingFace>& faces,
         const std::vector<WorkingVertexD>& vertices, const std::vector<int>& contoured, const Math::VectorD& axis,
-        JawSegment& jaw);
+        const FacesInPlan& plan, JawSegment& jaw);
     // A tooth whose contour could not be cut where it lies on a crown cut before it, inside that
     // tooth's contour and nearer its axis for their sizes, is named as running onto that tooth.
     void NameCrownUnderFailure(ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before);

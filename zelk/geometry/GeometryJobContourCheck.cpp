@@ -243,7 +243,7 @@ void GeometryJobContour::CheckCutCrown(
 
 void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<WorkingFace>& faces,
     const std::vector<WorkingVertexD>& vertices, const std::vector<int>& contoured, const Math::VectorD& axis,
-    JawSegment& jaw)
+    const FacesInPlan& plan, JawSegment& jaw)
 {
     Geometry* scene = GetScene();
     const auto named = [&jaw](int tooth) {
@@ -259,7 +259,7 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
         if (const Contours::ToothContour* c = scene->GetToothContourOfIndex(other); other != t && c && c->GetClicks().size() >= 3)
             clicked.push_back({ other, c->GetClicks() });
     const ClickedOutlineCheck::Result result
-        = ClickedOutlineCheck::Check(t + Contours::kCrownLabelOffset, faces, vertices, axis, clicked);
+        = ClickedOutlineCheck::Check(t + Contours::kCrownLabelOffset, faces, vertices, axis, clicked, plan);
     if (result.defect == ClickedOutlineCheck::Defect::None)
         return;
     ToothCutFailure failure { static_cast<unsigned>(t), ToothCutFailure::Reason::StraysFromClicks,

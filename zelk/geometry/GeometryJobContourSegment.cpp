@@ -7,6 +7,7 @@
 #include "zelk/contours/JawClosing.h"
 #include "zelk/contours/JawCrownCut.h"
 #include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/FacesInPlan.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryGuideLines.h"
@@ -238,6 +239,8 @@ void GeometryJobContour::SegmentJaw(bool upper, JawSegment& jaw, History::Histor
         allCrowns.emplace_back(t, FacesMarked(faces, t + Contours::kCrownLabelOffset));
     for (ToothCutFailure& failure : failures)
         NameCrownUnderFailure(failure, vertices, allCrowns);
+    // Each crown is held against the faces round its clicks, found once for the jaw.
+    const FacesInPlan plan(faces, vertices, axis);
     // A cut stopped by a hole in the scan names the hole. The jaw's open edges are walked only
     // when a cut failed: the cut keeps the mesh closed round its lines, so they are the scan's.
     const bool unparted = std::any_of(failures.begin(), failures.end(), [](const ToothCutFailure& f) {
@@ -266,9 +269,10 @@ void GeometryJobContour::SegmentJaw(bool upper, JawSegment& jaw, History::Histor
             continue;
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         Brackets::ToothBracket* bracket = scene->GetToothBracket(t);
-        const std::vector<WorkingFace> crown = FacesMarked(faces, t + Contours::kCrownLabelOffset);
+        const auto made = std::find_if(allCrowns.begin(), allCrowns.end(), [t](const auto& c) { return c.first == t; });
+        const std::vector<WorkingFace>& crown = made->second;
         CheckCutCrown(t, crown, vertices, cutCrowns, jaw);
-        CheckCrownAgainstClicks(t, faces, vertices, contoured, axis, jaw);
+        CheckCrownAgainstClicks(t, faces, vertices, contoured, axis, plan, jaw);
         cutCrowns.emplace_back(t, crown);
         GeometryObjectParameters parameters = jawParameters;
         parameters.name = contour->GetName();
