@@ -317,6 +317,14 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
                 const std::uint64_t a = face.face.indices[k], b = face.face.indices[(k + 1) % 3];
                 ++edgeUses[EdgeKey(a, b)];
             }
+        // A face wholly under the floor (the scan's base) counts nowhere.
+        double highest = -1e300;
+        for (int k = 0; k < 3; ++k) {
+            const Math::PointD p = Corner(face, vertices, k);
+            highest = std::max(highest, up * Math::VectorD(p.x, p.y, p.z).Dot(axis));
+        }
+        if (highest < floor)
+            continue;
         const Seen seen = SeeFace(face, vertices, axis);
         const double radius = PlanRadius(face, vertices, axis, seen.centre);
         depths[0] = Depth(own, seen.centre, axis, kFar + radius);
@@ -324,8 +332,15 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
         // crown's only outside it.
         if (ours ? depths[0] - radius > 0.0 : depths[0] == -1e300 || depths[0] + radius <= kInsideOwn)
             continue;
-        for (std::size_t n = 1; n < outlines.size(); ++n)
+        bool nearNeighbour = false;
+        for (std::size_t n = 1; n < outlines.size(); ++n) {
             depths[n] = Depth(outlines[n], seen.centre, axis, kFar + radius);
+            nearNeighbour = nearNeighbour || (depths[n] != -1e300 && depths[n] + radius > kPastNeighbour);
+        }
+        // The crown's face counts only where some of it lies past a neighbour's clicks: no place of
+        // it lies deeper inside them than its middle and its reach.
+        if (ours && !nearNeighbour)
+            continue;
         const bool flat = ours && Flatness(face, vertices, axis) > kFlatGum;
         // A face that straddles a line the count draws (an outline's depths, the heights) is
         // counted by its pieces, each where it lies; one that does not, whole at its middle.

@@ -14,6 +14,8 @@ namespace {
 constexpr double kCell = 1.0;
 // A face reaching farther than this from its middle (mm) is a large one, near every place.
 constexpr double kSmallReach = 2.0;
+// A search reaches this much farther (mm) than asked, past the middles' rounding to floats.
+constexpr double kSlack = 1e-3;
 // No side has more cells than this: a scan with a stray corner far away gets wider cells.
 constexpr int kMostCells = 1024;
 
@@ -30,10 +32,10 @@ FacesInPlan::FacesInPlan(const std::vector<WorkingFace>& faces, const std::vecto
     m_v.Normalize();
 
     const std::size_t count = vertices.size();
-    std::vector<std::uint32_t> small;
-    small.reserve(faces.size());
-    m_middleU.assign(faces.size(), 0.0);
-    m_middleV.assign(faces.size(), 0.0);
+    std::vector<char> small(faces.size(), 0);
+    std::size_t smallCount = 0;
+    m_middleU.assign(faces.size(), 0.0f);
+    m_middleV.assign(faces.size(), 0.0f);
     double maxU = -1e300, maxV = -1e300;
     m_minU = m_minV = 1e300;
     for (std::size_t f = 0; f < faces.size(); ++f) {
@@ -54,15 +56,16 @@ FacesInPlan::FacesInPlan(const std::vector<WorkingFace>& faces, const std::vecto
             m_large.push_back(face);
             continue;
         }
-        m_middleU[f] = mu;
-        m_middleV[f] = mv;
+        m_middleU[f] = static_cast<float>(mu);
+        m_middleV[f] = static_cast<float>(mv);
         m_minU = std::min(m_minU, mu);
         m_minV = std::min(m_minV, mv);
         maxU = std::max(maxU, mu);
         maxV = std::max(maxV, mv);
-        small.push_back(face);
+        small[f] = 1;
+        ++smallCount;
     }
-    if (small.empty())
+    if (smallCount == 0)
         return;
     m_cell = std::max({ kCell, (maxU - m_minU) / (kMostCells - 1), (maxV - m_minV) / (kMostCells - 1) });
     m_columns = static_cast<int>(std::floor((maxU - m_minU) / m_cell)) + 1;
@@ -71,14 +74,16 @@ FacesInPlan::FacesInPlan(const std::vector<WorkingFace>& faces, const std::vecto
         return static_cast<std::size_t>(Row(m_middleV[f])) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(Column(m_middleU[f]));
     };
     m_start.assign(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows) + 1, 0);
-    for (const std::uint32_t f : small)
-        ++m_start[cellOf(f) + 1];
+    for (std::uint32_t f = 0; f < small.size(); ++f)
+        if (small[f])
+            ++m_start[cellOf(f) + 1];
     for (std::size_t k = 1; k < m_start.size(); ++k)
         m_start[k] += m_start[k - 1];
-    m_faces.resize(small.size());
+    m_faces.resize(smallCount);
     std::vector<std::uint32_t> next(m_start.begin(), m_start.end() - 1);
-    for (const std::uint32_t f : small)
-        m_faces[next[cellOf(f)]++] = f;
+    for (std::uint32_t f = 0; f < small.size(); ++f)
+        if (small[f])
+            m_faces[next[cellOf(f)]++] = f;
 }
 
 void FacesInPlan::Plan(const Math::PointD& p, double& u, double& v) const
@@ -112,7 +117,7 @@ std::vector<std::uint32_t> FacesInPlan::Near(const Math::PointD& place, double r
     if (m_columns > 0 && radius >= 0.0) {
         double u = 0.0, v = 0.0;
         Plan(place, u, v);
-        const double within = radius + kSmallReach;
+        const double within = radius + kSmallReach + kSlack;
         const int c0 = Column(u - within), c1 = Column(u + within), r0 = Row(v - within), r1 = Row(v + within);
         const double squared = within * within;
         for (int r = r0; r <= r1; ++r) {

@@ -36,9 +36,10 @@ private:
     double m_minU = 0.0, m_minV = 0.0, m_cell = 1.0;
     int m_columns = 0, m_rows = 0;
     // The small faces by their middle, cell by cell, row by row: a cell's faces run from
-    // m_start[cell] to m_start[cell + 1]; their middles beside them.
+    // m_start[cell] to m_start[cell + 1]; their middles beside them, in floats to keep a large
+    // jaw's index small (a float's rounding is far under the slack a search is widened by).
     std::vector<std::uint32_t> m_start, m_faces;
-    std::vector<double> m_middleU, m_middleV;
+    std::vector<float> m_middleU, m_middleV;
     // The faces reaching farther than a few cells from their middle (a scan's base, long slivers):
     // near every place.
     std::vector<std::uint32_t> m_large;
