@@ -93,6 +93,17 @@ std::size_t MoveOutOfNeighbourOutlines(std::vector<Geometry::WorkingVertexD>& ve
     for (const std::vector<Math::PointD>& outline : neighbours)
         if (outline.size() >= 3)
             rings.push_back(flatten(outline));
+    // Each ring's box across the axis: a point farther than the clearance outside it lies
+    // outside the ring by more, and stays where it is.
+    std::vector<std::pair<Flat, Flat>> boxes;
+    for (const std::vector<Flat>& ring : rings) {
+        Flat low = ring.front(), high = ring.front();
+        for (const Flat& f : ring) {
+            low = { std::min(low.u, f.u), std::min(low.v, f.v) };
+            high = { std::max(high.u, f.u), std::max(high.v, f.v) };
+        }
+        boxes.emplace_back(low, high);
+    }
     const std::vector<Flat> ownRing = own.size() >= 3 ? flatten(own) : std::vector<Flat>();
     std::size_t moved = 0;
     for (std::size_t i = first; i < vertices.size(); ++i) {
@@ -100,8 +111,13 @@ std::size_t MoveOutOfNeighbourOutlines(std::vector<Geometry::WorkingVertexD>& ve
         if (!drawn.IsEmpty() && drawn.Holds(p))
             continue;
         bool shifted = false;
-        for (const std::vector<Flat>& ring : rings) {
+        for (std::size_t r = 0; r < rings.size(); ++r) {
+            const std::vector<Flat>& ring = rings[r];
             const Flat flat = across(p);
+            const auto& [low, high] = boxes[r];
+            const double margin = std::max(clearance, 0.0);
+            if (flat.u < low.u - margin || flat.u > high.u + margin || flat.v < low.v - margin || flat.v > high.v + margin)
+                continue;
             Flat at;
             std::size_t segment = 0;
             const double off = Nearest(ring, flat, at, segment);

@@ -31,6 +31,7 @@ class MemoryPool;
 namespace Zelk::Contours {
 
 class ClickTube;
+class FacesNearCorners;
 class ContourScene;
 class GeometryObjectHelperData;
 class GrowingMeshEdges;
@@ -369,10 +370,15 @@ public:
     // Reverses points 1 to n - 1 when the points' winding normal points along the tooth's axis
     // vector, recording each swap; nothing without points, scene or bracket record.
     void OrientByToothAxis(unsigned toothIndex, History::HistorySet* set);
-    // Ties each point to the working face under it (within 3 of one of its corners, inside its
-    // side planes); points over no face are erased, each recorded so that undo puts it back.
+    // Ties each point to the working face under it (within kAnchorReach of one of its corners,
+    // inside its side planes); points over no face are erased, each recorded so that undo puts it
+    // back. The faces are looked up through cubes of at least that side, made once where a jaw's
+    // contours are all tied to it.
+    static constexpr double kAnchorReach = 3.0;
     void AnchorPointsToFaces(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         History::HistorySet* set);
+    void AnchorPointsToFaces(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        const FacesNearCorners& cubes, History::HistorySet* set);
     // The faces whose corners all lie in the sphere around the tooth: twice the reach of the
     // bracket's four reference points from their centre, else three times the points' reach from
     // their centroid. Nothing without a scene.

@@ -2,6 +2,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourScene.h"
+#include "zelk/contours/FacesNearCorners.h"
 #include "zelk/contours/HistoryCommandToothContourPoint.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MathConstants.h"
@@ -62,45 +63,39 @@ void ToothContour::OrientByToothAxis(unsigned toothIndex, History::HistorySet* s
 void ToothContour::AnchorPointsToFaces(
     std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, History::HistorySet* set)
 {
+    AnchorPointsToFaces(faces, vertices, FacesNearCorners(faces, vertices, kAnchorReach), set);
+}
+
+void ToothContour::AnchorPointsToFaces(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    const FacesNearCorners& cubes, History::HistorySet* set)
+{
+    if (cubes.Side() < kAnchorReach) {
+        AnchorPointsToFaces(faces, vertices, set);
+        return;
+    }
     std::vector<Math::GeometryObjectPoint> kept;
     kept.reserve(m_points.size());
-    // A point takes a face with a corner nearer than 3: only faces with a corner in the box of the
-    // points grown by 3 are looked at, in their order.
-    std::vector<std::uint32_t> near;
-    if (!m_points.empty()) {
-        Math::PointD low(m_points.front().position), high = low;
-        for (const Math::GeometryObjectPoint& point : m_points) {
-            const Math::PointD p(point.position);
-            low = Math::PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
-            high = Math::PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
-        }
-        const double reach = 3.0 + 1e-9;
-        for (std::size_t f = 0; f < faces.size(); ++f)
-            for (std::uint32_t corner : faces[f].face.indices) {
-                const Math::PointD& q = vertices[corner].vertex.position;
-                if (q.x > low.x - reach && q.x < high.x + reach && q.y > low.y - reach && q.y < high.y + reach
-                    && q.z > low.z - reach && q.z < high.z + reach) {
-                    near.push_back(static_cast<std::uint32_t>(f));
-                    break;
-                }
-            }
-    }
+    // A point takes a face with a corner nearer than the reach: only the faces with a corner in
+    // the cubes round it are looked at, in their order.
+    std::vector<std::uint32_t> round;
     for (const Math::GeometryObjectPoint& point : m_points) {
         const Math::PointD p(point.position);
         int best = -1;
         double bestDistance = 1000.0;
-        for (const std::uint32_t f : near) {
+        cubes.FacesRound(p, kAnchorReach, round);
+        for (const std::uint32_t f : round) {
             const std::uint32_t* c = faces[f].face.indices;
             const Math::VectorD n(faces[f].face.normal);
             for (int k = 0; k < 3; ++k) {
-                // A corner whose squared distance reaches 9 lies at 3 or more: no root taken.
+                // A corner whose squared distance reaches the reach's lies at it or farther: no
+                // root taken.
                 const Math::PointD& q = vertices[c[k]].vertex.position;
                 const double dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
                 const double squared = dx * dx + dy * dy + dz * dz;
-                if (!(squared < 9.0))
+                if (!(squared < kAnchorReach * kAnchorReach))
                     continue;
                 const double d = std::sqrt(squared);
-                if (!(d < bestDistance) || !(d < 3.0))
+                if (!(d < bestDistance) || !(d < kAnchorReach))
                     continue;
                 bool inside = true;
                 for (int s = 0; s < 3 && inside; ++s) {

@@ -116,13 +116,29 @@ public:
                 m_rings.emplace_back();
                 for (const PointD& p : outline)
                     m_rings.back().push_back(m_across.Seen(p));
+                Box box { m_rings.back().front(), m_rings.back().front() };
+                for (const Flat& f : m_rings.back()) {
+                    box.low = { std::min(box.low.u, f.u), std::min(box.low.v, f.v) };
+                    box.high = { std::max(box.high.u, f.u), std::max(box.high.v, f.v) };
+                }
+                m_boxes.push_back(box);
             }
     }
     double SignedDistance(const PointD& p) const
     {
         const Flat at = m_across.Seen(p);
         double nearest = std::numeric_limits<double>::infinity();
-        for (const std::vector<Flat>& ring : m_rings) {
+        for (std::size_t r = 0; r < m_rings.size(); ++r) {
+            const std::vector<Flat>& ring = m_rings[r];
+            // Outside a ring's box the point lies outside the ring, at least as far as the box: a
+            // ring whose box lies farther off than the nearest so far, or off a point inside
+            // another ring, is no nearer.
+            const Box& box = m_boxes[r];
+            const double gapU = std::max({ box.low.u - at.u, at.u - box.high.u, 0.0 });
+            const double gapV = std::max({ box.low.v - at.v, at.v - box.high.v, 0.0 });
+            const double gap = gapU * gapU + gapV * gapV;
+            if (gap > 0.0 && (nearest <= 0.0 || gap > nearest * nearest * (1.0 + 1e-9) + 1e-12))
+                continue;
             bool inside = false;
             double squared = std::numeric_limits<double>::infinity();
             for (std::size_t k = 0, j = ring.size() - 1; k < ring.size(); j = k++) {
@@ -143,8 +159,12 @@ public:
 
 private:
     using Flat = AcrossAxis::Flat;
+    struct Box {
+        Flat low, high;
+    };
     AcrossAxis m_across;
     std::vector<std::vector<Flat>> m_rings;
+    std::vector<Box> m_boxes;
 };
 
 // The negated stored normals of the faces, summed.

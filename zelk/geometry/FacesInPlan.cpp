@@ -32,6 +32,13 @@ FacesInPlan::FacesInPlan(const std::vector<WorkingFace>& faces, const std::vecto
     m_v.Normalize();
 
     const std::size_t count = vertices.size();
+    // Each mark's list made at its size: grown face by face, a jaw's lists leave their old
+    // copies' memory scattered behind them.
+    std::unordered_map<std::int32_t, std::size_t> perMark;
+    for (const WorkingFace& face : faces)
+        ++perMark[face.mark];
+    for (const auto& [mark, faceCount] : perMark)
+        m_marked[mark].reserve(faceCount);
     std::vector<char> small(faces.size(), 0);
     std::size_t smallCount = 0;
     m_middleU.assign(faces.size(), 0.0f);
@@ -112,13 +119,24 @@ const std::vector<std::uint32_t>& FacesInPlan::Marked(std::int32_t mark) const
 
 std::vector<std::uint32_t> FacesInPlan::Near(const Math::PointD& place, double radius, std::int32_t mark) const
 {
-    std::vector<std::uint32_t> near = Marked(mark);
+    const std::vector<std::uint32_t>& marked = Marked(mark);
+    std::vector<std::uint32_t> near;
+    double u = 0.0, v = 0.0;
+    Plan(place, u, v);
+    const double within = radius + kSmallReach + kSlack;
+    const bool inGrid = m_columns > 0 && radius >= 0.0;
+    const int c0 = inGrid ? Column(u - within) : 0, c1 = inGrid ? Column(u + within) : -1;
+    const int r0 = inGrid ? Row(v - within) : 0, r1 = inGrid ? Row(v + within) : -1;
+    // Made at the most it may hold, in one piece.
+    std::size_t most = marked.size() + m_large.size();
+    for (int r = r0; r <= r1; ++r) {
+        const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns);
+        most += m_start[row + c1 + 1] - m_start[row + c0];
+    }
+    near.reserve(most);
+    near.insert(near.end(), marked.begin(), marked.end());
     near.insert(near.end(), m_large.begin(), m_large.end());
-    if (m_columns > 0 && radius >= 0.0) {
-        double u = 0.0, v = 0.0;
-        Plan(place, u, v);
-        const double within = radius + kSmallReach + kSlack;
-        const int c0 = Column(u - within), c1 = Column(u + within), r0 = Row(v - within), r1 = Row(v + within);
+    if (inGrid) {
         const double squared = within * within;
         for (int r = r0; r <= r1; ++r) {
             const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns);

@@ -1,6 +1,7 @@
 // The contour job's cut of a jaw's contours into it, each crown labelled as the region its loop bounds.
 #include "zelk/geometry/GeometryJobContour.h"
 
+#include "zelk/contours/FacesNearCorners.h"
 #include "zelk/contours/JawCrownCut.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
@@ -20,10 +21,11 @@ std::vector<int> GeometryJobContour::CutJawCrowns(const std::vector<int>& teeth,
 {
     Geometry* scene = GetScene();
     Contours::JawContours cutting;
+    const Contours::FacesNearCorners cubes(faces, vertices, Contours::ToothContour::kAnchorReach);
     for (int t : teeth) {
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         contour->FindNeighbourContours(t);
-        contour->AnchorPointsToFaces(faces, vertices, &set);
+        contour->AnchorPointsToFaces(faces, vertices, cubes, &set);
         if (contour->GetPoints().size() < 3) {
             failures.push_back({ static_cast<unsigned>(t), ToothCutFailure::Reason::CutFailed, ToothCutFailure::Side::None, -1,
                 contour->GetPoints().empty() ? Math::Point() : contour->GetPoints().front().position });
