@@ -231,6 +231,7 @@ TEST_P(JawFamilyFieldTest, EveryCrownIsCutWithItsOwnSurfaceAndNoNeighbours)
 INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
     ::testing::Values(FieldCase { "bulging 0.9", { 12, 0.0 } },
         FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 20.0 } },
+        FieldCase { "plain", { 12, 0.0, false, false, false, false, 0.0, 20.0 } },
         // A user's zoom in perspective, the model turned toward each crown, a hurried hand.
         FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 20.0, 80.0, 150.0, 0.2 } },
         FieldCase { "plain", { 12, 0.3, false, false, false, false, 0.0, 0.0, 80.0, 150.0, 0.2 } },
