@@ -74,13 +74,10 @@ ScreenClick ClickOn(const Camera& camera, const PointD& place, double right, dou
     const PointD aimed = place + across * right + high * up;
     Zelk::Math::Point at(aimed);
     at.Transform(camera.ViewMatrix());
-    // The pixel nearest, read back as the view reads a mouse event there.
-    const int halfWidth = kViewWidth / 2, halfHeight = kViewHeight / 2;
-    const long px = std::lround((double(at.x) + 1.0) * halfWidth), py = std::lround((1.0 - double(at.y)) * halfHeight);
     ScreenClick click;
     click.camera = camera;
-    click.x = static_cast<float>(px - halfWidth) / halfWidth;
-    click.y = static_cast<float>(halfHeight - py) / halfHeight;
+    click.x = at.x;
+    click.y = at.y;
     return click;
 }
 

@@ -29,14 +29,15 @@ struct Camera {
     Zelk::Math::Matrix ViewMatrix() const;
 };
 
-// A click: the camera and the place on its screen, normalised as the view reads its pixel.
+// A click: the camera and the place on its screen, normalised as the view reads a mouse event.
 struct ScreenClick {
     Camera camera;
     float x = 0.0f, y = 0.0f;
 };
 
-// The click a user makes to hit a place of the scene through the camera: the pixel where the camera
-// draws it, after the hand strays by (right, up) mm across the screen at the place's depth.
+// The click a user makes to hit a place of the scene through the camera: where on the screen the
+// camera draws it, after the hand strays by (right, up) mm across the screen at the place's depth.
+// Not rounded to a pixel: the hand's stray stands for the click's imprecision.
 ScreenClick ClickOn(const Camera& camera, const Zelk::Math::PointD& place, double right = 0.0, double up = 0.0);
 
 // The point the view picks for the click, as a right click on the view does: the nearest shown jaw
