@@ -216,14 +216,14 @@ public:
     bool FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
         const std::vector<std::vector<std::uint32_t>>& means, const std::vector<ClickTube>& tubes,
         std::size_t* stuck = nullptr, std::vector<std::uint32_t>* passes = nullptr) const;
-    // The line round a tooth's clicks seen along view: each click, seen along its own view where one
-    // is kept (ViewOfClick), means the corners within the wider of its two tubes (CornersAClickMeans),
-    // the tube between two clicks (floor: its least radius, across view) reaches as deep as either
-    // means, the line drawn down to the deeper foot they hide, and runs from a click with a view of
-    // its own at the deepest it means along that
-    // view, and the line is the cheapest closed way past every
-    // click inside the tubes (FindLoopOnRegion) through the region's corners; the search data is
-    // cleared to the region first. The tubes, from
+    // The line round a tooth's clicks seen along view: each click, where it met the jaw, means the
+    // corners within the wider of its two tubes seen along view (CornersAClickMeans); where the sight
+    // it was made through (its own view where one is kept, ViewOfClick) hid the foot of its crown,
+    // it means that foot down its wall, as a click there would, and its tubes run from there. The
+    // tube between two clicks (floor: its least radius, across view) reaches as deep as either
+    // means, the line drawn down to the deeper foot they hide, and the line is the cheapest closed
+    // way past every click inside the tubes (FindLoopOnRegion) through the region's corners; the
+    // search data is cleared to the region first. The tubes, from
     // click i to the next, go to tubes. False, and nothing appended, as FindLoopOnRegion, without
     // a view or two clicks, or with a click on no face (tubes then empty). The corner where the line
     // passes each click goes to passes.
