@@ -256,9 +256,9 @@ public:
     // corner of its face lies goes to depth, how far above it the highest corner to height, how
     // far below it its foot (the deepest hidden corner; 0 where none is hidden) to foot. Empty
     // when the click lies on no face; its face's corners alone without a view. Given the sight the
-    // click was made through, the foot down its wall that this sight hides from the user (a crease
-    // of those corners with a face of the region between it and the eye) goes to hiddenFoot, the
-    // deepest and nearest across the view; false when the sight hides none.
+    // click was made through, the foot down its wall that this sight hides from the user goes to
+    // hiddenFoot: the first crease down the surface on the section along the sight, where a face of
+    // the region lies between it and the eye; the click's own corner where the sight hides none.
     std::vector<std::uint32_t> CornersAClickMeans(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach, double* depth = nullptr,
         double* height = nullptr, double* foot = nullptr, const Math::VectorD* sight = nullptr,
