@@ -669,7 +669,10 @@ TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoo
 // from the other side turned 20 and 45 degrees), the click is where the ray from the eye through
 // the foot meets the crown, and it means the foot down the crown's wall from there, not a point
 // along the ray. Seen straight from above, a click up the open wall of a crown that does not bulge
-// means nothing hidden; nor does the same turned click where the bulge hides nothing.
+// means nothing hidden; nor does the same turned click where the bulge hides nothing; nor does a
+// click on the crown's top seen nearly from above (turned 8 degrees, as a perspective view sees a
+// crown off its middle): the foot under the bulge, 3 mm across the top, lies off its ray, though
+// the way down the wall behind it meets that foot hidden.
 TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
 {
     constexpr double kPi = 3.14159265358979;
@@ -678,11 +681,13 @@ TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
         float lipX; // the widest of the side: the crease at 0.2, so 1.1 bulges 0.9 mm
         double turn; // degrees from above, toward the outside (+x) or, negative, across the crown
         bool reachesTheFoot;
+        double aimIn = 0.0, aimUp = 0.0; // where the user aims: so far in from the foot and up (mm)
     } cases[] = {
         { "from the bulge's side turned 20 degrees", 1.1f, 20.0, true },
         { "across the crown turned 20 degrees", 1.1f, -20.0, true },
         { "across the crown turned 45 degrees", 1.1f, -45.0, true },
-        { "a plain crown's open wall, turned 20 degrees", -0.3f, 20.0, false },
+        { "a plain crown's open wall, turned 20 degrees", -0.3f, 20.0, false, 0.5, 1.0 },
+        { "a bulging crown's top, turned 8 degrees across it", 1.1f, -8.0, false, 3.2, 3.0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -694,12 +699,12 @@ TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
         ToothContour contour(&scene);
         GeometryObjectHelperData data(&scene, kJaw);
         ASSERT_TRUE(data.BuildNeighbourLists());
-        // The user aims at the foot of row 2 (or, on the open wall, 1 mm up it) through the turned
-        // view; the click lands where the ray from the eye meets the surface first.
+        // The user aims at the foot of row 2 (or in from it and up: on the open wall, on the top)
+        // through the turned view; the click lands where the ray from the eye meets the surface first.
         const double a = c.turn * kPi / 180.0;
         const Zelk::Math::VectorD eyeward(std::sin(a), 0.0, std::cos(a));
         const Zelk::Math::Point foot = mesh.Position(side.Vertex(2, 2));
-        const Zelk::Math::PointD aim(foot.x + (c.reachesTheFoot ? 0.0 : -0.5), foot.y, foot.z + (c.reachesTheFoot ? 0.0 : 1.0));
+        const Zelk::Math::PointD aim(foot.x - c.aimIn, foot.y, foot.z + c.aimUp);
         const Zelk::Math::PointD eye = aim + eyeward * 50.0;
         double nearest = 1e9;
         int hitFace = -1;

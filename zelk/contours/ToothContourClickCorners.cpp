@@ -117,13 +117,44 @@ constexpr double kTallestCrown = 12.0;
 constexpr double kDescentSlack = 0.1;
 // A sight turned from the jaw's view by less than this (the sine, 5 degrees) is the jaw's view.
 constexpr double kAlongTheAxis = 0.087;
+// How far off a click's ray the foot its sight hid may pass, mm: the hand's stray and the band of
+// the crease where the way down meets it (a millimetre at most), under half the narrowest crown
+// (5 mm across): the far foot of a crown's top, or of a neighbour's, seen nearly along the axis
+// lies farther off.
+constexpr double kAimedWithin = 2.0;
+
+// How far the ray from the eye through a click at `at` (sight: unit, toward the eye) passes, beyond
+// the click, the foot's line at crease corner n: the nearest of the edges to its crease
+// neighbours, an edge either way, so that where along the line the corners lie does not count.
+template <typename Crease>
+double OffTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
+    const Crease& crease, std::uint32_t n, const Math::PointD& at, const Math::VectorD& sight)
+{
+    const auto offRay = [&](const Math::PointD& p) {
+        const Math::VectorD d = Math::Between(at, p);
+        const double along = std::max(-d.Dot(sight), 0.0);
+        return (d + sight * along).Length();
+    };
+    const Math::PointD corner(mesh.vertices[n].position);
+    double off = offRay(corner);
+    for (std::uint32_t k = neighbours.start[n]; k < neighbours.start[n + 1]; ++k) {
+        const std::uint32_t m = neighbours.neighbours[k];
+        if (m >= mesh.vertexCount || !inRegion[m] || !crease(m))
+            continue;
+        const Math::VectorD edge = Math::Between(corner, Math::PointD(mesh.vertices[m].position));
+        for (int step = -4; step <= 4; ++step)
+            off = std::min(off, offRay(corner + edge * (step / 4.0)));
+    }
+    return off;
+}
 
 // The foot down the wall from a click at `at` (its nearest corner `start`) that the sight hides:
 // down over the surface of the region along the axis, on the section through the click along its
 // sight (back toward the eye no farther than down), to the first crease it
 // meets (reaches, or passes beside), where a face of the region lies between that crease and the
-// eye. None where the click lies at a crease already, or the way meets none, or the one it meets
-// lies in sight: the user saw what they clicked.
+// eye and the click's own ray passes it: what the user aimed at past what hid it. None where the
+// click lies at a crease already, or the way meets none, or the one it meets lies in sight (the
+// user saw what they clicked) or off the ray (the user aimed elsewhere).
 bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
     const std::vector<unsigned>& regionFaces, const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at,
     const Math::VectorD& axis, const Math::VectorD& sight, std::uint32_t& foot)
@@ -151,7 +182,10 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
             if (n >= mesh.vertexCount || !inRegion[n] || way.count(n))
                 continue;
             if (crease(n) && below(n) > kHiddenDepth) {
-                if (!hidden(n))
+                // Hidden from the eye, and from this click's own sight: its ray passes the foot's
+                // line there. A foot that lies in sight, or off the ray (the far side of a crown's
+                // top or a neighbour's, seen nearly along the axis), is not what the click hid.
+                if (!hidden(n) || OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight) > kAimedWithin)
                     return false;
                 foot = n;
                 return true;
