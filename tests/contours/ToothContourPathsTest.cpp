@@ -5,6 +5,7 @@
 #include "ContourTestScene.h"
 
 #include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/SurfaceAlongAxis.h"
 
 #include <gtest/gtest.h>
 
@@ -529,7 +530,7 @@ namespace {
 
 // A crown's side meeting the gum, drawn as a profile across x (outside towards +x) and run along y:
 // the gum, the foot's crease at x = 0.2, the side up to its widest at lipX and 1.5 mm up, and the
-// crown's top. With lipX past the crease the side hangs over it, as a crown bulging over its foot.
+// crown's top (to topX 3 mm up, then 2 mm on level). With lipX past the crease the side hangs over it, as a crown bulging over its foot.
 // Upside down (an upper jaw) the heights turn over. Concavity 3 on the crease (strongly concave),
 // 0.1 at the lip (convex), 0.5 elsewhere (flat). The side's two stretches, crease to lip and lip to
 // top, are each one face high, or split into parts as a scanner meshes a steep side evenly. Run
@@ -546,12 +547,12 @@ struct SideProfile {
 
 constexpr float kRoundMiddle = -3.5f;
 
-SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown, int parts = 1, int sectors = 0)
+SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown, int parts = 1, int sectors = 0, float topX = -1.0f)
 {
     std::vector<float> xs = { 3.0f, 1.0f, 0.2f };
     std::vector<float> zs = { 0.0f, 0.0f, 0.0f };
     std::vector<double> concavity = { 0.5, 0.5, creaseConcavity };
-    const float ends[][2] = { { 0.2f, 0.0f }, { lipX, 1.5f }, { -1.0f, 3.0f } };
+    const float ends[][2] = { { 0.2f, 0.0f }, { lipX, 1.5f }, { topX, 3.0f } };
     for (int stretch = 0; stretch < 2; ++stretch)
         for (int k = 1; k <= parts; ++k) {
             const float t = static_cast<float>(k) / static_cast<float>(parts);
@@ -559,7 +560,7 @@ SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown,
             zs.push_back(ends[stretch][1] + t * (ends[stretch + 1][1] - ends[stretch][1]));
             concavity.push_back(k < parts ? 0.5 : stretch == 0 ? 0.1 : 0.5);
         }
-    xs.push_back(-3.0f);
+    xs.push_back(topX - 2.0f);
     zs.push_back(3.0f);
     concavity.push_back(0.5);
     SideProfile profile;
@@ -661,6 +662,84 @@ TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoo
     nowhere.objectType = kJaw;
     nowhere.elementIndex = -1;
     EXPECT_TRUE(contour.CornersAClickMeans(AllFaces(scene.meshes.at(kJaw)), &data, nowhere, Zelk::Math::VectorD(0, 0, 1), 1.0).empty());
+}
+
+// A click on a crown bulging 0.9 mm over its foot, made from a view turned from above: where that
+// view hides the foot (under the bulge from the bulge's side turned 20 degrees, behind the crown
+// from the other side turned 20 and 45 degrees), the click is where the ray from the eye through
+// the foot meets the crown, and it means the foot down the crown's wall from there, not a point
+// along the ray. Seen straight from above, a click up the open wall of a crown that does not bulge
+// means nothing hidden; nor does the same turned click where the bulge hides nothing; nor does a
+// click on the crown's top seen nearly from above (turned 8 degrees, as a perspective view sees a
+// crown off its middle): the foot under the bulge, 3 mm across the top, lies off its ray, though
+// the way down the wall behind it meets that foot hidden.
+TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
+{
+    constexpr double kPi = 3.14159265358979;
+    const struct {
+        const char* name;
+        float lipX; // the widest of the side: the crease at 0.2, so 1.1 bulges 0.9 mm
+        double turn; // degrees from above, toward the outside (+x) or, negative, across the crown
+        bool reachesTheFoot;
+        double aimIn = 0.0, aimUp = 0.0; // where the user aims: so far in from the foot and up (mm)
+    } cases[] = {
+        { "from the bulge's side turned 20 degrees", 1.1f, 20.0, true },
+        { "across the crown turned 20 degrees", 1.1f, -20.0, true },
+        { "across the crown turned 45 degrees", 1.1f, -45.0, true },
+        { "a plain crown's open wall, turned 20 degrees", -0.3f, 20.0, false, 0.5, 1.0 },
+        { "a bulging crown's top, turned 8 degrees across it", 1.1f, -8.0, false, 3.2, 3.0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        // The crown's top wide across, so that a ray across it meets it.
+        SideProfile side = MakeSideProfile(c.lipX, 3.0, false, 3, 0, -6.0f);
+        scene.meshes[kJaw] = side.mesh;
+        const auto& mesh = scene.meshes.at(kJaw);
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        ASSERT_TRUE(data.BuildNeighbourLists());
+        // The user aims at the foot of row 2 (or in from it and up: on the open wall, on the top)
+        // through the turned view; the click lands where the ray from the eye meets the surface first.
+        const double a = c.turn * kPi / 180.0;
+        const Zelk::Math::VectorD eyeward(std::sin(a), 0.0, std::cos(a));
+        const Zelk::Math::Point foot = mesh.Position(side.Vertex(2, 2));
+        const Zelk::Math::PointD aim(foot.x - c.aimIn, foot.y, foot.z + c.aimUp);
+        const Zelk::Math::PointD eye = aim + eyeward * 50.0;
+        double nearest = 1e9;
+        int hitFace = -1;
+        for (unsigned f = 0; f < mesh.faces.size(); ++f) {
+            const unsigned* k = mesh.faces[f].indices;
+            double t = 0.0;
+            if (Zelk::Contours::LineMeetsTriangle(Zelk::Math::PointD(mesh.Position(k[0])), Zelk::Math::PointD(mesh.Position(k[1])),
+                    Zelk::Math::PointD(mesh.Position(k[2])), eye, -eyeward, t)
+                && t > 0.0 && t < nearest) {
+                nearest = t;
+                hitFace = static_cast<int>(f);
+            }
+        }
+        ASSERT_GE(hitFace, 0);
+        const Zelk::Math::PointD hit = eye - eyeward * nearest;
+        GeometryObjectPoint click(float(hit.x), float(hit.y), float(hit.z));
+        click.objectType = kJaw;
+        click.elementIndex = hitFace;
+        if (c.reachesTheFoot) {
+            EXPECT_GT(hit.z, 0.5) << "the ray meets the crown, not the foot";
+        }
+        const Zelk::Math::VectorD above(0.0, 0.0, 1.0);
+        std::uint32_t meant = 0;
+        const std::vector<std::uint32_t> corners
+            = contour.CornersAClickMeans(AllFaces(mesh), &data, click, above, 2.0, nullptr, nullptr, nullptr, &eyeward, &meant);
+        ASSERT_FALSE(corners.empty());
+        const Zelk::Math::Point at = mesh.Position(meant);
+        if (c.reachesTheFoot) {
+            EXPECT_NEAR(at.x, foot.x, 1e-4) << "the foot's crease";
+            EXPECT_NEAR(at.z, foot.z, 1e-4) << "the foot's crease";
+            EXPECT_LE(std::abs(at.y - foot.y), 1.0f) << "the foot down the wall from the click, not along the ray";
+        } else {
+            EXPECT_EQ(meant, corners.front()) << "nothing hidden: the click as clicked";
+        }
+    }
 }
 
 namespace {

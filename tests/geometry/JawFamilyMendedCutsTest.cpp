@@ -28,12 +28,10 @@ TEST(JawFamilySwappedClicksTest, ATwiceClickedCrownNamesTheToothGivenTheWrongCli
         const Jaws jaws(SettingNamed("plain"));
         Geometry scene;
         AddJaws(scene, jaws);
-        for (const bool upper : { true, false }) {
-            const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+        for (const bool upper : { true, false })
             for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns())
-                ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(
-                    scene, crown.fdi, FootClicks(jaws, locator, upper, crown.fdi == wrong ? right : crown.fdi, { 12, 0.3 })));
-        }
+                ASSERT_TRUE(ScannedJawsSegmentation::ContourToothByClicks(
+                    scene, crown.fdi, FootClicks(jaws, upper, crown.fdi == wrong ? right : crown.fdi, { 12, 0.3 })));
         Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
         Zelk::History::HistoryManager::Instance().Clear();
         const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
@@ -81,18 +79,15 @@ TEST(JawFamilyClickedOutlineTest, ACrownCutAwayFromItsClicksIsNamedWithWhy)
         Geometry scene;
         AddJaws(scene, jaws);
         for (const bool upper : { true, false }) {
-            const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
             for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns()) {
-                const std::vector<Zelk::Math::GeometryObjectPoint> clicks = FootClicks(jaws, locator, upper, crown.fdi, { 12, 0.3 });
-                if (crown.fdi != strayed) {
-                    ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, clicks));
+                std::vector<Zelk::Math::GeometryObjectPoint> clicks;
+                ASSERT_TRUE(ScannedJawsSegmentation::ContourToothByClicks(scene, crown.fdi, FootClicks(jaws, upper, crown.fdi, { 12, 0.3 }), &clicks));
+                if (crown.fdi != strayed)
                     continue;
-                }
                 // The line itself that far out or up, whatever the tracing would make of clicks
                 // there: the points of a close ring round the foot at that distance.
-                ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, clicks));
                 Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(IndexOf(crown.fdi));
-                contour->GetPoints() = FootClicks(jaws, locator, upper, crown.fdi, { 60, c.tracedOut });
+                contour->GetPoints() = Picked(scene, FootClicks(jaws, upper, crown.fdi, { 60, c.tracedOut }), upper);
                 std::vector<Zelk::Math::PointD> kept;
                 for (const Zelk::Math::GeometryObjectPoint& p : clicks)
                     kept.emplace_back(p.position);

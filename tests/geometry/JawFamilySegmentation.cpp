@@ -91,98 +91,78 @@ std::vector<int> Teeth(const Jaws& jaws)
     return teeth;
 }
 
-namespace {
-
-// Where the ray from origin along direction first meets the body's surface (its faces off the
-// walls and the bottom), and that face; -1 for none.
-int FirstHit(const GeneratedJaws::Body& body, const Zelk::Math::PointD& origin, const Zelk::Math::VectorD& direction, Point& at)
+std::vector<ScreenClicks::ScreenClick> FootClicks(const Jaws& jaws, bool upper, int fdi, const GeneratedJaws::Clicking& clicking)
 {
+    using Zelk::Math::PointD;
     using Zelk::Math::VectorD;
-    int best = -1;
-    double nearest = 1e300;
-    for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3) {
-        const std::uint32_t ia = body.triangles[k], ib = body.triangles[k + 1], ic = body.triangles[k + 2];
-        if (body.crownOf[ia] < 0 || body.crownOf[ib] < 0 || body.crownOf[ic] < 0)
-            continue;
-        const Zelk::Math::PointD a(body.points[ia]), b(body.points[ib]), c(body.points[ic]);
-        // Möller-Trumbore.
-        const VectorD e1(b.x - a.x, b.y - a.y, b.z - a.z), e2(c.x - a.x, c.y - a.y, c.z - a.z);
-        const VectorD h = direction.Cross(e2);
-        const double det = e1.Dot(h);
-        if (std::abs(det) < 1e-12)
-            continue;
-        const VectorD s(origin.x - a.x, origin.y - a.y, origin.z - a.z);
-        const double u = s.Dot(h) / det;
-        if (u < 0.0 || u > 1.0)
-            continue;
-        const VectorD q = s.Cross(e1);
-        const double v = direction.Dot(q) / det, t = e2.Dot(q) / det;
-        if (v < 0.0 || u + v > 1.0 || t <= 0.0 || t >= nearest)
-            continue;
-        nearest = t;
-        best = static_cast<int>(k / 3);
-    }
-    if (best >= 0)
-        at = Point(float(origin.x + direction.x * nearest), float(origin.y + direction.y * nearest), float(origin.z + direction.z * nearest));
-    return best;
-}
-
-} // namespace
-
-std::vector<GeometryObjectPoint> FootClicks(
-    const Jaws& jaws, const GeneratedJaws::FaceLocator& locator, bool upper, int fdi, const GeneratedJaws::Clicking& clicking)
-{
     const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
     const GeneratedJaws::Crown* crown = jaw.FindCrown(fdi);
-    std::vector<GeometryObjectPoint> clicks;
-    for (const GeneratedJaws::ClickPlace& place : GeneratedJaws::ClickPlaces(jaw, fdi, clicking)) {
-        Point at = jaw.FootInPlane(fdi, place.direction, place.out);
-        float z = 0.0f;
-        int face = -1;
+    const bool mirrored = jaw.GetSettings().imported;
+    const auto inScene = [mirrored](PointD p) {
+        if (mirrored)
+            p.x = -p.x;
+        return p;
+    };
+    // The step's view looks at the jaw from its occlusal side.
+    const VectorD occlusal(0.0, 0.0, upper ? -1.0 : 1.0);
+    double cx = 0.0, cy = 0.0, ox = 0.0, oy = 0.0;
+    if (crown) {
+        GeneratedJaws::FromArch(upper, crown->arc, crown->out, cx, cy);
+        GeneratedJaws::FromArch(upper, crown->arc, crown->out + 1.0, ox, oy);
+    }
+    const PointD middle(cx, cy, jaw.GumZ(cx, cy));
+    VectorD buccal(ox - cx, oy - cy, 0.0);
+    buccal.Normalize();
+    const double eye = clicking.eyeNear > 0.0
+        ? clicking.eyeNear + (std::max(clicking.eyeFar, clicking.eyeNear) - clicking.eyeNear) * GeneratedJaws::Jitter(fdi, 3, 29)
+        : 0.0;
+    const std::vector<GeneratedJaws::ClickPlace> places = GeneratedJaws::ClickPlaces(jaw, fdi, clicking);
+    std::vector<ScreenClicks::ScreenClick> clicks;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const Point foot = jaw.FootInPlane(fdi, places[k].direction, places[k].out);
+        const PointD place(foot.x, foot.y, jaw.SurfaceZ(foot.x, foot.y));
+        // Turned from the occlusal side toward the crown's buccal side, as a user turns the model
+        // to see the crown: its buccal foot in sight, its lingual one behind the crown.
+        VectorD eyeward = occlusal;
         if (clicking.viewTurn != 0.0 && crown) {
-            // The ray into the model through the place on the gum, tilted from the occlusal view
-            // across the arch towards the crown's middle, so that it comes from above the side the
-            // place lies on (buccal or lingual; at a contact, hardly tilted at all).
-            double cx = 0.0, cy = 0.0, ox = 0.0, oy = 0.0;
-            GeneratedJaws::FromArch(upper, crown->arc, crown->out, cx, cy);
-            GeneratedJaws::FromArch(upper, crown->arc, crown->out + 1.0, ox, oy);
-            Zelk::Math::VectorD across(ox - cx, oy - cy, 0.0), from(at.x - cx, at.y - cy, 0.0);
-            across.Normalize();
-            from.Normalize();
             const double a = clicking.viewTurn * GeneratedJaws::kPi / 180.0;
-            const Zelk::Math::VectorD down(0.0, 0.0, upper ? 1.0 : -1.0);
-            Zelk::Math::VectorD direction = down + across * (-from.Dot(across) * std::tan(a));
-            direction.Normalize();
-            const Zelk::Math::PointD target(at.x, at.y, jaw.GumZ(at.x, at.y));
-            const Zelk::Math::PointD origin = target - direction * 30.0;
-            face = FirstHit(jaws.BodyOf(upper), origin, direction, at);
-            z = at.z;
-        } else {
-            face = locator.FaceUnder(at.x, at.y, z);
+            eyeward = occlusal * std::cos(a) + buccal * std::sin(a);
+            eyeward.Normalize();
         }
-        if (face < 0)
-            continue;
-        GeometryObjectPoint point(jaw.GetSettings().imported ? -at.x : at.x, at.y, z);
-        point.objectType = upper ? 0 : 0x10000;
-        point.elementIndex = face;
-        clicks.push_back(point);
+        ScreenClicks::Camera camera;
+        camera.distance = eye;
+        camera.lookAt = inScene(eye > 0.0 ? middle : place);
+        camera.eyeward = eyeward;
+        if (mirrored)
+            camera.eyeward.x = -camera.eyeward.x;
+        // The hand strays in a seeded way round the place, up to the jitter.
+        const double stray = clicking.jitter * std::sqrt(GeneratedJaws::Jitter(fdi, int(k), 31));
+        const double way = 2.0 * GeneratedJaws::kPi * GeneratedJaws::Jitter(fdi, int(k), 37);
+        clicks.push_back(ScreenClicks::ClickOn(camera, inScene(place), stray * std::cos(way), stray * std::sin(way)));
     }
     return clicks;
+}
+
+std::vector<GeometryObjectPoint> Picked(Geometry& scene, const std::vector<ScreenClicks::ScreenClick>& clicks, bool upper)
+{
+    std::vector<GeometryObjectPoint> points;
+    for (const ScreenClicks::ScreenClick& click : clicks)
+        if (GeometryObjectPoint point; ScreenClicks::Pick(scene, click, upper, point))
+            points.push_back(point);
+    return points;
 }
 
 std::vector<int> ContourAllTeeth(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking, ClicksOfTeeth* clicked)
 {
     std::vector<int> untraced;
-    for (const bool upper : { true, false }) {
-        const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+    for (const bool upper : { true, false })
         for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns()) {
-            const std::vector<GeometryObjectPoint> clicks = FootClicks(jaws, locator, upper, crown.fdi, clicking);
-            if (clicked)
-                (*clicked)[crown.fdi] = clicks;
-            if (!ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, clicks))
+            std::vector<GeometryObjectPoint> picked;
+            if (!ScannedJawsSegmentation::ContourToothByClicks(scene, crown.fdi, FootClicks(jaws, upper, crown.fdi, clicking), &picked))
                 untraced.push_back(crown.fdi);
+            if (clicked)
+                (*clicked)[crown.fdi] = picked;
         }
-    }
     Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
     return untraced;
 }

@@ -53,12 +53,18 @@ void AddJaws(Geometry& scene, const Jaws& jaws);
 // The teeth of the jaws, ascending.
 std::vector<int> Teeth(const Jaws& jaws);
 
-// The clicks round the crown's foot, on the jaw's faces under them.
-std::vector<Zelk::Math::GeometryObjectPoint> FootClicks(
-    const Jaws& jaws, const GeneratedJaws::FaceLocator& locator, bool upper, int fdi, const GeneratedJaws::Clicking& clicking);
+// Where on the screen the user clicks round the crown's foot, each through its camera: the step's
+// view from the occlusal side or turned toward the crown, orthographic or in perspective, the hand
+// straying as the clicking says. Each place is where the generator's surface stands over the foot
+// (or past it, or up the crown), and the pick takes whatever the ray meets first.
+std::vector<ScreenClicks::ScreenClick> FootClicks(const Jaws& jaws, bool upper, int fdi, const GeneratedJaws::Clicking& clicking);
 
-// Every crown of both jaws clicked and traced, the contours accepted; the teeth whose contour did not
-// trace come back, and each tooth's clicks go to clicked when given.
+// Where the clicks meet the jaw, picked as the view picks but given to nothing: the places a
+// written-in line or a look at the clicks needs.
+std::vector<Zelk::Math::GeometryObjectPoint> Picked(Geometry& scene, const std::vector<ScreenClicks::ScreenClick>& clicks, bool upper);
+
+// Every crown of both jaws clicked on the screen and traced, the contours accepted; the teeth whose
+// contour did not trace come back, and each tooth's points as picked go to clicked when given.
 using ClicksOfTeeth = std::map<int, std::vector<Zelk::Math::GeometryObjectPoint>>;
 std::vector<int> ContourAllTeeth(
     Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking, ClicksOfTeeth* clicked = nullptr);

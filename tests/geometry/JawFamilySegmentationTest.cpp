@@ -11,6 +11,7 @@
 #include "zelk/geometry/JawFacesOutward.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/math/PointD.h"
 
 #include <gtest/gtest.h>
 
@@ -377,7 +378,15 @@ TEST(GeneratedJawsTest, EveryJawOfTheFamilyIsAClosedBodyOfItsSize)
                 EXPECT_LT(unpaired, 40 * static_cast<int>(settings.gumHoles.size()));
             }
             const std::size_t faces = body.triangles.size() / 3;
-            if (settings.cell < 0.2) {
+            if (settings.unevenFinest > 0.0) {
+                // Uneven: the grid's cells on the gum, far finer patches on the crowns.
+                double shortest = 1e9;
+                for (std::size_t k = 0; k < body.triangles.size(); k += 3)
+                    if (body.crownOf[body.triangles[k]] > 0)
+                        shortest = std::min(shortest, double(body.points[body.triangles[k]].Distance(body.points[body.triangles[k + 1]])));
+                EXPECT_LT(shortest, 2.0 * settings.unevenFinest);
+                EXPECT_GT(longest, 0.9 * settings.cell);
+            } else if (settings.cell < 0.2) {
                 EXPECT_GT(faces, 380000u);
             } else if (settings.decimated) {
                 EXPECT_LT(faces, 100000u);
@@ -572,6 +581,51 @@ TEST(GeneratedJawsTest, ABulgingJawIsOneSurfaceWhoseCrownsHangOverTheirFoot)
 
 // Clicked at the contacts, each crown's click nearest a neighbour lies in the valley where both feet
 // meet: within 0.1 mm of the neighbour's click there and of either crown, as users put it.
+// A crown clicked round on the screen through a camera, as the step's view takes right clicks:
+// each point is where that camera's ray through the click's pixel meets the jaw first, and the
+// contour keeps the way back to the eye it was picked along, the camera's own (orthographic) or
+// toward its eye (in perspective).
+TEST(JawFamilyScreenClicksTest, EachPointKeepsTheViewItWasPickedThrough)
+{
+    HistoryManager::Instance().Clear();
+    const Jaws jaws(SettingNamed("bulging 0.9"));
+    Geometry scene;
+    AddJaws(scene, jaws);
+    constexpr int kTooth = 36;
+    for (const double eye : { 0.0, 100.0 }) {
+        SCOPED_TRACE(eye > 0.0 ? "in perspective" : "orthographic");
+        const GeneratedJaws::Clicking clicking { 12, 0.0, false, false, false, false, 0.0, 20.0, eye, eye };
+        const std::vector<ScreenClicks::ScreenClick> clicks = FootClicks(jaws, false, kTooth, clicking);
+        std::vector<Zelk::Math::GeometryObjectPoint> picked;
+        scene.GetCurrentToothContours().erase(ScannedJawsSegmentation::ToothIndex(kTooth));
+        ASSERT_TRUE(ScannedJawsSegmentation::ContourToothByClicks(scene, kTooth, clicks, &picked));
+        ASSERT_EQ(picked.size(), clicks.size());
+        const Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(kTooth));
+        ASSERT_NE(contour, nullptr);
+        int onTheCrown = 0;
+        for (std::size_t k = 0; k < picked.size(); ++k) {
+            const ScreenClicks::Camera& camera = clicks[k].camera;
+            const Zelk::Math::PointD at(picked[k].position);
+            Zelk::Math::VectorD toEye = camera.eyeward;
+            if (eye > 0.0) {
+                const Zelk::Math::PointD from = camera.lookAt + camera.eyeward * eye;
+                toEye = Zelk::Math::VectorD(from.x - at.x, from.y - at.y, from.z - at.z);
+            }
+            toEye.Normalize();
+            const Zelk::Math::VectorD kept = contour->ViewOfClick(picked[k].position, {});
+            EXPECT_GT(kept.Dot(toEye), 0.9999) << k << ": the view it was picked through";
+            // Where it lies on the screen: the click's pixel.
+            Zelk::Math::Point onScreen = picked[k].position;
+            onScreen.Transform(camera.ViewMatrix());
+            EXPECT_LT(std::hypot(onScreen.x - clicks[k].x, onScreen.y - clicks[k].y), 1e-3) << k;
+            onTheCrown += jaws.lower.CrownAt(at.x, at.y) == kTooth;
+        }
+        // Turned toward the buccal side, the crown hides its lingual foot: those clicks land on it.
+        EXPECT_GT(onTheCrown, 0);
+    }
+    HistoryManager::Instance().Clear();
+}
+
 TEST(GeneratedJawsTest, AClickAtAContactLiesWhereBothFeetMeet)
 {
     const auto near = [](const GeneratedJaws::Jaw& jaw, const Zelk::Math::Point& p, int fdi) {
@@ -585,12 +639,13 @@ TEST(GeneratedJawsTest, AClickAtAContactLiesWhereBothFeetMeet)
     for (const char* setting : { "plain", "overlapping 0.8", "meeting at the feet", "turned and tipped 15", "crowded incisors" }) {
         SCOPED_TRACE(setting);
         const Jaws jaws(SettingNamed(setting));
+        Geometry scene;
+        AddJaws(scene, jaws);
         for (const bool upper : { true, false }) {
             const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
-            const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
             std::map<int, std::vector<Zelk::Math::GeometryObjectPoint>> clicks;
             for (const GeneratedJaws::Crown& crown : jaw.GetCrowns())
-                clicks[crown.fdi] = FootClicks(jaws, locator, upper, crown.fdi, { 11, 0.3, false, false, true });
+                clicks[crown.fdi] = Picked(scene, FootClicks(jaws, upper, crown.fdi, { 11, 0.3, false, false, true }), upper);
             int contacts = 0;
             for (const GeneratedJaws::Crown& crown : jaw.GetCrowns())
                 for (const GeneratedJaws::Crown& other : jaw.GetCrowns()) {
@@ -895,13 +950,12 @@ TEST(JawFamilyFarClickedTest, ACrownRingedFarOutOnTheGumTakesTheGumUpToItsClicks
         Geometry scene;
         AddJaws(scene, jaws);
         ClicksOfTeeth clicked;
-        for (const bool upper : { true, false }) {
-            const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+        for (const bool upper : { true, false })
             for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns()) {
-                clicked[crown.fdi] = FootClicks(jaws, locator, upper, crown.fdi, crown.fdi == kFar ? farRing : footRing);
-                ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, clicked[crown.fdi])) << crown.fdi;
+                ASSERT_TRUE(ScannedJawsSegmentation::ContourToothByClicks(
+                    scene, crown.fdi, FootClicks(jaws, upper, crown.fdi, crown.fdi == kFar ? farRing : footRing), &clicked[crown.fdi]))
+                    << crown.fdi;
             }
-        }
         Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
         std::vector<Zelk::Math::Point> traced;
         for (const Zelk::Math::GeometryObjectPoint& p : scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(kFar))->GetPoints())
@@ -965,13 +1019,12 @@ TEST(JawFamilyFarClickedTest, OnlyTheCrownRingedOntoItsNeighboursIsNamed)
         Geometry scene;
         AddJaws(scene, jaws);
         ClicksOfTeeth clicked;
-        for (const auto& [upper, teeth] : clickedTeeth) {
-            const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+        for (const auto& [upper, teeth] : clickedTeeth)
             for (int fdi : teeth) {
-                clicked[fdi] = FootClicks(jaws, locator, upper, fdi, fdi == kFar ? c.far : c.others);
-                ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, fdi, clicked[fdi])) << fdi;
+                ASSERT_TRUE(ScannedJawsSegmentation::ContourToothByClicks(
+                    scene, fdi, FootClicks(jaws, upper, fdi, fdi == kFar ? c.far : c.others), &clicked[fdi]))
+                    << fdi;
             }
-        }
         Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
         std::vector<Zelk::Math::Point> farLine;
         for (const Zelk::Math::GeometryObjectPoint& p : scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(kFar))->GetPoints())

@@ -2,9 +2,11 @@
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/geometry/SceneCodes.h"
+#include "zelk/studies/StudyTabTools.h"
 
 #include <algorithm>
 #include <cstring>
@@ -84,7 +86,10 @@ std::vector<GeometryObjectPoint> FootClicks(const GeometryObject& jaw, bool uppe
     return clicks;
 }
 
-bool ContourTooth(Geometry& scene, int fdi, const std::vector<GeometryObjectPoint>& clicks)
+namespace {
+
+// The tooth chosen for its contour, as the contour step's tooth edit does.
+void ChooseTooth(Geometry& scene, int fdi)
 {
     const int tooth = ToothIndex(fdi);
     const bool upper = fdi / 10 <= 2;
@@ -95,13 +100,47 @@ bool ContourTooth(Geometry& scene, int fdi, const std::vector<GeometryObjectPoin
     Steps::PrepareSegmentationTeethList(scene);
     Steps::StartToothContour(scene, static_cast<unsigned>(tooth), nullptr);
     scene.SetCurrentContourTooth(static_cast<unsigned>(tooth), nullptr);
+}
+
+// "Create contour" on the chosen tooth's points.
+bool TraceTooth(Geometry& scene, int fdi)
+{
+    Steps::ToothContourCheck check = Steps::ToothContourCheck::NoContour;
+    const bool traced = Steps::CreateToothContour(scene, &check);
+    const Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(ToothIndex(fdi));
+    return traced && check == Steps::ToothContourCheck::Started && contour && contour->IsFinished();
+}
+
+} // namespace
+
+bool ContourTooth(Geometry& scene, int fdi, const std::vector<GeometryObjectPoint>& clicks)
+{
+    ChooseTooth(scene, fdi);
     for (const GeometryObjectPoint& click : clicks)
         if (!Zelk::Geometry::GeometryMeasurements::AddToothContourPoint(scene, click))
             return false;
-    Steps::ToothContourCheck check = Steps::ToothContourCheck::NoContour;
-    const bool traced = Steps::CreateToothContour(scene, &check);
-    const Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(tooth);
-    return traced && check == Steps::ToothContourCheck::Started && contour && contour->IsFinished();
+    return TraceTooth(scene, fdi);
+}
+
+bool ContourToothByClicks(Geometry& scene, int fdi, const std::vector<ScreenClicks::ScreenClick>& clicks, std::vector<GeometryObjectPoint>* picked)
+{
+    // The clicks land on the segmentation tab's view.
+    scene.StartTools(Zelk::Studies::TabTools::kContour);
+    ChooseTooth(scene, fdi);
+    if (picked)
+        picked->clear();
+    const bool upper = fdi / 10 <= 2;
+    for (const ScreenClicks::ScreenClick& click : clicks) {
+        // A click that meets no jaw picks nothing, as on the screen.
+        GeometryObjectPoint point;
+        if (!ScreenClicks::Pick(scene, click, upper, point))
+            continue;
+        if (!Zelk::Geometry::GeometryMeasurements::AddMeasurementPoint(scene, point))
+            return false;
+        if (picked)
+            picked->push_back(point);
+    }
+    return TraceTooth(scene, fdi);
 }
 
 std::vector<int> ContourAllTeeth(

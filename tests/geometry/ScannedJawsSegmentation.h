@@ -5,6 +5,7 @@
 // traced, the contours accepted and the teeth cut with their cones.
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
+#include "ScreenClicks.h"
 
 #include "support/ScannedJaws.h"
 
@@ -44,6 +45,11 @@ std::vector<Zelk::Math::GeometryObjectPoint> FootClicks(const GeometryObject& ja
 // Chooses the tooth, clicks its points and traces its contour, as the contour step's tooth edit
 // and "Create contour" do. False when a click was refused or the trace failed.
 bool ContourTooth(Geometry& scene, int fdi, const std::vector<Zelk::Math::GeometryObjectPoint>& clicks);
+// The same with each point clicked on the screen and picked through its camera, as the step's view
+// takes a right click: the points as picked go to picked when given. A click that meets no jaw
+// picks nothing.
+bool ContourToothByClicks(Geometry& scene, int fdi, const std::vector<ScreenClicks::ScreenClick>& clicks,
+    std::vector<Zelk::Math::GeometryObjectPoint>* picked = nullptr);
 
 // Every tooth of the jaws in the scene contoured by its clicks (edit: a tooth's clicks may be changed before
 // they are clicked), the contours accepted. The teeth whose contour was not traced come back.

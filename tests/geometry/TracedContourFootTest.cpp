@@ -165,19 +165,18 @@ TEST(TracedContourRepeatTest, TracingAgainWithTheSameClicksGivesTheSameLine)
         ASSERT_NE(settings, nullptr);
         const Jaws jaws(*settings);
         const bool upper = c.fdi / 10 <= 2;
-        const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
-        const std::vector<Zelk::Math::GeometryObjectPoint> clicks = JawFamilySegmentation::FootClicks(jaws, locator, upper, c.fdi, c.clicking);
+        const std::vector<ScreenClicks::ScreenClick> clicks = JawFamilySegmentation::FootClicks(jaws, upper, c.fdi, c.clicking);
         HistoryManager::Instance().Clear();
         Geometry scene;
         JawFamilySegmentation::AddJaws(scene, jaws);
         const int index = ScannedJawsSegmentation::ToothIndex(c.fdi);
-        ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, c.fdi, clicks));
+        ASSERT_TRUE(ScannedJawsSegmentation::ContourToothByClicks(scene, c.fdi, clicks));
         const std::vector<Zelk::Math::GeometryObjectPoint> alone = scene.GetToothContourOfIndex(index)->GetPoints();
         // Clicked anew each time: the contour goes, and the tooth is started again.
         scene.GetCurrentToothContours().erase(index);
         ASSERT_TRUE(JawFamilySegmentation::ContourAllTeeth(scene, jaws, c.clicking).empty());
         scene.GetCurrentToothContours().erase(index);
-        ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, c.fdi, clicks));
+        ASSERT_TRUE(ScannedJawsSegmentation::ContourToothByClicks(scene, c.fdi, clicks));
         const std::vector<Zelk::Math::GeometryObjectPoint>& again = scene.GetToothContourOfIndex(index)->GetPoints();
         ASSERT_EQ(again.size(), alone.size());
         for (std::size_t k = 0; k < alone.size(); ++k)

@@ -88,6 +88,10 @@ struct Settings {
     };
     std::vector<FootHole> footHoles;
     double contactHoles = 0.0; // mm across: a hole where each two neighbouring crowns' feet meet
+    double gapTip = 0.0; // degrees the crowns beside a missing tooth lean into its gap
+    // An uneven mesh as scanners make: the grid's cells this big (mm), the crowns' faces and those
+    // onto them split smaller in patches, down to unevenFinest; 0 the grid alone.
+    double unevenFinest = 0.0;
 };
 constexpr double kEvenEdge = 1.5;
 // The hole in the gum beside a crown: its middle this far out of the foot, and its radius (mm).
@@ -125,6 +129,16 @@ inline std::vector<Crown> MakeCrowns(const Settings& settings, bool upper)
         c.lean = sign * std::tan(settings.tip * kPi / 180.0) * kCrownHeight / (0.5 * w) * 0.25;
         if (fdi % 10 >= 6 && settings.molarTip != 0.0) // away from the midline, whichever side
             c.lean = (c.arc > 0.0 ? 1.0 : -1.0) * std::tan(settings.molarTip * kPi / 180.0) * kCrownHeight / (0.5 * w) * 0.25;
+        if (settings.gapTip != 0.0) {
+            // Into the gap of a missing neighbour along the arch: the side toward it stands taller.
+            const auto missing = [&settings](int tooth) {
+                return std::find(settings.missing.begin(), settings.missing.end(), tooth) != settings.missing.end();
+            };
+            const std::size_t at = std::size_t(k);
+            const bool before = at > 0 && missing(order[at - 1]), after = at + 1 < order.size() && missing(order[at + 1]);
+            if (before != after)
+                c.lean = (after ? 1.0 : -1.0) * std::tan(settings.gapTip * kPi / 180.0) * kCrownHeight / (0.5 * w) * 0.25;
+        }
         c.fillet = settings.fillet;
         c.bump = std::find(settings.bumps.begin(), settings.bumps.end(), fdi) != settings.bumps.end();
         c.chipped = std::find(settings.chipped.begin(), settings.chipped.end(), fdi) != settings.chipped.end();
@@ -410,11 +424,12 @@ struct Body {
 };
 
 // Splits the faces on a crown and from the gum onto it, each at its longest edge while that is longer
-// than longest, the faces along a split edge with it, until no edge there is longer: the surface
+// than longest (mm, of the edge's middle), the faces along a split edge with it, until no edge there is longer: the surface
 // stays as the grid made it (each new corner in the middle of its edge, in the faces' planes), meshed
 // as evenly up the foot's wall as over the top. A new corner's place on the grid is halfway between
 // its ends', and its crown the one there, as for the grid's own corners.
-inline void SplitLongCrownEdges(const Jaw& jaw, Body& body, double longest)
+template <typename Longest>
+inline void SplitLongCrownEdges(const Jaw& jaw, Body& body, Longest longest)
 {
     using Zelk::Math::Point;
     const auto distance = [](const Point& p, const Point& q) {
@@ -434,11 +449,11 @@ inline void SplitLongCrownEdges(const Jaw& jaw, Body& body, double longest)
     for (int pass = 0; pass < 32; ++pass) {
         std::set<std::pair<std::uint32_t, std::uint32_t>> marked;
         for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3) {
-            double most = longest;
+            double most = 0.0;
             std::pair<std::uint32_t, std::uint32_t> edge { 0, 0 };
             for (int e = 0; e < 3; ++e) {
                 const std::uint32_t a = body.triangles[k + e], b = body.triangles[k + (e + 1) % 3];
-                if (const double d = length(a, b); splits(a, b) && d > most) {
+                if (const double d = length(a, b); splits(a, b) && d > longest((body.points[a] + body.points[b]) * 0.5f) && d > most) {
                     most = d;
                     edge = { std::min(a, b), std::max(a, b) };
                 }
@@ -714,7 +729,15 @@ inline Body MakeBody(const Jaw& jaw)
                 body.crownOf[p] = -1;
     }
     if (settings.evenFaces)
-        SplitLongCrownEdges(jaw, body, kEvenEdge * cell);
+        SplitLongCrownEdges(jaw, body, [cell](const Zelk::Math::Point&) { return kEvenEdge * cell; });
+    if (settings.unevenFinest > 0.0) {
+        // Patches a few millimetres across where the scanner meshed finer, down to the finest.
+        const double finest = settings.unevenFinest;
+        SplitLongCrownEdges(jaw, body, [cell, finest](const Zelk::Math::Point& p) {
+            const double t = 0.5 + 0.5 * std::sin(0.9 * p.x + 1.7) * std::sin(0.7 * p.y + 0.4);
+            return finest + (cell - finest) * std::clamp(2.0 * t, 0.0, 1.0);
+        });
+    }
     if (settings.shuffled) {
         // Corners and faces in an order unrelated to the grid's, as a scanner's file has them.
         std::vector<std::uint32_t> order(body.points.size());
@@ -815,10 +838,15 @@ struct Clicking {
     bool atContacts = false;
     bool byEye = false;
     double taller = 0.0; // by eye: the ellipse this much further out than out above and below the crown
-    // Degrees the view is turned from the occlusal side towards the crown's middle, as a user turns
-    // the model to see the side clicked: each click where that view's ray at its place meets the
-    // surface first (on a bulging crown, its side over the foot).
+    // Degrees the view is turned from the occlusal side toward the crown's buccal side, as a user
+    // turns the model to see the crown: each click where that view's ray at its place meets the
+    // surface first (behind a crown, its side or its top over the foot).
     double viewTurn = 0.0;
+    // A perspective camera: its eye this far from the crown's middle (mm), by crown anywhere from
+    // eyeNear to eyeFar; 0 an orthographic one.
+    double eyeNear = 0.0, eyeFar = 0.0;
+    // How far a hurried hand strays from each place across the screen (mm, seeded by crown and click).
+    double jitter = 0.0;
 };
 
 // The directions (radians, as FootInPlane takes them) of the clicks round a crown; the first where
@@ -1040,6 +1068,19 @@ inline std::vector<Settings> Family()
     s = {};
     s.name = "deep overbite 4";
     s.overbite = 4.0;
+    family.push_back(s);
+    // Neighbours tipped into the gaps of lost teeth; a scan's uneven mesh, cells from 0.05 to 0.6
+    // mm, its crowns bulging.
+    s = {};
+    s.name = "neighbours tipped 25 into a gap";
+    s.missing = { 36, 46 };
+    s.gapTip = 25.0;
+    family.push_back(s);
+    s = {};
+    s.name = "bulging 0.6, uneven cells 0.05-0.6";
+    s.bulge = 0.6;
+    s.cell = 0.6;
+    s.unevenFinest = 0.05;
     family.push_back(s);
     // Kinds again as an importer reads them.
     std::vector<Settings> imported;

@@ -217,14 +217,14 @@ public:
     bool FindLoopOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
         const std::vector<std::vector<std::uint32_t>>& means, const std::vector<ClickTube>& tubes,
         std::size_t* stuck = nullptr, std::vector<std::uint32_t>* passes = nullptr) const;
-    // The line round a tooth's clicks seen along view: each click, seen along its own view where one
-    // is kept (ViewOfClick), means the corners within the wider of its two tubes (CornersAClickMeans),
-    // the tube between two clicks (floor: its least radius, across view) reaches as deep as either
-    // means, the line drawn down to the deeper foot they hide, and runs from a click with a view of
-    // its own at the deepest it means along that
-    // view, and the line is the cheapest closed way past every
-    // click inside the tubes (FindLoopOnRegion) through the region's corners; the search data is
-    // cleared to the region first. The tubes, from
+    // The line round a tooth's clicks seen along view: each click, where it met the jaw, means the
+    // corners within the wider of its two tubes seen along view (CornersAClickMeans); where the sight
+    // it was made through (its own view where one is kept, ViewOfClick) hid the foot of its crown,
+    // it means that foot down its wall, as a click there would, and its tubes run from there. The
+    // tube between two clicks (floor: its least radius, across view) reaches as deep as either
+    // means, the line drawn down to the deeper foot they hide, and the line is the cheapest closed
+    // way past every click inside the tubes (FindLoopOnRegion) through the region's corners; the
+    // search data is cleared to the region first. The tubes, from
     // click i to the next, go to tubes. False, and nothing appended, as FindLoopOnRegion, without
     // a view or two clicks, or with a click on no face (tubes then empty). The corner where the line
     // passes each click goes to passes.
@@ -256,10 +256,15 @@ public:
     // below the click along the view the deepest crease (path weight under 0.3), hidden corner or
     // corner of its face lies goes to depth, how far above it the highest corner to height, how
     // far below it its foot (the deepest hidden corner; 0 where none is hidden) to foot. Empty
-    // when the click lies on no face; its face's corners alone without a view.
+    // when the click lies on no face; its face's corners alone without a view. Given the sight the
+    // click was made through, the foot down its wall that this sight hides from the user goes to
+    // hiddenFoot: the first crease down the surface on the section along the sight, where a face of
+    // the region lies between it and the eye and the click's own ray passes it (within 2 mm); the
+    // click's own corner where the sight hides none.
     std::vector<std::uint32_t> CornersAClickMeans(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach, double* depth = nullptr,
-        double* height = nullptr, double* foot = nullptr) const;
+        double* height = nullptr, double* foot = nullptr, const Math::VectorD* sight = nullptr,
+        std::uint32_t* hiddenFoot = nullptr) const;
 
     // ---- Contour shaping on the surface (ToothContourShaping.cpp)
     // Each works on the closed polygon it is given (the last point joins the first), on the object of

@@ -5,6 +5,7 @@
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
 #include "zelk/contours/NearestCorner.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/VectorD.h"
 
 #include <algorithm>
@@ -109,6 +110,106 @@ void WalkRoundTheLineOfSight(const ContourMesh& mesh, const MeshLib::VertexNeigh
         }
     }
 }
+
+// How far down a crown's wall its foot may lie under a click, mm: no crown is taller.
+constexpr double kTallestCrown = 12.0;
+// How much a way down a wall may climb at a step, mm: the scan's noise.
+constexpr double kDescentSlack = 0.1;
+// A sight turned from the jaw's view by less than this (the sine, 5 degrees) is the jaw's view.
+constexpr double kAlongTheAxis = 0.087;
+// How far off a click's ray the foot its sight hid may pass, mm: the hand's stray and the band of
+// the crease where the way down meets it (a millimetre at most), under half the narrowest crown
+// (5 mm across): the far foot of a crown's top, or of a neighbour's, seen nearly along the axis
+// lies farther off.
+constexpr double kAimedWithin = 2.0;
+
+// How far the ray from the eye through a click at `at` (sight: unit, toward the eye) passes, beyond
+// the click, the foot's line at crease corner n: the nearest of the edges to its crease
+// neighbours, an edge either way, so that where along the line the corners lie does not count.
+template <typename Crease>
+double OffTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
+    const Crease& crease, std::uint32_t n, const Math::PointD& at, const Math::VectorD& sight)
+{
+    const auto offRay = [&](const Math::PointD& p) {
+        const Math::VectorD d = Math::Between(at, p);
+        const double along = std::max(-d.Dot(sight), 0.0);
+        return (d + sight * along).Length();
+    };
+    const Math::PointD corner(mesh.vertices[n].position);
+    double off = offRay(corner);
+    for (std::uint32_t k = neighbours.start[n]; k < neighbours.start[n + 1]; ++k) {
+        const std::uint32_t m = neighbours.neighbours[k];
+        if (m >= mesh.vertexCount || !inRegion[m] || !crease(m))
+            continue;
+        const Math::VectorD edge = Math::Between(corner, Math::PointD(mesh.vertices[m].position));
+        for (int step = -4; step <= 4; ++step)
+            off = std::min(off, offRay(corner + edge * (step / 4.0)));
+    }
+    return off;
+}
+
+// The foot down the wall from a click at `at` (its nearest corner `start`) that the sight hides:
+// down over the surface of the region along the axis, on the section through the click along its
+// sight (back toward the eye no farther than down), to the first crease it
+// meets (reaches, or passes beside), where a face of the region lies between that crease and the
+// eye and the click's own ray passes it: what the user aimed at past what hid it. None where the
+// click lies at a crease already, or the way meets none, or the one it meets lies in sight (the
+// user saw what they clicked) or off the ray (the user aimed elsewhere).
+bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
+    const std::vector<unsigned>& regionFaces, const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at,
+    const Math::VectorD& axis, const Math::VectorD& sight, std::uint32_t& foot)
+{
+    const auto place = [&mesh](std::uint32_t v) { return Math::PointD(mesh.vertices[v].position); };
+    const auto below = [&](std::uint32_t v) { return Math::Between(place(v), at).Dot(axis); };
+    const auto crease = [&weights](std::uint32_t v) { return v < weights.size() && weights[v] < GeometryObjectHelperData::kCreaseWeight; };
+    const auto hidden = [&](std::uint32_t v) { return FaceOverAlong(mesh, regionFaces, v, sight, kHiddenDepth, kHiddenDepth, kTallestCrown); };
+    // Behind the click as the user looked: the way of the sight's ray across the axis. The way
+    // down keeps to the section through the click along it, down the side of the crown turned from
+    // the eye where the user aimed past what hid it, and under a bulge's lip. A sight along the
+    // axis hides only what lies under the click, which the corners hidden under it hold.
+    Math::VectorD behind = AcrossView(-sight, axis);
+    if (behind.Normalize() < kAlongTheAxis)
+        return false;
+    Math::VectorD across = axis.Cross(behind);
+    across.Normalize();
+    std::unordered_set<std::uint32_t> way { start };
+    for (std::uint32_t v = start;;) {
+        // The way meets a crease where it reaches a corner of it or steps past one beside it.
+        std::uint32_t next = v;
+        double best = -1e300;
+        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
+            const std::uint32_t n = neighbours.neighbours[k];
+            if (n >= mesh.vertexCount || !inRegion[n] || way.count(n))
+                continue;
+            if (crease(n) && below(n) > kHiddenDepth) {
+                // Hidden from the eye, and from this click's own sight: its ray passes the foot's
+                // line there. A foot that lies in sight, or off the ray (the far side of a crown's
+                // top or a neighbour's, seen nearly along the axis), is not what the click hid.
+                if (!hidden(n) || OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight) > kAimedWithin)
+                    return false;
+                foot = n;
+                return true;
+            }
+            // At a crease within the click's own reach the click lies at a foot the user saw.
+            if (crease(n) && below(n) <= kHiddenDepth && place(n).Distance(at) <= kHiddenReach)
+                return false;
+            const double drop = below(n) - below(v), length = place(v).Distance(place(n));
+            // Back toward the eye only steeply down, as under a bulge to its foot.
+            if (drop <= -kDescentSlack || length <= 0.0 || -Math::Between(place(v), place(n)).Dot(behind) > std::max(drop, 0.0))
+                continue;
+            // On the section the nearest to it.
+            const double score = -std::abs(Math::Between(at, place(n)).Dot(across));
+            if (score > best) {
+                best = score;
+                next = n;
+            }
+        }
+        if (next == v || below(next) > kTallestCrown)
+            return false;
+        way.insert(next);
+        v = next;
+    }
+}
 } // namespace
 
 std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<unsigned>& regionFaces,
@@ -144,7 +245,7 @@ std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<un
 
 std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<unsigned>& regionFaces,
     GeometryObjectHelperData* data, const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach,
-    double* depth, double* height, double* foot) const
+    double* depth, double* height, double* foot, const Math::VectorD* sight, std::uint32_t* hiddenFoot) const
 {
     std::vector<std::uint32_t> corners;
     for (double* figure : { depth, height, foot })
@@ -158,6 +259,8 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
         return corners;
     // The corners of the click's own face: the view's ray crosses it there.
     corners.push_back(static_cast<std::uint32_t>(nearest));
+    if (hiddenFoot)
+        *hiddenFoot = static_cast<std::uint32_t>(nearest);
     for (std::uint32_t v : mesh.faces[click.elementIndex].indices)
         if (v < mesh.vertexCount && v != static_cast<std::uint32_t>(nearest))
             corners.push_back(v);
@@ -202,6 +305,14 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
             if (below >= kSideSlope * across)
                 sideDepth = std::max(sideDepth, below);
         });
+    // What the user saw from where they looked: where the sight hides the foot of the click's crown
+    // (under a bulge, behind the crown from a turned view), the click means that foot, the first
+    // hidden crease down its wall; the ray itself runs on into the crown.
+    if (sight && hiddenFoot && sight->SquaredLength() > 0.0 && weights) {
+        Math::VectorD eye = *sight;
+        eye.Normalize();
+        FootDownTheWall(mesh, data->GetNeighbours(), inRegion, regionFaces, *weights, corners.front(), at, axis, eye, *hiddenFoot);
+    }
     deepest = std::max(deepest, atFoot ? footDepth : sideDepth);
     const std::vector<std::uint32_t> hidden = CornersHiddenUnder(regionFaces, data, click, view);
     corners.insert(corners.end(), hidden.begin(), hidden.end());

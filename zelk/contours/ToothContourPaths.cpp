@@ -353,20 +353,34 @@ bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& p
         double reach = 0.0;
         for (const std::size_t other : { (i + 1) % n, (i + n - 1) % n })
             reach = std::max(reach, ClickTube::RadiusBetween(at, Math::PointD(clicks[other].position), view, floor));
+        // Where the click met the jaw, it means the surface round it seen along the jaw's view, and
+        // where the sight it was made through (its own view where one is kept: turned, or a
+        // perspective camera's ray) hides the foot down its wall, that foot: its tubes run from there.
         const Math::VectorD own = ViewOfClick(clicks[i].position, Math::VectorD());
         const Math::VectorD& seen = own.SquaredLength() > 0.0 ? own : axis;
-        means[i] = CornersAClickMeans(regionFaces, data, clicks[i], seen, reach, &depths[i], &heights[i], &feet[i]);
+        std::uint32_t hidden = 0;
+        means[i] = CornersAClickMeans(regionFaces, data, clicks[i], axis, reach, &depths[i], &heights[i], &feet[i], &seen, &hidden);
         if (means[i].empty())
             return false;
         ends[i] = at;
-        // A click seen along a turned view means what lies down its own line of sight, which may lie
-        // far across the jaw's: its tubes run from the deepest of that, on that line of sight.
-        if (own.SquaredLength() > 0.0) {
-            const double depth = depths[i];
-            ends[i] = Math::PointD(at.x - seen.x * depth, at.y - seen.y * depth, at.z - seen.z * depth);
-            heights[i] += depth * seen.Dot(axis);
-            feet[i] = 0.0; // its foot is where its tubes run from
-            depths[i] = 0.0;
+        // A click whose sight hid the foot means that foot as a click there would, seen along
+        // the jaw's view.
+        ContourMesh mesh;
+        if (hidden != means[i].front() && data->GetMesh(mesh, false) && hidden < mesh.vertexCount) {
+            Math::GeometryObjectPoint there = clicks[i];
+            there.position = mesh.vertices[hidden].position;
+            there.elementIndex = -1;
+            for (unsigned f : regionFaces)
+                if (f < mesh.faceCount && std::count(mesh.faces[f].indices, mesh.faces[f].indices + 3, hidden) > 0) {
+                    there.elementIndex = static_cast<int>(f);
+                    break;
+                }
+            if (there.elementIndex >= 0) {
+                means[i] = CornersAClickMeans(regionFaces, data, there, axis, reach, &depths[i], &heights[i], &feet[i]);
+                if (means[i].empty())
+                    return false;
+                ends[i] = Math::PointD(there.position);
+            }
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
