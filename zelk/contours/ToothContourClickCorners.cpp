@@ -254,9 +254,10 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
 // meets (reaches, or passes beside), where a face of the region lies between that crease and the
 // eye and the click's own ray passes it: what the user aimed at past what hid it. Where that crease
 // lies on a crown's top farther from the click than its own crease (the valley at a contact, a
-// fissure), the ray passes it on its way: the foot is the one the ray passes beyond. None where
-// the click lies at a crease already, or the way meets none, or the one it meets lies in sight
-// (the user saw what they clicked) or off the ray (the user aimed elsewhere).
+// fissure), the ray passes it on its way, and where it lies in sight off the ray the way went down
+// the crown's near wall: either way the foot is the one the ray passes beyond. None where the
+// click lies at a crease already, or the way meets none, or the one it meets lies in sight on the
+// ray (the user saw what they clicked) or hidden off it (the user aimed elsewhere).
 bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
     const std::vector<unsigned>& regionFaces, const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at,
     const Math::VectorD& axis, const Math::VectorD& sight, std::uint32_t& foot)
@@ -285,9 +286,15 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 continue;
             if (crease(n) && below(n) > kHiddenDepth) {
                 // Hidden from the eye, and from this click's own sight: its ray passes the foot's
-                // line there. A foot that lies in sight, or off the ray (the far side of a crown's
-                // top or a neighbour's, seen nearly along the axis), is not what the click hid.
-                if (!hidden(n) || OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight) > kAimedWithin)
+                // line there. A foot that lies in sight on the ray, or hidden off it (the far side
+                // of a crown's top or a neighbour's, seen nearly along the axis), is not what the
+                // click hid. Down the near wall to a foot in sight that the ray does not pass (off a
+                // crown's top, as off an incisal edge or a canine's tip): the user aimed past the
+                // crown, at the foot the ray passes beyond it.
+                const bool seen = !hidden(n), aimed = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight) <= kAimedWithin;
+                if (seen && !aimed)
+                    return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, below(n), at, axis, sight, foot);
+                if (seen || !aimed)
                     return false;
                 if (place(n).Distance(at) <= kOwnCrease || !OnACrownsTop(mesh, neighbours, inRegion, crease, n, axis)) {
                     foot = n;
