@@ -219,12 +219,12 @@ bool OnACrownsTop(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
     return false;
 }
 
-// The foot a click's ray passes beyond a crease on a crown's top, deeper than `past` under the click
-// at `at`: of the hidden creases at a foot within kAimedWithin of the ray and no deeper than a
-// crown is tall, the one the ray passes nearest.
+// The foot a click's ray passes beyond a crease it passes on its way, deeper than `past` under the
+// click at `at`: of the hidden creases at a foot (not on a crown's top) nearer the ray than
+// `within` and no deeper than a crown is tall, the one the ray passes nearest.
 template <typename Crease, typename Hidden>
 bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
-    const Crease& crease, const Hidden& hidden, double past, const Math::PointD& at, const Math::VectorD& axis,
+    const Crease& crease, const Hidden& hidden, double past, double within, const Math::PointD& at, const Math::VectorD& axis,
     const Math::VectorD& sight, std::uint32_t& foot)
 {
     std::vector<std::pair<double, std::uint32_t>> near;
@@ -236,7 +236,7 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
         if (depth <= past || depth > kTallestCrown)
             continue;
         const double off = OffTheRay(mesh, neighbours, inRegion, crease, v, at, sight);
-        if (off <= kAimedWithin)
+        if (off < within)
             near.emplace_back(off, v);
     }
     std::sort(near.begin(), near.end());
@@ -254,10 +254,10 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
 // meets (reaches, or passes beside), where a face of the region lies between that crease and the
 // eye and the click's own ray passes it: what the user aimed at past what hid it. Where that crease
 // lies on a crown's top farther from the click than its own crease (the valley at a contact, a
-// fissure), the ray passes it on its way, and where it lies in sight off the ray the way went down
-// the crown's near wall: either way the foot is the one the ray passes beyond. None where the
-// click lies at a crease already, or the way meets none, or the one it meets lies in sight on the
-// ray (the user saw what they clicked) or hidden off it (the user aimed elsewhere).
+// fissure), or off the ray, or where the way down went down the crown's near wall or could not
+// leave a crown's tip, the foot is the hidden one the ray passes beyond. None where the click lies
+// at a crease already, or the way meets a crease in sight that the ray passes (the user saw what
+// they clicked), or no foot lies on the ray.
 bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
     const std::vector<unsigned>& regionFaces, const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at,
     const Math::VectorD& axis, const Math::VectorD& sight, std::uint32_t& foot)
@@ -285,24 +285,28 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
             if (n >= mesh.vertexCount || !inRegion[n] || way.count(n))
                 continue;
             if (crease(n) && below(n) > kHiddenDepth) {
-                // Hidden from the eye, and from this click's own sight: its ray passes the foot's
-                // line there. A foot that lies in sight on the ray, or hidden off it (the far side
-                // of a crown's top or a neighbour's, seen nearly along the axis), is not what the
-                // click hid. Down the near wall to a foot in sight that the ray does not pass (off a
-                // crown's top, as off an incisal edge or a canine's tip): the user aimed past the
-                // crown, at the foot the ray passes beyond it.
-                const bool seen = !hidden(n), aimed = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight) <= kAimedWithin;
-                if (seen && !aimed)
-                    return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, below(n), at, axis, sight, foot);
-                if (seen || !aimed)
-                    return false;
-                if (place(n).Distance(at) <= kOwnCrease || !OnACrownsTop(mesh, neighbours, inRegion, crease, n, axis)) {
+                // The click means the foot its ray passes nearest. The crease the way meets is that
+                // foot where the sight hid it, the ray passes it and it lies at a crown's foot, not
+                // on its top (or it is the click's own, as near as the hand strays). One in sight
+                // that the ray passes is what the user saw and clicked.
+                const bool seen = !hidden(n);
+                const double off = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight);
+                const bool aimed = off <= kAimedWithin, own = place(n).Distance(at) <= kOwnCrease;
+                if (aimed && (own || !OnACrownsTop(mesh, neighbours, inRegion, crease, n, axis))) {
+                    if (seen)
+                        return false;
                     foot = n;
                     return true;
                 }
-                // A crease on a crown's top the ray passes on its way: the foot the click hid lies
-                // on along the ray, where the wall it runs past meets the gum.
-                return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, below(n), at, axis, sight, foot);
+                if (own)
+                    return false;
+                // A crease on a crown's top the ray passes on its way (a fissure, the valley at a
+                // contact), one hidden off the ray (the far side of a crown's top or a neighbour's),
+                // or one in sight off it down the crown's near wall (off an incisal edge or a
+                // canine's tip): the user aimed past it, at the foot the ray passes beyond; past
+                // one in sight, only a foot the ray passes nearer.
+                return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, below(n), seen ? std::min(off, kAimedWithin) : kAimedWithin,
+                    at, axis, sight, foot);
             }
             // At a crease within the click's own reach the click lies at a foot the user saw.
             if (crease(n) && below(n) <= kHiddenDepth && place(n).Distance(at) <= kHiddenReach)
@@ -318,6 +322,16 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 next = n;
             }
         }
+        // Stuck at the click's level with the surface falling away round it: on a crown's top (a
+        // canine's tip), not in a pit at a foot; the foot the ray passes beyond the crown.
+        const bool fallsAway = [&] {
+            for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k)
+                if (const std::uint32_t n = neighbours.neighbours[k]; n < mesh.vertexCount && inRegion[n] && below(n) > below(v) + kDescentSlack)
+                    return true;
+            return false;
+        }();
+        if (next == v && below(v) <= kHiddenDepth && fallsAway)
+            return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, 0.0, kAimedWithin, at, axis, sight, foot);
         if (next == v || below(next) > kTallestCrown)
             return false;
         way.insert(next);
