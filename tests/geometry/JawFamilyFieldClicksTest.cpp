@@ -237,9 +237,15 @@ INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
         FieldCase { "plain", { 12, 0.3, false, false, false, false, 0.0, 0.0, 80.0, 150.0, 0.2 } },
         // Few clicks round bulging crowns, hurried and turned.
         FieldCase { "bulging 0.9", { 6, 0.0, true, false, false, false, 0.0, 20.0 } },
-        // Neighbours leaning into the gaps of lost teeth.
+        // Neighbours leaning into the gaps of lost teeth, clicked well and clicked hurried, 7 clicks
+        // turned in perspective.
         FieldCase { "neighbours tipped 25 into a gap", { 12, 0.0 } },
+        FieldCase { "neighbours tipped 25 into a gap", { 7, 0.3, true, false, false, false, 0.0, 20.0, 80.0, 150.0, 0.2 } },
         FieldCase { "bulging 0.6", { 12, 0.0, false, false, false, false, 0.0, 20.0 } },
+        // Turned 45 degrees: the crown hides its lingual foot, and the ray aimed at it meets the
+        // crown's top, its tip or incisal edge or the valley at a contact, far from that foot.
+        FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 45.0 } },
+        FieldCase { "plain", { 12, 0.0, false, false, false, false, 0.0, 45.0 } },
         FieldCase { "bulging 0.6, molars tipped 25", { 12, 0.3 } },
         FieldCase { "molars tipped 25", { 12, 0.0 } },
         FieldCase { "a hole in the gum beside 13 and 43", { 12, 0.3 } },
@@ -254,18 +260,13 @@ INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
         FieldCase { "deep overbite 4", { 12, 0.3 }, { 13, 23 }, 0.025 }));
 
 // Field shapes still lost, kept to run by hand (--gtest_also_run_disabled_tests) until they hold:
-// the view turned 45 and 70 degrees toward each crown, where the crown hides its lingual foot and
-// the ray meets its top far from the foot aimed at (contours that cannot be traced, crowns cut
-// short); an uneven scan-like mesh, from above and turned; 7 hurried clicks round neighbours tipped
-// into a gap, turned in perspective (33 loses 14% of its crown unnamed, and holds where the clicks
-// land a tenth of a millimetre otherwise).
+// the view turned 70 degrees toward each crown, where the ray aimed at the lingual foot runs
+// nearly across the axis (contours that cannot be traced); an uneven scan-like mesh, from above
+// and turned.
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillLost, JawFamilyFieldTest,
-    ::testing::Values(FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 45.0 } },
-        FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 70.0 } },
-        FieldCase { "plain", { 12, 0.0, false, false, false, false, 0.0, 45.0 } },
+    ::testing::Values(FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 70.0 } },
         FieldCase { "plain", { 12, 0.0, false, false, false, false, 0.0, 70.0 } },
         FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 12, 0.0 } },
-        FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, false, 0.0, 20.0 } },
-        FieldCase { "neighbours tipped 25 into a gap", { 7, 0.3, true, false, false, false, 0.0, 20.0, 80.0, 150.0, 0.2 } }));
+        FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, false, 0.0, 20.0 } }));
 
 } // namespace

@@ -148,13 +148,116 @@ double OffTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neigh
     return off;
 }
 
+// How far from a click the crease it lies at may lie, mm: the hand's stray and the crease's band.
+// A crease on a crown's top this near is the one the user clicked (the valley where two crowns
+// touch is where their line runs); one farther down the ray is one it passes on its way.
+constexpr double kOwnCrease = 1.0;
+// Half the narrowest crown across, mm: the far side of a crown's top lies no nearer its middle.
+constexpr double kHalfNarrowestCrown = 2.5;
+
+// Whether the crease at corner n lies on a crown's top, a fissure between its cusps or the valley
+// where two crowns touch, rather than at a foot: over the surface on both sides of its line, within
+// half the narrowest crown, a crown rises more than kHiddenDepth over it. A foot lies where a
+// crown's wall meets the gum, below the crown's widest part: the gum beside it does not rise so.
+// The sides are told over the surface, not across the plan, since a bulge over a foot overhangs
+// the gum beside it.
+template <typename Crease>
+bool OnACrownsTop(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
+    const Crease& crease, std::uint32_t n, const Math::VectorD& axis)
+{
+    const Math::PointD from(mesh.vertices[n].position);
+    const auto offset = [&](std::uint32_t v) { return Math::Between(from, Math::PointD(mesh.vertices[v].position)); };
+    // The crease's line through n in plan, from the crease corners round it.
+    Math::VectorD line(0.0, 0.0, 0.0), first(0.0, 0.0, 0.0);
+    for (std::uint32_t k = neighbours.start[n]; k < neighbours.start[n + 1]; ++k) {
+        const std::uint32_t m = neighbours.neighbours[k];
+        if (m >= mesh.vertexCount || !inRegion[m] || !crease(m))
+            continue;
+        const Math::VectorD e = AcrossView(offset(m), axis);
+        if (first.SquaredLength() == 0.0)
+            first = e;
+        line += e.Dot(first) >= 0.0 ? e : e * -1.0;
+    }
+    if (line.Normalize() == 0.0)
+        return false;
+    Math::VectorD side = axis.Cross(line);
+    side.Normalize();
+    // Over the surface from n, in a strip across the line: through the crease's own band near n, then
+    // each side apart, labelled by where it leaves the band.
+    std::vector<std::pair<std::uint32_t, int>> open { { n, 0 } };
+    std::unordered_set<std::uint32_t> met { n };
+    bool rises[2] = { false, false };
+    while (!open.empty()) {
+        const auto [v, label] = open.back();
+        open.pop_back();
+        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
+            const std::uint32_t m = neighbours.neighbours[k];
+            if (m >= mesh.vertexCount || !inRegion[m] || met.count(m))
+                continue;
+            const Math::VectorD d = offset(m);
+            if (d.Length() > kHalfNarrowestCrown || std::abs(d.Dot(line)) > kHiddenReach)
+                continue;
+            int own = label;
+            if (crease(m)) {
+                // The band: crease corners beside n, not on along the line or over to other creases.
+                if (label != 0 || AcrossView(d, axis).Length() > kHiddenReach)
+                    continue;
+            } else if (own == 0) {
+                const double across = d.Dot(side);
+                if (across == 0.0)
+                    continue;
+                own = across > 0.0 ? 1 : -1;
+            }
+            met.insert(m);
+            if (own != 0 && d.Dot(axis) > kHiddenDepth)
+                rises[own > 0 ? 0 : 1] = true;
+            if (rises[0] && rises[1])
+                return true;
+            open.emplace_back(m, own);
+        }
+    }
+    return false;
+}
+
+// The foot a click's ray passes beyond a crease it passes on its way, deeper than `past` under the
+// click at `at`: of the hidden creases at a foot (not on a crown's top) nearer the ray than
+// `within` and no deeper than a crown is tall, the one the ray passes nearest.
+template <typename Crease, typename Hidden>
+bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
+    const Crease& crease, const Hidden& hidden, double past, double within, const Math::PointD& at, const Math::VectorD& axis,
+    const Math::VectorD& sight, std::uint32_t& foot)
+{
+    std::vector<std::pair<double, std::uint32_t>> near;
+    for (std::uint32_t v = 0; v < mesh.vertexCount; ++v) {
+        if (!inRegion[v] || !crease(v))
+            continue;
+        const Math::PointD p(mesh.vertices[v].position);
+        const double depth = Math::Between(p, at).Dot(axis);
+        if (depth <= past || depth > kTallestCrown)
+            continue;
+        const double off = OffTheRay(mesh, neighbours, inRegion, crease, v, at, sight);
+        if (off < within)
+            near.emplace_back(off, v);
+    }
+    std::sort(near.begin(), near.end());
+    for (const auto& [off, v] : near)
+        if (hidden(v) && !OnACrownsTop(mesh, neighbours, inRegion, crease, v, axis)) {
+            foot = v;
+            return true;
+        }
+    return false;
+}
+
 // The foot down the wall from a click at `at` (its nearest corner `start`) that the sight hides:
 // down over the surface of the region along the axis, on the section through the click along its
 // sight (back toward the eye no farther than down), to the first crease it
 // meets (reaches, or passes beside), where a face of the region lies between that crease and the
-// eye and the click's own ray passes it: what the user aimed at past what hid it. None where the
-// click lies at a crease already, or the way meets none, or the one it meets lies in sight (the
-// user saw what they clicked) or off the ray (the user aimed elsewhere).
+// eye and the click's own ray passes it: what the user aimed at past what hid it. Where that crease
+// lies on a crown's top farther from the click than its own crease (the valley at a contact, a
+// fissure), or off the ray, or where the way down went down the crown's near wall or could not
+// leave a crown's tip, the foot is the hidden one the ray passes beyond. None where the click lies
+// at a crease already, or the way meets a crease in sight that the ray passes (the user saw what
+// they clicked), or no foot lies on the ray.
 bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
     const std::vector<unsigned>& regionFaces, const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at,
     const Math::VectorD& axis, const Math::VectorD& sight, std::uint32_t& foot)
@@ -182,13 +285,28 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
             if (n >= mesh.vertexCount || !inRegion[n] || way.count(n))
                 continue;
             if (crease(n) && below(n) > kHiddenDepth) {
-                // Hidden from the eye, and from this click's own sight: its ray passes the foot's
-                // line there. A foot that lies in sight, or off the ray (the far side of a crown's
-                // top or a neighbour's, seen nearly along the axis), is not what the click hid.
-                if (!hidden(n) || OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight) > kAimedWithin)
+                // The click means the foot its ray passes nearest. The crease the way meets is that
+                // foot where the sight hid it, the ray passes it and it lies at a crown's foot, not
+                // on its top (or it is the click's own, as near as the hand strays). One in sight
+                // that the ray passes is what the user saw and clicked.
+                const bool seen = !hidden(n);
+                const double off = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight);
+                const bool aimed = off <= kAimedWithin, own = place(n).Distance(at) <= kOwnCrease;
+                if (aimed && (own || !OnACrownsTop(mesh, neighbours, inRegion, crease, n, axis))) {
+                    if (seen)
+                        return false;
+                    foot = n;
+                    return true;
+                }
+                if (own)
                     return false;
-                foot = n;
-                return true;
+                // A crease on a crown's top the ray passes on its way (a fissure, the valley at a
+                // contact), one hidden off the ray (the far side of a crown's top or a neighbour's),
+                // or one in sight off it down the crown's near wall (off an incisal edge or a
+                // canine's tip): the user aimed past it, at the foot the ray passes beyond; past
+                // one in sight, only a foot the ray passes nearer.
+                return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, below(n), seen ? std::min(off, kAimedWithin) : kAimedWithin,
+                    at, axis, sight, foot);
             }
             // At a crease within the click's own reach the click lies at a foot the user saw.
             if (crease(n) && below(n) <= kHiddenDepth && place(n).Distance(at) <= kHiddenReach)
@@ -204,6 +322,16 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 next = n;
             }
         }
+        // Stuck at the click's level with the surface falling away round it: on a crown's top (a
+        // canine's tip), not in a pit at a foot; the foot the ray passes beyond the crown.
+        const bool fallsAway = [&] {
+            for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k)
+                if (const std::uint32_t n = neighbours.neighbours[k]; n < mesh.vertexCount && inRegion[n] && below(n) > below(v) + kDescentSlack)
+                    return true;
+            return false;
+        }();
+        if (next == v && below(v) <= kHiddenDepth && fallsAway)
+            return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, 0.0, kAimedWithin, at, axis, sight, foot);
         if (next == v || below(next) > kTallestCrown)
             return false;
         way.insert(next);
