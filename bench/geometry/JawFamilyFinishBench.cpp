@@ -55,6 +55,15 @@
 //               1 core                      2 cores                     2 / 1         peak MB 1 / 2
 //   120k faces  0.383 (0.382), 0.382 (0.378)  0.195 (0.193), 0.196 (0.193)  0.51, 0.51   128 / 153-158
 //   400k faces  0.933 (0.928), 0.949 (0.941)  0.497 (0.483), 0.510 (0.498)  0.53, 0.54   327-331 / 397-399
+// 4 January 2027, each crown's check reading the faces round its clicks (found once a jaw by their
+// place in plan) and leaving those that count nowhere, the contours' points tied through cubes made
+// once a jaw, beside the build before in the same run, alternating, cores 0 and 0,1 while the other
+// cores ran other work (load 13 to 15, so both slower than the quiet figures above), median s a
+// jaw, two runs, and peak MB:
+//               1 core                        2 cores                       peak MB 1 / 2
+//   120k faces  0.468, 0.510 -> 0.405, 0.411  0.248, 0.268 -> 0.224, 0.197  124-127 / 155 -> 137 / 155
+//   400k faces  1.142, 1.188 -> 0.968, 1.051  0.611, 0.652 -> 0.527, 0.525  334-336 / 395 -> 337 / 412-416
+// The crown check's share of the Finish's profile: 13.5% -> 3.4% at 120k, 15.3% -> 4.1% at 400k.
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.
