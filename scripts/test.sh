@@ -18,7 +18,11 @@ else
   # debhelper compiles under LC_ALL=C.UTF-8, and the compiler cache counts the locale in each
   # object's key (it changes the compiler's messages): the same here, or the package finds nothing.
   mapfile -t package_flags < <("$ROOT/scripts/package-flags.sh")
-  LC_ALL=C.UTF-8 "$ROOT/scripts/build.sh" "$BUILD_DIR" Release -DZELK_UNITY_LIBRARIES="${ZELK_UNITY_LIBRARIES:-ON}" "${package_flags[@]}"
+  # dpkg-buildpackage dates the build by the changelog, and the resource compiler writes that date
+  # into each compiled resource: the same date here, or every resource is compiled again there.
+  package_date="$(dpkg-parsechangelog -l "$ROOT/debian/changelog" -STimestamp)"
+  SOURCE_DATE_EPOCH="$package_date" LC_ALL=C.UTF-8 "$ROOT/scripts/build.sh" "$BUILD_DIR" Release \
+    -DZELK_UNITY_LIBRARIES="${ZELK_UNITY_LIBRARIES:-ON}" "${package_flags[@]}"
 fi
 
 # No program or plug-in of bin/ takes a library from the folder it is started in.
