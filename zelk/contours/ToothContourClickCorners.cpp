@@ -350,10 +350,35 @@ std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<un
     Math::VectorD axis = view;
     axis.Normalize();
     const Math::PointD at(click.position);
+    // A face hides a corner only where its outline along the view covers it, and every corner asked
+    // about lies within kHiddenReach of the click's line: the faces whose outline reaches that near
+    // are all that can hide one, a few of the region's.
+    std::vector<unsigned> nearLine;
+    {
+        Math::VectorD u = std::abs(axis.x) < 0.9 ? axis.Cross(Math::VectorD(1.0, 0.0, 0.0)) : axis.Cross(Math::VectorD(0.0, 1.0, 0.0));
+        u.Normalize();
+        const Math::VectorD w = axis.Cross(u);
+        // Above the rounding of a point's place across the view, far under any cell.
+        const double reach = kHiddenReach + 1e-6;
+        for (unsigned f : regionFaces) {
+            if (f >= mesh.faceCount)
+                continue;
+            double lowU = 1e300, highU = -1e300, lowW = 1e300, highW = -1e300;
+            for (std::uint32_t c : mesh.faces[f].indices) {
+                if (c >= mesh.vertexCount)
+                    continue;
+                const Math::VectorD d = Math::Between(at, Math::PointD(mesh.vertices[c].position));
+                lowU = std::min(lowU, d.Dot(u));
+                highU = std::max(highU, d.Dot(u));
+                lowW = std::min(lowW, d.Dot(w));
+                highW = std::max(highW, d.Dot(w));
+            }
+            if (lowU <= reach && highU >= -reach && lowW <= reach && highW >= -reach)
+                nearLine.push_back(f);
+        }
+    }
     std::unordered_set<std::uint32_t> seen;
-    for (unsigned f : regionFaces) {
-        if (f >= mesh.faceCount)
-            continue;
+    for (unsigned f : nearLine) {
         for (std::uint32_t v : mesh.faces[f].indices) {
             if (v >= mesh.vertexCount || !seen.insert(v).second)
                 continue;
@@ -363,7 +388,7 @@ std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<un
             if (depth <= kHiddenDepth || depth > kHiddenDeepest)
                 continue;
             d -= axis * depth;
-            if (d.Length() <= kHiddenReach && HiddenAlong(mesh, regionFaces, v, axis, kHiddenDepth, depth))
+            if (d.Length() <= kHiddenReach && HiddenAlong(mesh, nearLine, v, axis, kHiddenDepth, depth))
                 hidden.push_back(v);
         }
     }
