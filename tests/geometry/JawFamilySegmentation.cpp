@@ -329,7 +329,8 @@ double TriangleArea(const Zelk::Math::Point& a, const Zelk::Math::Point& b, cons
     return 0.5 * std::sqrt(x * x + y * y + z * z);
 }
 
-std::map<int, double> PiecesOnCrowns(const GeneratedJaws::Jaw& jaw, const Point& a, const Point& b, const Point& c, double within)
+std::map<int, double> PiecesOnCrowns(
+    const GeneratedJaws::Jaw& jaw, const Point& a, const Point& b, const Point& c, double within, int except)
 {
     // The face cut into kSplit by kSplit pieces along its sides, each by its middle.
     constexpr int kSplit = 6;
@@ -342,9 +343,9 @@ std::map<int, double> PiecesOnCrowns(const GeneratedJaws::Jaw& jaw, const Point&
                 // The piece with corners (i, j), (i + 1, j), (i, j + 1), or turned (i + 1, j + 1) for (i, j).
                 const Point m = turned ? a + u * (float(i) + 2.0f / 3.0f) + v * (float(j) + 2.0f / 3.0f)
                                        : a + u * (float(i) + 1.0f / 3.0f) + v * (float(j) + 1.0f / 3.0f);
-                const int crown = jaw.CrownAt(m.x, m.y);
-                if (crown > 0 && std::abs(m.z - jaw.SurfaceZ(m.x, m.y)) < within)
-                    on[crown] += piece;
+                const GeneratedJaws::Jaw::ArchPlace place = jaw.PlaceAt(m.x, m.y);
+                if (place.crown > 0 && place.crown != except && std::abs(m.z - jaw.SurfaceZAt(place)) < within)
+                    on[place.crown] += piece;
             }
     return on;
 }
@@ -533,8 +534,9 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
                 crown = 0;
         } else {
             const Point m = (a + b + c) / 3.0f;
-            crown = jaw.CrownAt(m.x, m.y);
-            if (std::abs(m.z - jaw.SurfaceZ(m.x, m.y)) >= 0.25 + 2.0 * noise)
+            const GeneratedJaws::Jaw::ArchPlace place = jaw.PlaceAt(m.x, m.y);
+            crown = place.crown;
+            if (std::abs(m.z - jaw.SurfaceZAt(place)) >= 0.25 + 2.0 * noise)
                 crown = 0;
             else
                 onGum = crown == 0;
@@ -547,9 +549,8 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         } else {
             // By the face's own pieces: a face across a neighbour's foot counts by the part of it on
             // that crown, not whole by its middle.
-            for (const auto& [on, area] : PiecesOnCrowns(jaw, a, b, c, 0.25 + 2.0 * noise))
-                if (on != fdi)
-                    lying[on] += area;
+            for (const auto& [on, area] : PiecesOnCrowns(jaw, a, b, c, 0.25 + 2.0 * noise, fdi))
+                lying[on] += area;
         }
         if (crown > 0 && crown != fdi && pastClicks)
             check.neighbourPastClicks = std::max(check.neighbourPastClicks, outside);
@@ -621,7 +622,10 @@ std::map<int, JawOverCrown> JawOverCrowns(const Geometry& scene, const Jaws& jaw
         const Point* nearest = nullptr;
         double best = 1e300;
         for (const Point& p : feet[crown])
-            if (const double d = std::hypot(p.x - m.x, p.y - m.y); d < best) {
+            // No nearer than it lies across in x: most of the outline is passed at that.
+            if (std::abs(p.x - m.x) >= best)
+                continue;
+            else if (const double d = std::hypot(p.x - m.x, p.y - m.y); d < best) {
                 best = d;
                 nearest = &p;
             }

@@ -145,10 +145,10 @@ struct CrownCheck {
 // The area of the triangle a-b-c (mm²).
 double TriangleArea(const Zelk::Math::Point& a, const Zelk::Math::Point& b, const Zelk::Math::Point& c);
 
-// The area of the face a-b-c on each crown (mm²), by its own pieces, each on the crown its middle
-// lies on where it lies on the scan's surface (within that much in height); none on the gum.
+// The area of the face a-b-c on each crown but `except` (mm²), by its own pieces, each on the crown
+// its middle lies on where it lies on the scan's surface (within that much in height); none on the gum.
 std::map<int, double> PiecesOnCrowns(const GeneratedJaws::Jaw& jaw, const Zelk::Math::Point& a, const Zelk::Math::Point& b,
-    const Zelk::Math::Point& c, double within);
+    const Zelk::Math::Point& c, double within, int except);
 CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Zelk::Math::Point>* clicks = nullptr,
     double footBand = kFootBand);
 

@@ -346,6 +346,30 @@ public:
         const double h = Height(x, y);
         return m_upper ? UpperGum() - h : h;
     }
+    // Where (x, y) lies along the arch, the crown that is highest there (0 for the gum) and its
+    // rise: what CrownAt and SurfaceZ both start from, for the checks that ask both of many points.
+    struct ArchPlace {
+        double s = 0.0, r = 0.0;
+        int crown = 0;
+        double rise = 0.0;
+    };
+    ArchPlace PlaceAt(double x, double y) const
+    {
+        ArchPlace place;
+        ToArch(m_upper, x, y, place.s, place.r);
+        for (const Crown& c : m_crowns)
+            if (const double h = CrownRise(c, place.s, place.r); h > place.rise) {
+                place.rise = h;
+                place.crown = c.fdi;
+            }
+        return place;
+    }
+    // SurfaceZ at the place, the same figure.
+    double SurfaceZAt(const ArchPlace& place) const
+    {
+        const double h = GumAtArch(place.s, place.r) + place.rise;
+        return m_upper ? UpperGum() - h : h;
+    }
     double BottomZ() const { return m_upper ? UpperGum() + kBase : -kBase; }
     double UpperGum() const { return kUpperGum; }
 
