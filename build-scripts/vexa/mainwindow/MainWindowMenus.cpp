@@ -370,17 +370,19 @@ void MainWindow::CreateToolBars()
     m_tabDock = new MyDockWidget(tr("Tabs"), nullptr);
     m_tabDock->setObjectName(QStringLiteral("Tabs"));
     m_tabDock->setMinimumWidth(400);
-    auto* inner = new QWidget(m_tabDock);
-    auto* innerLayout = new QVBoxLayout(inner);
-    innerLayout->addWidget(m_tabStack);
-    auto* outer = new QWidget(nullptr);
+    m_tabDock->setWindowOpacity(0.7);
+    // The dock in the window first, then the pages into it: a widget moved to another parent under
+    // the program's style sheet has its whole tree styled again, and the pages are most of the window.
+    addDockWidget(Qt::RightDockWidgetArea, m_tabDock);
+    auto* outer = new QWidget(m_tabDock);
     auto* outerLayout = new QHBoxLayout(outer);
     outerLayout->setContentsMargins(0, 0, 0, 0);
     outerLayout->addWidget(m_tabSelector);
+    auto* inner = new QWidget(outer);
+    auto* innerLayout = new QVBoxLayout(inner);
+    innerLayout->addWidget(m_tabStack);
     outerLayout->addWidget(inner);
     m_tabDock->setWidget(outer);
-    m_tabDock->setWindowOpacity(0.7);
-    addDockWidget(Qt::RightDockWidgetArea, m_tabDock);
     const std::unique_ptr<QSettings> store = Settings::Instance().OpenStore();
     m_tabDock->restoreGeometry(store->value(QStringLiteral("dockGeometry"), QByteArray()).toByteArray());
 
