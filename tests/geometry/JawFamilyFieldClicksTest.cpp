@@ -5,11 +5,13 @@
 // crowns, chipped incisal corners, long contacts and a deep bite. Every click is picked on the
 // screen through its camera and keeps its view. Every crown is cut; each keeps all but 2% of its
 // own surface more than 0.5 mm in from its foot unless the Finish names it, holds at most 1% of a
-// neighbour's crown (by the area of its faces' own pieces), and its traced line keeps inside the
-// tubes round what its clicks mean; clicked again the same way the lines are the same.
+// neighbour's crown (by the area of its faces' own pieces), a crown named has the fault it is named
+// for, and its traced line keeps inside the tubes round what its clicks mean; clicked again the same
+// way the lines are the same.
 #include "JawFamilyCases.h"
 
 #include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/ClickedOutlineCheck.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/ToothCodes.h"
@@ -111,22 +113,36 @@ TubeExcess PastTheClicks(const std::vector<Point>& traced, const std::vector<Geo
 }
 
 // Whether the cut tooth has something of the fault the Finish named it for, as the generator's crown
-// tells; none of these crowns has a hole in its scan. The other reasons are not told so.
-bool HasTheNamedFault(Zelk::Geometry::ToothCutFailure::Reason reason, const CrownCheck& check)
+// (check, measured against the clicks the contour keeps) and the jaw left by the cut (over) tell.
+// None of these crowns has a hole in its scan, and a crown that was cut has none of the faults of a
+// crown not cut.
+bool HasTheNamedFault(Zelk::Geometry::ToothCutFailure::Reason reason, const CrownCheck& check, const JawOverCrown& over)
 {
     using Reason = Zelk::Geometry::ToothCutFailure::Reason;
+    // Its own surface left on the jaw: missed well in from the foot, or held by the jaw up its wall
+    // while the tooth's closing shuts over the gap (seen from above the tooth then covers it).
+    const bool leaves = check.missedInside > 0.0 || over.scanArea >= kJawUpTheCrown;
+    const bool onNeighbour = check.NeighbourShare() > 0.0 || check.neighbourPastClicks > 0.0;
     switch (reason) {
     case Reason::CrownHoled:
         return check.openEdges > 0;
     case Reason::CrownInPieces:
         return check.pieces > 1;
     case Reason::LeavesSurface:
-        return check.missed > 0.0;
+        return leaves;
     case Reason::RunsOntoTooth:
-        return check.NeighbourShare() > 0.0 || check.neighbourPastClicks > 0.0;
-    default:
-        return true;
+        return onNeighbour;
+    case Reason::StraysFromClicks:
+        // The border that far past its clicks either takes the gum there or cuts into the crown.
+        return leaves || onNeighbour || check.gumPastClicks > Zelk::Geometry::ClickedOutlineCheck::kBorderReach;
+    case Reason::CrossesItself:
+    case Reason::CutFailed:
+    case Reason::NoCrown:
+    case Reason::HoleInScan:
+    case Reason::ContourNotMade:
+        return false;
     }
+    return false;
 }
 
 class JawFamilyFieldTest : public ::testing::TestWithParam<FieldCase> {
@@ -149,12 +165,16 @@ TEST_P(JawFamilyFieldTest, EveryCrownIsCutWithItsOwnSurfaceAndNoNeighbours)
     EXPECT_TRUE(untraced.empty()) << "every contour traces; not " << notTraced.str();
     const std::map<int, std::vector<Point>> lines = TracedLines(scene, jaws);
     TubeExcess worstTube;
+    // What the clicks meant as the contour keeps them, kept for the crowns' checks after the cut.
+    std::map<int, std::vector<Point>> meantClicks;
     for (const auto& [fdi, line] : lines) {
         // Against what the clicks meant as the contour keeps them: from a turned view a click on a
         // crown hiding its foot means that foot.
         std::vector<GeometryObjectPoint> meant;
         for (const Zelk::Math::PointD& p : scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(fdi))->GetClicks())
             meant.emplace_back(float(p.x), float(p.y), float(p.z));
+        for (const GeometryObjectPoint& p : meant.empty() ? clicked.at(fdi) : meant)
+            meantClicks[fdi].push_back(p.position);
         const TubeExcess excess = PastTheClicks(line, meant.empty() ? clicked.at(fdi) : meant, jaws.Of(fdi / 10 <= 2));
         EXPECT_LE(excess.acrossThePlan, 1e-3) << fdi << ": a traced point past the band round its clicks";
         EXPECT_LE(excess.underTheGum, kUnderTheGum) << fdi << ": a traced point under the gum, toward the base";
@@ -178,6 +198,9 @@ TEST_P(JawFamilyFieldTest, EveryCrownIsCutWithItsOwnSurfaceAndNoNeighbours)
     // The crowns that lose more than the bar unnamed, and the least and most they lose.
     int lost = 0;
     double leastLost = 1.0, mostLost = 0.0;
+    std::map<int, JawOverCrown> overCrowns = JawOverCrowns(scene, jaws, true);
+    for (const auto& [fdi, figure] : JawOverCrowns(scene, jaws, false))
+        overCrowns[fdi] = figure;
     for (int fdi : Teeth(jaws)) {
         const CrownCheck check = CheckCrown(scene, jaws, fdi);
         if (!check.found)
@@ -186,8 +209,13 @@ TEST_P(JawFamilyFieldTest, EveryCrownIsCutWithItsOwnSurfaceAndNoNeighbours)
         // No crown is named for a fault it does not have.
         for (const Zelk::Geometry::ToothCutFailure& d : outcome.crownDefects)
             if (Zelk::Math::FdiOfToothIndex(static_cast<int>(d.tooth)) == fdi) {
-                EXPECT_TRUE(HasTheNamedFault(d.reason, check)) << "named (reason " << static_cast<int>(d.reason)
-                                                               << ") for a fault it does not have: " << check.Describe();
+                const CrownCheck against = CheckCrown(scene, jaws, fdi, meantClicks.count(fdi) ? &meantClicks.at(fdi) : nullptr);
+                const JawOverCrown over = overCrowns.count(fdi) ? overCrowns.at(fdi) : JawOverCrown();
+                EXPECT_TRUE(HasTheNamedFault(d.reason, against, over))
+                    << fdi << " named (reason " << static_cast<int>(d.reason) << ") for a fault it does not have: "
+                    << against.Describe() << "; the jaw keeps " << over.scanArea << " mm² of its wall";
+                std::cout << "[field named] " << fdi << " (reason " << static_cast<int>(d.reason) << "): " << against.Describe()
+                          << "; the jaw keeps " << over.scanArea << " mm² of its wall, up to " << over.top << " mm over its foot\n";
             }
         if (namedTeeth.count(fdi) == 0) {
             EXPECT_LE(check.missedInside, kMissedInside) << check.Describe();

@@ -171,5 +171,10 @@ struct JawOverCrown {
     Zelk::Math::Point at; // where, in the generator's frame
 };
 std::map<int, JawOverCrown> JawOverCrowns(const Geometry& scene, const Jaws& jaws, bool upper);
+// How much of a crown's wall (JawOverCrown's scanArea, mm²) the jaw keeps at most where the cut runs
+// round its foot: on a coarse grid the line runs along the one tall face across the foot, and the
+// jaw keeps a sliver of it (up to 1.9 mm² on 33 with 12 clicks on the foot, under 1 mm² elsewhere).
+// More is the crown's surface left on the jaw.
+constexpr double kJawUpTheCrown = 2.5;
 
 } // namespace JawFamilySegmentation

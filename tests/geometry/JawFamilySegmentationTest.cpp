@@ -39,14 +39,11 @@ enum class Expect {
 
 // How much of a crown's wall the jaw may keep over its foot (JawOverCrowns' scanArea, mm² a tooth).
 enum class Wall {
-    // At most kJawUpTheCrown: clicked round the foot of the coarse grid the line runs along the one
-    // tall face across it, and the jaw keeps a sliver of it (up to 1.9 mm² on 33 with 12 clicks on
-    // the foot, under 1 mm² elsewhere).
+    // At most kJawUpTheCrown: the sliver of the foot's tall face a line clicked round the foot keeps.
     AtTheFoot,
     // Clicked 1 mm up the crown: the jaw keeps the crown under the clicks, as clicked.
     UnderItsClicks,
 };
-constexpr double kJawUpTheCrown = 2.5;
 
 double WallBar(Wall wall)
 {
