@@ -198,9 +198,13 @@ TEST_P(JawFamilyFieldTest, EveryCrownIsCutWithItsOwnSurfaceAndNoNeighbours)
     // The crowns that lose more than the bar unnamed, and the least and most they lose.
     int lost = 0;
     double leastLost = 1.0, mostLost = 0.0;
-    std::map<int, JawOverCrown> overCrowns = JawOverCrowns(scene, jaws, true);
-    for (const auto& [fdi, figure] : JawOverCrowns(scene, jaws, false))
-        overCrowns[fdi] = figure;
+    // Measured only where a crown is named: most rows name none.
+    std::map<int, JawOverCrown> overCrowns;
+    if (!outcome.crownDefects.empty()) {
+        overCrowns = JawOverCrowns(scene, jaws, true);
+        for (const auto& [fdi, figure] : JawOverCrowns(scene, jaws, false))
+            overCrowns[fdi] = figure;
+    }
     for (int fdi : Teeth(jaws)) {
         const CrownCheck check = CheckCrown(scene, jaws, fdi);
         if (!check.found)
