@@ -123,29 +123,36 @@ constexpr double kAlongTheAxis = 0.087;
 // lies farther off.
 constexpr double kAimedWithin = 2.0;
 
-// How far the ray from the eye through a click at `at` (sight: unit, toward the eye) passes, beyond
-// the click, the foot's line at crease corner n: the nearest of the edges to its crease
+// The least of distance(point) over the foot's line at crease corner n: the edges to its crease
 // neighbours, an edge either way, so that where along the line the corners lie does not count.
-template <typename Crease>
-double OffTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
-    const Crease& crease, std::uint32_t n, const Math::PointD& at, const Math::VectorD& sight)
+template <typename Crease, typename Distance>
+double NearestOnTheCrease(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
+    const Crease& crease, std::uint32_t n, const Distance& distance)
 {
-    const auto offRay = [&](const Math::PointD& p) {
-        const Math::VectorD d = Math::Between(at, p);
-        const double along = std::max(-d.Dot(sight), 0.0);
-        return (d + sight * along).Length();
-    };
     const Math::PointD corner(mesh.vertices[n].position);
-    double off = offRay(corner);
+    double nearest = distance(corner);
     for (std::uint32_t k = neighbours.start[n]; k < neighbours.start[n + 1]; ++k) {
         const std::uint32_t m = neighbours.neighbours[k];
         if (m >= mesh.vertexCount || !inRegion[m] || !crease(m))
             continue;
         const Math::VectorD edge = Math::Between(corner, Math::PointD(mesh.vertices[m].position));
         for (int step = -4; step <= 4; ++step)
-            off = std::min(off, offRay(corner + edge * (step / 4.0)));
+            nearest = std::min(nearest, distance(corner + edge * (step / 4.0)));
     }
-    return off;
+    return nearest;
+}
+
+// How far the ray from the eye through a click at `at` (sight: unit, toward the eye) passes, beyond
+// the click, the foot's line at crease corner n.
+template <typename Crease>
+double OffTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
+    const Crease& crease, std::uint32_t n, const Math::PointD& at, const Math::VectorD& sight)
+{
+    return NearestOnTheCrease(mesh, neighbours, inRegion, crease, n, [&](const Math::PointD& p) {
+        const Math::VectorD d = Math::Between(at, p);
+        const double along = std::max(-d.Dot(sight), 0.0);
+        return (d + sight * along).Length();
+    });
 }
 
 // How far from a click the crease it lies at may lie, mm: the hand's stray and the crease's band.
@@ -291,7 +298,11 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 // that the ray passes is what the user saw and clicked.
                 const bool seen = !hidden(n);
                 const double off = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight);
-                const bool aimed = off <= kAimedWithin, own = place(n).Distance(at) <= kOwnCrease;
+                const bool aimed = off <= kAimedWithin;
+                // Measured to the crease's line: the corner the way meets may lie a cell along it.
+                const bool own = NearestOnTheCrease(mesh, neighbours, inRegion, crease, n,
+                                     [&at](const Math::PointD& p) { return p.Distance(at); })
+                    <= kOwnCrease;
                 if (aimed && (own || !OnACrownsTop(mesh, neighbours, inRegion, crease, n, axis))) {
                     if (seen)
                         return false;
