@@ -143,15 +143,21 @@ double NearestOnTheCrease(const ContourMesh& mesh, const MeshLib::VertexNeighbou
 }
 
 // How far the ray from the eye through a click at `at` (sight: unit, toward the eye) passes, beyond
-// the click, the foot's line at crease corner n.
+// the click, the foot's line at crease corner n, across the axis where the ray reaches the foot's
+// depth. The flatter the ray, the farther it runs across for each millimetre down: a foot in sight
+// just under a click on a wall seen nearly face on lies close to the ray across the sight, but the
+// ray reaches its depth far behind it.
 template <typename Crease>
 double OffTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
-    const Crease& crease, std::uint32_t n, const Math::PointD& at, const Math::VectorD& sight)
+    const Crease& crease, std::uint32_t n, const Math::PointD& at, const Math::VectorD& sight, const Math::VectorD& axis)
 {
+    const double descent = sight.Dot(axis);
+    if (descent <= 0.0)
+        return 1e300;
     return NearestOnTheCrease(mesh, neighbours, inRegion, crease, n, [&](const Math::PointD& p) {
         const Math::VectorD d = Math::Between(at, p);
-        const double along = std::max(-d.Dot(sight), 0.0);
-        return (d + sight * along).Length();
+        const double depth = std::max(-d.Dot(axis), 0.0);
+        return (d + sight * (depth / descent)).Length();
     });
 }
 
@@ -242,7 +248,7 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
         const double depth = Math::Between(p, at).Dot(axis);
         if (depth <= past || depth > kTallestCrown)
             continue;
-        const double off = OffTheRay(mesh, neighbours, inRegion, crease, v, at, sight);
+        const double off = OffTheRay(mesh, neighbours, inRegion, crease, v, at, sight, axis);
         if (off < within)
             near.emplace_back(off, v);
     }
@@ -297,7 +303,7 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 // on its top (or it is the click's own, as near as the hand strays). One in sight
                 // that the ray passes is what the user saw and clicked.
                 const bool seen = !hidden(n);
-                const double off = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight);
+                const double off = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight, axis);
                 const bool aimed = off <= kAimedWithin;
                 // Measured to the crease's line: the corner the way meets may lie a cell along it.
                 const bool own = NearestOnTheCrease(mesh, neighbours, inRegion, crease, n,
