@@ -154,11 +154,12 @@ double OffTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neigh
     const double descent = sight.Dot(axis);
     if (descent <= 0.0)
         return 1e300;
-    return NearestOnTheCrease(mesh, neighbours, inRegion, crease, n, [&](const Math::PointD& p) {
-        const Math::VectorD d = Math::Between(at, p);
-        const double depth = std::max(-d.Dot(axis), 0.0);
-        return (d + sight * (depth / descent)).Length();
-    });
+    // Where the ray reaches the depth of the corner the way met; the foot's line round it is taken
+    // against that point, so that a crease running up a wall to a contact does not reach up to the
+    // click.
+    const double depth = std::max(Math::Between(Math::PointD(mesh.vertices[n].position), at).Dot(axis), 0.0);
+    const Math::PointD reaches = at - sight * (depth / descent);
+    return NearestOnTheCrease(mesh, neighbours, inRegion, crease, n, [&](const Math::PointD& p) { return p.Distance(reaches); });
 }
 
 // How far from a click the crease it lies at may lie, mm: the hand's stray and the crease's band.
