@@ -290,7 +290,17 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
     Math::VectorD across = axis.Cross(behind);
     across.Normalize();
     std::unordered_set<std::uint32_t> way { start };
+    // At a crease within the click's own reach the click lies at a foot the user saw, whichever
+    // corner round it the way would look at first.
+    const auto atACrease = [&](std::uint32_t n) {
+        return crease(n) && below(n) <= kHiddenDepth && place(n).Distance(at) <= kHiddenReach;
+    };
     for (std::uint32_t v = start;;) {
+        if (atACrease(v))
+            return false;
+        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k)
+            if (const std::uint32_t n = neighbours.neighbours[k]; n < mesh.vertexCount && inRegion[n] && !way.count(n) && atACrease(n))
+                return false;
         // The way meets a crease where it reaches a corner of it or steps past one beside it.
         std::uint32_t next = v;
         double best = -1e300;
@@ -306,9 +316,11 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 const bool seen = !hidden(n);
                 const double off = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight, axis);
                 const bool aimed = off <= kAimedWithin;
-                // Measured to the crease's line: the corner the way meets may lie a cell along it.
+                // Measured to the crease's line, the corner the way meets lying a cell along it,
+                // held to that corner's depth: a crease running up a wall to a contact does not
+                // reach up to the click.
                 const bool own = NearestOnTheCrease(mesh, neighbours, inRegion, crease, n,
-                                     [&at](const Math::PointD& p) { return p.Distance(at); })
+                                     [&](const Math::PointD& p) { return (p + axis * (Math::Between(p, at).Dot(axis) - below(n))).Distance(at); })
                     <= kOwnCrease;
                 if (aimed && (own || !OnACrownsTop(mesh, neighbours, inRegion, crease, n, axis))) {
                     if (seen)
@@ -326,9 +338,6 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, below(n), seen ? std::min(off, kAimedWithin) : kAimedWithin,
                     at, axis, sight, foot);
             }
-            // At a crease within the click's own reach the click lies at a foot the user saw.
-            if (crease(n) && below(n) <= kHiddenDepth && place(n).Distance(at) <= kHiddenReach)
-                return false;
             const double drop = below(n) - below(v), length = place(v).Distance(place(n));
             // Back toward the eye only steeply down, as under a bulge to its foot.
             if (drop <= -kDescentSlack || length <= 0.0 || -Math::Between(place(v), place(n)).Dot(behind) > std::max(drop, 0.0))
