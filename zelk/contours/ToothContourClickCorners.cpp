@@ -182,55 +182,63 @@ bool OnACrownsTop(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
     const Math::PointD from(mesh.vertices[n].position);
     const auto offset = [&](std::uint32_t v) { return Math::Between(from, Math::PointD(mesh.vertices[v].position)); };
     // The crease's line through n in plan, from the crease corners round it.
-    Math::VectorD line(0.0, 0.0, 0.0), first(0.0, 0.0, 0.0);
+    // Whether a crown rises on both sides of the crease's line through n along `line` (in plan):
+    // over the surface from n, in a strip across the line, through the crease's own band near n,
+    // then each side apart, labelled by where it leaves the band.
+    const auto risesOnBothSides = [&](const Math::VectorD& line) {
+        Math::VectorD side = axis.Cross(line);
+        side.Normalize();
+        std::vector<std::pair<std::uint32_t, int>> open { { n, 0 } };
+        std::unordered_set<std::uint32_t> met { n };
+        bool rises[2] = { false, false };
+        while (!open.empty()) {
+            const auto [v, label] = open.back();
+            open.pop_back();
+            for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
+                const std::uint32_t m = neighbours.neighbours[k];
+                if (m >= mesh.vertexCount || !inRegion[m] || met.count(m))
+                    continue;
+                const Math::VectorD d = offset(m);
+                if (d.Length() > kHalfNarrowestCrown || std::abs(d.Dot(line)) > kHiddenReach)
+                    continue;
+                int own = label;
+                if (crease(m)) {
+                    // The band: crease corners beside n, not on along the line or over to other creases.
+                    if (label != 0 || AcrossView(d, axis).Length() > kHiddenReach)
+                        continue;
+                } else if (own == 0) {
+                    const double across = d.Dot(side);
+                    if (across == 0.0)
+                        continue;
+                    own = across > 0.0 ? 1 : -1;
+                }
+                met.insert(m);
+                if (own != 0 && d.Dot(axis) > kHiddenDepth)
+                    rises[own > 0 ? 0 : 1] = true;
+                if (rises[0] && rises[1])
+                    return true;
+                open.emplace_back(m, own);
+            }
+        }
+        return false;
+    };
+    // The crease's lines through n in plan, one for each way its crease corners round it lie. Where
+    // lines meet (at an embrasure the feet of two crowns meet the crease up between them), it is a
+    // foot if the gum lies beside any of them: up between two crowns both sides rise.
+    std::vector<Math::VectorD> lines;
     for (std::uint32_t k = neighbours.start[n]; k < neighbours.start[n + 1]; ++k) {
         const std::uint32_t m = neighbours.neighbours[k];
         if (m >= mesh.vertexCount || !inRegion[m] || !crease(m))
             continue;
-        const Math::VectorD e = AcrossView(offset(m), axis);
-        if (first.SquaredLength() == 0.0)
-            first = e;
-        line += e.Dot(first) >= 0.0 ? e : e * -1.0;
+        Math::VectorD e = AcrossView(offset(m), axis);
+        if (e.Normalize() == 0.0)
+            continue;
+        // Within 25 degrees of a line already found (either way along it), the same line.
+        const bool known = std::any_of(lines.begin(), lines.end(), [&e](const Math::VectorD& l) { return std::abs(l.Dot(e)) > 0.9; });
+        if (!known)
+            lines.push_back(e);
     }
-    if (line.Normalize() == 0.0)
-        return false;
-    Math::VectorD side = axis.Cross(line);
-    side.Normalize();
-    // Over the surface from n, in a strip across the line: through the crease's own band near n, then
-    // each side apart, labelled by where it leaves the band.
-    std::vector<std::pair<std::uint32_t, int>> open { { n, 0 } };
-    std::unordered_set<std::uint32_t> met { n };
-    bool rises[2] = { false, false };
-    while (!open.empty()) {
-        const auto [v, label] = open.back();
-        open.pop_back();
-        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
-            const std::uint32_t m = neighbours.neighbours[k];
-            if (m >= mesh.vertexCount || !inRegion[m] || met.count(m))
-                continue;
-            const Math::VectorD d = offset(m);
-            if (d.Length() > kHalfNarrowestCrown || std::abs(d.Dot(line)) > kHiddenReach)
-                continue;
-            int own = label;
-            if (crease(m)) {
-                // The band: crease corners beside n, not on along the line or over to other creases.
-                if (label != 0 || AcrossView(d, axis).Length() > kHiddenReach)
-                    continue;
-            } else if (own == 0) {
-                const double across = d.Dot(side);
-                if (across == 0.0)
-                    continue;
-                own = across > 0.0 ? 1 : -1;
-            }
-            met.insert(m);
-            if (own != 0 && d.Dot(axis) > kHiddenDepth)
-                rises[own > 0 ? 0 : 1] = true;
-            if (rises[0] && rises[1])
-                return true;
-            open.emplace_back(m, own);
-        }
-    }
-    return false;
+    return !lines.empty() && std::all_of(lines.begin(), lines.end(), risesOnBothSides);
 }
 
 // The foot a click's ray passes beyond a crease it passes on its way, deeper than `past` under the
@@ -334,8 +342,11 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 // contact), one hidden off the ray (the far side of a crown's top or a neighbour's),
                 // or one in sight off it down the crown's near wall (off an incisal edge or a
                 // canine's tip): the user aimed past it, at the foot the ray passes beyond; past
-                // one in sight, only a foot the ray passes nearer.
-                return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, below(n), seen ? std::min(off, kAimedWithin) : kAimedWithin,
+                // one in sight, only a foot the ray passes nearer. A crease the ray passes lies on
+                // its way, and that foot deeper; one in sight down the near wall does not, and says
+                // nothing of how deep the far foot lies (the gum rises between two crowns).
+                return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, seen ? kHiddenDepth : below(n),
+                    seen ? std::min(off, kAimedWithin) : kAimedWithin,
                     at, axis, sight, foot);
             }
             const double drop = below(n) - below(v), length = place(v).Distance(place(n));
