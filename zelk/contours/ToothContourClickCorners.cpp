@@ -343,9 +343,10 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 // or one in sight off it down the crown's near wall (off an incisal edge or a
                 // canine's tip): the user aimed past it, at the foot the ray passes beyond; past
                 // one in sight, only a foot the ray passes nearer. A crease the ray passes lies on
-                // its way, and that foot deeper; one in sight down the near wall does not, and says
-                // nothing of how deep the far foot lies (the gum rises between two crowns).
-                return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, seen ? kHiddenDepth : below(n),
+                // its way, and that foot deeper; one off the ray (down the near wall, in sight or
+                // under a bulge) does not, and says nothing of how deep the far foot lies (the gum
+                // rises between two crowns).
+                return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, aimed ? below(n) : kHiddenDepth,
                     seen ? std::min(off, kAimedWithin) : kAimedWithin,
                     at, axis, sight, foot);
             }
