@@ -664,6 +664,37 @@ TEST(ToothContourPathsTest, AClickMeansTheSurfaceRoundItsLineOfSightDownToTheFoo
     EXPECT_TRUE(contour.CornersAClickMeans(AllFaces(scene.meshes.at(kJaw)), &data, nowhere, Zelk::Math::VectorD(0, 0, 1), 1.0).empty());
 }
 
+namespace {
+
+// Where a click aimed at `aim` through a view from `eyeward` (unit, toward the eye) lands: where the
+// ray from the eye meets the mesh first. False where it meets nothing.
+bool ClickThroughTheView(const ContourTest::TestMesh& mesh, const Zelk::Math::PointD& aim, const Zelk::Math::VectorD& eyeward,
+    GeometryObjectPoint& click)
+{
+    const Zelk::Math::PointD eye = aim + eyeward * 50.0;
+    double nearest = 1e9;
+    int hitFace = -1;
+    for (unsigned f = 0; f < mesh.faces.size(); ++f) {
+        const unsigned* k = mesh.faces[f].indices;
+        double t = 0.0;
+        if (Zelk::Contours::LineMeetsTriangle(Zelk::Math::PointD(mesh.Position(k[0])), Zelk::Math::PointD(mesh.Position(k[1])),
+                Zelk::Math::PointD(mesh.Position(k[2])), eye, -eyeward, t)
+            && t > 0.0 && t < nearest) {
+            nearest = t;
+            hitFace = static_cast<int>(f);
+        }
+    }
+    if (hitFace < 0)
+        return false;
+    const Zelk::Math::PointD hit = eye - eyeward * nearest;
+    click = GeometryObjectPoint(float(hit.x), float(hit.y), float(hit.z));
+    click.objectType = kJaw;
+    click.elementIndex = hitFace;
+    return true;
+}
+
+} // namespace
+
 // A click on a crown bulging 0.9 mm over its foot, made from a view turned from above: where that
 // view hides the foot (under the bulge from the bulge's side turned 20 degrees, behind the crown
 // from the other side turned 20 and 45 degrees), the click is where the ray from the eye through
@@ -704,25 +735,9 @@ TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
         const double a = c.turn * kPi / 180.0;
         const Zelk::Math::VectorD eyeward(std::sin(a), 0.0, std::cos(a));
         const Zelk::Math::Point foot = mesh.Position(side.Vertex(2, 2));
-        const Zelk::Math::PointD aim(foot.x - c.aimIn, foot.y, foot.z + c.aimUp);
-        const Zelk::Math::PointD eye = aim + eyeward * 50.0;
-        double nearest = 1e9;
-        int hitFace = -1;
-        for (unsigned f = 0; f < mesh.faces.size(); ++f) {
-            const unsigned* k = mesh.faces[f].indices;
-            double t = 0.0;
-            if (Zelk::Contours::LineMeetsTriangle(Zelk::Math::PointD(mesh.Position(k[0])), Zelk::Math::PointD(mesh.Position(k[1])),
-                    Zelk::Math::PointD(mesh.Position(k[2])), eye, -eyeward, t)
-                && t > 0.0 && t < nearest) {
-                nearest = t;
-                hitFace = static_cast<int>(f);
-            }
-        }
-        ASSERT_GE(hitFace, 0);
-        const Zelk::Math::PointD hit = eye - eyeward * nearest;
-        GeometryObjectPoint click(float(hit.x), float(hit.y), float(hit.z));
-        click.objectType = kJaw;
-        click.elementIndex = hitFace;
+        GeometryObjectPoint click;
+        ASSERT_TRUE(ClickThroughTheView(mesh, Zelk::Math::PointD(foot.x - c.aimIn, foot.y, foot.z + c.aimUp), eyeward, click));
+        const Zelk::Math::PointD hit(click.position);
         if (c.reachesTheFoot) {
             EXPECT_GT(hit.z, 0.5) << "the ray meets the crown, not the foot";
         }
@@ -739,6 +754,95 @@ TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
         } else {
             EXPECT_EQ(meant, corners.front()) << "nothing hidden: the click as clicked";
         }
+    }
+}
+
+namespace {
+
+// Two crowns 6 mm tall standing side by side on the gum, drawn as a profile across x and run along
+// y (5 rows 1 mm apart): the near crown's foot at x = 0, its top from 1.5 to its marginal ridge at
+// 3.6, the valley where the two crowns touch at x = 4, 0.6 mm under the ridges either side, the
+// far crown's top from its ridge at 4.4 to 6.5, and its foot at x = 8.5. Concavity 3 on the feet and
+// the valley (creases), 0.1 on the ridges and edges, 0.5 elsewhere.
+struct TwoCrowns {
+    ContourTest::TestMesh mesh;
+    static constexpr int kRows = 5;
+    static constexpr int kPoints = 14;
+    static constexpr int kFoot = 2, kValley = 6; // their points in the profile
+    unsigned Vertex(int point, int row) const { return static_cast<unsigned>(row * kPoints + point); }
+};
+
+TwoCrowns MakeTwoCrowns()
+{
+    const struct {
+        float x, z;
+        double concavity;
+    } profile[TwoCrowns::kPoints] = {
+        { -3.0f, 0.0f, 0.5 }, { -1.5f, 0.0f, 0.5 }, { 0.0f, 0.0f, 3.0 }, { 0.5f, 4.5f, 0.5 }, { 1.5f, 6.0f, 0.1 },
+        { 3.6f, 6.0f, 0.1 }, { 4.0f, 5.4f, 3.0 }, { 4.4f, 6.0f, 0.1 }, { 6.5f, 6.0f, 0.5 }, { 7.5f, 5.5f, 0.1 },
+        { 8.0f, 4.5f, 0.5 }, { 8.5f, 0.0f, 3.0 }, { 10.0f, 0.0f, 0.5 }, { 12.0f, 0.0f, 0.5 },
+    };
+    TwoCrowns crowns;
+    for (int row = 0; row < TwoCrowns::kRows; ++row)
+        for (const auto& p : profile) {
+            crowns.mesh.AddVertex(p.x, static_cast<float>(row), p.z);
+            crowns.mesh.concavity.push_back(p.concavity);
+        }
+    for (int row = 0; row + 1 < TwoCrowns::kRows; ++row)
+        for (int i = 0; i + 1 < TwoCrowns::kPoints; ++i) {
+            const unsigned a = crowns.Vertex(i, row), b = crowns.Vertex(i + 1, row), c = crowns.Vertex(i + 1, row + 1),
+                           d = crowns.Vertex(i, row + 1);
+            crowns.mesh.AddFace(a, b, c);
+            crowns.mesh.AddFace(a, c, d);
+        }
+    return crowns;
+}
+
+} // namespace
+
+// A click made from a view turned 45 degrees, over the far crown toward the near one: the ray aimed
+// at the near crown's foot, hidden behind it, passes under the valley where the crowns touch and
+// meets the far crown's top 2 mm from that valley. The way down from there meets the valley first,
+// hidden and 1 mm off the ray; but a crease with a crown rising on both sides is on the crowns'
+// top, not a foot, and the click means the foot the ray passes beyond it. A click aimed at the
+// valley itself lands 0.85 mm from it, as near as the hand strays, and means that valley: where
+// two crowns touch, their line runs along it.
+TEST(ToothContourPathsTest, AClickPastTheValleyAtAContactMeansTheFootOnItsRay)
+{
+    const struct {
+        const char* name;
+        int aimedAt; // the point of the profile aimed at, in the middle row
+        double fromTheClick; // how far from the valley the click lands, mm
+    } cases[] = {
+        { "aimed past the valley at the foot behind the near crown", TwoCrowns::kFoot, 2.09 },
+        { "aimed at the valley", TwoCrowns::kValley, 0.85 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        const TwoCrowns crowns = MakeTwoCrowns();
+        scene.meshes[kJaw] = crowns.mesh;
+        const auto& mesh = scene.meshes.at(kJaw);
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        ASSERT_TRUE(data.BuildNeighbourLists());
+        const double half = std::sqrt(0.5);
+        const Zelk::Math::VectorD eyeward(half, 0.0, half);
+        const Zelk::Math::Point aim = mesh.Position(crowns.Vertex(c.aimedAt, 2));
+        GeometryObjectPoint click;
+        ASSERT_TRUE(ClickThroughTheView(mesh, Zelk::Math::PointD(aim), eyeward, click));
+        const Zelk::Math::Point valley = mesh.Position(crowns.Vertex(TwoCrowns::kValley, 2));
+        ASSERT_NEAR(Zelk::Math::PointD(click.position).Distance(Zelk::Math::PointD(valley)), c.fromTheClick, 0.01)
+            << "the ray meets the far crown's top";
+        const Zelk::Math::VectorD above(0.0, 0.0, 1.0);
+        std::uint32_t meant = 0;
+        const std::vector<std::uint32_t> corners
+            = contour.CornersAClickMeans(AllFaces(mesh), &data, click, above, 2.0, nullptr, nullptr, nullptr, &eyeward, &meant);
+        ASSERT_FALSE(corners.empty());
+        const Zelk::Math::Point at = mesh.Position(meant);
+        EXPECT_NEAR(at.x, aim.x, 1e-4) << "the crease aimed at";
+        EXPECT_NEAR(at.z, aim.z, 1e-4) << "the crease aimed at";
+        EXPECT_LE(std::abs(at.y - aim.y), 1.0f) << "along the crease by the ray, not another part of it";
     }
 }
 

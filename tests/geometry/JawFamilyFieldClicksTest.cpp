@@ -278,6 +278,10 @@ INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
         // crown's top, its tip or incisal edge or the valley at a contact, far from that foot.
         FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 45.0 } },
         FieldCase { "plain", { 12, 0.0, false, false, false, false, 0.0, 45.0 } },
+        // Turned 70 degrees: the ray aimed at the lingual foot runs nearly across the axis, some
+        // 10 mm across the crown for 3.5 mm down, past feet in sight on the near wall.
+        FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 70.0 } },
+        FieldCase { "plain", { 12, 0.0, false, false, false, false, 0.0, 70.0 } },
         FieldCase { "bulging 0.6, molars tipped 25", { 12, 0.3 } },
         FieldCase { "molars tipped 25", { 12, 0.0 } },
         FieldCase { "a hole in the gum beside 13 and 43", { 12, 0.3 } },
@@ -292,13 +296,9 @@ INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
         FieldCase { "deep overbite 4", { 12, 0.3 }, { 13, 23 }, 0.025 }));
 
 // Field shapes still lost, kept to run by hand (--gtest_also_run_disabled_tests) until they hold:
-// the view turned 70 degrees toward each crown, where the ray aimed at the lingual foot runs
-// nearly across the axis (contours that cannot be traced); an uneven scan-like mesh, from above
-// and turned.
+// an uneven scan-like mesh, from above and turned.
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillLost, JawFamilyFieldTest,
-    ::testing::Values(FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 70.0 } },
-        FieldCase { "plain", { 12, 0.0, false, false, false, false, 0.0, 70.0 } },
-        FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 12, 0.0 } },
+    ::testing::Values(FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 12, 0.0 } },
         FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, false, 0.0, 20.0 } }));
 
 } // namespace

@@ -259,10 +259,10 @@ public:
     // when the click lies on no face; its face's corners alone without a view. Given the sight the
     // click was made through, the foot down its wall that this sight hides from the user goes to
     // hiddenFoot: the first crease down the surface on the section along the sight, where a face of
-    // the region lies between it and the eye and the click's own ray passes it (within 2 mm), and it
-    // lies at a crown's foot, not on its top; past a crease on a crown's top, off the ray, or down
-    // the near wall off a crown's tip, the hidden foot the ray passes nearest beyond it. The
-    // click's own corner where the sight hides none.
+    // the region lies between it and the eye and the click's own ray passes it (within 2 mm across
+    // the view where the ray reaches its depth), and it lies at a crown's foot, not on its top; past
+    // a crease on a crown's top, off the ray, or down the near wall off a crown's tip, the hidden
+    // foot the ray passes nearest beyond it. The click's own corner where the sight hides none.
     std::vector<std::uint32_t> CornersAClickMeans(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach, double* depth = nullptr,
         double* height = nullptr, double* foot = nullptr, const Math::VectorD* sight = nullptr,

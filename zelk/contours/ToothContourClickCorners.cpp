@@ -123,29 +123,43 @@ constexpr double kAlongTheAxis = 0.087;
 // lies farther off.
 constexpr double kAimedWithin = 2.0;
 
-// How far the ray from the eye through a click at `at` (sight: unit, toward the eye) passes, beyond
-// the click, the foot's line at crease corner n: the nearest of the edges to its crease
+// The least of distance(point) over the foot's line at crease corner n: the edges to its crease
 // neighbours, an edge either way, so that where along the line the corners lie does not count.
-template <typename Crease>
-double OffTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
-    const Crease& crease, std::uint32_t n, const Math::PointD& at, const Math::VectorD& sight)
+template <typename Crease, typename Distance>
+double NearestOnTheCrease(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
+    const Crease& crease, std::uint32_t n, const Distance& distance)
 {
-    const auto offRay = [&](const Math::PointD& p) {
-        const Math::VectorD d = Math::Between(at, p);
-        const double along = std::max(-d.Dot(sight), 0.0);
-        return (d + sight * along).Length();
-    };
     const Math::PointD corner(mesh.vertices[n].position);
-    double off = offRay(corner);
+    double nearest = distance(corner);
     for (std::uint32_t k = neighbours.start[n]; k < neighbours.start[n + 1]; ++k) {
         const std::uint32_t m = neighbours.neighbours[k];
         if (m >= mesh.vertexCount || !inRegion[m] || !crease(m))
             continue;
         const Math::VectorD edge = Math::Between(corner, Math::PointD(mesh.vertices[m].position));
         for (int step = -4; step <= 4; ++step)
-            off = std::min(off, offRay(corner + edge * (step / 4.0)));
+            nearest = std::min(nearest, distance(corner + edge * (step / 4.0)));
     }
-    return off;
+    return nearest;
+}
+
+// How far the ray from the eye through a click at `at` (sight: unit, toward the eye) passes, beyond
+// the click, the foot's line at crease corner n, across the axis where the ray reaches the foot's
+// depth. The flatter the ray, the farther it runs across for each millimetre down: a foot in sight
+// just under a click on a wall seen nearly face on lies close to the ray across the sight, but the
+// ray reaches its depth far behind it.
+template <typename Crease>
+double OffTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
+    const Crease& crease, std::uint32_t n, const Math::PointD& at, const Math::VectorD& sight, const Math::VectorD& axis)
+{
+    const double descent = sight.Dot(axis);
+    if (descent <= 0.0)
+        return 1e300;
+    // Where the ray reaches the depth of the corner the way met; the foot's line round it is taken
+    // against that point, so that a crease running up a wall to a contact does not reach up to the
+    // click.
+    const double depth = std::max(Math::Between(Math::PointD(mesh.vertices[n].position), at).Dot(axis), 0.0);
+    const Math::PointD reaches = at - sight * (depth / descent);
+    return NearestOnTheCrease(mesh, neighbours, inRegion, crease, n, [&](const Math::PointD& p) { return p.Distance(reaches); });
 }
 
 // How far from a click the crease it lies at may lie, mm: the hand's stray and the crease's band.
@@ -168,55 +182,63 @@ bool OnACrownsTop(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
     const Math::PointD from(mesh.vertices[n].position);
     const auto offset = [&](std::uint32_t v) { return Math::Between(from, Math::PointD(mesh.vertices[v].position)); };
     // The crease's line through n in plan, from the crease corners round it.
-    Math::VectorD line(0.0, 0.0, 0.0), first(0.0, 0.0, 0.0);
+    // Whether a crown rises on both sides of the crease's line through n along `line` (in plan):
+    // over the surface from n, in a strip across the line, through the crease's own band near n,
+    // then each side apart, labelled by where it leaves the band.
+    const auto risesOnBothSides = [&](const Math::VectorD& line) {
+        Math::VectorD side = axis.Cross(line);
+        side.Normalize();
+        std::vector<std::pair<std::uint32_t, int>> open { { n, 0 } };
+        std::unordered_set<std::uint32_t> met { n };
+        bool rises[2] = { false, false };
+        while (!open.empty()) {
+            const auto [v, label] = open.back();
+            open.pop_back();
+            for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
+                const std::uint32_t m = neighbours.neighbours[k];
+                if (m >= mesh.vertexCount || !inRegion[m] || met.count(m))
+                    continue;
+                const Math::VectorD d = offset(m);
+                if (d.Length() > kHalfNarrowestCrown || std::abs(d.Dot(line)) > kHiddenReach)
+                    continue;
+                int own = label;
+                if (crease(m)) {
+                    // The band: crease corners beside n, not on along the line or over to other creases.
+                    if (label != 0 || AcrossView(d, axis).Length() > kHiddenReach)
+                        continue;
+                } else if (own == 0) {
+                    const double across = d.Dot(side);
+                    if (across == 0.0)
+                        continue;
+                    own = across > 0.0 ? 1 : -1;
+                }
+                met.insert(m);
+                if (own != 0 && d.Dot(axis) > kHiddenDepth)
+                    rises[own > 0 ? 0 : 1] = true;
+                if (rises[0] && rises[1])
+                    return true;
+                open.emplace_back(m, own);
+            }
+        }
+        return false;
+    };
+    // The crease's lines through n in plan, one for each way its crease corners round it lie. Where
+    // lines meet (at an embrasure the feet of two crowns meet the crease up between them), it is a
+    // foot if the gum lies beside any of them: up between two crowns both sides rise.
+    std::vector<Math::VectorD> lines;
     for (std::uint32_t k = neighbours.start[n]; k < neighbours.start[n + 1]; ++k) {
         const std::uint32_t m = neighbours.neighbours[k];
         if (m >= mesh.vertexCount || !inRegion[m] || !crease(m))
             continue;
-        const Math::VectorD e = AcrossView(offset(m), axis);
-        if (first.SquaredLength() == 0.0)
-            first = e;
-        line += e.Dot(first) >= 0.0 ? e : e * -1.0;
+        Math::VectorD e = AcrossView(offset(m), axis);
+        if (e.Normalize() == 0.0)
+            continue;
+        // Within 25 degrees of a line already found (either way along it), the same line.
+        const bool known = std::any_of(lines.begin(), lines.end(), [&e](const Math::VectorD& l) { return std::abs(l.Dot(e)) > 0.9; });
+        if (!known)
+            lines.push_back(e);
     }
-    if (line.Normalize() == 0.0)
-        return false;
-    Math::VectorD side = axis.Cross(line);
-    side.Normalize();
-    // Over the surface from n, in a strip across the line: through the crease's own band near n, then
-    // each side apart, labelled by where it leaves the band.
-    std::vector<std::pair<std::uint32_t, int>> open { { n, 0 } };
-    std::unordered_set<std::uint32_t> met { n };
-    bool rises[2] = { false, false };
-    while (!open.empty()) {
-        const auto [v, label] = open.back();
-        open.pop_back();
-        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
-            const std::uint32_t m = neighbours.neighbours[k];
-            if (m >= mesh.vertexCount || !inRegion[m] || met.count(m))
-                continue;
-            const Math::VectorD d = offset(m);
-            if (d.Length() > kHalfNarrowestCrown || std::abs(d.Dot(line)) > kHiddenReach)
-                continue;
-            int own = label;
-            if (crease(m)) {
-                // The band: crease corners beside n, not on along the line or over to other creases.
-                if (label != 0 || AcrossView(d, axis).Length() > kHiddenReach)
-                    continue;
-            } else if (own == 0) {
-                const double across = d.Dot(side);
-                if (across == 0.0)
-                    continue;
-                own = across > 0.0 ? 1 : -1;
-            }
-            met.insert(m);
-            if (own != 0 && d.Dot(axis) > kHiddenDepth)
-                rises[own > 0 ? 0 : 1] = true;
-            if (rises[0] && rises[1])
-                return true;
-            open.emplace_back(m, own);
-        }
-    }
-    return false;
+    return !lines.empty() && std::all_of(lines.begin(), lines.end(), risesOnBothSides);
 }
 
 // The foot a click's ray passes beyond a crease it passes on its way, deeper than `past` under the
@@ -235,7 +257,7 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
         const double depth = Math::Between(p, at).Dot(axis);
         if (depth <= past || depth > kTallestCrown)
             continue;
-        const double off = OffTheRay(mesh, neighbours, inRegion, crease, v, at, sight);
+        const double off = OffTheRay(mesh, neighbours, inRegion, crease, v, at, sight, axis);
         if (off < within)
             near.emplace_back(off, v);
     }
@@ -276,7 +298,17 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
     Math::VectorD across = axis.Cross(behind);
     across.Normalize();
     std::unordered_set<std::uint32_t> way { start };
+    // At a crease within the click's own reach the click lies at a foot the user saw, whichever
+    // corner round it the way would look at first.
+    const auto atACrease = [&](std::uint32_t n) {
+        return crease(n) && below(n) <= kHiddenDepth && place(n).Distance(at) <= kHiddenReach;
+    };
     for (std::uint32_t v = start;;) {
+        if (atACrease(v))
+            return false;
+        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k)
+            if (const std::uint32_t n = neighbours.neighbours[k]; n < mesh.vertexCount && inRegion[n] && !way.count(n) && atACrease(n))
+                return false;
         // The way meets a crease where it reaches a corner of it or steps past one beside it.
         std::uint32_t next = v;
         double best = -1e300;
@@ -290,8 +322,14 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 // on its top (or it is the click's own, as near as the hand strays). One in sight
                 // that the ray passes is what the user saw and clicked.
                 const bool seen = !hidden(n);
-                const double off = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight);
-                const bool aimed = off <= kAimedWithin, own = place(n).Distance(at) <= kOwnCrease;
+                const double off = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight, axis);
+                const bool aimed = off <= kAimedWithin;
+                // Measured to the crease's line, the corner the way meets lying a cell along it,
+                // held to that corner's depth: a crease running up a wall to a contact does not
+                // reach up to the click.
+                const bool own = NearestOnTheCrease(mesh, neighbours, inRegion, crease, n,
+                                     [&](const Math::PointD& p) { return (p + axis * (Math::Between(p, at).Dot(axis) - below(n))).Distance(at); })
+                    <= kOwnCrease;
                 if (aimed && (own || !OnACrownsTop(mesh, neighbours, inRegion, crease, n, axis))) {
                     if (seen)
                         return false;
@@ -304,13 +342,14 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 // contact), one hidden off the ray (the far side of a crown's top or a neighbour's),
                 // or one in sight off it down the crown's near wall (off an incisal edge or a
                 // canine's tip): the user aimed past it, at the foot the ray passes beyond; past
-                // one in sight, only a foot the ray passes nearer.
-                return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, below(n), seen ? std::min(off, kAimedWithin) : kAimedWithin,
+                // one in sight, only a foot the ray passes nearer. A crease the ray passes lies on
+                // its way, and that foot deeper; one off the ray (down the near wall, in sight or
+                // under a bulge) does not, and says nothing of how deep the far foot lies (the gum
+                // rises between two crowns).
+                return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, aimed ? below(n) : kHiddenDepth,
+                    seen ? std::min(off, kAimedWithin) : kAimedWithin,
                     at, axis, sight, foot);
             }
-            // At a crease within the click's own reach the click lies at a foot the user saw.
-            if (crease(n) && below(n) <= kHiddenDepth && place(n).Distance(at) <= kHiddenReach)
-                return false;
             const double drop = below(n) - below(v), length = place(v).Distance(place(n));
             // Back toward the eye only steeply down, as under a bulge to its foot.
             if (drop <= -kDescentSlack || length <= 0.0 || -Math::Between(place(v), place(n)).Dot(behind) > std::max(drop, 0.0))
