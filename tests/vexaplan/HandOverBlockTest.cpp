@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSharedMemory>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/ipc.h>
 #include <unistd.h>
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
@@ -49,15 +51,21 @@ QString Expected(qint64 windowId, qint64 state)
     return QStringLiteral("%1%2").arg(quint64(windowId), 16, 16, QLatin1Char('0')).arg(quint64(state), 16, 16, QLatin1Char('0'));
 }
 
-// Permission bits of the System V segments of 16 bytes that a process made. Read from the system's
-// table, since attaching with Qt and detaching again would remove an orphaned segment.
-QStringList BlockPermissions(qint64 pid = ::getpid())
+// Permission bits of the System V segments of 16 bytes under the block's key that a process made.
+// Read from the system's table, since attaching with Qt and detaching again would remove an orphaned
+// segment. By the key too: a process killed earlier in the run may have left a block of its own, and
+// its number comes round again.
+QStringList BlockPermissions(const QString& key, qint64 pid = ::getpid())
 {
+    QSharedMemory named;
+    named.setKey(key);
+    // Qt's System V key of a block: the token of its key file.
+    const key_t token = ::ftok(QFile::encodeName(named.nativeKey()).constData(), 'Q');
     QStringList permissions;
     const QStringList lines = ZelkTest::ReadText(QStringLiteral("/proc/sysvipc/shm")).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         const QStringList f = line.simplified().split(QLatin1Char(' '));
-        if (f.size() > 4 && f[3] == QLatin1String("16") && f[4] == QString::number(pid))
+        if (f.size() > 4 && f[0] == QString::number(token) && f[3] == QLatin1String("16") && f[4] == QString::number(pid))
             permissions << f[2];
     }
     return permissions;
@@ -118,7 +126,7 @@ TEST_F(HandOverBlockTest, AnotherProcessSeesTheWindowIdAndTheStateBigEndian)
     ASSERT_NE(block, nullptr);
     ASSERT_TRUE(block->isAttached());
     EXPECT_EQ(ReadFromAnotherProcess(m_key), QStringLiteral("0102030405060708") + QStringLiteral("0000000000000002"));
-    EXPECT_EQ(BlockPermissions(), QStringList { QStringLiteral("600") }) << "readable by this user only";
+    EXPECT_EQ(BlockPermissions(m_key), QStringList { QStringLiteral("600") }) << "readable by this user only";
 }
 
 TEST_F(HandOverBlockTest, StartedByACallerTheStateFollowsEditsAndSaves)
@@ -163,7 +171,7 @@ TEST_F(HandOverBlockTest, ABlockLeftByAKilledProgramDoesNotStopTheNextStart)
     started.Kill();
     ASSERT_TRUE(handedOver) << ZelkTest::ReadText(logPath).toStdString();
     EXPECT_TRUE(seen.endsWith(QStringLiteral("0000000000000002"))) << seen.toStdString();
-    EXPECT_EQ(BlockPermissions(pid), QStringList { QStringLiteral("600") }) << "the killed program's block is still there";
+    EXPECT_EQ(BlockPermissions(m_key, pid), QStringList { QStringLiteral("600") }) << "the killed program's block is still there";
 
     std::unique_ptr<QSharedMemory> block = HandOverBlock::Create(m_key, 77);
     ASSERT_NE(block, nullptr);
