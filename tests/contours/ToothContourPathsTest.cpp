@@ -528,6 +528,23 @@ TEST(ToothContourPathsTest, ExclusionsLeaveOnlyOneSideAndSpareThinZones)
 
 namespace {
 
+// Two faces a cell between rows row and next of a profile's points (vertex(point, row) its corner),
+// facing up, or down where upsideDown.
+template <typename Vertex>
+void AddCellsBetween(ContourTest::TestMesh& mesh, int points, int row, int next, const Vertex& vertex, bool upsideDown)
+{
+    for (int i = 0; i + 1 < points; ++i) {
+        const unsigned a = vertex(i, row), b = vertex(i + 1, row), c = vertex(i + 1, next), d = vertex(i, next);
+        if (upsideDown) {
+            mesh.AddFace(a, c, b);
+            mesh.AddFace(a, d, c);
+        } else {
+            mesh.AddFace(a, b, c);
+            mesh.AddFace(a, c, d);
+        }
+    }
+}
+
 // A crown's side meeting the gum, drawn as a profile across x (outside towards +x) and run along y:
 // the gum, the foot's crease at x = 0.2, the side up to its widest at lipX and 1.5 mm up, and the
 // crown's top (to topX 3 mm up, then 2 mm on level). With lipX past the crease the side hangs over it, as a crown bulging over its foot.
@@ -580,17 +597,8 @@ SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown,
         }
     SideProfile& side = profile;
     for (int row = 0; row < (sectors > 0 ? side.rows : side.rows - 1); ++row)
-        for (int i = 0; i < side.segments; ++i) {
-            const int next = (row + 1) % side.rows;
-            const unsigned a = side.Vertex(i, row), b = side.Vertex(i + 1, row), c = side.Vertex(i + 1, next), d = side.Vertex(i, next);
-            if (upsideDown) {
-                side.mesh.AddFace(a, c, b);
-                side.mesh.AddFace(a, d, c);
-            } else {
-                side.mesh.AddFace(a, b, c);
-                side.mesh.AddFace(a, c, d);
-            }
-        }
+        AddCellsBetween(side.mesh, side.segments + 1, row, (row + 1) % side.rows,
+            [&side](int point, int r) { return side.Vertex(point, r); }, upsideDown);
     return profile;
 }
 
@@ -789,12 +797,8 @@ TwoCrowns MakeTwoCrowns()
             crowns.mesh.concavity.push_back(p.concavity);
         }
     for (int row = 0; row + 1 < TwoCrowns::kRows; ++row)
-        for (int i = 0; i + 1 < TwoCrowns::kPoints; ++i) {
-            const unsigned a = crowns.Vertex(i, row), b = crowns.Vertex(i + 1, row), c = crowns.Vertex(i + 1, row + 1),
-                           d = crowns.Vertex(i, row + 1);
-            crowns.mesh.AddFace(a, b, c);
-            crowns.mesh.AddFace(a, c, d);
-        }
+        AddCellsBetween(crowns.mesh, TwoCrowns::kPoints, row, row + 1,
+            [&crowns](int point, int r) { return crowns.Vertex(point, r); }, false);
     return crowns;
 }
 
