@@ -64,6 +64,12 @@
 //   120k faces  0.468, 0.510 -> 0.405, 0.411  0.248, 0.268 -> 0.224, 0.197  124-127 / 155 -> 137 / 155
 //   400k faces  1.142, 1.188 -> 0.968, 1.051  0.611, 0.652 -> 0.527, 0.525  334-336 / 395 -> 337 / 412-416
 // The crown check's share of the Finish's profile: 13.5% -> 3.4% at 120k, 15.3% -> 4.1% at 400k.
+// The same day on a quiet machine (load 0.6 to 1.4), the Finish unchanged since, beside the build
+// of that morning, alternating, cores 3 and 3,4, median s a jaw, two runs, and peak MB:
+//               1 core                        2 cores                       peak MB 1 / 2
+//   120k faces  0.364, 0.378 -> 0.406, 0.437  0.233, 0.208 -> 0.201, 0.203  131-137 / 155-160 -> 134-139 / 162-167
+//   400k faces  0.985, 1.012 -> 0.991, 1.034  0.609, 0.550 -> 0.546, 0.506  332-334 / 389-416 -> 341-343 / 390-436
+// The machine ran slower that day than on 3 January: the quiet figures above were 0.383 and 0.933.
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.
