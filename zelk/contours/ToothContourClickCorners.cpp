@@ -28,16 +28,22 @@ constexpr double kHiddenDeepest = 6.0;
 // deeper under a click than it lies across from its line of sight is down the click's own side.
 const double kSideSlope = std::sqrt(3.0);
 
+// Two directions across the (unit) axis, for the faces' outlines seen along it.
+void AcrossTheAxis(const Math::VectorD& axis, Math::VectorD& u, Math::VectorD& w)
+{
+    u = std::abs(axis.x) < 0.9 ? axis.Cross(Math::VectorD(1.0, 0.0, 0.0)) : axis.Cross(Math::VectorD(0.0, 1.0, 0.0));
+    u.Normalize();
+    w = axis.Cross(u);
+}
+
 // Whether a face of the region not touching corner v lies over it along the axis, more than
 // clearance nearer the viewer, at a height over the corner between low and high.
 bool FaceOverAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFaces, std::uint32_t v,
     const Math::VectorD& axis, double clearance, double low, double high)
 {
     const Math::PointD p(mesh.vertices[v].position);
-    // Two directions across the axis, for the faces' outlines seen along it.
-    Math::VectorD u = std::abs(axis.x) < 0.9 ? axis.Cross(Math::VectorD(1.0, 0.0, 0.0)) : axis.Cross(Math::VectorD(0.0, 1.0, 0.0));
-    u.Normalize();
-    const Math::VectorD w = axis.Cross(u);
+    Math::VectorD u, w;
+    AcrossTheAxis(axis, u, w);
     for (unsigned f : regionFaces) {
         if (f >= mesh.faceCount)
             continue;
@@ -181,7 +187,6 @@ bool OnACrownsTop(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
 {
     const Math::PointD from(mesh.vertices[n].position);
     const auto offset = [&](std::uint32_t v) { return Math::Between(from, Math::PointD(mesh.vertices[v].position)); };
-    // The crease's line through n in plan, from the crease corners round it.
     // Whether a crown rises on both sides of the crease's line through n along `line` (in plan):
     // over the surface from n, in a strip across the line, through the crease's own band near n,
     // then each side apart, labelled by where it leaves the band.
@@ -394,9 +399,8 @@ std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<un
     // are all that can hide one, a few of the region's.
     std::vector<unsigned> nearLine;
     {
-        Math::VectorD u = std::abs(axis.x) < 0.9 ? axis.Cross(Math::VectorD(1.0, 0.0, 0.0)) : axis.Cross(Math::VectorD(0.0, 1.0, 0.0));
-        u.Normalize();
-        const Math::VectorD w = axis.Cross(u);
+        Math::VectorD u, w;
+        AcrossTheAxis(axis, u, w);
         // Above the rounding of a point's place across the view, far under any cell.
         const double reach = kHiddenReach + 1e-6;
         for (unsigned f : regionFaces) {
