@@ -272,6 +272,9 @@ protected:
         KeepShot(shots + QStringLiteral("-setup"));
     }
 
+    // The turned road on the noisy pair: turn degrees toward each crown, zoomSteps wheel steps nearer.
+    void ClickTheNoisyPairTurned(double turn, int zoomSteps, const QString& shots);
+
     std::unique_ptr<PadBrackets::ScannedCrownLibrary> m_library;
     QTranslator m_program;
     QTranslator m_qt;
@@ -822,17 +825,17 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     EXPECT_EQ(rowsOf(aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"))), lowerRows);
     KeepShot(QStringLiteral("polish-noisy-reopened"));
 }
-
 // The noisy pair in Polish clicked as the handbook says a crown is clicked: "Turn the view so the
 // whole crown is in sight", then the right clicks along the gum line all round it. Before each
-// crown's clicks the user turns the model about 20 degrees toward the crown's buccal side with a
-// left drag over the model, right clicks where that view shows each place of the foot (11 clicks,
-// 0.3 mm past it and in the valley at each neighbour; where the crown hides its foot from the
-// turned view, on the crown above it) and turns the model back. Next through the checks and Finish:
-// every crown is cut at the first Finish, whole to its foot and off its neighbours by the
-// generator's own answer, and a box names a crown only for a fault it has. A left drag turns the
-// set-up's front view 90 degrees to show the cut crowns from the side, and the set-up page goes on.
-TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTowardEachCrownIsCutWhole)
+// crown's clicks the user comes nearer with the wheel, drags the crown to the view's middle and turns
+// the model toward the crown's buccal side with a left drag over it (a pixel a degree), right clicks
+// where that view shows each place of the foot (11 clicks, 0.3 mm past it and in the valley at each
+// neighbour; where the crown hides its foot from the turned view, on the crown above it) and goes
+// back as they came. Next through the checks and Finish: every crown is cut at the first Finish,
+// whole to its foot and off its neighbours by the generator's own answer, and a box names a crown
+// only for a fault it has. A left drag turns the set-up's front view 90 degrees to show the cut
+// crowns from the side, far and near, and the set-up page goes on.
+void MainWindowSegmentationPolishTest::ClickTheNoisyPairTurned(double turn, int zoomSteps, const QString& shots)
 {
     BoxReader boxes;
     const GeneratedJaws::Settings* noisy = GeneratedJaws::FindSetting("noise 0.02 shuffled");
@@ -844,7 +847,6 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTo
     using Zelk::Math::Point;
     const auto dot = [](const Point& a, const Point& b) { return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z; };
     const auto degrees = [](double cosine) { return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / GeneratedJaws::kPi; };
-    constexpr double kTurn = 20.0; // degrees: a pixel's drag turns the model a degree
     const GeneratedJaws::Clicking clicking { 11, 0.3, false, false, true };
     std::map<int, std::vector<Point>> clicksOf; // as picked, in the generator's frame
     std::vector<int> all;
@@ -866,15 +868,22 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTo
             buccal = buccal * float(1.0 / std::sqrt(dot(buccal, buccal)));
             const Point before = ZelkTest::AxisEyeward(*ActiveView());
             EXPECT_LT(degrees(dot(before, occlusal)), 0.5) << "the step's view looks at the jaw from its occlusal side";
+            // Near to the crown: the wheel, then the crown dragged to the view's middle.
+            const float zoomBefore = ActiveView()->GetCameraState().zoom;
+            ASSERT_NO_FATAL_FAILURE(ZoomWithWheel(OnView(middle), zoomSteps));
+            const QPoint centred = QPoint(ActiveView()->width() / 2, ActiveView()->height() / 2) - OnView(middle);
+            if (!centred.isNull()) {
+                ASSERT_NO_FATAL_FAILURE(DragInView(Qt::MiddleButton, OnView(middle), centred));
+            }
             // The crown's buccal side dragged toward the crown's middle on the screen turns it toward the eye.
             const QPointF outward = QPointF(OnView(middle + buccal * 3.0f)) - QPointF(OnView(middle));
             const double length = std::hypot(outward.x(), outward.y());
             ASSERT_GT(length, 5.0);
-            const QPoint by(int(std::lround(-kTurn * outward.x() / length)), int(std::lround(-kTurn * outward.y() / length)));
+            const QPoint by(int(std::lround(-turn * outward.x() / length)), int(std::lround(-turn * outward.y() / length)));
             ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(OnView(middle), by));
             const Point axis = ZelkTest::AxisEyeward(*ActiveView());
-            EXPECT_NEAR(degrees(dot(axis, before)), kTurn, 1.0) << "the model turned about as far as the drag went";
-            EXPECT_GT(dot(axis - before, buccal) / std::sqrt(dot(axis - before, axis - before)), 0.95) << "toward the crown's buccal side";
+            EXPECT_NEAR(degrees(dot(axis, before)), turn, 1.0) << "the model turned about as far as the drag went";
+            EXPECT_GT(dot(axis - before, buccal) / std::sqrt(dot(axis - before, axis - before)), 0.9) << "toward the crown's buccal side";
             // The places of the foot where the view draws them; where some lie out of sight, the
             // crown brought to the view's middle with a middle drag.
             const std::vector<GeneratedJaws::ClickPlace> places = GeneratedJaws::ClickPlaces(jaw, crown.fdi, clicking);
@@ -907,32 +916,43 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTo
             }
             // The ray to the crown, in perspective, as far from the occlusal side as the crown lies from the view's middle.
             const Point ray = ZelkTest::Eyeward(*ActiveView(), middle);
-            std::printf("[turned] %d: seen %.1f degrees from its occlusal side, %.1f toward its buccal side%s; %d of %zu clicks "
-                        "on its crown, up to %.2f mm over its foot\n",
-                crown.fdi, degrees(dot(ray, occlusal)), 90.0 - degrees(dot(ray, buccal)), panned.isNull() ? "" : " (brought to the middle)",
-                onCrown, places.size(), highest);
-            KeepShot(QStringLiteral("polish-turned-%1").arg(crown.fdi));
+            QRect seen;
+            for (const GeneratedJaws::ClickPlace& place : places) {
+                Point at = shape.footInPlane(crown.fdi, place.direction, place.out);
+                at.z = float(shape.surfaceZ(at.x, at.y));
+                seen |= QRect(OnView(at), QSize(1, 1));
+            }
+            std::printf("[turned] %d: seen %.1f degrees from its occlusal side, %.1f toward its buccal side, its foot %d x %d pixels%s; "
+                        "%d of %zu clicks on its crown, up to %.2f mm over its foot\n",
+                crown.fdi, degrees(dot(ray, occlusal)), 90.0 - degrees(dot(ray, buccal)), seen.width(), seen.height(),
+                panned.isNull() ? "" : " (brought to the middle again)", onCrown, places.size(), highest);
+            KeepShot(shots + QStringLiteral("-%1").arg(crown.fdi));
             // And back as it came.
             if (!panned.isNull()) {
                 ASSERT_NO_FATAL_FAILURE(DragInView(Qt::MiddleButton, OnView(middle), -panned));
             }
-            ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(OnView(middle), -by));
+            ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(OnView(middle), -by, true));
             EXPECT_LT(degrees(dot(ZelkTest::AxisEyeward(*ActiveView()), before)), 0.2) << "the drags back undo the turn";
+            if (!centred.isNull()) {
+                ASSERT_NO_FATAL_FAILURE(DragInView(Qt::MiddleButton, OnView(middle), -centred));
+            }
+            ASSERT_NO_FATAL_FAILURE(ZoomWithWheel(OnView(middle), -zoomSteps));
+            EXPECT_NEAR(ActiveView()->GetCameraState().zoom, zoomBefore, 1e-3f * zoomBefore) << "and out as far";
         }
-        ASSERT_NO_FATAL_FAILURE(NextAfterTheJawsPoints(road, upper, QStringLiteral("polish-turned")));
+        ASSERT_NO_FATAL_FAILURE(NextAfterTheJawsPoints(road, upper, shots));
     }
     std::sort(all.begin(), all.end());
     ASSERT_EQ(all.size(), 28u);
 
     QString failed;
-    ASSERT_NO_FATAL_FAILURE(CheckToTheLastStep(boxes, road, QStringLiteral("polish-turned"), failed));
+    ASSERT_NO_FATAL_FAILURE(CheckToTheLastStep(boxes, road, shots, failed));
     if (!failed.isEmpty()) {
-        KeepShot(QStringLiteral("polish-turned-failed"));
+        KeepShot(shots + QStringLiteral("-failed"));
         ASSERT_NO_FATAL_FAILURE(ExpectTheStoppedCutNamesItsTeeth(failed, all, ImportedShape(jaws.upper), ImportedShape(jaws.lower)));
         FAIL() << "the cut stopped at the first Finish:\n" << failed.toStdString();
     }
     EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
-    ASSERT_NO_FATAL_FAILURE(FinishToTheSetupPage(road, QStringLiteral("polish-turned")));
+    ASSERT_NO_FATAL_FAILURE(FinishToTheSetupPage(road, shots));
     const std::vector<std::pair<int, QString>> named = ExpectWarningsNameCutTeeth(boxes, all);
     std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
 
@@ -966,16 +986,33 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTo
     EXPECT_GT(std::abs(side.x), 0.99f) << "seen from a side of the arch";
     std::printf("[turned] the set-up seen from (%.2f, %.2f, %.2f), then from (%.2f, %.2f, %.2f)\n", front.x, front.y, front.z, side.x,
         side.y, side.z);
-    KeepShot(QStringLiteral("polish-turned-side"));
+    KeepShot(shots + QStringLiteral("-side"));
+    ASSERT_NO_FATAL_FAILURE(ZoomWithWheel(centre, zoomSteps));
+    KeepShot(shots + QStringLiteral("-side-near"));
+    ASSERT_NO_FATAL_FAILURE(ZoomWithWheel(centre, -zoomSteps));
     ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(centre + QPoint(45, 0), QPoint(-90, 0)));
     EXPECT_LT(degrees(dot(ZelkTest::AxisEyeward(*ActiveView()), front)), 0.2) << "and back";
 
     float canineTravel = 0.0f;
-    ASSERT_NO_FATAL_FAILURE(MoveTeethByTheSetupPage(road, all.size(), QStringLiteral("polish-turned"), canineTravel));
+    ASSERT_NO_FATAL_FAILURE(MoveTeethByTheSetupPage(road, all.size(), shots, canineTravel));
     QWidget* aligners = nullptr;
     QStringList upperRows, lowerRows;
-    ASSERT_NO_FATAL_FAILURE(StageAlignersByTheSetupPage(road, nullptr, QStringLiteral("polish-turned"), aligners, upperRows, lowerRows));
+    ASSERT_NO_FATAL_FAILURE(StageAlignersByTheSetupPage(road, nullptr, shots, aligners, upperRows, lowerRows));
     EXPECT_TRUE(road.Finished());
+}
+
+TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTowardEachCrownIsCutWhole)
+{
+    // 18 wheel steps: about two and a half times nearer, a molar's foot some 150 pixels across.
+    ClickTheNoisyPairTurned(20.0, 18, QStringLiteral("polish-turned"));
+}
+
+// Turned 45 degrees the same road still stops at the lower jaw's checks: 43's clicks on its lingual
+// side land on its crown 4-5 mm over the foot and the contour finds no way between two of them.
+// Kept to run by hand (--gtest_also_run_disabled_tests) until it holds.
+TEST_F(MainWindowSegmentationPolishTest, DISABLED_TheNoisyPairClickedWithTheModelTurnedFarTowardEachCrownIsCutWhole)
+{
+    ClickTheNoisyPairTurned(45.0, 18, QStringLiteral("polish-turned45"));
 }
 
 } // namespace

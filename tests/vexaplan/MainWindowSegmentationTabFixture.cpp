@@ -31,12 +31,15 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QToolBox>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -302,31 +305,56 @@ bool MainWindowSegmentationTabTest::PickAt(const QPoint& at, Zelk::Math::Geometr
     return PickingOf(Model()).PickGeometryObjectPoint(nx, ny, view, hit, first, last);
 }
 
-void MainWindowSegmentationTabTest::DragInView(Qt::MouseButton button, const QPoint& from, const QPoint& by)
+void MainWindowSegmentationTabTest::DragInView(Qt::MouseButton button, const QPoint& from, const QPoint& by, bool retrace)
 {
     Zelk::Components::GLWidget* view = ActiveView();
     Zelk::Math::GeometryObjectPoint hit;
     ASSERT_TRUE(PickAt(from, hit, 0u, 0xFFFFFFFEu)) << "pressed at (" << from.x() << ", " << from.y() << ") off the model";
+    // The pixel steps along the line: across while the pointer lags behind the line's share
+    // across, else down. Retraced, the steps of the drag by -by, last first: turns by a drag do not
+    // commute, so only that way back undoes a large one.
+    const QPoint line = retrace ? -by : by;
+    const int steps = std::abs(line.x()) + std::abs(line.y());
+    std::vector<QPoint> moves;
+    int across = 0;
+    for (int k = 1; k <= steps; ++k) {
+        const bool isAcross = across * steps < std::abs(line.x()) * k;
+        across += isAcross ? 1 : 0;
+        moves.push_back(isAcross ? QPoint(line.x() > 0 ? 1 : -1, 0) : QPoint(0, line.y() > 0 ? 1 : -1));
+    }
+    if (retrace) {
+        std::reverse(moves.begin(), moves.end());
+        for (QPoint& move : moves)
+            move = -move;
+    }
     ZelkTest::SendMouse(view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
     ZelkTest::SendMouse(view, QEvent::MouseButtonPress, from, button, button);
-    const int steps = std::abs(by.x()) + std::abs(by.y());
     QPoint at = from;
-    for (int k = 1; k <= steps; ++k) {
-        // Across while the pointer lags behind the line's share across, else down.
-        const bool across = std::abs(at.x() - from.x()) * steps < std::abs(by.x()) * k;
-        at += across ? QPoint(by.x() > 0 ? 1 : -1, 0) : QPoint(0, by.y() > 0 ? 1 : -1);
+    for (const QPoint& move : moves) {
+        at += move;
         ZelkTest::SendMouse(view, QEvent::MouseMove, at, Qt::NoButton, button);
     }
     ZelkTest::SendMouse(view, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     QApplication::processEvents();
 }
 
-void MainWindowSegmentationTabTest::TurnWithLeftDrag(const QPoint& near, const QPoint& by)
+void MainWindowSegmentationTabTest::TurnWithLeftDrag(const QPoint& near, const QPoint& by, bool retrace)
 {
     const Zelk::Components::GLWidget* view = ActiveView();
     const QRect middle(view->width() / 4 + 4, view->height() / 4 + 4, view->width() / 2 - 8, view->height() / 2 - 8);
     const QPoint from(std::clamp(near.x(), middle.left(), middle.right()), std::clamp(near.y(), middle.top(), middle.bottom()));
-    DragInView(Qt::LeftButton, from, by);
+    DragInView(Qt::LeftButton, from, by, retrace);
+}
+
+void MainWindowSegmentationTabTest::ZoomWithWheel(const QPoint& at, int steps)
+{
+    Zelk::Components::GLWidget* view = ActiveView();
+    for (int k = 0; k < std::abs(steps); ++k) {
+        QWheelEvent wheel(QPointF(at), QPointF(view->mapToGlobal(at)), QPoint(), QPoint(0, steps > 0 ? 120 : -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &wheel);
+    }
+    QApplication::processEvents();
 }
 
 QScrollArea* MainWindowSegmentationTabTest::ScrollAreaOf(QWidget* widget)

@@ -113,11 +113,13 @@ protected:
     bool PickAt(const QPoint& at, Zelk::Math::GeometryObjectPoint& hit, unsigned first = 0u, unsigned last = 0u) const;
     // A drag in the active view with the button, pressed over the model at a pixel and moved by so
     // many, a pixel at a time across or down, as the pointer goes.
-    void DragInView(Qt::MouseButton button, const QPoint& from, const QPoint& by);
+    void DragInView(Qt::MouseButton button, const QPoint& from, const QPoint& by, bool retrace = false);
     // The user turns the model with a left drag in the active view, pressed over the model nearest
     // the pixel given inside the view's middle half (a press nearer its edge turns the model about
     // the view's axis instead): a pixel's drag turns it a degree about the screen's axes.
-    void TurnWithLeftDrag(const QPoint& near, const QPoint& by);
+    void TurnWithLeftDrag(const QPoint& near, const QPoint& by, bool retrace = false);
+    // Wheel steps over the view at a point, nearer for steps > 0, one notch (120) each.
+    void ZoomWithWheel(const QPoint& at, int steps);
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
     // The scroll area a widget of a tab stands in, which the user scrolls to reach it; null if none.
     static QScrollArea* ScrollAreaOf(QWidget* widget);
