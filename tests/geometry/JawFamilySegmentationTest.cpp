@@ -715,6 +715,59 @@ TEST(JawFamilyCrownCheckTest, EveryReasonIsTrueToThePlaceItMarks)
     }
 }
 
+// Clicks kept at a contact may reach over the neighbour's crown while both lines keep to their own
+// feet: from a turned view a click aimed at the valley lands on the neighbour's wall. Here 32's
+// click nearest 33 is held 1.5 mm onto 33's crown and 33's nearest 32 1.5 mm into its own, after
+// both traced at their feet: 33's crown then lies inside 32's clicks and outside its own, but
+// neither line runs into the other's, and neither crown is named.
+TEST(JawFamilyCrownCheckTest, ClicksReachingOverANeighbourWithTheLinesApartNameNoCrown)
+{
+    const Jaws jaws(SettingNamed("plain"));
+    Geometry scene;
+    HistoryManager::Instance().Clear();
+    AddJaws(scene, jaws);
+    ASSERT_TRUE(ContourAllTeeth(scene, jaws, { 12, 0.0 }).empty()) << "every contour traces";
+    HistoryManager::Instance().Clear();
+    const auto centreOf = [&jaws](int fdi) {
+        for (const GeneratedJaws::Crown& crown : jaws.lower.GetCrowns())
+            if (crown.fdi == fdi) {
+                double x = 0.0, y = 0.0;
+                GeneratedJaws::FromArch(false, crown.arc, crown.out, x, y);
+                return Zelk::Math::PointD(x, y, 0.0);
+            }
+        ADD_FAILURE() << "no crown " << fdi;
+        return Zelk::Math::PointD();
+    };
+    // The kept click of fdi nearest toward's centre, moved 1.5 mm in plan toward into's centre.
+    const auto moveClick = [&](int fdi, int toward, int into) {
+        Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(fdi));
+        ASSERT_NE(contour, nullptr) << fdi;
+        std::vector<Zelk::Math::PointD> clicks = contour->GetClicks();
+        ASSERT_GE(clicks.size(), 3u) << fdi;
+        const Zelk::Math::PointD target = centreOf(toward), inside = centreOf(into);
+        const auto plan = [](const Zelk::Math::PointD& a, const Zelk::Math::PointD& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+        auto nearest = std::min_element(clicks.begin(), clicks.end(),
+            [&](const Zelk::Math::PointD& a, const Zelk::Math::PointD& b) { return plan(a, target) < plan(b, target); });
+        const double length = plan(*nearest, inside);
+        nearest->x += 1.5 * (inside.x - nearest->x) / length;
+        nearest->y += 1.5 * (inside.y - nearest->y) / length;
+        contour->SetClicks(std::move(clicks));
+    };
+    ASSERT_NO_FATAL_FAILURE(moveClick(32, 33, 33));
+    ASSERT_NO_FATAL_FAILURE(moveClick(33, 32, 33));
+    const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+    EXPECT_TRUE(outcome.failures.empty());
+    for (const ToothCutFailure& f : outcome.crownDefects)
+        ADD_FAILURE() << FdiOf(static_cast<int>(f.tooth)) << " named (reason " << static_cast<int>(f.reason) << ", tooth "
+                      << FdiOf(f.otherTooth) << ")";
+    for (int fdi : { 32, 33 }) {
+        const CrownCheck check = CheckCrown(scene, jaws, fdi);
+        EXPECT_TRUE(check.found && check.pieces == 1 && check.missedInside <= 0.02 && check.NeighbourShare() <= 0.01)
+            << check.Describe();
+    }
+    HistoryManager::Instance().Clear();
+}
+
 // After the cut the warning names every tooth left open or in pieces, as the generator's own measure
 // finds them (the program sees the same mesh): for its sides, or as a crown not whole from the cut;
 // every tooth that did not cut is named with a reason and left out of the teeth.

@@ -276,10 +276,13 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
         failure.otherTooth = theirs ? t : other;
         if (named(static_cast<int>(failure.tooth)))
             return;
-        // The neighbour is named for its contour running onto this crown: its clicks alone reaching
-        // over a crown cut at its own, its line kept off it, are no fault of either crown.
-        if (theirs && !LineReachesInto(*scene->GetToothContourOfIndex(other), *contour, axis)) {
-            Utils::Log("GeometryJobContour: the clicks of tooth %d reach over %.1f%% of tooth %d's crown, its line does not",
+        // A contour runs onto a tooth only where its line runs inside that tooth's line: clicks
+        // alone reaching over a crown cut at its own (a click at a contact seen from a turned view
+        // lands on the neighbour's crown), both lines kept apart, are no fault of either crown.
+        const Contours::ToothContour& runs = theirs ? *scene->GetToothContourOfIndex(other) : *contour;
+        const Contours::ToothContour& onto = theirs ? *contour : *scene->GetToothContourOfIndex(other);
+        if (!LineReachesInto(runs, onto, axis)) {
+            Utils::Log("GeometryJobContour: the clicks of tooth %d reach over %.1f%% of tooth %d's crown, no line does",
                 Math::FdiOfToothIndex(other), result.share * 100.0, Math::FdiOfToothIndex(t));
             return;
         }
