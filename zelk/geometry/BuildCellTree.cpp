@@ -4,6 +4,7 @@
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
 #include "zelk/utils/LargeBlock.h"
+#include "zelk/utils/LargePageRelease.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <algorithm>
@@ -292,30 +293,50 @@ struct Level {
     std::vector<std::uint8_t> listed;
 };
 
-// What the top level leaves for its cells, most of the mesh: in large blocks, each cell's pages
-// given back as soon as its subtree stands (small heap blocks would stay with the process).
-// A cell whose faces outgrew their room has them in a block of its own.
+// What the top level leaves for its cells, most of the mesh: in large blocks on large pages (each
+// fresh small page would cost a fault), each page given back as soon as the subtrees of the cells on
+// it stand (small heap blocks would stay with the process). A cell whose faces outgrew their room
+// has them in a block of its own.
 struct TopLevel {
     Utils::LargeArray<CellVertex> vertices;
     Utils::LargeArray<CellFace> faces;
+    Utils::LargePageRelease vertexPages, facePages;
     std::vector<std::unique_ptr<CellFace[]>> outgrown;
     std::vector<Slice> children;
     Level counted; // on a grid too large to fill cell by cell
+
+    // Once the children of blocks of these sizes stand, before any is released.
+    void HoldChildren(std::size_t vertexCount, std::size_t faceCount)
+    {
+        vertexPages = Utils::LargePageRelease(vertices.get(), vertexCount * sizeof(CellVertex));
+        facePages = Utils::LargePageRelease(faces.get(), faceCount * sizeof(CellFace));
+        for (std::size_t child = 0; child < children.size(); ++child) {
+            const Slice& slice = children[child];
+            vertexPages.Add(Bytes(vertices.get(), slice.vertices),
+                Bytes(vertices.get(), slice.vertices + slice.vertexCount));
+            if (!outgrown[child])
+                facePages.Add(
+                    Bytes(faces.get(), slice.faces), Bytes(faces.get(), slice.faces + slice.faceCount));
+        }
+    }
 
     void ReleaseChild(std::size_t child)
     {
         const Slice& slice = children[child];
         if (vertices) {
-            const auto from = static_cast<std::size_t>(slice.vertices - vertices.get()) * sizeof(CellVertex);
-            Utils::ReleaseLargeBlockPages(
-                vertices.get(), from, from + slice.vertexCount * sizeof(CellVertex));
+            vertexPages.Done(Bytes(vertices.get(), slice.vertices),
+                Bytes(vertices.get(), slice.vertices + slice.vertexCount));
+            if (!outgrown[child])
+                facePages.Done(
+                    Bytes(faces.get(), slice.faces), Bytes(faces.get(), slice.faces + slice.faceCount));
         }
-        if (outgrown[child]) {
-            outgrown[child].reset();
-        } else if (faces) {
-            const auto from = static_cast<std::size_t>(slice.faces - faces.get()) * sizeof(CellFace);
-            Utils::ReleaseLargeBlockPages(faces.get(), from, from + slice.faceCount * sizeof(CellFace));
-        }
+        outgrown[child].reset();
+    }
+
+private:
+    template <typename T> static std::size_t Bytes(const T* block, const T* at)
+    {
+        return static_cast<std::size_t>(at - block) * sizeof(T);
     }
 };
 
@@ -584,7 +605,7 @@ struct TopCell {
 template <typename T> Utils::LargeArray<T> AllocateArray(std::size_t count)
 {
     Utils::LargeArray<T> array(
-        static_cast<T*>(Utils::AllocateLargeBlock(std::max<std::size_t>(count, 1) * sizeof(T), false)));
+        static_cast<T*>(Utils::AllocateLargeBlock(std::max<std::size_t>(count, 1) * sizeof(T))));
     if (!array)
         throw std::bad_alloc();
     return array;
@@ -691,6 +712,7 @@ void DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
         top.children.push_back({ cell.vertices, cell.vertexCount, cell.faces, cell.faceCount });
         top.outgrown.push_back(std::move(cell.outgrown));
     }
+    top.HoldChildren(vertexRoom, faceRoom);
 }
 
 } // namespace
