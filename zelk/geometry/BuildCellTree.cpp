@@ -155,7 +155,7 @@ public:
             place(std::uint64_t((First(masks[0][0]) << 4) | (First(masks[1][0]) << 2) | First(masks[2][0])));
             return true;
         }
-        std::uint8_t bits[3][4];
+        std::uint32_t bits[3];
         unsigned any[3];
         for (int a = 0; a < 3; ++a)
             Bits(masks[a], bits[a], any[a]);
@@ -165,12 +165,12 @@ public:
             const unsigned ix = First(xs);
             for (unsigned ys = any[1]; ys != 0; ys &= ys - 1) {
                 const unsigned iy = First(ys);
-                const unsigned bxy = bits[0][ix] & bits[1][iy];
+                const unsigned bxy = (bits[0] >> (8 * ix)) & (bits[1] >> (8 * iy)) & 15u;
                 if (bxy == 0)
                     continue;
                 for (unsigned zs = any[2]; zs != 0; zs &= zs - 1) {
                     const unsigned iz = First(zs);
-                    const unsigned b = bxy & bits[2][iz];
+                    const unsigned b = bxy & (bits[2] >> (8 * iz));
                     if (b == 0)
                         continue;
                     place(std::uint64_t((ix << 4) | (iy << 2) | iz));
@@ -228,14 +228,18 @@ private:
         masks[3] = Holding(a, c2);
     }
 
-    // GridPlacement's bits of each cell along an axis from its masks: 1 the face may meet it,
-    // 2 << k corner k lies within its containing bounds; any: the cells with a bit.
-    static void Bits(const unsigned masks[4], std::uint8_t out[4], unsigned& any)
+    // GridPlacement's bits of each cell along an axis from its masks, cell i in byte i: 1 the face
+    // may meet it, 2 << k corner k lies within its containing bounds; any: the cells with a bit.
+    static void Bits(const unsigned masks[4], std::uint32_t& out, unsigned& any)
     {
         any = masks[0] | masks[1] | masks[2] | masks[3];
-        for (unsigned i = 0; i < 4; ++i)
-            out[i] = static_cast<std::uint8_t>(((masks[0] >> i) & 1u) | (((masks[1] >> i) & 1u) << 1)
-                | (((masks[2] >> i) & 1u) << 2) | (((masks[3] >> i) & 1u) << 3));
+        out = Spread(masks[0]) | (Spread(masks[1]) << 1) | (Spread(masks[2]) << 2) | (Spread(masks[3]) << 3);
+    }
+    // Bit i of a four-bit mask to bit 0 of byte i: the shifted copies do not overlap, so the
+    // product carries nothing.
+    static std::uint32_t Spread(unsigned mask)
+    {
+        return (mask * 0x00204081u) & 0x01010101u;
     }
 
     float m_low[3][4], m_high[3][4], m_containLow[3][4], m_containHigh[3][4];
