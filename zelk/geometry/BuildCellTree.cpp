@@ -418,10 +418,17 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, co
     const std::size_t faceCount = in.faceCount;
     const bool dense
         = cellCount <= (std::uint64_t(1) << 20) && cellCount <= 4 * (vertexCount + faceCount) + 64;
+    // Each cell's elements are counted as they are placed on a dense grid, once the cells are
+    // ranked on a sparse one.
+    std::size_t cells = dense ? static_cast<std::size_t>(cellCount) : 0;
+    m_vertexCounts.assign(cells, 0);
+    m_faceCounts.assign(cells, 0);
     m_sparseCells.clear();
-    const auto key = [&](std::uint64_t c) {
-        if (dense)
+    const auto key = [&](std::uint64_t c, std::vector<std::uint32_t>& counts) {
+        if (dense) {
+            ++counts[static_cast<std::size_t>(c)];
             return static_cast<std::uint32_t>(c);
+        }
         m_sparseCells.push_back(c);
         return static_cast<std::uint32_t>(m_sparseCells.size() - 1);
     };
@@ -431,7 +438,7 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, co
     for (std::size_t i = 0; i < vertexCount; ++i) {
         std::uint64_t c;
         if (grid.CellOf(in.VertexAt(i), c))
-            m_vertexEntries.Add(key(c), static_cast<std::uint32_t>(i));
+            m_vertexEntries.Add(key(c, m_vertexCounts), static_cast<std::uint32_t>(i));
         else
             node.vertices.push_back(in.VertexIndex(i));
     }
@@ -443,12 +450,11 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, co
         const auto& face = in.Face(i);
         const auto element = static_cast<std::uint32_t>(i);
         const bool whole = grid.PlaceFace(face.corners[0], face.corners[1], face.corners[2],
-            [&](std::uint64_t c) { m_faceEntries.Add(key(c), element); });
+            [&](std::uint64_t c) { m_faceEntries.Add(key(c, m_faceCounts), element); });
         if (!whole)
             node.faces.push_back(face.index);
     }
 
-    std::size_t cells = static_cast<std::size_t>(cellCount);
     if (!dense) {
         m_cellIds = m_sparseCells;
         std::sort(m_cellIds.begin(), m_cellIds.end());
@@ -461,15 +467,15 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, co
         std::for_each(m_vertexEntries.begin(), m_vertexEntries.end(), rank);
         std::for_each(m_faceEntries.begin(), m_faceEntries.end(), rank);
         cells = m_cellIds.size();
+        m_vertexCounts.assign(cells, 0);
+        m_faceCounts.assign(cells, 0);
+        for (const Entry& e : m_vertexEntries)
+            ++m_vertexCounts[e.cell];
+        for (const Entry& e : m_faceEntries)
+            ++m_faceCounts[e.cell];
     }
 
-    // Counted into place: each cell's elements in the order they came.
-    m_vertexCounts.assign(cells, 0);
-    m_faceCounts.assign(cells, 0);
-    for (const Entry& e : m_vertexEntries)
-        ++m_vertexCounts[e.cell];
-    for (const Entry& e : m_faceEntries)
-        ++m_faceCounts[e.cell];
+    // Into place: each cell's elements in the order they came.
     std::size_t children = 0;
     for (std::size_t c = 0; c < cells; ++c)
         children += (m_vertexCounts[c] | m_faceCounts[c]) != 0 ? 1 : 0;
