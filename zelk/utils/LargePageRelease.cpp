@@ -36,8 +36,8 @@ void LargePageRelease::Done(std::size_t from, std::size_t to)
     if (from >= to)
         return;
     for (std::size_t p = from / kLargePage; p <= (to - 1) / kLargePage; ++p) {
-        // The last part's thread gives the page back; acq_rel so that the others' writes to it are
-        // behind it.
+        // The thread done with the last part gives the page back; acq_rel, so that whatever the
+        // threads of the other parts did with it comes before.
         if (m_parts[p].fetch_sub(1, std::memory_order_acq_rel) == 1)
             ReleaseLargeBlockPages(m_block, p * kLargePage, std::min(m_bytes, (p + 1) * kLargePage));
     }
