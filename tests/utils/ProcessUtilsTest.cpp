@@ -11,7 +11,7 @@ using namespace Zelk::Utils;
 
 namespace {
 
-QByteArray ReadFile(const QString& path)
+QByteArray ReadFileOrMissing(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -39,7 +39,7 @@ TEST(ProcessUtilsTest, RunProcessWithOutputCapturesOutputAndErrors)
         SCOPED_TRACE(row.name);
         const QString output = dir.WriteFile(QStringLiteral("out.txt"), "stale content that must go away");
         EXPECT_TRUE(RunProcessWithOutput(row.program, output.toStdString(), row.arguments, 0, true));
-        EXPECT_EQ(ReadFile(output), row.expected);
+        EXPECT_EQ(ReadFileOrMissing(output), row.expected);
     }
     EXPECT_FALSE(QFile::exists(dir.FilePath(QStringLiteral("y"))));
 }
@@ -64,7 +64,7 @@ TEST(ProcessUtilsTest, RunProcessWithOutputEndsAProcessPastItsTimeLimit)
     EXPECT_TRUE(RunProcessWithOutput("/bin/sh", output.toStdString(), { "-c", "echo started; exec sleep 600" }, 3000, false));
     // Not a speed check: without the kill the call would wait the full ten minutes.
     EXPECT_LT(timer.elapsed(), 60000);
-    EXPECT_EQ(ReadFile(output), "started\n");
+    EXPECT_EQ(ReadFileOrMissing(output), "started\n");
 }
 
 TEST(ProcessUtilsTest, StartFindAndTerminateAProcess)

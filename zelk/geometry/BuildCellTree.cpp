@@ -4,6 +4,7 @@
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
 #include "zelk/utils/LargeBlock.h"
+#include "zelk/utils/LargePageRelease.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <algorithm>
@@ -154,7 +155,7 @@ public:
             place(std::uint64_t((First(masks[0][0]) << 4) | (First(masks[1][0]) << 2) | First(masks[2][0])));
             return true;
         }
-        std::uint8_t bits[3][4];
+        std::uint32_t bits[3];
         unsigned any[3];
         for (int a = 0; a < 3; ++a)
             Bits(masks[a], bits[a], any[a]);
@@ -164,12 +165,12 @@ public:
             const unsigned ix = First(xs);
             for (unsigned ys = any[1]; ys != 0; ys &= ys - 1) {
                 const unsigned iy = First(ys);
-                const unsigned bxy = bits[0][ix] & bits[1][iy];
+                const unsigned bxy = (bits[0] >> (8 * ix)) & (bits[1] >> (8 * iy)) & 15u;
                 if (bxy == 0)
                     continue;
                 for (unsigned zs = any[2]; zs != 0; zs &= zs - 1) {
                     const unsigned iz = First(zs);
-                    const unsigned b = bxy & bits[2][iz];
+                    const unsigned b = bxy & (bits[2] >> (8 * iz));
                     if (b == 0)
                         continue;
                     place(std::uint64_t((ix << 4) | (iy << 2) | iz));
@@ -227,14 +228,18 @@ private:
         masks[3] = Holding(a, c2);
     }
 
-    // GridPlacement's bits of each cell along an axis from its masks: 1 the face may meet it,
-    // 2 << k corner k lies within its containing bounds; any: the cells with a bit.
-    static void Bits(const unsigned masks[4], std::uint8_t out[4], unsigned& any)
+    // GridPlacement's bits of each cell along an axis from its masks, cell i in byte i: 1 the face
+    // may meet it, 2 << k corner k lies within its containing bounds; any: the cells with a bit.
+    static void Bits(const unsigned masks[4], std::uint32_t& out, unsigned& any)
     {
         any = masks[0] | masks[1] | masks[2] | masks[3];
-        for (unsigned i = 0; i < 4; ++i)
-            out[i] = static_cast<std::uint8_t>(((masks[0] >> i) & 1u) | (((masks[1] >> i) & 1u) << 1)
-                | (((masks[2] >> i) & 1u) << 2) | (((masks[3] >> i) & 1u) << 3));
+        out = Spread(masks[0]) | (Spread(masks[1]) << 1) | (Spread(masks[2]) << 2) | (Spread(masks[3]) << 3);
+    }
+    // Bit i of a four-bit mask to bit 0 of byte i: the shifted copies do not overlap, so the
+    // product carries nothing.
+    static std::uint32_t Spread(unsigned mask)
+    {
+        return (mask * 0x00204081u) & 0x01010101u;
     }
 
     float m_low[3][4], m_high[3][4], m_containLow[3][4], m_containHigh[3][4];
@@ -292,30 +297,50 @@ struct Level {
     std::vector<std::uint8_t> listed;
 };
 
-// What the top level leaves for its cells, most of the mesh: in large blocks, each cell's pages
-// given back as soon as its subtree stands (small heap blocks would stay with the process).
-// A cell whose faces outgrew their room has them in a block of its own.
+// What the top level leaves for its cells, most of the mesh: in large blocks on large pages (each
+// fresh small page would cost a fault), each page given back as soon as the subtrees of the cells on
+// it stand (small heap blocks would stay with the process). A cell whose faces outgrew their room
+// has them in a block of its own.
 struct TopLevel {
     Utils::LargeArray<CellVertex> vertices;
     Utils::LargeArray<CellFace> faces;
+    Utils::LargePageRelease vertexPages, facePages;
     std::vector<std::unique_ptr<CellFace[]>> outgrown;
     std::vector<Slice> children;
     Level counted; // on a grid too large to fill cell by cell
+
+    // Once the children of blocks of these sizes stand, before any is released.
+    void HoldChildren(std::size_t vertexCount, std::size_t faceCount)
+    {
+        vertexPages = Utils::LargePageRelease(vertices.get(), vertexCount * sizeof(CellVertex));
+        facePages = Utils::LargePageRelease(faces.get(), faceCount * sizeof(CellFace));
+        for (std::size_t child = 0; child < children.size(); ++child) {
+            const Slice& slice = children[child];
+            vertexPages.Add(Bytes(vertices.get(), slice.vertices),
+                Bytes(vertices.get(), slice.vertices + slice.vertexCount));
+            if (!outgrown[child])
+                facePages.Add(
+                    Bytes(faces.get(), slice.faces), Bytes(faces.get(), slice.faces + slice.faceCount));
+        }
+    }
 
     void ReleaseChild(std::size_t child)
     {
         const Slice& slice = children[child];
         if (vertices) {
-            const auto from = static_cast<std::size_t>(slice.vertices - vertices.get()) * sizeof(CellVertex);
-            Utils::ReleaseLargeBlockPages(
-                vertices.get(), from, from + slice.vertexCount * sizeof(CellVertex));
+            vertexPages.Done(Bytes(vertices.get(), slice.vertices),
+                Bytes(vertices.get(), slice.vertices + slice.vertexCount));
+            if (!outgrown[child])
+                facePages.Done(
+                    Bytes(faces.get(), slice.faces), Bytes(faces.get(), slice.faces + slice.faceCount));
         }
-        if (outgrown[child]) {
-            outgrown[child].reset();
-        } else if (faces) {
-            const auto from = static_cast<std::size_t>(slice.faces - faces.get()) * sizeof(CellFace);
-            Utils::ReleaseLargeBlockPages(faces.get(), from, from + slice.faceCount * sizeof(CellFace));
-        }
+        outgrown[child].reset();
+    }
+
+private:
+    template <typename T> static std::size_t Bytes(const T* block, const T* at)
+    {
+        return static_cast<std::size_t>(at - block) * sizeof(T);
     }
 };
 
@@ -393,10 +418,17 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, co
     const std::size_t faceCount = in.faceCount;
     const bool dense
         = cellCount <= (std::uint64_t(1) << 20) && cellCount <= 4 * (vertexCount + faceCount) + 64;
+    // Each cell's elements are counted as they are placed on a dense grid, once the cells are
+    // ranked on a sparse one.
+    std::size_t cells = dense ? static_cast<std::size_t>(cellCount) : 0;
+    m_vertexCounts.assign(cells, 0);
+    m_faceCounts.assign(cells, 0);
     m_sparseCells.clear();
-    const auto key = [&](std::uint64_t c) {
-        if (dense)
+    const auto key = [&](std::uint64_t c, std::vector<std::uint32_t>& counts) {
+        if (dense) {
+            ++counts[static_cast<std::size_t>(c)];
             return static_cast<std::uint32_t>(c);
+        }
         m_sparseCells.push_back(c);
         return static_cast<std::uint32_t>(m_sparseCells.size() - 1);
     };
@@ -406,7 +438,7 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, co
     for (std::size_t i = 0; i < vertexCount; ++i) {
         std::uint64_t c;
         if (grid.CellOf(in.VertexAt(i), c))
-            m_vertexEntries.Add(key(c), static_cast<std::uint32_t>(i));
+            m_vertexEntries.Add(key(c, m_vertexCounts), static_cast<std::uint32_t>(i));
         else
             node.vertices.push_back(in.VertexIndex(i));
     }
@@ -418,12 +450,11 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, co
         const auto& face = in.Face(i);
         const auto element = static_cast<std::uint32_t>(i);
         const bool whole = grid.PlaceFace(face.corners[0], face.corners[1], face.corners[2],
-            [&](std::uint64_t c) { m_faceEntries.Add(key(c), element); });
+            [&](std::uint64_t c) { m_faceEntries.Add(key(c, m_faceCounts), element); });
         if (!whole)
             node.faces.push_back(face.index);
     }
 
-    std::size_t cells = static_cast<std::size_t>(cellCount);
     if (!dense) {
         m_cellIds = m_sparseCells;
         std::sort(m_cellIds.begin(), m_cellIds.end());
@@ -436,15 +467,15 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, Grid& grid, co
         std::for_each(m_vertexEntries.begin(), m_vertexEntries.end(), rank);
         std::for_each(m_faceEntries.begin(), m_faceEntries.end(), rank);
         cells = m_cellIds.size();
+        m_vertexCounts.assign(cells, 0);
+        m_faceCounts.assign(cells, 0);
+        for (const Entry& e : m_vertexEntries)
+            ++m_vertexCounts[e.cell];
+        for (const Entry& e : m_faceEntries)
+            ++m_faceCounts[e.cell];
     }
 
-    // Counted into place: each cell's elements in the order they came.
-    m_vertexCounts.assign(cells, 0);
-    m_faceCounts.assign(cells, 0);
-    for (const Entry& e : m_vertexEntries)
-        ++m_vertexCounts[e.cell];
-    for (const Entry& e : m_faceEntries)
-        ++m_faceCounts[e.cell];
+    // Into place: each cell's elements in the order they came.
     std::size_t children = 0;
     for (std::size_t c = 0; c < cells; ++c)
         children += (m_vertexCounts[c] | m_faceCounts[c]) != 0 ? 1 : 0;
@@ -584,7 +615,7 @@ struct TopCell {
 template <typename T> Utils::LargeArray<T> AllocateArray(std::size_t count)
 {
     Utils::LargeArray<T> array(
-        static_cast<T*>(Utils::AllocateLargeBlock(std::max<std::size_t>(count, 1) * sizeof(T), false)));
+        static_cast<T*>(Utils::AllocateLargeBlock(std::max<std::size_t>(count, 1) * sizeof(T))));
     if (!array)
         throw std::bad_alloc();
     return array;
@@ -691,6 +722,7 @@ void DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, un
         top.children.push_back({ cell.vertices, cell.vertexCount, cell.faces, cell.faceCount });
         top.outgrown.push_back(std::move(cell.outgrown));
     }
+    top.HoldChildren(vertexRoom, faceRoom);
 }
 
 } // namespace
