@@ -46,9 +46,16 @@ bool FindCrownRegions(const std::vector<WorkingFace>& faces, const std::vector<W
         return false;
     }
     const std::uint32_t count = static_cast<std::uint32_t>(regions.sizes.size());
-    // The face on the left of each directed edge: the one that runs along it in its own order.
+    // The piece on the left of each directed edge of the loops, both ways round: that of the first
+    // face that runs along it in its own order. Only the loops' edges are asked for, a few thousand
+    // of the jaw's edges.
     std::unordered_map<std::uint64_t, std::uint32_t> left;
-    left.reserve(faces.size() * 3);
+    for (const std::vector<Edge>* chain : cuts)
+        for (const Edge& e : *chain) {
+            const auto a = static_cast<std::uint32_t>(e.vertices.first), b = static_cast<std::uint32_t>(e.vertices.second);
+            left.emplace(DirectedKey(a, b), kNoPiece);
+            left.emplace(DirectedKey(b, a), kNoPiece);
+        }
     std::vector<double> area(count, 0.0);
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const std::uint32_t piece = regions.pieceOf[f];
@@ -56,8 +63,11 @@ bool FindCrownRegions(const std::vector<WorkingFace>& faces, const std::vector<W
             continue;
         area[piece] += FaceArea(faces[f], vertices);
         const std::uint32_t* c = faces[f].face.indices;
-        for (int k = 0; k < 3; ++k)
-            left.emplace(DirectedKey(c[k], c[(k + 1) % 3]), piece);
+        for (int k = 0; k < 3; ++k) {
+            const auto found = left.find(DirectedKey(c[k], c[(k + 1) % 3]));
+            if (found != left.end() && found->second == kNoPiece)
+                found->second = piece;
+        }
     }
     const auto pieceLeftOf = [&](std::int32_t a, std::int32_t b) {
         const auto found = left.find(DirectedKey(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)));
