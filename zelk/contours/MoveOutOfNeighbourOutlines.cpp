@@ -38,6 +38,8 @@ bool Inside(const std::vector<Flat>& ring, const Flat& p)
 // The ring's border point nearest to p, its distance, and the segment it lies on.
 double Nearest(const std::vector<Flat>& ring, const Flat& p, Flat& at, std::size_t& segment)
 {
+    // Compared squared, the one distance taken at the end: most vertices are tested against
+    // every segment of a ring.
     double best = 1e300;
     for (std::size_t k = 0; k < ring.size(); ++k) {
         const Flat& a = ring[k];
@@ -46,13 +48,14 @@ double Nearest(const std::vector<Flat>& ring, const Flat& p, Flat& at, std::size
         const double length2 = du * du + dv * dv;
         const double t = length2 > 0.0 ? std::clamp(((p.u - a.u) * du + (p.v - a.v) * dv) / length2, 0.0, 1.0) : 0.0;
         const Flat q { a.u + t * du, a.v + t * dv };
-        if (const double d = std::hypot(p.u - q.u, p.v - q.v); d < best) {
-            best = d;
+        const double eu = p.u - q.u, ev = p.v - q.v;
+        if (const double d2 = eu * eu + ev * ev; d2 < best) {
+            best = d2;
             at = q;
             segment = k;
         }
     }
-    return best;
+    return best < 1e300 ? std::hypot(p.u - at.u, p.v - at.v) : best;
 }
 
 // The unit direction out of the ring at its border point at, on the segment given: away from p,

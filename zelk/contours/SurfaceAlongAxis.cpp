@@ -40,13 +40,16 @@ bool LineMeetsFace(const std::vector<Geometry::WorkingFace>& faces, const std::v
     return LineMeetsTriangle(vertices[c[0]].vertex.position, vertices[c[1]].vertex.position, vertices[c[2]].vertex.position, o, axis, t);
 }
 
-bool PutOntoNearestFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
-    const std::vector<unsigned>& faceList, const Math::VectorD& axis, Math::GeometryObjectPoint& point)
+namespace {
+
+bool PutOntoNearestOf(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
+    const unsigned* first, const unsigned* last, const Math::VectorD& axis, Math::GeometryObjectPoint& point)
 {
     const Math::PointD o(point.position);
     double best = 1e300, bestT = 0.0;
     int bestFace = -1;
-    for (unsigned f : faceList) {
+    for (const unsigned* at = first; at != last; ++at) {
+        const unsigned f = *at;
         double t = 0.0;
         if (LineMeetsFace(faces, vertices, f, o, axis, t) && std::abs(t) < best) {
             best = std::abs(t);
@@ -60,6 +63,14 @@ bool PutOntoNearestFace(const std::vector<Geometry::WorkingFace>& faces, const s
         static_cast<float>(o.z + axis.z * bestT));
     point.elementIndex = bestFace;
     return true;
+}
+
+} // namespace
+
+bool PutOntoNearestFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
+    const std::vector<unsigned>& faceList, const Math::VectorD& axis, Math::GeometryObjectPoint& point)
+{
+    return PutOntoNearestOf(faces, vertices, faceList.data(), faceList.data() + faceList.size(), axis, point);
 }
 
 namespace {
@@ -140,13 +151,24 @@ SurfaceAlongAxis::SurfaceAlongAxis(const std::vector<Geometry::WorkingFace>& fac
     m_bottom = bottom - kMargin;
     m_columns = std::max(1, static_cast<int>(std::ceil((right - left + 2.0 * kMargin) / m_cell)));
     m_rows = std::max(1, static_cast<int>(std::ceil((top - bottom + 2.0 * kMargin) / m_cell)));
-    m_cells.assign(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows), {});
     const auto clampColumn = [&](double x) { return std::clamp(static_cast<int>(std::floor((x - m_left) / m_cell)), 0, m_columns - 1); };
     const auto clampRow = [&](double y) { return std::clamp(static_cast<int>(std::floor((y - m_bottom) / m_cell)), 0, m_rows - 1); };
-    for (const Shadow& s : shadows)
+    // The cells' lists in one array, counted first and then filled in the list's order.
+    const std::size_t cellCount = static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows);
+    m_cellStart.assign(cellCount + 1, 0);
+    const auto forEachCell = [&](const Shadow& s, const auto& visit) {
         for (int r = clampRow(s.bottom - kMargin); r <= clampRow(s.top + kMargin); ++r)
             for (int c = clampColumn(s.left - kMargin); c <= clampColumn(s.right + kMargin); ++c)
-                m_cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(c)].push_back(s.face);
+                visit(static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(c));
+    };
+    for (const Shadow& s : shadows)
+        forEachCell(s, [&](std::size_t cell) { ++m_cellStart[cell + 1]; });
+    for (std::size_t cell = 0; cell < cellCount; ++cell)
+        m_cellStart[cell + 1] += m_cellStart[cell];
+    m_cellFaces.resize(m_cellStart[cellCount]);
+    std::vector<std::size_t> next(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (const Shadow& s : shadows)
+        forEachCell(s, [&](std::size_t cell) { m_cellFaces[next[cell]++] = s.face; });
 }
 
 bool SurfaceAlongAxis::CellOf(const Math::PointD& p, int& column, int& row) const
@@ -163,10 +185,11 @@ bool SurfaceAlongAxis::CellOf(const Math::PointD& p, int& column, int& row) cons
 bool SurfaceAlongAxis::Put(Math::GeometryObjectPoint& point) const
 {
     int column = 0, row = 0;
-    if (m_cells.empty() || !CellOf(Math::PointD(point.position), column, row))
+    if (m_cellStart.empty() || !CellOf(Math::PointD(point.position), column, row))
         return false;
-    return PutOntoNearestFace(m_faces, m_vertices,
-        m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column)], m_axis, point);
+    const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column);
+    return PutOntoNearestOf(m_faces, m_vertices, m_cellFaces.data() + m_cellStart[cell], m_cellFaces.data() + m_cellStart[cell + 1],
+        m_axis, point);
 }
 
 } // namespace Zelk::Contours

@@ -4,6 +4,7 @@
 #include "zelk/math/PointD.h"
 #include "zelk/math/VectorD.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Zelk::Geometry {
@@ -51,8 +52,10 @@ private:
     Math::VectorD m_axis, m_across, m_up;
     double m_left = 0.0, m_bottom = 0.0, m_cell = 1.0;
     int m_columns = 0, m_rows = 0;
-    // Per cell, the listed faces whose shadow reaches it, in the list's order.
-    std::vector<std::vector<unsigned>> m_cells;
+    // Per cell, the listed faces whose shadow reaches it, in the list's order: cell k's from
+    // m_cellStart[k] to m_cellStart[k + 1] in m_cellFaces. Empty when no face was listed.
+    std::vector<std::size_t> m_cellStart;
+    std::vector<unsigned> m_cellFaces;
 };
 
 } // namespace Zelk::Contours
