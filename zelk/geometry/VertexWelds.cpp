@@ -11,8 +11,21 @@ namespace Zelk::Geometry {
 
 VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool positionsDistinct)
 {
-    if (count == 0)
-        return;
+    if (count > 0)
+        Search(reinterpret_cast<const char*>(&vertices[0].position), sizeof(RenderableVertex), count, positionsDistinct);
+}
+
+VertexWelds::VertexWelds(const Math::Point* positions, unsigned count, bool positionsDistinct)
+{
+    if (count > 0)
+        Search(reinterpret_cast<const char*>(positions), sizeof(Math::Point), count, positionsDistinct);
+}
+
+void VertexWelds::Search(const char* positions, std::size_t stride, unsigned count, bool positionsDistinct)
+{
+    const auto positionOf = [positions, stride](unsigned i) -> const Math::Point& {
+        return *reinterpret_cast<const Math::Point*>(positions + i * stride);
+    };
 
     // A spatial hash of cells 16 tolerances wide in one open-addressed table: each slot holds one
     // representative and a tag of its cell's hash, a cell's representatives lie in the probe run
@@ -60,7 +73,7 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
     std::vector<unsigned> listed;
     if (positionsDistinct) {
         for (unsigned i = 0; i < count; ++i)
-            if (!alone(vertices[i].position))
+            if (!alone(positionOf(i)))
                 listed.push_back(i);
     }
     const std::size_t candidates = positionsDistinct ? listed.size() : count;
@@ -83,7 +96,7 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
             if (entry.vertex == kNone)
                 return slot;
             Key entryKey;
-            if (entry.tag == tag && keyOf(vertices[entry.vertex].position, entryKey, nullptr) && entryKey == key)
+            if (entry.tag == tag && keyOf(positionOf(entry.vertex), entryKey, nullptr) && entryKey == key)
                 visit(entry.vertex);
         }
     };
@@ -102,7 +115,7 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
     CellOf cells[kAhead / 2];
     const auto makeCell = [&](std::size_t k) {
         CellOf& made = cells[k % (kAhead / 2)];
-        made.finite = keyOf(vertices[candidate(k)].position, made.key, made.fraction);
+        made.finite = keyOf(positionOf(candidate(k)), made.key, made.fraction);
         if (made.finite) {
             made.hash = hashOf(made.key);
             __builtin_prefetch(&table[made.hash & mask]);
@@ -110,7 +123,7 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
     };
     const auto prefetch = [&](std::size_t k) {
         if (k + kAhead < candidates)
-            __builtin_prefetch(&vertices[candidate(k + kAhead)].position);
+            __builtin_prefetch(&positionOf(candidate(k + kAhead)));
         if (k + kAhead / 2 < candidates)
             makeCell(k + kAhead / 2);
     };
@@ -121,7 +134,7 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
         const CellOf cellOf = cells[k % (kAhead / 2)];
         prefetch(k);
         const unsigned i = candidate(k);
-        const Math::Point& p = vertices[i].position;
+        const Math::Point& p = positionOf(i);
         if (alone(p))
             continue;
         if (!cellOf.finite)
@@ -136,7 +149,7 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
         }
         unsigned best = kNone;
         const auto consider = [&](unsigned r) {
-            if (r < best && vertices[r].position == p)
+            if (r < best && positionOf(r) == p)
                 best = r;
         };
         std::size_t free = 0;

@@ -2,6 +2,7 @@
 
 #include "zelk/math/RenderableVertex.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@ class Renderable;
 class VertexWelds {
 public:
     VertexWelds(const RenderableVertex* vertices, unsigned count, bool positionsDistinct);
+    // The same search on the positions alone, 12 bytes a vertex against the 80 of a record: what
+    // an importer holds before it makes the records.
+    VertexWelds(const Math::Point* positions, unsigned count, bool positionsDistinct);
 
     bool IsEmpty() const { return m_merged.empty(); }
     // Merges the vertices of the arrays the search was made on (and their soft-tissue pulls),
@@ -23,6 +27,9 @@ public:
     void ApplyTo(Renderable& mesh) const;
 
 private:
+    // The positions searched, one every `stride` bytes.
+    void Search(const char* positions, std::size_t stride, unsigned count, bool positionsDistinct);
+
     // A merged vertex and the lower one it goes into, by the merged vertex.
     std::vector<std::pair<unsigned, unsigned>> m_merged;
 };

@@ -1,6 +1,7 @@
 #include "zelk/geometry/importers/STLImporter.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/VertexWelds.h"
 #include "zelk/geometry/importers/ImportFile.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/math/LittleEndian.h"
@@ -63,21 +64,35 @@ public:
     // Room for the positions of this many corners, and a table sized for the corners expected.
     bool Reserve(std::size_t corners, std::size_t expectedCorners)
     {
-        m_positions.reset(static_cast<std::uint32_t*>(Utils::AllocateLargeBlock(3 * sizeof(std::uint32_t) * corners)));
+        m_positions.reset(static_cast<Math::Point*>(Utils::AllocateLargeBlock(sizeof(Math::Point) * corners)));
         if (!m_positions)
             return false;
         m_capacity = corners;
         return MakeTable(std::max<std::size_t>(1024, expectedCorners / 2 + 1));
     }
 
-    // -0 and +0 are the same position: the vertex gets +0.
-    static float GetVertexCoordinate(float value) { return value == 0.0f ? 0.0f : value; }
+    // -0 and +0 are the same position: the vertex gets +0. Taken on the bits, which leaves no
+    // branch on a compare of floats.
+    static std::uint32_t GetVertexBits(float value)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits == 0x80000000u ? 0u : bits;
+    }
 
     static void MakeCorner(const Math::Point& p, Corner& corner)
     {
-        const float xyz[3] = { GetVertexCoordinate(p.x), GetVertexCoordinate(p.y), GetVertexCoordinate(p.z) };
-        std::memcpy(corner.key, xyz, sizeof xyz);
+        corner.key[0] = GetVertexBits(p.x);
+        corner.key[1] = GetVertexBits(p.y);
+        corner.key[2] = GetVertexBits(p.z);
         corner.hash = HashOf(corner.key);
+    }
+    // The position of the corner's vertex.
+    static Math::Point GetPosition(const Corner& corner)
+    {
+        float xyz[3];
+        std::memcpy(xyz, corner.key, sizeof xyz);
+        return Math::Point(xyz[0], xyz[1], xyz[2]);
     }
 
     // The table's slot of a corner asked for soon is fetched into the cache: a random read of a
@@ -99,7 +114,7 @@ public:
                 }
                 std::memcpy(entry.key, corner.key, sizeof corner.key);
                 entry.vertexPlusOne = added + 1;
-                std::memcpy(m_positions.get() + 3 * m_count, corner.key, sizeof corner.key);
+                std::memcpy(&m_positions[m_count], corner.key, sizeof corner.key);
                 ++m_count;
                 // Without the memory to grow, the table fills up; the last free slot is never taken.
                 if (2 * (std::size_t(added) + 1) > m_slots && !Grow() && std::size_t(added) + 2 >= m_slots)
@@ -114,7 +129,8 @@ public:
     // True when the table ran out of room and memory: the numbers Find gave are not to be used.
     bool IsFailed() const { return m_failed; }
     std::size_t GetVertexCount() const { return m_count; }
-    const std::uint32_t* GetPositionBits() const { return m_positions.get(); }
+    // The vertices' positions, the corners' bits.
+    const Math::Point* GetPositions() const { return m_positions.get(); }
     void ReleaseTable()
     {
         m_table.reset();
@@ -123,7 +139,7 @@ public:
     // The positions of vertices before this one are read no more.
     void ReleasePositionsBefore(std::size_t vertex)
     {
-        Utils::ReleaseLargeBlockPages(m_positions.get(), 0, 3 * sizeof(std::uint32_t) * vertex);
+        Utils::ReleaseLargeBlockPages(m_positions.get(), 0, sizeof(Math::Point) * vertex);
     }
 
 private:
@@ -184,7 +200,7 @@ private:
 
     Utils::LargeArray<Slot> m_table;
     std::size_t m_slots = 0;
-    Utils::LargeArray<std::uint32_t> m_positions; // float bits, three per vertex
+    Utils::LargeArray<Math::Point> m_positions;
     std::size_t m_count = 0;
     std::size_t m_capacity = 0; // vertices the positions have room for
     bool m_failed = false;
@@ -308,6 +324,7 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
 bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamText, bool& textRefused)
 {
     textRefused = false;
+    m_nothingToWeld = false;
     // Resources are read straight through the Qt file layer: no temporary copy.
     ImportFile file(QString::fromStdWString(GetPath()));
     const bool opened = file.Open();
@@ -393,8 +410,11 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
     constexpr std::uint64_t kAhead = 16;
     static_assert(2 * kAhead <= kTextRing, "a text facet lives from its keying to its finish");
     constexpr std::uint64_t kReleaseFacets = (std::uint64_t(8) << 20) / kRecordSize;
+    // A facet as read, with its corners' keys.
     struct AheadFacet {
         CornerWelder::Corner corners[3];
+        float normal[3];
+        Math::Point p[3];
     };
     AheadFacet ahead[kAhead];
     const auto prepare = [&](std::uint64_t i) {
@@ -408,12 +428,10 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
                 return;
             }
         }
-        float unused[3];
-        Math::Point p[3];
-        readFacet(i, unused, p);
         AheadFacet& slot = ahead[i % kAhead];
+        readFacet(i, slot.normal, slot.p);
         for (int c = 0; c < 3; ++c) {
-            CornerWelder::MakeCorner(p[c], slot.corners[c]);
+            CornerWelder::MakeCorner(slot.p[c], slot.corners[c]);
             welder.Prefetch(slot.corners[c]);
         }
     };
@@ -428,24 +446,31 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
         return false;
     }
     // The part of a face made from its facet alone: its flags, and its normal, made or the file's.
-    const auto finishFace = [&](std::uint64_t i, RenderableFace& face) {
-        float normal[3];
-        Math::Point p[3];
-        readFacet(i, normal, p);
+    const auto finishFacet = [&](const float normal[3], const Math::Point p[3], const CornerWelder::Corner corners[3],
+                                 RenderableFace& face) {
         const Math::Vector e1(p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z);
         const Math::Vector e2(p[2].x - p[0].x, p[2].y - p[0].y, p[2].z - p[0].z);
-        const double area = 0.5 * e1.Cross(e2).Length();
-        face.flags = allSmooth || area < 1.0 ? RenderableFace::Smooth : 0;
+        // An area below 1: the float square root of the squared length below 2, which is the
+        // squared length below 4 exactly.
+        face.flags = allSmooth || e1.Cross(e2).SquaredLength() < 4.0 ? RenderableFace::Smooth : 0;
         if (!makeNormals) {
             face.normal = Math::Vector(normal[0], normal[1], normal[2]);
             return;
         }
         Math::Point q[3]; // the vertices' positions, in the face's order
-        for (int c = 0; c < 3; ++c) {
-            q[options.flipWinding ? 2 - c : c] = Math::Point(CornerWelder::GetVertexCoordinate(p[c].x),
-                CornerWelder::GetVertexCoordinate(p[c].y), CornerWelder::GetVertexCoordinate(p[c].z));
-        }
+        for (int c = 0; c < 3; ++c)
+            q[options.flipWinding ? 2 - c : c] = CornerWelder::GetPosition(corners[c]);
         face.normal = Math::Vector(q[2] - q[1]).Cross(Math::Vector(q[0] - q[1]));
+    };
+    // A face whose facet left the ring: read again.
+    const auto finishFace = [&](std::uint64_t i, RenderableFace& face) {
+        float normal[3];
+        Math::Point p[3];
+        readFacet(i, normal, p);
+        CornerWelder::Corner corners[3];
+        for (int c = 0; c < 3; ++c)
+            CornerWelder::MakeCorner(p[c], corners[c]);
+        finishFacet(normal, p, corners, face);
     };
     // A second core finishes the faces and sums their normals a block behind the finds, while
     // those faces are in the cache: the finds, in file order, are what a read waits for. One thread
@@ -508,7 +533,8 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
     } else {
         for (std::uint64_t i = 0; i < textEnd; ++i) {
             RenderableFace* face = new (&faces[i]) RenderableFace;
-            finishFace(i, *face);
+            const AheadFacet& read = ahead[i % kAhead];
+            finishFacet(read.normal, read.p, read.corners, *face);
             facesFinished.store(i + 1, std::memory_order_relaxed);
             findCorners(i, *face);
         }
@@ -534,16 +560,21 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
         return false;
     }
 
+    // The scene's weld merges vertices within a tolerance of each other: searched here, on the
+    // positions alone, a sixth of the bytes of the records it would read, so that the scene need
+    // not search when there is nothing to merge.
+    const std::size_t vertexCount = welder.GetVertexCount();
+    m_nothingToWeld = VertexWelds(welder.GetPositions(), static_cast<unsigned>(vertexCount), true).IsEmpty();
+
     // The positions and sums are let go as their vertices are made, so the two are not both held
     // whole.
-    const std::size_t vertexCount = welder.GetVertexCount();
     Utils::LargeArray<RenderableVertex> vertices(
         static_cast<RenderableVertex*>(Utils::AllocateLargeBlock(vertexCount * sizeof(RenderableVertex))));
     if (!vertices) {
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return false;
     }
-    const std::uint32_t* bits = welder.GetPositionBits();
+    const Math::Point* positions = welder.GetPositions();
     constexpr std::size_t kReleaseVertices = std::size_t(1) << 16;
     for (std::size_t v = 0; v < vertexCount; ++v) {
         if (v % kReleaseVertices == 0) {
@@ -551,9 +582,7 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
             if (makeNormals)
                 sums.ReleaseBefore(v);
         }
-        float xyz[3];
-        std::memcpy(xyz, bits + 3 * v, sizeof xyz);
-        RenderableVertex* vertex = new (&vertices[v]) RenderableVertex(Math::Point(xyz[0], xyz[1], xyz[2]));
+        RenderableVertex* vertex = new (&vertices[v]) RenderableVertex(positions[v]);
         if (makeNormals)
             vertex->normal = sums.GetNormal(v);
     }
