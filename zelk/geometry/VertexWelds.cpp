@@ -61,11 +61,12 @@ void VertexWelds::Search(const char* positions, std::size_t stride, unsigned cou
         return h ^ (h >> 32);
     };
 
-    // From 2 away from zero on an axis the floats lie further apart than the tolerance, so a vertex
-    // that far out on every axis is equal only to its own position: with positions distinct it
-    // neither merges nor is merged into.
+    // Beyond 1 from zero on an axis the next floats lie a tolerance away or further, and a
+    // difference must be below the tolerance (their difference is exact), so a vertex that far out on
+    // every axis is equal only to its own position: with positions distinct it neither merges nor is
+    // merged into. At 1 itself the float below lies half a tolerance away.
     const auto alone = [positionsDistinct](const Math::Point& p) {
-        return positionsDistinct && std::fabs(p.x) >= 2.0f && std::fabs(p.y) >= 2.0f && std::fabs(p.z) >= 2.0f;
+        return positionsDistinct && std::fabs(p.x) > 1.0f && std::fabs(p.y) > 1.0f && std::fabs(p.z) > 1.0f;
     };
     constexpr unsigned kNone = 0xFFFFFFFFu;
     // Only the vertices that may meet another enter the cells, listed in one pass over the records
@@ -78,8 +79,9 @@ void VertexWelds::Search(const char* positions, std::size_t stride, unsigned cou
     }
     const std::size_t candidates = positionsDistinct ? listed.size() : count;
     const auto candidate = [&](std::size_t k) { return positionsDistinct ? listed[k] : unsigned(k); };
+    // At most half full: the search of a cell that holds no one, most of them, ends in a few slots.
     std::size_t capacity = 1024;
-    while (capacity < candidates + candidates / 2)
+    while (capacity < 2 * candidates)
         capacity *= 2;
     const std::size_t mask = capacity - 1;
     struct Slot {
