@@ -592,6 +592,40 @@ TEST_F(STLImporterLog, CornersOfOnePositionShareAVertexByTheirBits)
     }
 }
 
+namespace {
+
+// A shuffled grid far from zero but for every tenth row, which lies within 1 of zero: enough
+// vertices that may meet another for the importer to search them beside its records, few enough
+// that it copies them out. nudged: one corner a float step from its twin in that band.
+std::vector<std::array<float, 9>> BandGridFacets(bool nudged)
+{
+    constexpr unsigned kRows = 420;
+    const auto position = [](unsigned i, unsigned j) {
+        return std::array<float, 3> { float(i) * 0.75f + 3.0f, float(j) * 0.5f + 3.0f, j % 10 == 0 ? 0.5f : 5.0f };
+    };
+    std::vector<std::array<float, 9>> facets;
+    for (unsigned i = 0; i + 1 < kRows; ++i) {
+        for (unsigned j = 0; j + 1 < kRows; ++j) {
+            const auto a = position(i, j), b = position(i + 1, j), c = position(i + 1, j + 1), d = position(i, j + 1);
+            facets.push_back({ a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2] });
+            facets.push_back({ a[0], a[1], a[2], c[0], c[1], c[2], d[0], d[1], d[2] });
+        }
+    }
+    std::mt19937 random(5);
+    std::shuffle(facets.begin(), facets.end(), random);
+    if (nudged) {
+        for (auto& facet : facets) {
+            if (facet[2] == 0.5f) {
+                facet[2] = std::nextafter(0.5f, 1.0f);
+                break;
+            }
+        }
+    }
+    return facets;
+}
+
+} // namespace
+
 // The importer searches its positions for the weld's merges and says when there are none; the
 // object's own full weld agrees.
 TEST_F(STLImporterLog, ImporterTellsWhenTheWeldHasNothingToMerge)
@@ -611,6 +645,8 @@ TEST_F(STLImporterLog, ImporterTellsWhenTheWeldHasNothingToMerge)
             { { 10, 20, 0.5f, 11, 20, 0.5f, 10, 21, 0.5f }, { 10, 20, step(0.5f), 12, 22, 0.5f, 10, 21, 3 } }, false },
         { "a float step apart far out",
             { { 10, 20, 30, 11, 20, 30, 10, 21, 30 }, { step(10), 20, 30, 12, 22, 30, 10, 21, 33 } }, true },
+        { "a band near zero, searched beside the records", BandGridFacets(false), true },
+        { "a band near zero with a float step in it", BandGridFacets(true), false },
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

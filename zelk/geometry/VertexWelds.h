@@ -20,6 +20,13 @@ public:
     // The same search on the positions alone, 12 bytes a vertex against the 80 of a record: what
     // an importer holds before it makes the records.
     VertexWelds(const Math::Point* positions, unsigned count, bool positionsDistinct);
+    // The same search among distinct positions, given only the vertices that may meet another
+    // (MayMeetAnother), in increasing order, with their positions: what an importer can copy out
+    // before it lets its positions go.
+    VertexWelds(const unsigned* vertices, const Math::Point* positions, std::size_t count);
+
+    // False when, among distinct positions, no other can lie within the tolerance of this one.
+    static bool MayMeetAnother(const Math::Point& p);
 
     bool IsEmpty() const { return m_merged.empty(); }
     // Merges the vertices of the arrays the search was made on (and their soft-tissue pulls),

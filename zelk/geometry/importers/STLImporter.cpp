@@ -262,6 +262,83 @@ private:
     Utils::LargeArray<Math::Vector> m_sums;
 };
 
+// The scene's weld merges vertices within a tolerance of each other: searched here, on the 12-byte
+// positions rather than the 80-byte records, so that the scene need not search when there is
+// nothing to merge. Only the vertices that may meet another are searched, copied out with their
+// positions; when they are few and a second core is there, the search runs beside the making of
+// the records, which lets the positions go, and otherwise before it.
+class NearTwinSearch {
+public:
+    void Start(const Math::Point* positions, std::size_t count)
+    {
+        try {
+            for (std::size_t v = 0; v < count; ++v) {
+                if (VertexWelds::MayMeetAnother(positions[v])) {
+                    m_vertices.push_back(static_cast<unsigned>(v));
+                    m_positions.push_back(positions[v]);
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            Release();
+            return; // not searched: the scene searches
+        }
+        // Beside the records, the copies and the search's table are held with them: only for few.
+        if (m_vertices.size() >= kLeastBeside && 8 * m_vertices.size() <= count
+            && Utils::GetUsableCoreCount() >= 2) {
+            try {
+                m_beside = std::thread([this]() { Search(); });
+                return;
+            } catch (const std::system_error&) {
+            }
+        }
+        Search();
+    }
+
+    // The search is over, and its memory given back.
+    void Wait()
+    {
+        if (m_beside.joinable())
+            m_beside.join();
+    }
+    // True when the search found nothing the scene's weld would merge.
+    bool FindsNothing()
+    {
+        Wait();
+        return m_searched && m_nothing;
+    }
+
+    ~NearTwinSearch()
+    {
+        if (m_beside.joinable())
+            m_beside.join();
+    }
+
+private:
+    // Below this many the search is over before a thread would start.
+    static constexpr std::size_t kLeastBeside = 16384;
+
+    void Search()
+    {
+        try {
+            m_nothing = VertexWelds(m_vertices.data(), m_positions.data(), m_vertices.size()).IsEmpty();
+            m_searched = true;
+        } catch (const std::bad_alloc&) {
+        }
+        Release();
+    }
+    void Release()
+    {
+        std::vector<unsigned>().swap(m_vertices);
+        std::vector<Math::Point>().swap(m_positions);
+    }
+
+    std::vector<unsigned> m_vertices;
+    std::vector<Math::Point> m_positions;
+    std::thread m_beside;
+    bool m_searched = false;
+    bool m_nothing = false;
+};
+
 // The fewest bytes an ASCII facet takes: 21 words, 65 letters and digits at the least, and a blank
 // after each.
 constexpr std::size_t kLeastTextFacetBytes = 85;
@@ -560,11 +637,9 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
         return false;
     }
 
-    // The scene's weld merges vertices within a tolerance of each other: searched here, on the
-    // positions alone, a sixth of the bytes of the records it would read, so that the scene need
-    // not search when there is nothing to merge.
     const std::size_t vertexCount = welder.GetVertexCount();
-    m_nothingToWeld = VertexWelds(welder.GetPositions(), static_cast<unsigned>(vertexCount), true).IsEmpty();
+    NearTwinSearch nearTwins;
+    nearTwins.Start(welder.GetPositions(), vertexCount);
 
     // The positions and sums are let go as their vertices are made, so the two are not both held
     // whole.
@@ -576,16 +651,22 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
     }
     const Math::Point* positions = welder.GetPositions();
     constexpr std::size_t kReleaseVertices = std::size_t(1) << 16;
+    // The last records are made after the search, so that its memory and all the records are not
+    // held at once.
+    const std::size_t searchedBy = vertexCount - vertexCount / 8;
     for (std::size_t v = 0; v < vertexCount; ++v) {
         if (v % kReleaseVertices == 0) {
             welder.ReleasePositionsBefore(v);
             if (makeNormals)
                 sums.ReleaseBefore(v);
+            if (v >= searchedBy)
+                nearTwins.Wait();
         }
         RenderableVertex* vertex = new (&vertices[v]) RenderableVertex(positions[v]);
         if (makeNormals)
             vertex->normal = sums.GetNormal(v);
     }
+    m_nothingToWeld = nearTwins.FindsNothing();
     object.AdoptArrays(std::move(vertices), static_cast<unsigned>(vertexCount), std::move(faces),
         static_cast<unsigned>(facets));
     return true;
