@@ -264,13 +264,22 @@ private:
 
 // The scene's weld merges vertices within a tolerance of each other: searched here, on the 12-byte
 // positions rather than the 80-byte records, so that the scene need not search when there is
-// nothing to merge. Only the vertices that may meet another are searched, copied out with their
-// positions; when they are few and a second core is there, the search runs beside the making of
-// the records, which lets the positions go, and otherwise before it.
+// nothing to merge. Only the vertices that may meet another are searched. With a second core they
+// are copied out with their positions and, when they are few, searched beside the making of the
+// records, which lets the positions go; otherwise the search runs before it.
 class NearTwinSearch {
 public:
     void Start(const Math::Point* positions, std::size_t count)
     {
+        // With one core there is nothing to search beside: no copies.
+        if (Utils::GetUsableCoreCount() < 2) {
+            try {
+                m_nothing = VertexWelds(positions, static_cast<unsigned>(count), true).IsEmpty();
+                m_searched = true;
+            } catch (const std::bad_alloc&) {
+            }
+            return;
+        }
         try {
             for (std::size_t v = 0; v < count; ++v) {
                 if (VertexWelds::MayMeetAnother(positions[v])) {
@@ -283,8 +292,7 @@ public:
             return; // not searched: the scene searches
         }
         // Beside the records, the copies and the search's table are held with them: only for few.
-        if (m_vertices.size() >= kLeastBeside && 8 * m_vertices.size() <= count
-            && Utils::GetUsableCoreCount() >= 2) {
+        if (m_vertices.size() >= kLeastBeside && 8 * m_vertices.size() <= count) {
             try {
                 m_beside = std::thread([this]() { Search(); });
                 return;
