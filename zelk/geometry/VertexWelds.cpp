@@ -146,15 +146,6 @@ void SearchCandidates(std::size_t candidates, const VertexOf& vertexOf, const Po
 
 } // namespace
 
-bool VertexWelds::MayMeetAnother(const Math::Point& p)
-{
-    // Beyond 1 from zero on an axis the next floats lie a tolerance away or further, and a
-    // difference must be below the tolerance (their difference is exact), so a vertex that far
-    // out on every axis is equal only to its own position. At 1 itself the float below lies half
-    // a tolerance away.
-    return !(std::fabs(p.x) > 1.0f && std::fabs(p.y) > 1.0f && std::fabs(p.z) > 1.0f);
-}
-
 VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool positionsDistinct)
 {
     if (count > 0)

@@ -2,6 +2,7 @@
 
 #include "zelk/math/RenderableVertex.h"
 
+#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -25,8 +26,15 @@ public:
     // before it lets its positions go.
     VertexWelds(const unsigned* vertices, const Math::Point* positions, std::size_t count);
 
-    // False when, among distinct positions, no other can lie within the tolerance of this one.
-    static bool MayMeetAnother(const Math::Point& p);
+    // False when, among distinct positions, no other can lie within the tolerance of this one:
+    // beyond 1 from zero on an axis the next floats lie a tolerance away or further, and a
+    // difference must be below the tolerance (their difference is exact), so a vertex that far out
+    // on every axis is equal only to its own position. At 1 itself the float below lies half a
+    // tolerance away. Inline: it is asked of every vertex.
+    static bool MayMeetAnother(const Math::Point& p)
+    {
+        return !(std::fabs(p.x) > 1.0f && std::fabs(p.y) > 1.0f && std::fabs(p.z) > 1.0f);
+    }
 
     bool IsEmpty() const { return m_merged.empty(); }
     // Merges the vertices of the arrays the search was made on (and their soft-tissue pulls),
