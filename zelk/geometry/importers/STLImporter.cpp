@@ -90,9 +90,11 @@ public:
     // The position of the corner's vertex.
     static Math::Point GetPosition(const Corner& corner)
     {
-        float xyz[3];
-        std::memcpy(xyz, corner.key, sizeof xyz);
-        return Math::Point(xyz[0], xyz[1], xyz[2]);
+        float x, y, z;
+        std::memcpy(&x, &corner.key[0], sizeof x);
+        std::memcpy(&y, &corner.key[1], sizeof y);
+        std::memcpy(&z, &corner.key[2], sizeof z);
+        return Math::Point(x, y, z);
     }
 
     // The table's slot of a corner asked for soon is fetched into the cache: a random read of a
@@ -542,10 +544,13 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
             face.normal = Math::Vector(normal[0], normal[1], normal[2]);
             return;
         }
-        Math::Point q[3]; // the vertices' positions, in the face's order
-        for (int c = 0; c < 3; ++c)
-            q[options.flipWinding ? 2 - c : c] = CornerWelder::GetPosition(corners[c]);
-        face.normal = Math::Vector(q[2] - q[1]).Cross(Math::Vector(q[0] - q[1]));
+        // The vertices' positions; the face's order is the facet's, or reversed by the flip.
+        const Math::Point q0 = CornerWelder::GetPosition(corners[0]);
+        const Math::Point q1 = CornerWelder::GetPosition(corners[1]);
+        const Math::Point q2 = CornerWelder::GetPosition(corners[2]);
+        const Math::Point& first = options.flipWinding ? q2 : q0;
+        const Math::Point& last = options.flipWinding ? q0 : q2;
+        face.normal = Math::Vector(last - q1).Cross(Math::Vector(first - q1));
     };
     // A face whose facet left the ring: read again.
     const auto finishFace = [&](std::uint64_t i, RenderableFace& face) {
