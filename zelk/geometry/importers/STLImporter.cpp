@@ -469,28 +469,26 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
     TextFacet textFacets[kTextRing];
     MeshLib::AsciiStlReader textReader(data, size);
     std::uint64_t textEnd = facets; // the first facet the text does not hold, once known
+    // Files keep the other handedness: x is mirrored before scale and offset. The options are
+    // copied, so that no store of a facet's corners makes them be read again.
+    const auto place = [scale = options.scale, offset = options.offset](float x, float y, float z) {
+        return Math::Point(-x * scale + offset.x, y * scale + offset.y, z * scale + offset.z);
+    };
     const auto readFacet = [&](std::uint64_t i, float normal[3], Math::Point p[3]) {
-        float corners[9];
-        if (text) {
-            const TextFacet& facet = textFacets[i % kTextRing];
-            std::memcpy(normal, facet.normal, sizeof facet.normal);
-            std::memcpy(corners, facet.corners, sizeof corners);
-        } else if (binaryFacets) {
+        if (binaryFacets && !text) {
             const char* record = data + kHeaderSize + i * kRecordSize;
             for (int k = 0; k < 3; ++k)
                 normal[k] = LoadFloat(record + 4 * k);
-            for (int k = 0; k < 9; ++k)
-                corners[k] = LoadFloat(record + 12 + 4 * k);
-        } else {
-            std::memcpy(normal, &parsed.normals[3 * i], 3 * sizeof(float));
-            std::memcpy(corners, &parsed.corners[9 * i], sizeof corners);
+            for (int c = 0; c < 3; ++c) {
+                const char* corner = record + 12 + 12 * c;
+                p[c] = place(LoadFloat(corner), LoadFloat(corner + 4), LoadFloat(corner + 8));
+            }
+            return;
         }
-        for (int c = 0; c < 3; ++c) {
-            // Files keep the other handedness: x is mirrored before scale and offset.
-            p[c].x = -corners[3 * c] * options.scale + options.offset.x;
-            p[c].y = corners[3 * c + 1] * options.scale + options.offset.y;
-            p[c].z = corners[3 * c + 2] * options.scale + options.offset.z;
-        }
+        const float* corners = text ? textFacets[i % kTextRing].corners : &parsed.corners[9 * i];
+        std::memcpy(normal, text ? textFacets[i % kTextRing].normal : &parsed.normals[3 * i], 3 * sizeof(float));
+        for (int c = 0; c < 3; ++c)
+            p[c] = place(corners[3 * c], corners[3 * c + 1], corners[3 * c + 2]);
     };
     // The corners of a facet this many ahead are keyed and their slots fetched now; the finds
     // themselves run in file order, on the keys kept in a ring until then.
