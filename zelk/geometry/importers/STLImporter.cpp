@@ -494,7 +494,7 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
     // themselves run in file order, on the keys kept in a ring until then.
     constexpr std::uint64_t kAhead = 16;
     static_assert(2 * kAhead <= kTextRing, "a text facet lives from its keying to its finish");
-    constexpr std::uint64_t kReleaseFacets = (std::uint64_t(8) << 20) / kRecordSize;
+    constexpr std::uint64_t kReleaseFacets = std::uint64_t(1) << 17; // 6.5 MB of records
     // A facet as read, with its corners' keys.
     struct AheadFacet {
         CornerWelder::Corner corners[3];
@@ -513,12 +513,14 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
                 return;
             }
         }
-        AheadFacet& slot = ahead[i % kAhead];
-        readFacet(i, slot.normal, slot.p);
+        // Made in registers, then stored in the ring at once.
+        AheadFacet made;
+        readFacet(i, made.normal, made.p);
         for (int c = 0; c < 3; ++c) {
-            CornerWelder::MakeCorner(slot.p[c], slot.corners[c]);
-            welder.Prefetch(slot.corners[c]);
+            CornerWelder::MakeCorner(made.p[c], made.corners[c]);
+            welder.Prefetch(made.corners[c]);
         }
+        ahead[i % kAhead] = made;
     };
     for (std::uint64_t i = 0; i < kAhead; ++i)
         prepare(i);
@@ -571,7 +573,8 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
         for (int c = 0; c < 3; ++c)
             face.indices[options.flipWinding ? 2 - c : c] = welder.Find(keyed.corners[c]);
         prepare(i + kAhead);
-        if (i % 1000 == 0)
+        // Steps of a power of two: a test of bits, not a division, for every facet.
+        if (i % 1024 == 0)
             progress.Set(text ? textReader.GetOffset() : kHeaderSize + (i + 1) * bytesPerFacet);
         // The text before the reader is parsed into the ring.
         if (text && i % 4096 == 0)
