@@ -567,8 +567,9 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
     // adds all the sums, in order, so the bits are the same.
     std::atomic<std::uint64_t> facesFound { 0 };
     std::atomic<std::uint64_t> facesFinished { 0 };
-    // Each face's corners are found once, in file order, as its facet is read.
-    const auto findCorners = [&](std::uint64_t i, RenderableFace& face) {
+    // Each face's corners are found once, in file order, as its facet is read. Inlined into both
+    // loops: a call a facet costs as much as a find.
+    const auto findCorners = [&](std::uint64_t i, RenderableFace& face) __attribute__((always_inline)) {
         const AheadFacet& keyed = ahead[i % kAhead];
         for (int c = 0; c < 3; ++c)
             face.indices[options.flipWinding ? 2 - c : c] = welder.Find(keyed.corners[c]);
