@@ -296,6 +296,8 @@ TEST(GeometryObjectMesh, WeldOfDistinctPositionsMergesWhatTheFullSearchMerges)
     const Row rows[] = {
         { "near zero on two axes", Point(0.5f, 0.25f, 3.0f), Point(0.5f + halfStep, 0.25f, 3.0f), true },
         { "just under one", Point(1.0f, 5.0f, 5.0f), Point(1.0f - halfStep, 5.0f, 5.0f), true },
+        { "between a half and one", Point(0.75f, 5.0f, 5.0f), Point(0.75f + halfStep, 5.0f, 5.0f), true },
+        { "one step over one", Point(std::nextafter(1.0f, 2.0f), 5.0f, 5.0f), Point(1.0f, 5.0f, 5.0f), false },
         { "one step under two", Point(2.0f, 3.0f, 4.0f), Point(std::nextafter(2.0f, 0.0f), 3.0f, 4.0f), false },
         { "next float far out", Point(40.0f, 30.0f, 12.0f), Point(std::nextafter(40.0f, 50.0f), 30.0f, 12.0f), false },
         { "far out, one axis at zero", Point(40.0f, 0.0f, -12.0f), Point(40.0f, halfStep, -12.0f), true },

@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -526,4 +528,138 @@ TEST_F(STLImporterLog, TextThatFailsPartWayIsReadWhole)
     const QByteArray log = ReadLog();
     EXPECT_EQ(log.count("Geometry::LoadSTLFile Not valid STL file"), 1);
     EXPECT_EQ(log.count("bytes after the last facet ignored: 3"), 1);
+}
+
+// Smooth faces are those of area below 1, at the float steps either side of 1 too.
+TEST_F(STLImporterLog, FacesOfAreaBelowOneAreSmooth)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::array<float, 9> facet;
+        bool smooth;
+    } cases[] = {
+        { "area 1", { 0, 0, 0, 2, 0, 0, 0, 1, 0 }, false },
+        { "a float step below 1", { 0, 0, 0, 2, 0, 0, 0, std::nextafter(1.0f, 0.0f), 0 }, true },
+        { "a float step above 1", { 0, 0, 0, 2, 0, 0, 0, std::nextafter(1.0f, 2.0f), 0 }, false },
+        { "no area", { 0, 0, 0, 1, 1, 1, 2, 2, 2 }, true },
+        { "a corner not a number", { 0, 0, 0, 1, 0, 0, nan, 0, 0 }, false },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const Imported imported = Import(m_scene, m_dir.WriteFile("area.stl", BinaryStl({ row.facet })));
+        ASSERT_NE(imported.First(), nullptr);
+        ASSERT_EQ(imported.First()->GetFaceCount(), 1u);
+        EXPECT_EQ((imported.First()->GetFaces()[0].flags & RenderableFace::Smooth) != 0, row.smooth);
+    }
+}
+
+// Corners share a vertex when their positions are the same bits, -0 taken as +0: a NaN corner
+// shares only with the same NaN.
+TEST_F(STLImporterLog, CornersOfOnePositionShareAVertexByTheirBits)
+{
+    const auto floatOf = [](std::uint32_t bits) {
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    };
+    const float nan = floatOf(0x7FC00001u);
+    const float otherNan = floatOf(0x7FC00002u);
+    struct Case {
+        const char* name;
+        std::vector<std::array<float, 9>> facets;
+        Point offset; // -0 keeps the sign of a -0 the file's mirroring leaves
+        unsigned vertices;
+    } cases[] = {
+        { "-0 and +0 on every axis", { { 0, 0, 0, 1, 0, 0, 0, 1, 0 }, { -0.0f, -0.0f, -0.0f, 0, 1, 0, 1, 0, 0 } },
+            Point(-0.0f, -0.0f, -0.0f), 3 },
+        { "one NaN twice", { { nan, 1, 2, 1, 0, 0, 0, 1, 0 }, { 0, 1, 0, nan, 1, 2, 5, 5, 5 } }, Point(), 4 },
+        { "two NaNs", { { nan, 1, 2, 1, 0, 0, 0, 1, 0 }, { 0, 1, 0, otherNan, 1, 2, 1, 0, 0 } }, Point(), 4 },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ImportOptions options;
+        options.offset = row.offset;
+        const Imported imported = Import(m_scene, m_dir.WriteFile("bits.stl", BinaryStl(row.facets)), options);
+        ASSERT_NE(imported.First(), nullptr);
+        const GeometryObject& object = *imported.First();
+        EXPECT_EQ(object.GetVertexCount(), row.vertices);
+        for (unsigned v = 0; v < object.GetVertexCount(); ++v) {
+            const Point& p = object.GetVertices()[v].position;
+            for (const float c : { p.x, p.y, p.z })
+                EXPECT_FALSE(c == 0.0f && std::signbit(c)) << "vertex " << v << " holds -0";
+        }
+    }
+}
+
+namespace {
+
+// A shuffled grid far from zero but for every tenth row, which lies within 1 of zero: enough
+// vertices that may meet another for the importer to search them beside its records, few enough
+// that it copies them out. nudged: one corner a float step from its twin in that band.
+std::vector<std::array<float, 9>> BandGridFacets(bool nudged)
+{
+    constexpr unsigned kRows = 420;
+    const auto position = [](unsigned i, unsigned j) {
+        return std::array<float, 3> { float(i) * 0.75f + 3.0f, float(j) * 0.5f + 3.0f, j % 10 == 0 ? 0.5f : 5.0f };
+    };
+    std::vector<std::array<float, 9>> facets;
+    for (unsigned i = 0; i + 1 < kRows; ++i) {
+        for (unsigned j = 0; j + 1 < kRows; ++j) {
+            const auto a = position(i, j), b = position(i + 1, j), c = position(i + 1, j + 1), d = position(i, j + 1);
+            facets.push_back({ a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2] });
+            facets.push_back({ a[0], a[1], a[2], c[0], c[1], c[2], d[0], d[1], d[2] });
+        }
+    }
+    std::mt19937 random(5);
+    std::shuffle(facets.begin(), facets.end(), random);
+    if (nudged) {
+        for (auto& facet : facets) {
+            if (facet[2] == 0.5f) {
+                facet[2] = std::nextafter(0.5f, 1.0f);
+                break;
+            }
+        }
+    }
+    return facets;
+}
+
+} // namespace
+
+// The importer searches its positions for the weld's merges and says when there are none; the
+// object's own full weld agrees.
+TEST_F(STLImporterLog, ImporterTellsWhenTheWeldHasNothingToMerge)
+{
+    const auto step = [](float value) { return std::nextafter(value, 100.0f); };
+    struct Case {
+        const char* name;
+        std::vector<std::array<float, 9>> facets;
+        bool nothingToWeld;
+    } cases[] = {
+        { "apart near zero", { { 0.25f, 0.5f, 0.5f, 0.75f, 0.5f, 0.5f, 0.25f, 1.5f, 0.5f } }, true },
+        { "a float step apart near zero",
+            { { 0.25f, 0.5f, 0.5f, 0.75f, 0.5f, 0.5f, 0.25f, 1.5f, 0.5f },
+                { step(0.25f), 0.5f, 0.5f, 0.75f, 3.0f, 0.5f, 0.25f, 1.5f, 3.0f } },
+            false },
+        { "a float step apart on the one axis near zero",
+            { { 10, 20, 0.5f, 11, 20, 0.5f, 10, 21, 0.5f }, { 10, 20, step(0.5f), 12, 22, 0.5f, 10, 21, 3 } }, false },
+        { "a float step apart far out",
+            { { 10, 20, 30, 11, 20, 30, 10, 21, 30 }, { step(10), 20, 30, 12, 22, 30, 10, 21, 33 } }, true },
+        { "a band near zero, searched beside the records", BandGridFacets(false), true },
+        { "a band near zero with a float step in it", BandGridFacets(true), false },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path = m_dir.WriteFile("near.stl", BinaryStl(row.facets));
+        const ImportOptions options;
+        auto importer = CreateImporter(path.toStdWString(), nullptr, &m_scene, &options);
+        ASSERT_NE(importer, nullptr);
+        std::vector<GeometryObject*> objects = importer->Import();
+        ASSERT_EQ(objects.size(), 1u);
+        std::unique_ptr<GeometryObject> object(objects.front());
+        EXPECT_EQ(importer->LeavesNothingToWeld(), row.nothingToWeld);
+        const unsigned before = object->GetVertexCount();
+        object->WeldVertices(false);
+        EXPECT_EQ(object->GetVertexCount() == before, row.nothingToWeld);
+    }
 }

@@ -50,10 +50,17 @@ private:
     std::vector<GeometryObject*> m_objects;
 };
 
+// What the importer of the objects did that the scene need not do again.
+struct ImporterFacts {
+    bool positionsDistinct = false;
+    bool normalsMade = false;
+    bool nothingToWeld = false;
+};
+
 // Every object of the file, or nothing: an empty object spoils the whole file.
 // The objects' normals are made as they are read where the importer can: the scene makes the same.
 bool ReadObjects(Geometry* scene, const std::wstring& path, const Importers::ImportOptions& options,
-    Utils::Progress* progress, ImportedObjects& objects, bool& positionsDistinct, bool& normalsMade)
+    Utils::Progress* progress, ImportedObjects& objects, ImporterFacts& facts)
 {
     Importers::ImportOptions withNormals = options;
     withNormals.makeNormals = true;
@@ -64,8 +71,9 @@ bool ReadObjects(Geometry* scene, const std::wstring& path, const Importers::Imp
         return false;
     }
     objects.Get() = importer->Import();
-    positionsDistinct = importer->GivesDistinctPositions();
-    normalsMade = importer->MakesNormals();
+    facts.positionsDistinct = importer->GivesDistinctPositions();
+    facts.normalsMade = importer->MakesNormals();
+    facts.nothingToWeld = importer->LeavesNothingToWeld();
     if (objects.Get().empty()) {
         Utils::Log("Geometry::ImportGeometryObjects nothing imported from '%ls'", path.c_str());
         return false;
@@ -95,12 +103,14 @@ constexpr unsigned kConcurrentNormalFaces = 100000;
 // the mesh as read, made by the importer or, with a second core, while the weld searches, stand
 // when the weld merges nothing (an importer that welded leaves nothing to merge); after merges they
 // are made again.
-void WeldAndUpdateMesh(GeometryObject& object, bool positionsDistinct, bool normalsMade)
+void WeldAndUpdateMesh(GeometryObject& object, const ImporterFacts& facts)
 {
+    const bool positionsDistinct = facts.positionsDistinct;
     const Math::BoundingBox& cells = object.GetBoundBox();
     const bool cellsEmpty = cells.children.empty() && cells.vertices.empty() && cells.faces.empty();
-    if (normalsMade && cellsEmpty) {
-        const VertexWelds welds(object.GetVertices(), object.GetVertexCount(), positionsDistinct);
+    if (facts.normalsMade && cellsEmpty) {
+        // An importer that searched for the merges itself found none: the search is not made again.
+        const VertexWelds welds(object.GetVertices(), facts.nothingToWeld ? 0 : object.GetVertexCount(), positionsDistinct);
         if (welds.IsEmpty()) {
             object.SetBoundBoxCalculated(false);
             object.InvalidateMeshAnalyses();
@@ -154,8 +164,8 @@ void WeldAndUpdateMesh(GeometryObject& object, bool positionsDistinct, bool norm
 }
 
 // Colour, world placement and a clean mesh for an object about to enter the scene.
-void PrepareImportedObject(Geometry& scene, GeometryObject& object, const Math::Matrix& globalMatrix,
-    bool positionsDistinct, bool normalsMade)
+void PrepareImportedObject(
+    Geometry& scene, GeometryObject& object, const Math::Matrix& globalMatrix, const ImporterFacts& facts)
 {
     std::wstring colourName;
     object.GetObjectParameters().color.SetFromRGB(Utils::GetNextObjectColor(colourName));
@@ -167,7 +177,7 @@ void PrepareImportedObject(Geometry& scene, GeometryObject& object, const Math::
     object.ClearGroupId();
     object.SetScene(ObjectSceneOf(&scene));
     // Limits and normals now; the cell tree of the bounding box is built by its first query.
-    WeldAndUpdateMesh(object, positionsDistinct, normalsMade);
+    WeldAndUpdateMesh(object, facts);
     object.CalculateLocalAxes();
 }
 
@@ -177,9 +187,8 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
     Utils::Progress* progress, int toothCode, const std::wstring& name, History::HistorySet* set, bool phantom)
 {
     ImportedObjects objects;
-    bool positionsDistinct = false;
-    bool normalsMade = false;
-    if (!ReadObjects(&scene, path, options, progress, objects, positionsDistinct, normalsMade))
+    ImporterFacts facts;
+    if (!ReadObjects(&scene, path, options, progress, objects, facts))
         return false;
     // Each object of a many-object file gets a code of its own.
     int nextType = ItemsOf(scene).GetNewGeometryObjectType();
@@ -202,8 +211,7 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
             }
             object->SetNameValue(text.toStdWString());
         }
-        PrepareImportedObject(
-            scene, *object, ParametersOf(scene).GetParameters().globalMatrix, positionsDistinct, normalsMade);
+        PrepareImportedObject(scene, *object, ParametersOf(scene).GetParameters().globalMatrix, facts);
     }
     for (GeometryObject* object : objects.Take()) {
         ItemsOf(scene).AdoptObject(object);
@@ -234,9 +242,8 @@ bool ImportJawMesh(Geometry& scene, int type, const std::wstring& path, const Im
     Utils::Progress* progress)
 {
     ImportedObjects objects;
-    bool positionsDistinct = false;
-    bool normalsMade = false;
-    if (!ReadObjects(&scene, path, options, progress, objects, positionsDistinct, normalsMade))
+    ImporterFacts facts;
+    if (!ReadObjects(&scene, path, options, progress, objects, facts))
         return false;
     std::vector<GeometryObject*> read = objects.Take();
     GeometryObject* jaw = read.front();
@@ -257,8 +264,7 @@ bool ImportJawMesh(Geometry& scene, int type, const std::wstring& path, const Im
     }
     jaw->SetType(static_cast<unsigned>(type));
     jaw->SetNameValue(GetFileTitle(path));
-    PrepareImportedObject(
-        scene, *jaw, ParametersOf(scene).GetParameters().globalMatrix, positionsDistinct, normalsMade);
+    PrepareImportedObject(scene, *jaw, ParametersOf(scene).GetParameters().globalMatrix, facts);
     ItemsOf(scene).AdoptObject(jaw);
     set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, jaw, HistoryCommandAddedItem::Objects));
     NamedMatricesOf(&scene)->InitializeNamedMatrices(set.get());

@@ -9,17 +9,22 @@
 
 namespace Zelk::Geometry {
 
-VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool positionsDistinct)
-{
-    if (count == 0)
-        return;
+namespace {
 
-    // A spatial hash of cells 16 tolerances wide in one open-addressed table: each slot holds one
-    // representative and a tag of its cell's hash, a cell's representatives lie in the probe run
-    // from the cell's slot, and only a matching tag costs a read of the representative's record. A
-    // vertex searches the neighbour cell of an axis only when it lies within a tolerance of that
-    // side, so most searches see one cell. Of several representatives within reach the lowest
-    // index wins.
+using Merges = std::vector<std::pair<unsigned, unsigned>>;
+
+// The search over the vertices that may meet another, k = 0, 1, ... in increasing vertex number:
+// vertexOf(k) the number, positionOf(k) the position.
+//
+// A spatial hash of cells 16 tolerances wide in one open-addressed table: each slot holds one
+// representative and a tag of its cell's hash, a cell's representatives lie in the probe run
+// from the cell's slot, and only a matching tag costs a read of the representative's position. A
+// vertex searches the neighbour cell of an axis only when it lies within a tolerance of that
+// side, so most searches see one cell. Of several representatives within reach the lowest
+// index wins.
+template <typename VertexOf, typename PositionOf>
+void SearchCandidates(std::size_t candidates, const VertexOf& vertexOf, const PositionOf& positionOf, Merges& merged)
+{
     struct Key {
         std::int64_t x, y, z;
         bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
@@ -47,30 +52,14 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
         h ^= (h >> 31) + static_cast<std::uint64_t>(k.z) * 0x165667B19E3779F9ull;
         return h ^ (h >> 32);
     };
-
-    // From 2 away from zero on an axis the floats lie further apart than the tolerance, so a vertex
-    // that far out on every axis is equal only to its own position: with positions distinct it
-    // neither merges nor is merged into.
-    const auto alone = [positionsDistinct](const Math::Point& p) {
-        return positionsDistinct && std::fabs(p.x) >= 2.0f && std::fabs(p.y) >= 2.0f && std::fabs(p.z) >= 2.0f;
-    };
     constexpr unsigned kNone = 0xFFFFFFFFu;
-    // Only the vertices that may meet another enter the cells, listed in one pass over the records
-    // when the positions are distinct (the others are all of them); the table is sized for those.
-    std::vector<unsigned> listed;
-    if (positionsDistinct) {
-        for (unsigned i = 0; i < count; ++i)
-            if (!alone(vertices[i].position))
-                listed.push_back(i);
-    }
-    const std::size_t candidates = positionsDistinct ? listed.size() : count;
-    const auto candidate = [&](std::size_t k) { return positionsDistinct ? listed[k] : unsigned(k); };
+    // At most half full: the search of a cell that holds no one, most of them, ends in a few slots.
     std::size_t capacity = 1024;
-    while (capacity < candidates + candidates / 2)
+    while (capacity < 2 * candidates)
         capacity *= 2;
     const std::size_t mask = capacity - 1;
     struct Slot {
-        unsigned vertex;
+        unsigned candidate;
         std::uint32_t tag;
     };
     std::vector<Slot> table(capacity, Slot { kNone, 0 });
@@ -80,18 +69,18 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
         const auto tag = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const Slot entry = table[slot];
-            if (entry.vertex == kNone)
+            if (entry.candidate == kNone)
                 return slot;
             Key entryKey;
-            if (entry.tag == tag && keyOf(vertices[entry.vertex].position, entryKey, nullptr) && entryKey == key)
-                visit(entry.vertex);
+            if (entry.tag == tag && keyOf(positionOf(entry.candidate), entryKey, nullptr) && entryKey == key)
+                visit(entry.candidate);
         }
     };
     // A little slack: a needless neighbour search costs time, a missed one a weld.
     const double reach = 1.01 / kCellTolerances;
-    // The record of a candidate this many ahead is fetched into the cache now, and its table slot
-    // at half the distance, where its cell is made once for the search that follows: both are
-    // random reads of large arrays.
+    // The position of a candidate this many ahead is fetched into the cache now, and its table
+    // slot at half the distance, where its cell is made once for the search that follows: both
+    // are random reads of large arrays.
     constexpr std::size_t kAhead = 16;
     struct CellOf {
         Key key;
@@ -102,7 +91,7 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
     CellOf cells[kAhead / 2];
     const auto makeCell = [&](std::size_t k) {
         CellOf& made = cells[k % (kAhead / 2)];
-        made.finite = keyOf(vertices[candidate(k)].position, made.key, made.fraction);
+        made.finite = keyOf(positionOf(k), made.key, made.fraction);
         if (made.finite) {
             made.hash = hashOf(made.key);
             __builtin_prefetch(&table[made.hash & mask]);
@@ -110,7 +99,7 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
     };
     const auto prefetch = [&](std::size_t k) {
         if (k + kAhead < candidates)
-            __builtin_prefetch(&vertices[candidate(k + kAhead)].position);
+            __builtin_prefetch(&positionOf(k + kAhead));
         if (k + kAhead / 2 < candidates)
             makeCell(k + kAhead / 2);
     };
@@ -120,12 +109,9 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
         // The cell is read before the prefetch overwrites its place in the ring.
         const CellOf cellOf = cells[k % (kAhead / 2)];
         prefetch(k);
-        const unsigned i = candidate(k);
-        const Math::Point& p = vertices[i].position;
-        if (alone(p))
-            continue;
         if (!cellOf.finite)
             continue; // not finite: equal to nothing
+        const Math::Point& p = positionOf(k);
         const Key& key = cellOf.key;
         const double* fraction = cellOf.fraction;
         int low[3];
@@ -134,9 +120,10 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
             low[a] = fraction[a] < reach ? -1 : 0;
             high[a] = 1.0 - fraction[a] < reach ? 1 : 0;
         }
+        // Candidates come in vertex order: the lowest candidate is the lowest vertex.
         unsigned best = kNone;
         const auto consider = [&](unsigned r) {
-            if (r < best && vertices[r].position == p)
+            if (r < best && positionOf(r) == p)
                 best = r;
         };
         std::size_t free = 0;
@@ -150,13 +137,53 @@ VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool 
             }
         }
         if (best != kNone) {
-            m_merged.emplace_back(i, best);
+            merged.emplace_back(vertexOf(k), vertexOf(best));
             continue;
         }
-        table[free] = Slot { i, static_cast<std::uint32_t>(cellOf.hash >> 32) };
+        table[free] = Slot { static_cast<unsigned>(k), static_cast<std::uint32_t>(cellOf.hash >> 32) };
     }
-    std::vector<Slot>().swap(table);
-    std::vector<unsigned>().swap(listed);
+}
+
+} // namespace
+
+VertexWelds::VertexWelds(const RenderableVertex* vertices, unsigned count, bool positionsDistinct)
+{
+    if (count > 0)
+        Search(reinterpret_cast<const char*>(&vertices[0].position), sizeof(RenderableVertex), count, positionsDistinct);
+}
+
+VertexWelds::VertexWelds(const Math::Point* positions, unsigned count, bool positionsDistinct)
+{
+    if (count > 0)
+        Search(reinterpret_cast<const char*>(positions), sizeof(Math::Point), count, positionsDistinct);
+}
+
+VertexWelds::VertexWelds(const unsigned* vertices, const Math::Point* positions, std::size_t count)
+{
+    SearchCandidates(
+        count, [vertices](std::size_t k) { return vertices[k]; },
+        [positions](std::size_t k) -> const Math::Point& { return positions[k]; }, m_merged);
+}
+
+void VertexWelds::Search(const char* positions, std::size_t stride, unsigned count, bool positionsDistinct)
+{
+    const auto positionOf = [positions, stride](std::size_t i) -> const Math::Point& {
+        return *reinterpret_cast<const Math::Point*>(positions + i * stride);
+    };
+    if (!positionsDistinct) {
+        SearchCandidates(
+            count, [](std::size_t k) { return static_cast<unsigned>(k); }, positionOf, m_merged);
+        return;
+    }
+    // With positions distinct only the vertices that may meet another enter the cells, listed in
+    // one pass; the table is sized for those.
+    std::vector<unsigned> listed;
+    for (unsigned i = 0; i < count; ++i)
+        if (MayMeetAnother(positionOf(i)))
+            listed.push_back(i);
+    SearchCandidates(
+        listed.size(), [&listed](std::size_t k) { return listed[k]; },
+        [&](std::size_t k) -> const Math::Point& { return positionOf(listed[k]); }, m_merged);
 }
 
 void VertexWelds::ApplyTo(Renderable& mesh) const

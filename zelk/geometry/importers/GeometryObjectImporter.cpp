@@ -167,6 +167,8 @@ bool GeometryObjectImporter::GivesDistinctPositions() const { return false; }
 
 bool GeometryObjectImporter::MakesNormals() const { return false; }
 
+bool GeometryObjectImporter::LeavesNothingToWeld() const { return false; }
+
 const ImportOptions& GeometryObjectImporter::GetOptions() const { return m_options ? *m_options : DefaultOptions(); }
 
 std::unique_ptr<GeometryObjectImporter> CreateImporter(const std::wstring& path, Utils::Progress* progress,

@@ -37,6 +37,9 @@ public:
     virtual bool GivesDistinctPositions() const;
     // True when the importer makes the normals of ImportOptions::makeNormals.
     virtual bool MakesNormals() const;
+    // True when the scene's weld (VertexWelds) would merge no vertices of the objects read last:
+    // the importer searched its positions for them already.
+    virtual bool LeavesNothingToWeld() const;
 
     const std::wstring& GetPath() const { return m_path; }
 

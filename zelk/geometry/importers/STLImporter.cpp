@@ -1,6 +1,7 @@
 #include "zelk/geometry/importers/STLImporter.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/VertexWelds.h"
 #include "zelk/geometry/importers/ImportFile.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/math/LittleEndian.h"
@@ -63,21 +64,37 @@ public:
     // Room for the positions of this many corners, and a table sized for the corners expected.
     bool Reserve(std::size_t corners, std::size_t expectedCorners)
     {
-        m_positions.reset(static_cast<std::uint32_t*>(Utils::AllocateLargeBlock(3 * sizeof(std::uint32_t) * corners)));
+        m_positions.reset(static_cast<Math::Point*>(Utils::AllocateLargeBlock(sizeof(Math::Point) * corners)));
         if (!m_positions)
             return false;
         m_capacity = corners;
         return MakeTable(std::max<std::size_t>(1024, expectedCorners / 2 + 1));
     }
 
-    // -0 and +0 are the same position: the vertex gets +0.
-    static float GetVertexCoordinate(float value) { return value == 0.0f ? 0.0f : value; }
+    // -0 and +0 are the same position: the vertex gets +0. Taken on the bits, which leaves no
+    // branch on a compare of floats.
+    static std::uint32_t GetVertexBits(float value)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits == 0x80000000u ? 0u : bits;
+    }
 
     static void MakeCorner(const Math::Point& p, Corner& corner)
     {
-        const float xyz[3] = { GetVertexCoordinate(p.x), GetVertexCoordinate(p.y), GetVertexCoordinate(p.z) };
-        std::memcpy(corner.key, xyz, sizeof xyz);
+        corner.key[0] = GetVertexBits(p.x);
+        corner.key[1] = GetVertexBits(p.y);
+        corner.key[2] = GetVertexBits(p.z);
         corner.hash = HashOf(corner.key);
+    }
+    // The position of the corner's vertex.
+    static Math::Point GetPosition(const Corner& corner)
+    {
+        float x, y, z;
+        std::memcpy(&x, &corner.key[0], sizeof x);
+        std::memcpy(&y, &corner.key[1], sizeof y);
+        std::memcpy(&z, &corner.key[2], sizeof z);
+        return Math::Point(x, y, z);
     }
 
     // The table's slot of a corner asked for soon is fetched into the cache: a random read of a
@@ -99,7 +116,7 @@ public:
                 }
                 std::memcpy(entry.key, corner.key, sizeof corner.key);
                 entry.vertexPlusOne = added + 1;
-                std::memcpy(m_positions.get() + 3 * m_count, corner.key, sizeof corner.key);
+                std::memcpy(&m_positions[m_count], corner.key, sizeof corner.key);
                 ++m_count;
                 // Without the memory to grow, the table fills up; the last free slot is never taken.
                 if (2 * (std::size_t(added) + 1) > m_slots && !Grow() && std::size_t(added) + 2 >= m_slots)
@@ -114,7 +131,8 @@ public:
     // True when the table ran out of room and memory: the numbers Find gave are not to be used.
     bool IsFailed() const { return m_failed; }
     std::size_t GetVertexCount() const { return m_count; }
-    const std::uint32_t* GetPositionBits() const { return m_positions.get(); }
+    // The vertices' positions, the corners' bits.
+    const Math::Point* GetPositions() const { return m_positions.get(); }
     void ReleaseTable()
     {
         m_table.reset();
@@ -123,7 +141,7 @@ public:
     // The positions of vertices before this one are read no more.
     void ReleasePositionsBefore(std::size_t vertex)
     {
-        Utils::ReleaseLargeBlockPages(m_positions.get(), 0, 3 * sizeof(std::uint32_t) * vertex);
+        Utils::ReleaseLargeBlockPages(m_positions.get(), 0, sizeof(Math::Point) * vertex);
     }
 
 private:
@@ -184,7 +202,7 @@ private:
 
     Utils::LargeArray<Slot> m_table;
     std::size_t m_slots = 0;
-    Utils::LargeArray<std::uint32_t> m_positions; // float bits, three per vertex
+    Utils::LargeArray<Math::Point> m_positions;
     std::size_t m_count = 0;
     std::size_t m_capacity = 0; // vertices the positions have room for
     bool m_failed = false;
@@ -244,6 +262,91 @@ public:
 
 private:
     Utils::LargeArray<Math::Vector> m_sums;
+};
+
+// The scene's weld merges vertices within a tolerance of each other: searched here, on the 12-byte
+// positions rather than the 80-byte records, so that the scene need not search when there is
+// nothing to merge. Only the vertices that may meet another are searched. With a second core they
+// are copied out with their positions and, when they are few, searched beside the making of the
+// records, which lets the positions go; otherwise the search runs before it.
+class NearTwinSearch {
+public:
+    void Start(const Math::Point* positions, std::size_t count)
+    {
+        // With one core there is nothing to search beside: no copies.
+        if (Utils::GetUsableCoreCount() < 2) {
+            try {
+                m_nothing = VertexWelds(positions, static_cast<unsigned>(count), true).IsEmpty();
+                m_searched = true;
+            } catch (const std::bad_alloc&) {
+            }
+            return;
+        }
+        try {
+            for (std::size_t v = 0; v < count; ++v) {
+                if (VertexWelds::MayMeetAnother(positions[v])) {
+                    m_vertices.push_back(static_cast<unsigned>(v));
+                    m_positions.push_back(positions[v]);
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            Release();
+            return; // not searched: the scene searches
+        }
+        // Beside the records, the copies and the search's table are held with them: only for few.
+        if (m_vertices.size() >= kLeastBeside && 8 * m_vertices.size() <= count) {
+            try {
+                m_beside = std::thread([this]() { Search(); });
+                return;
+            } catch (const std::system_error&) {
+            }
+        }
+        Search();
+    }
+
+    // The search is over, and its memory given back.
+    void Wait()
+    {
+        if (m_beside.joinable())
+            m_beside.join();
+    }
+    // True when the search found nothing the scene's weld would merge.
+    bool FindsNothing()
+    {
+        Wait();
+        return m_searched && m_nothing;
+    }
+
+    ~NearTwinSearch()
+    {
+        if (m_beside.joinable())
+            m_beside.join();
+    }
+
+private:
+    // Below this many the search is over before a thread would start.
+    static constexpr std::size_t kLeastBeside = 16384;
+
+    void Search()
+    {
+        try {
+            m_nothing = VertexWelds(m_vertices.data(), m_positions.data(), m_vertices.size()).IsEmpty();
+            m_searched = true;
+        } catch (const std::bad_alloc&) {
+        }
+        Release();
+    }
+    void Release()
+    {
+        std::vector<unsigned>().swap(m_vertices);
+        std::vector<Math::Point>().swap(m_positions);
+    }
+
+    std::vector<unsigned> m_vertices;
+    std::vector<Math::Point> m_positions;
+    std::thread m_beside;
+    bool m_searched = false;
+    bool m_nothing = false;
 };
 
 // The fewest bytes an ASCII facet takes: 21 words, 65 letters and digits at the least, and a blank
@@ -308,6 +411,7 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
 bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamText, bool& textRefused)
 {
     textRefused = false;
+    m_nothingToWeld = false;
     // Resources are read straight through the Qt file layer: no temporary copy.
     ImportFile file(QString::fromStdWString(GetPath()));
     const bool opened = file.Open();
@@ -365,36 +469,37 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
     TextFacet textFacets[kTextRing];
     MeshLib::AsciiStlReader textReader(data, size);
     std::uint64_t textEnd = facets; // the first facet the text does not hold, once known
+    // Files keep the other handedness: x is mirrored before scale and offset. The options are
+    // copied, so that no store of a facet's corners makes them be read again.
+    const auto place = [scale = options.scale, offset = options.offset](float x, float y, float z) {
+        return Math::Point(-x * scale + offset.x, y * scale + offset.y, z * scale + offset.z);
+    };
     const auto readFacet = [&](std::uint64_t i, float normal[3], Math::Point p[3]) {
-        float corners[9];
-        if (text) {
-            const TextFacet& facet = textFacets[i % kTextRing];
-            std::memcpy(normal, facet.normal, sizeof facet.normal);
-            std::memcpy(corners, facet.corners, sizeof corners);
-        } else if (binaryFacets) {
+        if (binaryFacets && !text) {
             const char* record = data + kHeaderSize + i * kRecordSize;
             for (int k = 0; k < 3; ++k)
                 normal[k] = LoadFloat(record + 4 * k);
-            for (int k = 0; k < 9; ++k)
-                corners[k] = LoadFloat(record + 12 + 4 * k);
-        } else {
-            std::memcpy(normal, &parsed.normals[3 * i], 3 * sizeof(float));
-            std::memcpy(corners, &parsed.corners[9 * i], sizeof corners);
+            for (int c = 0; c < 3; ++c) {
+                const char* corner = record + 12 + 12 * c;
+                p[c] = place(LoadFloat(corner), LoadFloat(corner + 4), LoadFloat(corner + 8));
+            }
+            return;
         }
-        for (int c = 0; c < 3; ++c) {
-            // Files keep the other handedness: x is mirrored before scale and offset.
-            p[c].x = -corners[3 * c] * options.scale + options.offset.x;
-            p[c].y = corners[3 * c + 1] * options.scale + options.offset.y;
-            p[c].z = corners[3 * c + 2] * options.scale + options.offset.z;
-        }
+        const float* corners = text ? textFacets[i % kTextRing].corners : &parsed.corners[9 * i];
+        std::memcpy(normal, text ? textFacets[i % kTextRing].normal : &parsed.normals[3 * i], 3 * sizeof(float));
+        for (int c = 0; c < 3; ++c)
+            p[c] = place(corners[3 * c], corners[3 * c + 1], corners[3 * c + 2]);
     };
     // The corners of a facet this many ahead are keyed and their slots fetched now; the finds
     // themselves run in file order, on the keys kept in a ring until then.
     constexpr std::uint64_t kAhead = 16;
     static_assert(2 * kAhead <= kTextRing, "a text facet lives from its keying to its finish");
-    constexpr std::uint64_t kReleaseFacets = (std::uint64_t(8) << 20) / kRecordSize;
+    constexpr std::uint64_t kReleaseFacets = std::uint64_t(1) << 17; // 6.5 MB of records
+    // A facet as read, with its corners' keys.
     struct AheadFacet {
         CornerWelder::Corner corners[3];
+        float normal[3];
+        Math::Point p[3];
     };
     AheadFacet ahead[kAhead];
     const auto prepare = [&](std::uint64_t i) {
@@ -408,14 +513,14 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
                 return;
             }
         }
-        float unused[3];
-        Math::Point p[3];
-        readFacet(i, unused, p);
-        AheadFacet& slot = ahead[i % kAhead];
+        // Made in registers, then stored in the ring at once.
+        AheadFacet made;
+        readFacet(i, made.normal, made.p);
         for (int c = 0; c < 3; ++c) {
-            CornerWelder::MakeCorner(p[c], slot.corners[c]);
-            welder.Prefetch(slot.corners[c]);
+            CornerWelder::MakeCorner(made.p[c], made.corners[c]);
+            welder.Prefetch(made.corners[c]);
         }
+        ahead[i % kAhead] = made;
     };
     for (std::uint64_t i = 0; i < kAhead; ++i)
         prepare(i);
@@ -428,37 +533,49 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
         return false;
     }
     // The part of a face made from its facet alone: its flags, and its normal, made or the file's.
-    const auto finishFace = [&](std::uint64_t i, RenderableFace& face) {
-        float normal[3];
-        Math::Point p[3];
-        readFacet(i, normal, p);
+    const auto finishFacet = [&](const float normal[3], const Math::Point p[3], const CornerWelder::Corner corners[3],
+                                 RenderableFace& face) {
         const Math::Vector e1(p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z);
         const Math::Vector e2(p[2].x - p[0].x, p[2].y - p[0].y, p[2].z - p[0].z);
-        const double area = 0.5 * e1.Cross(e2).Length();
-        face.flags = allSmooth || area < 1.0 ? RenderableFace::Smooth : 0;
+        // An area below 1: the float square root of the squared length below 2, which is the
+        // squared length below 4 exactly.
+        face.flags = allSmooth || e1.Cross(e2).SquaredLength() < 4.0 ? RenderableFace::Smooth : 0;
         if (!makeNormals) {
             face.normal = Math::Vector(normal[0], normal[1], normal[2]);
             return;
         }
-        Math::Point q[3]; // the vertices' positions, in the face's order
-        for (int c = 0; c < 3; ++c) {
-            q[options.flipWinding ? 2 - c : c] = Math::Point(CornerWelder::GetVertexCoordinate(p[c].x),
-                CornerWelder::GetVertexCoordinate(p[c].y), CornerWelder::GetVertexCoordinate(p[c].z));
-        }
-        face.normal = Math::Vector(q[2] - q[1]).Cross(Math::Vector(q[0] - q[1]));
+        // The vertices' positions; the face's order is the facet's, or reversed by the flip.
+        const Math::Point q0 = CornerWelder::GetPosition(corners[0]);
+        const Math::Point q1 = CornerWelder::GetPosition(corners[1]);
+        const Math::Point q2 = CornerWelder::GetPosition(corners[2]);
+        const Math::Point& first = options.flipWinding ? q2 : q0;
+        const Math::Point& last = options.flipWinding ? q0 : q2;
+        face.normal = Math::Vector(last - q1).Cross(Math::Vector(first - q1));
+    };
+    // A face whose facet left the ring: read again.
+    const auto finishFace = [&](std::uint64_t i, RenderableFace& face) {
+        float normal[3];
+        Math::Point p[3];
+        readFacet(i, normal, p);
+        CornerWelder::Corner corners[3];
+        for (int c = 0; c < 3; ++c)
+            CornerWelder::MakeCorner(p[c], corners[c]);
+        finishFacet(normal, p, corners, face);
     };
     // A second core finishes the faces and sums their normals a block behind the finds, while
     // those faces are in the cache: the finds, in file order, are what a read waits for. One thread
     // adds all the sums, in order, so the bits are the same.
     std::atomic<std::uint64_t> facesFound { 0 };
     std::atomic<std::uint64_t> facesFinished { 0 };
-    // Each face's corners are found once, in file order, as its facet is read.
-    const auto findCorners = [&](std::uint64_t i, RenderableFace& face) {
+    // Each face's corners are found once, in file order, as its facet is read. Inlined into both
+    // loops: a call a facet costs as much as a find.
+    const auto findCorners = [&](std::uint64_t i, RenderableFace& face) __attribute__((always_inline)) {
         const AheadFacet& keyed = ahead[i % kAhead];
         for (int c = 0; c < 3; ++c)
             face.indices[options.flipWinding ? 2 - c : c] = welder.Find(keyed.corners[c]);
         prepare(i + kAhead);
-        if (i % 1000 == 0)
+        // Steps of a power of two: a test of bits, not a division, for every facet.
+        if (i % 1024 == 0)
             progress.Set(text ? textReader.GetOffset() : kHeaderSize + (i + 1) * bytesPerFacet);
         // The text before the reader is parsed into the ring.
         if (text && i % 4096 == 0)
@@ -508,7 +625,8 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
     } else {
         for (std::uint64_t i = 0; i < textEnd; ++i) {
             RenderableFace* face = new (&faces[i]) RenderableFace;
-            finishFace(i, *face);
+            const AheadFacet& read = ahead[i % kAhead];
+            finishFacet(read.normal, read.p, read.corners, *face);
             facesFinished.store(i + 1, std::memory_order_relaxed);
             findCorners(i, *face);
         }
@@ -534,29 +652,36 @@ bool STLImporter::ReadFrom(GeometryObject& object, bool allSmooth, bool streamTe
         return false;
     }
 
+    const std::size_t vertexCount = welder.GetVertexCount();
+    NearTwinSearch nearTwins;
+    nearTwins.Start(welder.GetPositions(), vertexCount);
+
     // The positions and sums are let go as their vertices are made, so the two are not both held
     // whole.
-    const std::size_t vertexCount = welder.GetVertexCount();
     Utils::LargeArray<RenderableVertex> vertices(
         static_cast<RenderableVertex*>(Utils::AllocateLargeBlock(vertexCount * sizeof(RenderableVertex))));
     if (!vertices) {
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return false;
     }
-    const std::uint32_t* bits = welder.GetPositionBits();
+    const Math::Point* positions = welder.GetPositions();
     constexpr std::size_t kReleaseVertices = std::size_t(1) << 16;
+    // The last records are made after the search, so that its memory and all the records are not
+    // held at once.
+    const std::size_t searchedBy = vertexCount - vertexCount / 8;
     for (std::size_t v = 0; v < vertexCount; ++v) {
         if (v % kReleaseVertices == 0) {
             welder.ReleasePositionsBefore(v);
             if (makeNormals)
                 sums.ReleaseBefore(v);
+            if (v >= searchedBy)
+                nearTwins.Wait();
         }
-        float xyz[3];
-        std::memcpy(xyz, bits + 3 * v, sizeof xyz);
-        RenderableVertex* vertex = new (&vertices[v]) RenderableVertex(Math::Point(xyz[0], xyz[1], xyz[2]));
+        RenderableVertex* vertex = new (&vertices[v]) RenderableVertex(positions[v]);
         if (makeNormals)
             vertex->normal = sums.GetNormal(v);
     }
+    m_nothingToWeld = nearTwins.FindsNothing();
     object.AdoptArrays(std::move(vertices), static_cast<unsigned>(vertexCount), std::move(faces),
         static_cast<unsigned>(facets));
     return true;

@@ -19,11 +19,14 @@ public:
     // Corners are welded by their exact bits.
     bool GivesDistinctPositions() const override { return true; }
     bool MakesNormals() const override { return true; }
+    bool LeavesNothingToWeld() const override { return m_nothingToWeld; }
 
 private:
     bool ReadInto(GeometryObject& object, bool allSmooth);
     // streamText: ASCII text is read facet by facet; textRefused when it did not read so whole.
     bool ReadFrom(GeometryObject& object, bool allSmooth, bool streamText, bool& textRefused);
+
+    bool m_nothingToWeld = false;
 };
 
 } // namespace Zelk::Geometry::Importers
