@@ -134,11 +134,18 @@ constexpr unsigned kMaxFan = 64;
 constexpr double kGoalQuantile = 0.5;
 constexpr float kGoalFactor = 1.5f;
 constexpr unsigned kBands = 2;
+// How many faces ahead a walk over the faces asks for what it will read.
+constexpr std::uint32_t kLookAhead = 8;
 // The error histogram's buckets: the top 16 bits of a float.
 constexpr unsigned kBuckets = 1u << 16;
 // Below this many faces a pass's goal is counted on one core; at most this many share it.
 constexpr unsigned kThreadedFaces = 1u << 16;
 constexpr unsigned kMaxWorkers = 4;
+
+unsigned CountWorkers()
+{
+    return std::max(1u, std::min(kMaxWorkers, Utils::GetUsableCoreCount()));
+}
 
 // Edge collapses in the order of the error they add, measured by quadrics of the original faces
 // (the mean squared distance to the planes of the faces a vertex stands for): each pass lists the
@@ -159,13 +166,14 @@ public:
     {
         if (m_faceCount == 0)
             return;
-        m_workers = std::max(1u, std::min(kMaxWorkers, Utils::GetUsableCoreCount()));
+        m_workers = CountWorkers();
         m_aliveCount = m_faceCount;
         ReadPositions();
         m_noted = FaceBits(m_faceCount, false);
         m_stamps.assign(m_vertexCount, 0);
-        ClassifyVertices();
-        MakeQuadrics();
+        // Two pairs of steps that share nothing they write.
+        RunSide([&] { ClassifyVertices(); }, [&] { m_quadrics.assign(m_vertexCount, ErrorQuadric()); });
+        RunSide([&] { AddPlanes(); }, [&] { MakeNormals(); });
         m_faceCounts.resize(m_vertexCount);
         for (std::uint32_t v = 0; v < m_vertexCount; ++v)
             m_faceCounts[v] = static_cast<std::uint16_t>(m_table.GetFan(v).GetCount());
@@ -212,12 +220,29 @@ public:
                 StepProgress(progress);
             if (removed < kMinRemovedPerPass)
                 break;
-            if (!m_table.Build(m_faces, m_faceCount, m_vertexCount, m_alive.Words()))
+            if (!m_table.Build(m_faces, m_faceCount, m_vertexCount, m_alive.Words(), m_workers))
                 break;
         }
     }
 
 private:
+    // first() and second(), on two cores where there are two.
+    template <class First, class Second>
+    void RunSide(const First& first, const Second& second) const
+    {
+        if (m_workers < 2) {
+            first();
+            second();
+            return;
+        }
+        Utils::RunShares(2, [&](unsigned share) {
+            if (share == 0)
+                first();
+            else
+                second();
+        });
+    }
+
     struct Point3 {
         double x = 0.0, y = 0.0, z = 0.0;
     };
@@ -296,9 +321,9 @@ private:
         return uses == 1;
     }
 
-    void MakeQuadrics()
+    // The planes of the faces and of the open borders in the quadrics, which must be zero.
+    void AddPlanes()
     {
-        m_quadrics.assign(m_vertexCount, ErrorQuadric());
         for (std::uint32_t f = 0; f < m_faceCount; ++f) {
             const auto& c = m_faces[f].indices;
             const Point3 p[3] = { Position(c[0]), Position(c[1]), Position(c[2]) };
@@ -334,6 +359,10 @@ private:
                 m_quadrics[b].AddPlane(n.x, n.y, n.z, d, weight, 0.0);
             }
         }
+    }
+
+    void MakeNormals()
+    {
         // Each vertex's normal from its faces' in the order of its list, the faces' order: the
         // same sums a pass over the faces would add, without an array of them.
         m_normals.resize(m_vertexCount);
@@ -418,6 +447,15 @@ private:
             for (std::uint32_t bits = words[w] & alive[w]; bits != 0; bits &= bits - 1) {
                 const int bit = __builtin_ctz(bits);
                 const auto f = static_cast<std::uint32_t>(w * 32 + static_cast<std::size_t>(bit));
+                // Faces a little ahead: where their corners' fans start, and nearer, the fans.
+                if (f + 2 * kLookAhead < m_faceCount) {
+                    for (std::uint32_t corner : m_faces[f + 2 * kLookAhead].indices)
+                        m_table.PrefetchFan(corner);
+                }
+                if (f + kLookAhead < m_faceCount) {
+                    for (std::uint32_t corner : m_faces[f + kLookAhead].indices)
+                        __builtin_prefetch(m_table.GetFan(corner).items);
+                }
                 const auto& c = m_faces[f].indices;
                 const float* noted = Noted(m_faces[f]);
                 bool later = false;
@@ -461,6 +499,12 @@ private:
                 for (std::uint32_t bits = alive[w]; bits != 0; bits &= bits - 1) {
                     const int bit = __builtin_ctz(bits);
                     const auto f = static_cast<std::uint32_t>(w * 32 + static_cast<std::size_t>(bit));
+                    // The corners' quadrics of a face a few ahead (in use or not): the faces
+                    // come in order, the vertices they name do not.
+                    if (f + kLookAhead < m_faceCount) {
+                        for (std::uint32_t corner : m_faces[f + kLookAhead].indices)
+                            Prefetch(&m_quadrics[corner], sizeof(ErrorQuadric));
+                    }
                     RenderableFace& face = m_faces[f];
                     NoteNone(face);
                     ForEachCollapse(limit, f, [&](float error, std::uint32_t drop, std::uint32_t, int k) {
@@ -649,7 +693,7 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
 
     FaceBits alive(faceCount, true);
     VertexFaceTable table;
-    if (!table.Build(faces, faceCount, vertexCount, alive.Words()))
+    if (!table.Build(faces, faceCount, vertexCount, alive.Words(), CountWorkers()))
         return;
 
     Collapser collapser { faces, table, alive };

@@ -23,18 +23,25 @@ public:
         std::uint32_t operator[](unsigned i) const { return items[i]; }
     };
 
-    // The faces whose bit is set in used (bit f % 32 of word f / 32; faces beyond it are left out).
-    // Every corner must be below vertexCount. False, logged, with the table empty, when the memory
-    // cannot be had.
+    // The faces whose bit is set in used (bit f % 32 of word f / 32; faces beyond it are left out),
+    // on up to workers threads; the table is the same on any number. Every corner must be below
+    // vertexCount. False, logged, with the table empty, when the memory cannot be had.
     bool Build(const RenderableFace* faces, unsigned faceCount, unsigned vertexCount,
-        const std::vector<std::uint32_t>& used);
+        const std::vector<std::uint32_t>& used, unsigned workers = 1);
 
     Fan GetFan(std::uint32_t v) const { return { m_items.get() + m_starts[v], m_starts[v + 1] - m_starts[v] }; }
+    // Asks for where v's fan starts ahead of a GetFan.
+    void PrefetchFan(std::uint32_t v) const { __builtin_prefetch(m_starts.get() + v); }
 
 private:
-    Utils::LargeArray<std::uint32_t> m_starts; // m_vertexCount + 1 entries
+    // Arrays for the counts; false, with the table empty, when they cannot be had.
+    bool Reserve(unsigned vertexCount, std::size_t itemCount, unsigned workers);
+
+    Utils::LargeArray<std::uint32_t> m_starts; // m_vertexCapacity + 1 entries
     Utils::LargeArray<std::uint32_t> m_items;
-    unsigned m_vertexCount = 0;
+    // The counts of the workers after the first, as many entries as m_starts.
+    std::vector<Utils::LargeArray<std::uint32_t>> m_spareCounts;
+    unsigned m_vertexCapacity = 0;
     std::size_t m_itemCapacity = 0;
 };
 
