@@ -447,15 +447,6 @@ private:
             for (std::uint32_t bits = words[w] & alive[w]; bits != 0; bits &= bits - 1) {
                 const int bit = __builtin_ctz(bits);
                 const auto f = static_cast<std::uint32_t>(w * 32 + static_cast<std::size_t>(bit));
-                // Faces a little ahead: where their corners' fans start, and nearer, the fans.
-                if (f + 2 * kLookAhead < m_faceCount) {
-                    for (std::uint32_t corner : m_faces[f + 2 * kLookAhead].indices)
-                        m_table.PrefetchFan(corner);
-                }
-                if (f + kLookAhead < m_faceCount) {
-                    for (std::uint32_t corner : m_faces[f + kLookAhead].indices)
-                        __builtin_prefetch(m_table.GetFan(corner).items);
-                }
                 const auto& c = m_faces[f].indices;
                 const float* noted = Noted(m_faces[f]);
                 bool later = false;
@@ -696,9 +687,13 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
     if (!table.Build(faces, faceCount, vertexCount, alive.Words(), CountWorkers()))
         return;
 
-    Collapser collapser { faces, table, alive };
-    Simplifier simplifier(faces, faceCount, vertices, vertexCount, table, alive, collapser);
-    simplifier.Run(static_cast<double>(m_optimizeTolerance), progress);
+    {
+        // Its arrays, and the table, go before the compaction's come.
+        Collapser collapser { faces, table, alive };
+        Simplifier simplifier(faces, faceCount, vertices, vertexCount, table, alive, collapser);
+        simplifier.Run(static_cast<double>(m_optimizeTolerance), progress);
+    }
+    table = VertexFaceTable();
 
     unsigned keptFaces = 0;
     for (std::uint32_t f = 0; f < faceCount; ++f)
@@ -715,11 +710,11 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
             newFaces[next++] = faces[f];
     }
     Utils::Log("Faces before %d and after %d", static_cast<int>(faceCount), static_cast<int>(keptFaces));
-    table = VertexFaceTable();
     StepProgress(progress);
 
     // Vertices no kept face uses go; the others keep their order.
-    std::vector<std::int64_t> numbering(vertexCount, -1);
+    constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> numbering(vertexCount, kUnused);
     for (unsigned f = 0; f < keptFaces; ++f) {
         for (std::uint32_t c : newFaces[f].indices)
             numbering[c] = 0;
@@ -739,7 +734,7 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
         return;
     }
     for (unsigned v = 0; v < vertexCount; ++v) {
-        if (numbering[v] >= 0)
+        if (numbering[v] != kUnused)
             newVertices[numbering[v]] = vertices[v];
     }
     // A simulated gum's pulls stay with their vertices, as the records do.
@@ -747,13 +742,13 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
     if (const Math::Vector* offsets = GetSoftTissueOffsets()) {
         newOffsets.resize(keptVertices);
         for (unsigned v = 0; v < vertexCount; ++v) {
-            if (numbering[v] >= 0)
+            if (numbering[v] != kUnused)
                 newOffsets[numbering[v]] = offsets[v];
         }
     }
     for (unsigned f = 0; f < keptFaces; ++f) {
         for (std::uint32_t& c : newFaces[f].indices)
-            c = static_cast<std::uint32_t>(numbering[c]);
+            c = numbering[c];
     }
 
     if (!CreateFaces(keptFaces) || !CreateVertices(keptVertices)) {

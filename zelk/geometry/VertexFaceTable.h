@@ -30,8 +30,6 @@ public:
         const std::vector<std::uint32_t>& used, unsigned workers = 1);
 
     Fan GetFan(std::uint32_t v) const { return { m_items.get() + m_starts[v], m_starts[v + 1] - m_starts[v] }; }
-    // Asks for where v's fan starts ahead of a GetFan.
-    void PrefetchFan(std::uint32_t v) const { __builtin_prefetch(m_starts.get() + v); }
 
 private:
     // Arrays for the counts; false, with the table empty, when they cannot be had.
