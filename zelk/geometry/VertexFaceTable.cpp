@@ -12,6 +12,8 @@ namespace {
 
 // Below this many faces a build is left to one core.
 constexpr std::size_t kThreadedBuildFaces = 1u << 16;
+// How many words of face bits ahead the placing asks for the faces.
+constexpr std::size_t kPrefetchWords = 2;
 
 // The bits of word w of used for faces below faceCount.
 std::uint32_t UsedWord(const std::vector<std::uint32_t>& used, std::size_t w, unsigned faceCount)
@@ -73,6 +75,13 @@ bool VertexFaceTable::Build(const RenderableFace* faces, unsigned faceCount, uns
         std::uint32_t* ends = countsOf(share);
         const auto [first, last] = wordsOf(share);
         for (std::size_t w = last; w-- > first;) {
+            // Faces a few words back: a walk down through memory is one the hardware does not
+            // foresee as well as one up.
+            if (w >= first + kPrefetchWords) {
+                const char* ahead = reinterpret_cast<const char*>(faces + (w - kPrefetchWords) * 32);
+                for (std::size_t offset = 0; offset < 32 * sizeof(RenderableFace); offset += 64)
+                    __builtin_prefetch(ahead + offset);
+            }
             for (std::uint32_t bits = UsedWord(used, w, faceCount); bits != 0;) {
                 const int bit = 31 - __builtin_clz(bits);
                 bits &= ~(1u << bit);
