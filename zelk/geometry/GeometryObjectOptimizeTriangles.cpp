@@ -689,7 +689,7 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
 
     {
         // Its arrays, and the table, go before the compaction's come.
-    Collapser collapser { faces, table, alive };
+        Collapser collapser { faces, table, alive };
         Simplifier simplifier(faces, faceCount, vertices, vertexCount, table, alive, collapser);
         simplifier.Run(static_cast<double>(m_optimizeTolerance), progress);
     }
