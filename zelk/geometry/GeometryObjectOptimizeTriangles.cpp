@@ -580,6 +580,9 @@ private:
             if (++dropFaces > kMaxFan)
                 return 0;
             for (std::uint32_t corner : m_faces[f].indices) {
+                // What KeepsFaces reads of the fan, coming in while the rest is checked.
+                __builtin_prefetch(&m_points[corner]);
+                __builtin_prefetch(&m_normals[corner]);
                 if (m_stamps[corner] == mark && corner != keep && corner != drop) {
                     m_stamps[corner] = mark + 1;
                     ++shared;
