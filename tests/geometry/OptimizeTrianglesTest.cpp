@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 using namespace GeometryObjectTest;
@@ -235,6 +238,57 @@ TEST(OptimizeTriangles, ShuffledHillsStayOnTheirSurfaceWithinTheirOutline)
             projected += 0.5 * n.z;
         }
         EXPECT_NEAR(projected, kSize * kSize, 1e-3);
+    }
+}
+
+TEST(OptimizeTriangles, OneCoreAndSeveralGiveTheSameMesh)
+{
+    // Large enough that the passes share their counting out among the cores.
+    struct Row {
+        const char* name;
+        void (*fill)(GeometryObject&);
+    };
+    const Row rows[] = {
+        { "closed sphere", [](GeometryObject& object) { SetIcosphere(object, 10.0f, 6); } },
+        { "open hills, faces in no order", [](GeometryObject& object) { SetShuffledHills(object, 200, 40.0f, 3); } },
+    };
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        GTEST_SKIP() << "this process may run on one core only";
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ObjectPtr onOne = MakeObject();
+        row.fill(*onOne);
+        ASSERT_GT(onOne->GetFaceCount(), 1u << 16);
+        ObjectPtr onAll = MakeObject();
+        row.fill(*onAll);
+        ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+        onOne->OptimizeTriangles(0.5f, 5.0f, nullptr);
+        ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+        onAll->OptimizeTriangles(0.5f, 5.0f, nullptr);
+
+        ASSERT_EQ(onOne->GetFaceCount(), onAll->GetFaceCount());
+        ASSERT_EQ(onOne->GetVertexCount(), onAll->GetVertexCount());
+        unsigned wrong = 0;
+        for (unsigned v = 0; v < onOne->GetVertexCount(); ++v) {
+            wrong += std::memcmp(&onOne->GetVertices()[v].position, &onAll->GetVertices()[v].position,
+                         sizeof(Point)) != 0;
+        }
+        for (unsigned f = 0; f < onOne->GetFaceCount(); ++f) {
+            wrong += std::memcmp(onOne->GetFaces()[f].indices, onAll->GetFaces()[f].indices,
+                         sizeof onOne->GetFaces()[f].indices) != 0;
+        }
+        EXPECT_EQ(wrong, 0u);
     }
 }
 

@@ -1,11 +1,12 @@
 #include "zelk/geometry/GeometryObject.h"
 
 #include "zelk/geometry/ErrorQuadric.h"
+#include "zelk/geometry/VertexFaceTable.h"
 
-#include "zelk/utils/VertexConnections.h"
 #include "zelk/utils/Log.h"
-#include "zelk/utils/MemoryPool.h"
+#include "zelk/utils/ProcessUtils.h"
 #include "zelk/utils/Progress.h"
+#include "zelk/utils/RunShares.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,21 +20,27 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr unsigned kPoolBlockSize = 10000000;
 // A pass that removes fewer faces than this is not worth another one.
 constexpr int kMinRemovedPerPass = 50;
 
 class FaceBits {
 public:
-    explicit FaceBits(unsigned count, bool set) : m_words((count + 31) / 32, set ? ~0u : 0u) { }
+    // Bits beyond the count stay clear, so that a walk over the set bits finds faces only.
+    explicit FaceBits(unsigned count, bool set) : m_count(count) { m_words.resize((count + 31) / 32); Fill(set); }
     bool Test(std::uint32_t i) const { return (m_words[i >> 5] >> (i & 31)) & 1u; }
     void Set(std::uint32_t i) { m_words[i >> 5] |= 1u << (i & 31); }
     void Reset(std::uint32_t i) { m_words[i >> 5] &= ~(1u << (i & 31)); }
-    void Fill(bool set) { std::fill(m_words.begin(), m_words.end(), set ? ~0u : 0u); }
+    void Fill(bool set)
+    {
+        std::fill(m_words.begin(), m_words.end(), set ? ~0u : 0u);
+        if (set && m_count % 32 != 0)
+            m_words.back() = (1u << (m_count % 32)) - 1u;
+    }
     const std::vector<std::uint32_t>& Words() const { return m_words; }
     std::vector<std::uint32_t>& MutableWords() { return m_words; }
 
 private:
+    unsigned m_count;
     std::vector<std::uint32_t> m_words;
 };
 
@@ -49,6 +56,15 @@ bool HasNeighbouringCorners(const RenderableFace& face, std::uint32_t u, std::ui
     return hasU && hasV;
 }
 
+// Asks for the cache lines of [address, address + bytes) ahead of their use.
+void Prefetch(const void* address, std::size_t bytes)
+{
+    const auto* first = static_cast<const char*>(address);
+    for (std::size_t offset = 0; offset < bytes; offset += 64)
+        __builtin_prefetch(first + offset);
+    __builtin_prefetch(first + bytes - 1);
+}
+
 void StepProgress(Utils::Progress* progress)
 {
     if (progress)
@@ -57,25 +73,23 @@ void StepProgress(Utils::Progress* progress)
 
 struct Collapser {
     RenderableFace* faces;
-    std::vector<VertexConnections>& lists;
+    const VertexFaceTable& table;
     FaceBits& alive;
 
-    // Merges drop into keep: the faces of the edge die, drop's faces move to keep.
+    // Merges drop into keep: the faces of the edge die, drop's other faces move to keep. The table
+    // stays as it is: a pass locks both ends, so nothing later in the pass reads either fan, and the
+    // pass's end makes the table again from the faces kept.
     void Collapse(std::uint32_t keep, std::uint32_t drop)
     {
-        VertexConnections& keepList = lists[keep];
-        for (unsigned i = 0; i < keepList.GetCount(); ++i) {
-            const std::uint32_t f = keepList[i];
+        const VertexFaceTable::Fan dropFan = table.GetFan(drop);
+        for (unsigned i = 0; i < dropFan.GetCount(); ++i) {
+            const std::uint32_t f = dropFan[i];
             if (!alive.Test(f))
                 continue;
-            if (HasNeighbouringCorners(faces[f], keep, drop))
+            if (HasNeighbouringCorners(faces[f], keep, drop)) {
                 alive.Reset(f);
-        }
-        VertexConnections& dropList = lists[drop];
-        for (unsigned i = 0; i < dropList.GetCount(); ++i) {
-            const std::uint32_t f = dropList[i];
-            if (!alive.Test(f))
                 continue;
+            }
             for (std::uint32_t& c : faces[f].indices) {
                 if (c == drop) {
                     c = keep;
@@ -83,25 +97,6 @@ struct Collapser {
                 }
             }
         }
-        // Only alive faces are kept, in either list's storage, the larger: a list grows (and the
-        // pool with it) only when both are too small. Every reader takes a list in any order.
-        RemoveDead(keepList);
-        RemoveDead(dropList);
-        if (dropList.GetCapacity() > keepList.GetCapacity())
-            keepList.Swap(dropList);
-        keepList.AddConnections(dropList, alive.Words());
-        dropList.Reset();
-    }
-
-    void RemoveDead(VertexConnections& list) const
-    {
-        std::uint32_t* items = list.GetItems();
-        unsigned kept = 0;
-        for (unsigned i = 0; i < list.GetCount(); ++i) {
-            if (alive.Test(items[i]))
-                items[kept++] = items[i];
-        }
-        list.SetCount(kept);
     }
 };
 
@@ -139,6 +134,18 @@ constexpr unsigned kMaxFan = 64;
 constexpr double kGoalQuantile = 0.5;
 constexpr float kGoalFactor = 1.5f;
 constexpr unsigned kBands = 2;
+// How many faces ahead a walk over the faces asks for what it will read.
+constexpr std::uint32_t kLookAhead = 8;
+// The error histogram's buckets: the top 16 bits of a float.
+constexpr unsigned kBuckets = 1u << 16;
+// Below this many faces a pass's goal is counted on one core; at most this many share it.
+constexpr unsigned kThreadedFaces = 1u << 16;
+constexpr unsigned kMaxWorkers = 4;
+
+unsigned CountWorkers()
+{
+    return std::max(1u, std::min(kMaxWorkers, Utils::GetUsableCoreCount()));
+}
 
 // Edge collapses in the order of the error they add, measured by quadrics of the original faces
 // (the mean squared distance to the planes of the faces a vertex stands for): each pass lists the
@@ -149,8 +156,8 @@ constexpr unsigned kBands = 2;
 class Simplifier {
 public:
     Simplifier(RenderableFace* faces, unsigned faceCount, RenderableVertex* vertices, unsigned vertexCount,
-        std::vector<VertexConnections>& lists, FaceBits& alive, Collapser& collapser)
-        : m_faces(faces), m_faceCount(faceCount), m_vertices(vertices), m_vertexCount(vertexCount), m_lists(lists),
+        VertexFaceTable& table, FaceBits& alive, Collapser& collapser)
+        : m_faces(faces), m_faceCount(faceCount), m_vertices(vertices), m_vertexCount(vertexCount), m_table(table),
           m_alive(alive), m_collapser(collapser)
     {
     }
@@ -159,14 +166,17 @@ public:
     {
         if (m_faceCount == 0)
             return;
-        FindOrigin();
+        m_workers = CountWorkers();
+        m_aliveCount = m_faceCount;
+        ReadPositions();
         m_noted = FaceBits(m_faceCount, false);
         m_stamps.assign(m_vertexCount, 0);
-        ClassifyVertices();
-        MakeQuadrics();
+        // Two pairs of steps that share nothing they write.
+        RunSide([&] { ClassifyVertices(); }, [&] { m_quadrics.assign(m_vertexCount, ErrorQuadric()); });
+        RunSide([&] { AddPlanes(); }, [&] { MakeNormals(); });
         m_faceCounts.resize(m_vertexCount);
         for (std::uint32_t v = 0; v < m_vertexCount; ++v)
-            m_faceCounts[v] = static_cast<std::uint16_t>(m_lists[v].GetCount());
+            m_faceCounts[v] = static_cast<std::uint16_t>(m_table.GetFan(v).GetCount());
         const double limit = tolerance * tolerance;
         std::vector<std::uint8_t> locked(m_vertexCount);
         for (int pass = 0; pass < kMaxSimplifyPasses; ++pass) {
@@ -187,6 +197,10 @@ public:
                     const unsigned of = std::min(kBands - 1, static_cast<unsigned>(error * scale));
                     if (of != band)
                         return of > band;
+                    // The quadrics were last read when the goal was counted: they come in while
+                    // the fans are checked.
+                    Prefetch(&m_quadrics[keep], sizeof(ErrorQuadric));
+                    Prefetch(&m_quadrics[drop], sizeof(ErrorQuadric));
                     std::uint32_t thirds[2] = { 0, 0 };
                     const int wings = CanCollapse(keep, drop, thirds);
                     if (wings == 0)
@@ -201,14 +215,34 @@ public:
                     return false;
                 });
             }
+            m_aliveCount -= static_cast<unsigned>(removed);
             if (pass < kMaxProgressPasses)
                 StepProgress(progress);
             if (removed < kMinRemovedPerPass)
+                break;
+            if (!m_table.Build(m_faces, m_faceCount, m_vertexCount, m_alive.Words(), m_workers))
                 break;
         }
     }
 
 private:
+    // first() and second(), on two cores where there are two.
+    template <class First, class Second>
+    void RunSide(const First& first, const Second& second) const
+    {
+        if (m_workers < 2) {
+            first();
+            second();
+            return;
+        }
+        Utils::RunShares(2, [&](unsigned share) {
+            if (share == 0)
+                first();
+            else
+                second();
+        });
+    }
+
     struct Point3 {
         double x = 0.0, y = 0.0, z = 0.0;
     };
@@ -222,16 +256,20 @@ private:
 
     Point3 Position(std::uint32_t v) const
     {
-        const Math::Point& p = m_vertices[v].position;
+        const Math::Point& p = m_points[v];
         return { double(p.x) - m_origin.x, double(p.y) - m_origin.y, double(p.z) - m_origin.z };
     }
 
-    void FindOrigin()
+    // The positions are read again and again, most of all around a collapse: in an array of their
+    // own they take a sixth of the cache lines the vertices' records would.
+    void ReadPositions()
     {
+        m_points.resize(m_vertexCount);
         Point3 low { 1e30, 1e30, 1e30 };
         Point3 high { -1e30, -1e30, -1e30 };
         for (unsigned v = 0; v < m_vertexCount; ++v) {
             const Math::Point& p = m_vertices[v].position;
+            m_points[v] = p;
             low = { std::min(low.x, double(p.x)), std::min(low.y, double(p.y)), std::min(low.z, double(p.z)) };
             high = { std::max(high.x, double(p.x)), std::max(high.y, double(p.y)), std::max(high.z, double(p.z)) };
         }
@@ -245,7 +283,7 @@ private:
         m_kinds.assign(m_vertexCount, VertexKind::Fixed);
         // Each vertex's neighbours are counted once through a stamp per vertex.
         for (std::uint32_t v = 0; v < m_vertexCount; ++v) {
-            const VertexConnections& list = m_lists[v];
+            const VertexFaceTable::Fan list = m_table.GetFan(v);
             ++m_stamp;
             bool repeated = false;
             unsigned neighbours = 0;
@@ -271,7 +309,7 @@ private:
     // Whether exactly one alive face has both a and b.
     bool IsBorderEdge(std::uint32_t a, std::uint32_t b) const
     {
-        const VertexConnections& list = m_lists[a];
+        const VertexFaceTable::Fan list = m_table.GetFan(a);
         int uses = 0;
         for (unsigned i = 0; i < list.GetCount(); ++i) {
             const std::uint32_t f = list[i];
@@ -283,9 +321,9 @@ private:
         return uses == 1;
     }
 
-    void MakeQuadrics()
+    // The planes of the faces and of the open borders in the quadrics, which must be zero.
+    void AddPlanes()
     {
-        m_quadrics.assign(m_vertexCount, ErrorQuadric());
         for (std::uint32_t f = 0; f < m_faceCount; ++f) {
             const auto& c = m_faces[f].indices;
             const Point3 p[3] = { Position(c[0]), Position(c[1]), Position(c[2]) };
@@ -321,12 +359,16 @@ private:
                 m_quadrics[b].AddPlane(n.x, n.y, n.z, d, weight, 0.0);
             }
         }
+    }
+
+    void MakeNormals()
+    {
         // Each vertex's normal from its faces' in the order of its list, the faces' order: the
         // same sums a pass over the faces would add, without an array of them.
         m_normals.resize(m_vertexCount);
         for (std::uint32_t v = 0; v < m_vertexCount; ++v) {
             Point3 n;
-            const VertexConnections& list = m_lists[v];
+            const VertexFaceTable::Fan list = m_table.GetFan(v);
             for (unsigned i = 0; i < list.GetCount(); ++i) {
                 const auto& c = m_faces[list[i]].indices;
                 const Point3 face = Normal(Position(c[0]), Position(c[1]), Position(c[2]));
@@ -345,45 +387,39 @@ private:
         return m_kinds[v] == VertexKind::Interior || (m_kinds[v] == VertexKind::Border && borderEdge);
     }
 
-    // Each edge of the alive faces, once, whose ends open(a, b) takes and that may collapse within
-    // the limit: visit(error, drop, keep, face, k) with the cheaper way along it, the edge from
-    // corner k of the face.
-    template <class Open, class Visit>
-    void ForEachCollapse(double limit, const Open& open, const Visit& visit) const
+    // Each edge of alive face f that it lists (an inside edge is listed by one of its two faces)
+    // and that may collapse within the limit: visit(error, drop, keep, k) with the cheaper way along
+    // it, the edge from corner k of the face.
+    template <class Visit>
+    void ForEachCollapse(double limit, std::uint32_t f, const Visit& visit) const
     {
-        for (std::uint32_t f = 0; f < m_faceCount; ++f) {
-            if (!m_alive.Test(f))
-                continue;
-            const auto& c = m_faces[f].indices;
-            for (int k = 0; k < 3; ++k) {
-                const std::uint32_t a = c[k];
-                const std::uint32_t b = c[(k + 1) % 3];
-                if (!open(a, b))
+        const auto& c = m_faces[f].indices;
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t a = c[k];
+            const std::uint32_t b = c[(k + 1) % 3];
+            bool borderEdge = false;
+            if (m_kinds[a] != VertexKind::Interior && m_kinds[b] != VertexKind::Interior) {
+                // Two border vertices joined across the inside would pinch the surface.
+                borderEdge = IsBorderEdge(a, b);
+                if (!borderEdge)
                     continue;
-                bool borderEdge = false;
-                if (m_kinds[a] != VertexKind::Interior && m_kinds[b] != VertexKind::Interior) {
-                    // Two border vertices joined across the inside would pinch the surface.
-                    borderEdge = IsBorderEdge(a, b);
-                    if (!borderEdge)
-                        continue;
-                } else if (a > b) {
-                    continue; // the face on the other side lists it
-                }
-                const Point3 pa = Position(a);
-                const Point3 pb = Position(b);
-                float error = std::numeric_limits<float>::max();
-                std::uint32_t drop = 0, keep = 0;
-                auto consider = [&](double e, std::uint32_t d, std::uint32_t k) {
-                    if (e < error)
-                        error = static_cast<float>(e), drop = d, keep = k;
-                };
-                if (CanDrop(a, borderEdge))
-                    consider(m_quadrics[a].MeanSquare(pb.x, pb.y, pb.z), a, b);
-                if (CanDrop(b, borderEdge))
-                    consider(m_quadrics[b].MeanSquare(pa.x, pa.y, pa.z), b, a);
-                if (error <= limit)
-                    visit(error, drop, keep, f, k);
+            } else if (a > b) {
+                continue; // the face on the other side lists it
             }
+            const Point3 pa = Position(a);
+            const Point3 pb = Position(b);
+            float error = std::numeric_limits<float>::max();
+            std::uint32_t drop = 0, keep = 0;
+            auto consider = [&](double e, std::uint32_t d, std::uint32_t k) {
+                if (e < error)
+                    error = static_cast<float>(e), drop = d, keep = k;
+            };
+            if (CanDrop(a, borderEdge))
+                consider(m_quadrics[a].MeanSquare(pb.x, pb.y, pb.z), a, b);
+            if (CanDrop(b, borderEdge))
+                consider(m_quadrics[b].MeanSquare(pa.x, pa.y, pa.z), b, a);
+            if (error <= limit)
+                visit(error, drop, keep, k);
         }
     }
 
@@ -436,22 +472,50 @@ private:
     // its face for the pass's bands.
     float FindGoal(double limit)
     {
-        constexpr unsigned kBuckets = 1u << 16;
-        std::vector<std::uint32_t> counts(kBuckets, 0);
-        std::size_t total = 0;
-        const auto any = [](std::uint32_t, std::uint32_t) { return true; };
-        for (std::uint32_t f = 0; f < m_faceCount; ++f) {
-            if (m_alive.Test(f))
-                NoteNone(m_faces[f]);
+        // The faces in as many runs of whole words of bits as there are workers: each run notes
+        // its own faces and counts in its own histogram, so the goal is the same on any number.
+        const std::vector<std::uint32_t>& alive = m_alive.Words();
+        std::vector<std::uint32_t>& noted = m_noted.MutableWords();
+        const unsigned workers = m_aliveCount >= kThreadedFaces ? m_workers : 1u;
+        m_counts.resize(std::max<std::size_t>(m_counts.size(), workers));
+        std::vector<std::size_t> totals(workers, 0);
+        Utils::RunShares(workers, [&](unsigned share) {
+            std::vector<std::uint32_t>& counts = m_counts[share];
+            counts.assign(kBuckets, 0);
+            std::size_t found = 0;
+            const std::size_t first = alive.size() * share / workers;
+            const std::size_t end = alive.size() * (share + 1) / workers;
+            for (std::size_t w = first; w < end; ++w) {
+                std::uint32_t set = 0;
+                for (std::uint32_t bits = alive[w]; bits != 0; bits &= bits - 1) {
+                    const int bit = __builtin_ctz(bits);
+                    const auto f = static_cast<std::uint32_t>(w * 32 + static_cast<std::size_t>(bit));
+                    // The corners' quadrics of a face a few ahead (in use or not): the faces
+                    // come in order, the vertices they name do not.
+                    if (f + kLookAhead < m_faceCount) {
+                        for (std::uint32_t corner : m_faces[f + kLookAhead].indices)
+                            Prefetch(&m_quadrics[corner], sizeof(ErrorQuadric));
+                    }
+                    RenderableFace& face = m_faces[f];
+                    NoteNone(face);
+                    ForEachCollapse(limit, f, [&](float error, std::uint32_t drop, std::uint32_t, int k) {
+                        ++counts[Bits(error) >> 16];
+                        ++found;
+                        Noted(face)[k] = drop == face.indices[k] ? error : -error;
+                        set |= 1u << bit;
+                    });
+                }
+                noted[w] = set;
+            }
+            totals[share] = found;
+        });
+        std::vector<std::uint32_t>& counts = m_counts[0];
+        std::size_t total = totals[0];
+        for (unsigned share = 1; share < workers; ++share) {
+            total += totals[share];
+            for (unsigned bucket = 0; bucket < kBuckets; ++bucket)
+                counts[bucket] += m_counts[share][bucket];
         }
-        m_noted.Fill(false);
-        ForEachCollapse(
-            limit, any, [&](float error, std::uint32_t drop, std::uint32_t, std::uint32_t f, int k) {
-                ++counts[Bits(error) >> 16];
-                ++total;
-                Noted(m_faces[f])[k] = drop == m_faces[f].indices[k] ? error : -error;
-                m_noted.Set(f);
-            });
         if (total == 0)
             return 0.0f;
         const auto rank = static_cast<std::size_t>(double(total) * kGoalQuantile);
@@ -476,8 +540,13 @@ private:
     // surface's shape of pieces or fold a face.
     int CanCollapse(std::uint32_t keep, std::uint32_t drop, std::uint32_t (&thirds)[2])
     {
-        const VertexConnections& keepList = m_lists[keep];
-        const VertexConnections& dropList = m_lists[drop];
+        const VertexFaceTable::Fan keepList = m_table.GetFan(keep);
+        const VertexFaceTable::Fan dropList = m_table.GetFan(drop);
+        // The two fans' faces, asked for at once rather than each as its turn comes.
+        for (unsigned i = 0; i < keepList.GetCount(); ++i)
+            Prefetch(&m_faces[keepList[i]], sizeof(RenderableFace));
+        for (unsigned i = 0; i < dropList.GetCount(); ++i)
+            Prefetch(&m_faces[dropList[i]], sizeof(RenderableFace));
         unsigned keepFaces = 0;
         unsigned dropFaces = 0;
         int wings = 0;
@@ -511,6 +580,9 @@ private:
             if (++dropFaces > kMaxFan)
                 return 0;
             for (std::uint32_t corner : m_faces[f].indices) {
+                // What KeepsFaces reads of the fan, coming in while the rest is checked.
+                __builtin_prefetch(&m_points[corner]);
+                __builtin_prefetch(&m_normals[corner]);
                 if (m_stamps[corner] == mark && corner != keep && corner != drop) {
                     m_stamps[corner] = mark + 1;
                     ++shared;
@@ -538,7 +610,7 @@ private:
     }
 
     // No face of v's fan but the wings folds or turns too far with v at target.
-    bool KeepsFaces(const VertexConnections& list, std::uint32_t other, std::uint32_t v, const Point3& target) const
+    bool KeepsFaces(const VertexFaceTable::Fan& list, std::uint32_t other, std::uint32_t v, const Point3& target) const
     {
         for (unsigned i = 0; i < list.GetCount(); ++i) {
             const std::uint32_t f = list[i];
@@ -577,12 +649,13 @@ private:
     unsigned m_faceCount;
     RenderableVertex* m_vertices;
     unsigned m_vertexCount;
-    std::vector<VertexConnections>& m_lists;
+    VertexFaceTable& m_table;
     FaceBits& m_alive;
     // The faces with a collapse noted for the pass's bands still to come.
     FaceBits m_noted { 0, false };
     Collapser& m_collapser;
     Point3 m_origin;
+    std::vector<Math::Point> m_points;
     std::vector<VertexKind> m_kinds;
     std::vector<ErrorQuadric> m_quadrics;
     // The original surface's normal at each vertex, by area; zero where it has none.
@@ -591,6 +664,11 @@ private:
     // Alive faces around each vertex: a list holds at most 65535, a collapse joins fans of at most kMaxFan.
     std::vector<std::uint16_t> m_faceCounts;
     std::uint32_t m_stamp = 0;
+    unsigned m_workers = 1;
+    // Faces not yet removed.
+    unsigned m_aliveCount = 0;
+    // A histogram of errors for each worker counting the goal.
+    std::vector<std::vector<std::uint32_t>> m_counts;
 };
 
 } // namespace
@@ -605,18 +683,20 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
     RenderableVertex* vertices = GetVertices();
     RenderableFace* faces = GetFaces();
 
-    Utils::MemoryPool pool(kPoolBlockSize);
-    std::vector<VertexConnections> lists(vertexCount);
-    for (VertexConnections& list : lists)
-        list.SetMemoryPool(&pool);
-    PrepareVertexFaces(lists);
-
     m_optimizeTolerance = minEdgeLength * 0.1f;
 
     FaceBits alive(faceCount, true);
-    Collapser collapser { faces, lists, alive };
-    Simplifier simplifier(faces, faceCount, vertices, vertexCount, lists, alive, collapser);
-    simplifier.Run(static_cast<double>(m_optimizeTolerance), progress);
+    VertexFaceTable table;
+    if (!table.Build(faces, faceCount, vertexCount, alive.Words(), CountWorkers()))
+        return;
+
+    {
+        // Its arrays, and the table, go before the compaction's come.
+        Collapser collapser { faces, table, alive };
+        Simplifier simplifier(faces, faceCount, vertices, vertexCount, table, alive, collapser);
+        simplifier.Run(static_cast<double>(m_optimizeTolerance), progress);
+    }
+    table = VertexFaceTable();
 
     unsigned keptFaces = 0;
     for (std::uint32_t f = 0; f < faceCount; ++f)
@@ -633,13 +713,11 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
             newFaces[next++] = faces[f];
     }
     Utils::Log("Faces before %d and after %d", static_cast<int>(faceCount), static_cast<int>(keptFaces));
-    for (VertexConnections& list : lists)
-        list.Reset();
-    pool.Clear();
     StepProgress(progress);
 
     // Vertices no kept face uses go; the others keep their order.
-    std::vector<std::int64_t> numbering(vertexCount, -1);
+    constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> numbering(vertexCount, kUnused);
     for (unsigned f = 0; f < keptFaces; ++f) {
         for (std::uint32_t c : newFaces[f].indices)
             numbering[c] = 0;
@@ -659,7 +737,7 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
         return;
     }
     for (unsigned v = 0; v < vertexCount; ++v) {
-        if (numbering[v] >= 0)
+        if (numbering[v] != kUnused)
             newVertices[numbering[v]] = vertices[v];
     }
     // A simulated gum's pulls stay with their vertices, as the records do.
@@ -667,13 +745,13 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, [[maybe_unused]] flo
     if (const Math::Vector* offsets = GetSoftTissueOffsets()) {
         newOffsets.resize(keptVertices);
         for (unsigned v = 0; v < vertexCount; ++v) {
-            if (numbering[v] >= 0)
+            if (numbering[v] != kUnused)
                 newOffsets[numbering[v]] = offsets[v];
         }
     }
     for (unsigned f = 0; f < keptFaces; ++f) {
         for (std::uint32_t& c : newFaces[f].indices)
-            c = static_cast<std::uint32_t>(numbering[c]);
+            c = numbering[c];
     }
 
     if (!CreateFaces(keptFaces) || !CreateVertices(keptVertices)) {

@@ -4,17 +4,15 @@
 #include "zelk/math/RenderableVertex.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
+#include "zelk/utils/RunShares.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <memory>
-#include <system_error>
-#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -37,37 +35,6 @@ std::atomic<long long> g_stepMicroseconds { kStepTime.count() };
 // Below this many faces the test across a pick's line is left to one core; at most this many share it.
 constexpr std::uint32_t kThreadedSidesFaces = 1u << 18;
 constexpr unsigned kMaxSidesWorkers = 4;
-
-// work(0) .. work(workers - 1), the first here and the others on threads of their own (here too
-// when no thread can be had); the first failure is thrown once all are done.
-template <class Work> void RunShares(unsigned workers, const Work& work)
-{
-    std::vector<std::exception_ptr> failures(workers);
-    const auto run = [&](unsigned w) {
-        try {
-            work(w);
-        } catch (...) {
-            failures[w] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    unsigned w = 1;
-    for (; w < workers; ++w) {
-        try {
-            threads.emplace_back(run, w);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    for (; w < workers; ++w)
-        run(w);
-    run(0);
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
-}
 
 struct Box {
     float min[3] = { std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
@@ -387,7 +354,7 @@ bool PickTree::Build(
     const unsigned workers
         = faceCount >= kThreadedSidesFaces ? std::min(kMaxSidesWorkers, Utils::GetUsableCoreCount()) : 1u;
     std::vector<Box> shares(workers);
-    RunShares(workers, [&](unsigned w) {
+    Utils::RunShares(workers, [&](unsigned w) {
         const auto end = static_cast<unsigned>(std::uint64_t(vertexCount) * (w + 1) / workers);
         for (auto i = static_cast<unsigned>(std::uint64_t(vertexCount) * w / workers); i < end; ++i)
             shares[w].Add(vertices[i].position);
@@ -899,7 +866,7 @@ void PickTree::CollectFacesAcrossLine(const float origin[3], const float directi
     const unsigned workers
         = faceCount >= kThreadedSidesFaces ? std::min(kMaxSidesWorkers, Utils::GetUsableCoreCount()) : 1u;
     const std::size_t pairs = std::size_t(vertexCount) / 2;
-    RunShares(workers, [&](unsigned w) {
+    Utils::RunShares(workers, [&](unsigned w) {
         for (std::size_t k = pairs * w / workers; k < pairs * (w + 1) / workers; ++k) {
             const auto i = static_cast<unsigned>(2 * k);
             side[k] = static_cast<std::uint8_t>(sides(i) | sides(i + 1) << 4);
@@ -912,7 +879,7 @@ void PickTree::CollectFacesAcrossLine(const float origin[3], const float directi
         return index < vertexCount ? std::uint32_t(side[index / 2] >> ((index % 2) * 4)) : 0u;
     };
     m_sideShares.resize(workers);
-    RunShares(workers, [&](unsigned w) {
+    Utils::RunShares(workers, [&](unsigned w) {
         std::vector<std::uint32_t>& found = w == 0 ? out : m_sideShares[w];
         found.clear();
         const auto end = static_cast<std::uint32_t>(std::uint64_t(faceCount) * (w + 1) / workers);
