@@ -1009,7 +1009,10 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTo
 
 // Turned 45 degrees the same road passes both jaws' checks and the Finish cuts every crown, but 36
 // leaves 2.5% of its crown more than 0.5 mm in from its foot, unnamed, and its border runs over the
-// gum 7.8 mm past its clicks. Kept to run by hand (--gtest_also_run_disabled_tests) until it holds.
+// gum 7.8 mm past its clicks: its click at the contact with 35 lands on 35's side 1.45 mm from the
+// valley's crease, just past the 1.42 mm that side's slant spreads the hand's stray to, and is taken
+// to a hidden foot its ray passes. Kept to run by hand (--gtest_also_run_disabled_tests) until it
+// holds.
 TEST_F(MainWindowSegmentationPolishTest, DISABLED_TheNoisyPairClickedWithTheModelTurnedFarTowardEachCrownIsCutWhole)
 {
     ClickTheNoisyPairTurned(45.0, 18, QStringLiteral("polish-turned45"));
