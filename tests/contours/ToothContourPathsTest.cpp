@@ -852,6 +852,86 @@ TEST(ToothContourPathsTest, AClickPastTheValleyAtAContactMeansTheFootOnItsRay)
 
 namespace {
 
+// Two crowns standing side by side on the gum, touching along a narrow valley at x = 0 that runs
+// across the arch (y): its floor rises 0.8 mm a millimetre from the buccal gum (y = -1) to the
+// contact 4 mm up at y = 4 and falls to the lingual gum (y = 9), and its sides rise 2.5 mm a
+// millimetre (68 degrees) to the crowns' tops 6 mm up; the crowns' buccal and lingual walls stand
+// 6 mm over half a millimetre. A grid of 0.25 mm cells; concavity 3 (a crease) on the valley's
+// floor and the crowns' feet, 0.5 elsewhere.
+struct NarrowValley {
+    ContourTest::TestMesh mesh;
+    static constexpr int kColumns = 49, kRows = 61; // x from -6, y from -3.5, 0.25 apart
+    static double X(int i) { return -6.0 + 0.25 * i; }
+    static double Y(int j) { return -3.5 + 0.25 * j; }
+    static double Floor(double y) { return std::max(0.0, 4.0 - 0.8 * std::abs(y - 4.0)); }
+    static double Z(double x, double y)
+    {
+        const double walls = std::clamp(std::min(y + 1.0, 9.0 - y) / 0.5, 0.0, 1.0) * std::clamp((5.5 - std::abs(x)) / 0.5, 0.0, 1.0);
+        return std::min(6.0 * walls, walls > 0.0 ? Floor(y) + 2.5 * std::abs(x) : 0.0);
+    }
+};
+
+NarrowValley MakeNarrowValley()
+{
+    NarrowValley valley;
+    for (int j = 0; j < NarrowValley::kRows; ++j)
+        for (int i = 0; i < NarrowValley::kColumns; ++i) {
+            const double x = NarrowValley::X(i), y = NarrowValley::Y(j);
+            valley.mesh.AddVertex(x, y, NarrowValley::Z(x, y));
+            const bool floor = i == NarrowValley::kColumns / 2 && y > -1.0 && y < 9.0;
+            const bool feet = ((std::abs(y + 1.0) < 1e-9 || std::abs(y - 9.0) < 1e-9) && std::abs(x) <= 5.5)
+                || (std::abs(std::abs(x) - 5.5) < 1e-9 && y >= -1.0 && y <= 9.0);
+            valley.mesh.concavity.push_back(floor || feet ? 3.0 : 0.5);
+        }
+    for (int j = 0; j + 1 < NarrowValley::kRows; ++j)
+        AddCellsBetween(valley.mesh, NarrowValley::kColumns, j, j + 1,
+            [](int point, int row) { return static_cast<unsigned>(row * NarrowValley::kColumns + point); }, false);
+    return valley;
+}
+
+} // namespace
+
+// A click by a contact, from a view turned toward the crowns' buccal side so that it looks along
+// the valley where they touch, aimed at the valley's side half a millimetre across from its floor,
+// 3 mm up: it lands there, in sight, 1.35 mm from the floor's crease (the side is steep), and its
+// ray runs on under the contact to the lingual foot. The click means the valley it lies by, as
+// seen: the face it landed on runs down into that crease and, seen at a slant, spreads the hand's
+// stray that far along it. (A click aimed past a valley, where the surface bends away from the
+// eye between the click and the crease, still means the foot on its ray: the turned rows of the
+// jaw family hold that.)
+TEST(ToothContourPathsTest, AClickOnTheSideOfANarrowValleySeenAtASlantMeansThatValley)
+{
+    constexpr double kPi = 3.14159265358979;
+    for (const double turn : { 45.0, 55.0 }) {
+        SCOPED_TRACE(std::to_string(turn) + " degrees toward the buccal side");
+        Scene scene;
+        scene.meshes[kJaw] = MakeNarrowValley().mesh;
+        const auto& mesh = scene.meshes.at(kJaw);
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        ASSERT_TRUE(data.BuildNeighbourLists());
+        const double a = turn * kPi / 180.0;
+        const Zelk::Math::VectorD eyeward(0.0, -std::sin(a), std::cos(a));
+        const Zelk::Math::PointD aim(0.5, 3.0, NarrowValley::Z(0.5, 3.0));
+        GeometryObjectPoint click;
+        ASSERT_TRUE(ClickThroughTheView(mesh, aim, eyeward, click));
+        ASSERT_LT(Zelk::Math::PointD(click.position).Distance(aim), 1e-3) << "in sight: the click lands where it is aimed";
+        const Zelk::Math::VectorD above(0.0, 0.0, 1.0);
+        std::uint32_t meant = 0;
+        const std::vector<std::uint32_t> corners
+            = contour.CornersAClickMeans(AllFaces(mesh), &data, click, above, 2.0, nullptr, nullptr, nullptr, &eyeward, &meant);
+        ASSERT_FALSE(corners.empty());
+        const Zelk::Math::Point p = mesh.Position(meant);
+        EXPECT_EQ(meant, corners.front()) << "the click as clicked, not the foot at " << p.x << ", " << p.y << ", " << p.z;
+        EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [&mesh](std::uint32_t v) {
+            const Zelk::Math::Point q = mesh.Position(v);
+            return std::abs(q.x) < 1e-6 && std::abs(q.y - 3.0f) <= 0.5f;
+        })) << "it means the valley's floor beside it";
+    }
+}
+
+namespace {
+
 // The clicks round a round crown (MakeSideProfile with sectors), one every `every` sectors, each on
 // the face of its sector from the point given up, `up` of the way along its edge.
 std::vector<GeometryObjectPoint> ClicksRound(const SideProfile& crown, bool upsideDown, int every, const std::vector<int>& points, float up)

@@ -282,6 +282,12 @@ INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
         // 10 mm across the crown for 3.5 mm down, past feet in sight on the near wall.
         FieldCase { "bulging 0.9", { 12, 0.0, false, false, false, false, 0.0, 70.0 } },
         FieldCase { "plain", { 12, 0.0, false, false, false, false, 0.0, 70.0 } },
+        // The noisy pair clicked as the window's road clicks it (11 clicks 0.3 mm out and at the
+        // contacts) turned 45 and 55 degrees in perspective: the clicks by a contact land on the
+        // sides of its narrow valley, seen at a slant more than 1 mm up from its crease, while their
+        // rays run on along the valley to the embrasure's hidden foot behind.
+        FieldCase { "noise 0.02 shuffled", { 11, 0.3, false, false, true, false, 0.0, 45.0, 80.0, 150.0 } },
+        FieldCase { "noise 0.02 shuffled", { 11, 0.3, false, false, true, false, 0.0, 55.0, 80.0, 150.0 } },
         FieldCase { "bulging 0.6, molars tipped 25", { 12, 0.3 } },
         FieldCase { "molars tipped 25", { 12, 0.0 } },
         FieldCase { "a hole in the gum beside 13 and 43", { 12, 0.3 } },
@@ -296,13 +302,9 @@ INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
         FieldCase { "deep overbite 4", { 12, 0.3 }, { 13, 23 }, 0.025 }));
 
 // Field shapes still lost, kept to run by hand (--gtest_also_run_disabled_tests) until they hold:
-// an uneven scan-like mesh, from above and turned; the noisy pair clicked as the window's road
-// clicks it (11 clicks 0.3 mm out and at the contacts) turned 45 and 55 degrees in perspective,
-// where one crown of the lower jaw loses 3-4% unnamed.
+// an uneven scan-like mesh, from above and turned.
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillLost, JawFamilyFieldTest,
     ::testing::Values(FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 12, 0.0 } },
-        FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, false, 0.0, 20.0 } },
-        FieldCase { "noise 0.02 shuffled", { 11, 0.3, false, false, true, false, 0.0, 45.0, 80.0, 150.0 } },
-        FieldCase { "noise 0.02 shuffled", { 11, 0.3, false, false, true, false, 0.0, 55.0, 80.0, 150.0 } }));
+        FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, false, 0.0, 20.0 } }));
 
 } // namespace

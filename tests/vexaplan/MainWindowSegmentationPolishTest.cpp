@@ -1007,9 +1007,12 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTo
     ClickTheNoisyPairTurned(20.0, 18, QStringLiteral("polish-turned"));
 }
 
-// Turned 45 degrees the same road still stops at the lower jaw's checks: 43's clicks on its lingual
-// side land on its crown 4-5 mm over the foot and the contour finds no way between two of them.
-// Kept to run by hand (--gtest_also_run_disabled_tests) until it holds.
+// Turned 45 degrees the same road passes both jaws' checks and the Finish cuts every crown, but 36
+// leaves 2.5% of its crown more than 0.5 mm in from its foot, unnamed, and its border runs over the
+// gum 7.8 mm past its clicks: its click at the contact with 35 lands on 35's side 1.45 mm from the
+// valley's crease, just past the 1.42 mm that side's slant spreads the hand's stray to, and is taken
+// to a hidden foot its ray passes. Kept to run by hand (--gtest_also_run_disabled_tests) until it
+// holds.
 TEST_F(MainWindowSegmentationPolishTest, DISABLED_TheNoisyPairClickedWithTheModelTurnedFarTowardEachCrownIsCutWhole)
 {
     ClickTheNoisyPairTurned(45.0, 18, QStringLiteral("polish-turned45"));

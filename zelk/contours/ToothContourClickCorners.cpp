@@ -172,6 +172,45 @@ double OffTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neigh
 // A crease on a crown's top this near is the one the user clicked (the valley where two crowns
 // touch is where their line runs); one farther down the ray is one it passes on its way.
 constexpr double kOwnCrease = 1.0;
+// The face a click landed on, as the user saw it: its normal turned to the eye (none where the
+// click lies on no face), and how far over it the hand's stray across the screen (kOwnCrease)
+// reaches: a face seen at a slant spreads that stray by one over the cosine of the slant, as the
+// sides of a narrow valley at a contact do seen from a turned view; up to kAimedWithin, as far
+// off its ray as a click's foot may lie at all.
+struct ClickedFace {
+    Math::PointD at;
+    Math::VectorD normal;
+    double reach = kOwnCrease;
+};
+
+ClickedFace FaceOfClick(const ContourMesh& mesh, const Math::GeometryObjectPoint& click, const Math::VectorD& sight)
+{
+    ClickedFace face;
+    face.at = Math::PointD(click.position);
+    if (click.elementIndex < 0 || static_cast<unsigned>(click.elementIndex) >= mesh.faceCount)
+        return face;
+    const std::uint32_t* c = mesh.faces[click.elementIndex].indices;
+    if (c[0] >= mesh.vertexCount || c[1] >= mesh.vertexCount || c[2] >= mesh.vertexCount)
+        return face;
+    const Math::PointD a(mesh.vertices[c[0]].position), b(mesh.vertices[c[1]].position), d(mesh.vertices[c[2]].position);
+    Math::VectorD normal = Math::Between(a, b).Cross(Math::Between(a, d));
+    if (normal.Normalize() == 0.0)
+        return face;
+    face.normal = normal.Dot(sight) < 0.0 ? normal * -1.0 : normal;
+    const double facing = face.normal.Dot(sight);
+    face.reach = facing * kAimedWithin <= kOwnCrease ? kAimedWithin : kOwnCrease / facing;
+    return face;
+}
+
+// Whether a crease at `crease`, whose line lies `distance` from the click, is the one the click lies
+// at: within the hand's stray all round, or along the clicked face as far as its slant spreads that
+// stray where the crease lies on the face's plane, not behind a bend of the surface (no deeper than
+// a crease hidden under it lies), so that the face runs down into it in the user's sight.
+bool LiesAtTheCrease(const ClickedFace& face, const Math::PointD& crease, double distance)
+{
+    return distance <= kOwnCrease || (distance <= face.reach && Math::Between(face.at, crease).Dot(face.normal) >= -kHiddenDepth);
+}
+
 // Half the narrowest crown across, mm: the far side of a crown's top lies no nearer its middle.
 constexpr double kHalfNarrowestCrown = 2.5;
 
@@ -287,7 +326,7 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
 // they clicked), or no foot lies on the ray.
 bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
     const std::vector<unsigned>& regionFaces, const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at,
-    const Math::VectorD& axis, const Math::VectorD& sight, std::uint32_t& foot)
+    const Math::VectorD& axis, const Math::VectorD& sight, const ClickedFace& clicked, std::uint32_t& foot)
 {
     const auto place = [&mesh](std::uint32_t v) { return Math::PointD(mesh.vertices[v].position); };
     const auto below = [&](std::uint32_t v) { return Math::Between(place(v), at).Dot(axis); };
@@ -332,9 +371,9 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 // Measured to the crease's line, the corner the way meets lying a cell along it,
                 // held to that corner's depth: a crease running up a wall to a contact does not
                 // reach up to the click.
-                const bool own = NearestOnTheCrease(mesh, neighbours, inRegion, crease, n,
-                                     [&](const Math::PointD& p) { return (p + axis * (Math::Between(p, at).Dot(axis) - below(n))).Distance(at); })
-                    <= kOwnCrease;
+                const bool own = LiesAtTheCrease(clicked, place(n),
+                    NearestOnTheCrease(mesh, neighbours, inRegion, crease, n,
+                        [&](const Math::PointD& p) { return (p + axis * (Math::Between(p, at).Dot(axis) - below(n))).Distance(at); }));
                 if (aimed && (own || !OnACrownsTop(mesh, neighbours, inRegion, crease, n, axis))) {
                     if (seen)
                         return false;
@@ -507,7 +546,8 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
     if (sight && hiddenFoot && sight->SquaredLength() > 0.0 && weights) {
         Math::VectorD eye = *sight;
         eye.Normalize();
-        FootDownTheWall(mesh, data->GetNeighbours(), inRegion, regionFaces, *weights, corners.front(), at, axis, eye, *hiddenFoot);
+        FootDownTheWall(mesh, data->GetNeighbours(), inRegion, regionFaces, *weights, corners.front(), at, axis, eye,
+            FaceOfClick(mesh, click, eye), *hiddenFoot);
     }
     deepest = std::max(deepest, atFoot ? footDepth : sideDepth);
     const std::vector<std::uint32_t> hidden = CornersHiddenUnder(regionFaces, data, click, view);
