@@ -70,6 +70,12 @@
 //   120k faces  0.364, 0.378 -> 0.406, 0.437  0.233, 0.208 -> 0.201, 0.203  131-137 / 155-160 -> 134-139 / 162-167
 //   400k faces  0.985, 1.012 -> 0.991, 1.034  0.609, 0.550 -> 0.546, 0.506  332-334 / 389-416 -> 341-343 / 390-436
 // The machine ran slower that day than on 3 January: the quiet figures above were 0.383 and 0.933.
+// Later that day on a quiet machine, the crown regions looking up only the loops' edges, the plan
+// grid's cells in one array and the clicks beside a contact's valley read at a slant, cores 0 and
+// 0,1, 3 repetitions, median (best) s a jaw and peak MB; the crown check 2.8% of the profile at 400k:
+//               1 core           2 cores          2 / 1   peak MB 1 / 2
+//   120k faces  0.331 (0.324)    0.181 (0.177)    0.55    136 / 168
+//   400k faces  0.810 (0.785)    0.408 (0.387)    0.50    354 / 416
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.
