@@ -14,6 +14,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
 
+#include "support/FirstCpuOnly.h"
 #include "support/SceneParameters.h"
 #include "support/TempDir.h"
 
@@ -228,17 +229,10 @@ TEST_F(GeometryImport, LargeImportGivesTheSameObjectOnOneCoreAsOnSeveral)
         Zelk::Geometry::Geometry& oneCore = *oneCoreOwner;
         const Zelk::Geometry::OwnedScene severalOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& several = *severalOwner;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (CPU_ISSET(cpu, &all)) {
-                CPU_SET(cpu, &one);
-                break;
-            }
-        }
-        ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+        ZelkTest::FirstCpuOnly one(all);
+        ASSERT_TRUE(one.IsHeld());
         const bool onOne = ImportGeometryObjects(oneCore, path, ImportOptions(), nullptr, -1, std::wstring(), nullptr, false);
-        ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+        ASSERT_TRUE(one.Release());
         ASSERT_TRUE(onOne);
         ASSERT_TRUE(ImportGeometryObjects(several, path, ImportOptions(), nullptr, -1, std::wstring(), nullptr, false));
         const auto* a = dynamic_cast<const GeometryObject*>(ItemsOf(oneCore).GetObjects().at(0));

@@ -2,9 +2,9 @@
 
 #include "zelk/utils/Progress.h"
 
-#include <gtest/gtest.h>
+#include "support/FirstCpuOnly.h"
 
-#include <sched.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -257,14 +257,6 @@ TEST(OptimizeTriangles, OneCoreAndSeveralGiveTheSameMesh)
     ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
     if (CPU_COUNT(&all) < 2)
         GTEST_SKIP() << "this process may run on one core only";
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (CPU_ISSET(cpu, &all)) {
-            CPU_SET(cpu, &one);
-            break;
-        }
-    }
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ObjectPtr onOne = MakeObject();
@@ -272,9 +264,12 @@ TEST(OptimizeTriangles, OneCoreAndSeveralGiveTheSameMesh)
         ASSERT_GT(onOne->GetFaceCount(), 1u << 16);
         ObjectPtr onAll = MakeObject();
         row.fill(*onAll);
-        ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-        onOne->OptimizeTriangles(0.5f, 5.0f, nullptr);
-        ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+        {
+            ZelkTest::FirstCpuOnly one(all);
+            ASSERT_TRUE(one.IsHeld());
+            onOne->OptimizeTriangles(0.5f, 5.0f, nullptr);
+            ASSERT_TRUE(one.Release());
+        }
         onAll->OptimizeTriangles(0.5f, 5.0f, nullptr);
 
         ASSERT_EQ(onOne->GetFaceCount(), onAll->GetFaceCount());
