@@ -75,6 +75,16 @@ std::vector<unsigned> AllFaces(const ContourTest::TestMesh& mesh)
     return faces;
 }
 
+// The corners a click seen along eyeward means on a jaw whose crowns stand up z, within 2 mm of
+// it, and in meant the one it stands for.
+std::vector<std::uint32_t> CornersMeant(const ToothContour& contour, const ContourTest::TestMesh& mesh,
+    GeometryObjectHelperData& data, const GeometryObjectPoint& click, const Zelk::Math::VectorD& eyeward, std::uint32_t& meant)
+{
+    const Zelk::Math::VectorD above(0.0, 0.0, 1.0);
+    meant = 0;
+    return contour.CornersAClickMeans(AllFaces(mesh), &data, click, above, 2.0, nullptr, nullptr, nullptr, &eyeward, &meant);
+}
+
 } // namespace
 
 TEST(ToothContourPathsTest, NeighbourListsHoldEveryVertexSharingAFaceOnce)
@@ -749,10 +759,8 @@ TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
         if (c.reachesTheFoot) {
             EXPECT_GT(hit.z, 0.5) << "the ray meets the crown, not the foot";
         }
-        const Zelk::Math::VectorD above(0.0, 0.0, 1.0);
         std::uint32_t meant = 0;
-        const std::vector<std::uint32_t> corners
-            = contour.CornersAClickMeans(AllFaces(mesh), &data, click, above, 2.0, nullptr, nullptr, nullptr, &eyeward, &meant);
+        const std::vector<std::uint32_t> corners = CornersMeant(contour, mesh, data, click, eyeward, meant);
         ASSERT_FALSE(corners.empty());
         const Zelk::Math::Point at = mesh.Position(meant);
         if (c.reachesTheFoot) {
@@ -838,10 +846,8 @@ TEST(ToothContourPathsTest, AClickPastTheValleyAtAContactMeansTheFootOnItsRay)
         const Zelk::Math::Point valley = mesh.Position(crowns.Vertex(TwoCrowns::kValley, 2));
         ASSERT_NEAR(Zelk::Math::PointD(click.position).Distance(Zelk::Math::PointD(valley)), c.fromTheClick, 0.01)
             << "the ray meets the far crown's top";
-        const Zelk::Math::VectorD above(0.0, 0.0, 1.0);
         std::uint32_t meant = 0;
-        const std::vector<std::uint32_t> corners
-            = contour.CornersAClickMeans(AllFaces(mesh), &data, click, above, 2.0, nullptr, nullptr, nullptr, &eyeward, &meant);
+        const std::vector<std::uint32_t> corners = CornersMeant(contour, mesh, data, click, eyeward, meant);
         ASSERT_FALSE(corners.empty());
         const Zelk::Math::Point at = mesh.Position(meant);
         EXPECT_NEAR(at.x, aim.x, 1e-4) << "the crease aimed at";
@@ -916,10 +922,8 @@ TEST(ToothContourPathsTest, AClickOnTheSideOfANarrowValleySeenAtASlantMeansThatV
         GeometryObjectPoint click;
         ASSERT_TRUE(ClickThroughTheView(mesh, aim, eyeward, click));
         ASSERT_LT(Zelk::Math::PointD(click.position).Distance(aim), 1e-3) << "in sight: the click lands where it is aimed";
-        const Zelk::Math::VectorD above(0.0, 0.0, 1.0);
         std::uint32_t meant = 0;
-        const std::vector<std::uint32_t> corners
-            = contour.CornersAClickMeans(AllFaces(mesh), &data, click, above, 2.0, nullptr, nullptr, nullptr, &eyeward, &meant);
+        const std::vector<std::uint32_t> corners = CornersMeant(contour, mesh, data, click, eyeward, meant);
         ASSERT_FALSE(corners.empty());
         const Zelk::Math::Point p = mesh.Position(meant);
         EXPECT_EQ(meant, corners.front()) << "the click as clicked, not the foot at " << p.x << ", " << p.y << ", " << p.z;
