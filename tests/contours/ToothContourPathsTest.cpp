@@ -936,6 +936,106 @@ TEST(ToothContourPathsTest, AClickOnTheSideOfANarrowValleySeenAtASlantMeansThatV
 
 namespace {
 
+// Two crowns 6 mm tall side by side on the gum, touching at x = 0: the near crown from x = -6 to 0,
+// the far one from 0 to 6, both from the buccal foot at y = -3 to the lingual foot at y = 3, their
+// walls rising over half a millimetre. Between them the gum rises to a papilla, 3 mm up on the
+// buccal side and 1.5 mm on the lingual, falling to the gum's level 2.5 mm along the arch and
+// 0.75 mm out from the crowns, so that each crown's foot climbs to the embrasure where the two
+// crowns' feet meet. Up from each embrasure the valley where the crowns touch rises to the contact
+// 5.4 mm up, its sides 2.5 mm a millimetre. A grid of 0.25 mm cells; concavity 3 (a crease) on the
+// feet and the valley's floor, 0.5 elsewhere.
+struct PapillaBetweenTwoCrowns {
+    ContourTest::TestMesh mesh;
+    static constexpr int kColumns = 53, kRows = 41; // x from -6.5, y from -5, 0.25 apart
+    static double X(int i) { return -6.5 + 0.25 * i; }
+    static double Y(int j) { return -5.0 + 0.25 * j; }
+    static double Papilla(double y) { return y < 0.0 ? 3.0 : 1.5; }
+    static double Gum(double x, double y)
+    {
+        return Papilla(y) * std::max(0.0, 1.0 - std::abs(x) / 2.5 - std::max(0.0, std::abs(y) - 3.0) / 0.75);
+    }
+    static double Z(double x, double y)
+    {
+        const double walls = std::clamp((3.0 - std::abs(y)) / 0.5, 0.0, 1.0) * std::clamp((6.0 - std::abs(x)) / 0.5, 0.0, 1.0);
+        const double valley = 5.4 - (5.4 - Papilla(y)) * std::abs(y) / 3.0 + 2.5 * std::abs(x);
+        return std::max(Gum(x, y), walls > 0.0 ? std::min(6.0 * walls, valley) : 0.0);
+    }
+    static bool Crease(double x, double y)
+    {
+        const auto on = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+        return (on(std::abs(y), 3.0) && std::abs(x) <= 6.0) || (on(std::abs(x), 6.0) && std::abs(y) <= 3.0)
+            || (on(x, 0.0) && std::abs(y) < 3.0);
+    }
+    static unsigned Vertex(double x, double y)
+    {
+        return static_cast<unsigned>(std::lround((y + 5.0) / 0.25) * kColumns + std::lround((x + 6.5) / 0.25));
+    }
+};
+
+PapillaBetweenTwoCrowns MakePapillaBetweenTwoCrowns()
+{
+    PapillaBetweenTwoCrowns crowns;
+    for (int j = 0; j < PapillaBetweenTwoCrowns::kRows; ++j)
+        for (int i = 0; i < PapillaBetweenTwoCrowns::kColumns; ++i) {
+            const double x = PapillaBetweenTwoCrowns::X(i), y = PapillaBetweenTwoCrowns::Y(j);
+            crowns.mesh.AddVertex(x, y, PapillaBetweenTwoCrowns::Z(x, y));
+            crowns.mesh.concavity.push_back(PapillaBetweenTwoCrowns::Crease(x, y) ? 3.0 : 0.5);
+        }
+    for (int j = 0; j + 1 < PapillaBetweenTwoCrowns::kRows; ++j)
+        AddCellsBetween(crowns.mesh, PapillaBetweenTwoCrowns::kColumns, j, j + 1,
+            [](int point, int row) { return static_cast<unsigned>(row * PapillaBetweenTwoCrowns::kColumns + point); }, false);
+    return crowns;
+}
+
+} // namespace
+
+// A click from a view turned 70 degrees from above toward the buccal side, aimed at the lingual
+// embrasure between two crowns: the ray runs low across the near crown and lands on its buccal wall,
+// and the way down from there runs down that wall to the near crown's buccal foot, in sight and far
+// off the ray. That foot lies on no part of the ray's way, so it says nothing of how deep the foot
+// beyond lies: mid-crown it lies deeper than the embrasure, up the buccal papilla shallower, and
+// either way the click means the embrasure. There the feet of the two crowns meet the valley coming
+// down between them: across the valley both crowns rise, across the feet only one, so the
+// embrasure is a foot, not a crown's top, and the click means it rather than the foot of either
+// crown beside it.
+TEST(ToothContourPathsTest, AClickAimedAtAnEmbrasureAcrossTheNearCrownMeansThatEmbrasure)
+{
+    constexpr double kPi = 3.14159265358979;
+    const struct {
+        const char* name;
+        double toward; // degrees the view is turned round from the buccal side toward the near crown
+        double buccalFoot; // how high the buccal foot the way down meets lies, about (mm)
+    } cases[] = {
+        { "down to a buccal foot mid-crown, deeper than the embrasure", 30.0, 0.0 },
+        { "down to a buccal foot up the papilla, shallower than the embrasure", 6.0, 2.1 },
+    };
+    const double turn = 70.0 * kPi / 180.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        scene.meshes[kJaw] = MakePapillaBetweenTwoCrowns().mesh;
+        const auto& mesh = scene.meshes.at(kJaw);
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        ASSERT_TRUE(data.BuildNeighbourLists());
+        const double round = c.toward * kPi / 180.0;
+        const Zelk::Math::VectorD eyeward(-std::sin(round) * std::sin(turn), -std::cos(round) * std::sin(turn), std::cos(turn));
+        const unsigned embrasure = PapillaBetweenTwoCrowns::Vertex(0.0, 3.0);
+        GeometryObjectPoint click;
+        ASSERT_TRUE(ClickThroughTheView(mesh, Zelk::Math::PointD(mesh.Position(embrasure)), eyeward, click));
+        ASSERT_LT(click.position.x, 0.0f) << "on the near crown";
+        ASSERT_LT(click.position.y, -2.5f) << "on its buccal wall";
+        ASSERT_GT(click.position.z, c.buccalFoot + 1.0f) << "over the buccal foot";
+        std::uint32_t meant = 0;
+        const std::vector<std::uint32_t> corners = CornersMeant(contour, mesh, data, click, eyeward, meant);
+        ASSERT_FALSE(corners.empty());
+        const Zelk::Math::Point p = mesh.Position(meant);
+        EXPECT_EQ(meant, embrasure) << "the embrasure, not the corner at " << p.x << ", " << p.y << ", " << p.z;
+    }
+}
+
+namespace {
+
 // The clicks round a round crown (MakeSideProfile with sectors), one every `every` sectors, each on
 // the face of its sector from the point given up, `up` of the way along its edge.
 std::vector<GeometryObjectPoint> ClicksRound(const SideProfile& crown, bool upsideDown, int every, const std::vector<int>& points, float up)
