@@ -1046,11 +1046,12 @@ TEST(ToothContourPathsTest, AClickUpAWallAmongClicksAtTheFootMeansTheFoot)
 }
 
 // The side the whole object is seen from does not lean with the meshing: the mean of its face
-// normals tilts towards a steep side the more finely it is meshed; from a first guess that leans
-// as much as a jaw's region leans it, the mean by area of its flat faces is the same either way.
+// normals tilts towards a steep side the more finely it is meshed, their mean by area does not;
+// from a first guess that leans as much as a jaw's region leans it, the mean by area of its flat
+// faces is the same either way.
 TEST(ToothContourPathsTest, TheSideTheObjectIsSeenFromIsTheSameHoweverItsSidesAreMeshed)
 {
-    double tilt[2] = { 0.0, 0.0 };
+    double tilt[2] = { 0.0, 0.0 }, byArea[2] = { 0.0, 0.0 };
     for (const int parts : { 1, 3 }) {
         SCOPED_TRACE(parts);
         Scene scene;
@@ -1061,6 +1062,10 @@ TEST(ToothContourPathsTest, TheSideTheObjectIsSeenFromIsTheSameHoweverItsSidesAr
         contour.GetRegionAverageNormal(AllFaces(scene.meshes.at(kJaw)), normal);
         // The faces face down here.
         tilt[parts == 1 ? 0 : 1] = std::acos(std::min(1.0, -normal.z));
+        Zelk::Math::VectorD faced;
+        contour.GetRegionAreaNormal(AllFaces(scene.meshes.at(kJaw)), faced);
+        byArea[parts == 1 ? 0 : 1] = std::acos(std::min(1.0, -faced.z));
+        EXPECT_NEAR(faced.y, 0.0, 1e-9);
         for (const Zelk::Math::VectorD& guess : { Zelk::Math::VectorD(0.3, 0.0, -1.0), Zelk::Math::VectorD(-0.2, 0.25, -1.0) }) {
             Zelk::Math::VectorD seen = guess;
             contour.GetFlatNormal(AllFaces(scene.meshes.at(kJaw)), seen);
@@ -1070,6 +1075,7 @@ TEST(ToothContourPathsTest, TheSideTheObjectIsSeenFromIsTheSameHoweverItsSidesAr
         }
     }
     EXPECT_GT(tilt[1], tilt[0] + 0.1);
+    EXPECT_NEAR(byArea[1], byArea[0], 1e-6);
     // Nothing near the first guess leaves it as it was.
     Scene scene;
     scene.meshes[kJaw] = MakeSideProfile(0.0f, 3.0, false).mesh;

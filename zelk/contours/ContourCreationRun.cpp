@@ -122,15 +122,19 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     Math::VectorD view;
     if (!anchored) {
         work.GetRegionAverageNormal(region, view);
-        // A jaw is seen from the side its flat faces face, where that is near the region's mean and a
-        // good part of the model is flat that way (a rounded body is seen as the region's mean says).
+        // A jaw is seen from the side its flat faces face, where that is near the side the region
+        // faces and a good part of the model is flat that way (a rounded body is seen as the
+        // region's mean says). The side the region faces is its mean normal by area: a scanner's
+        // finely meshed patches up the crowns' sides lean the plain mean by tens of degrees.
+        Math::VectorD faces;
+        work.GetRegionAreaNormal(region, faces);
         ContourMesh mesh;
-        if (view.SquaredLength() > 0.0 && GetSearchData(picked.front().objectType)->GetMesh(mesh, false)) {
+        if (faces.SquaredLength() > 0.0 && GetSearchData(picked.front().objectType)->GetMesh(mesh, false)) {
             std::vector<unsigned> all(mesh.faceCount);
             for (unsigned f = 0; f < mesh.faceCount; ++f)
                 all[f] = f;
-            Math::VectorD seen = view;
-            if (work.GetFlatNormal(all, seen) > kFlatShare && seen.Dot(view) > kSameSide)
+            Math::VectorD seen = faces;
+            if (work.GetFlatNormal(all, seen) > kFlatShare && seen.Dot(faces) > kSameSide)
                 view = seen;
         }
     }

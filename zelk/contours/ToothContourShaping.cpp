@@ -236,6 +236,20 @@ void ToothContour::GetRegionAverageNormal(const std::vector<unsigned>& region, V
     normal = sum;
 }
 
+void ToothContour::GetRegionAreaNormal(const std::vector<unsigned>& region, VectorD& normal) const
+{
+    ContourMesh mesh;
+    if (region.empty() || !m_owner || m_points.empty() || !m_owner->GetContourMesh(m_points.front().objectType, mesh, false)
+        || !mesh.IsUsable())
+        return;
+    VectorD sum;
+    for (unsigned f : region)
+        if (f < mesh.faceCount && HasCorners(mesh, f))
+            sum += VectorD(mesh.faces[f].normal) * FaceArea(mesh, f);
+    if (sum.Normalize() > 0.0)
+        normal = sum;
+}
+
 double ToothContour::GetFlatNormal(const std::vector<unsigned>& faces, VectorD& normal) const
 {
     ContourMesh mesh;
