@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -1145,12 +1146,60 @@ TEST(ToothContourPathsTest, AClickUpAWallAmongClicksAtTheFootMeansTheFoot)
     }
 }
 
+// A plate 10 mm square at z = 0 facing up, and beside it along x = 10 a side falling 1 mm over
+// 0.6 mm (59 degrees), its cells `across` by `along`: as a scanner meshes a crown's side, finely
+// or coarsely.
+ContourTest::TestMesh PlateWithASide(int across, int along)
+{
+    ContourTest::TestMesh mesh;
+    const auto strip = [&mesh](int nu, int nv, const std::function<Zelk::Math::Point(double, double)>& at) {
+        const auto first = static_cast<unsigned>(mesh.vertices.size());
+        for (int j = 0; j <= nv; ++j)
+            for (int i = 0; i <= nu; ++i) {
+                const Zelk::Math::Point p = at(double(i) / nu, double(j) / nv);
+                mesh.AddVertex(p.x, p.y, p.z);
+            }
+        const auto corner = [&](int i, int j) { return first + static_cast<unsigned>(j * (nu + 1) + i); };
+        for (int j = 0; j < nv; ++j)
+            for (int i = 0; i < nu; ++i) {
+                mesh.AddFace(corner(i, j), corner(i + 1, j), corner(i + 1, j + 1));
+                mesh.AddFace(corner(i, j), corner(i + 1, j + 1), corner(i, j + 1));
+            }
+    };
+    strip(10, 10, [](double u, double v) { return Zelk::Math::Point(float(10.0 * u), float(10.0 * v), 0.0f); });
+    strip(across, along, [](double u, double v) { return Zelk::Math::Point(float(10.0 + 0.6 * u), float(10.0 * v), float(-u)); });
+    return mesh;
+}
+
+// A jaw is seen from the side its flat part faces however finely its crowns' sides are meshed:
+// 4800 faces up a side lean the plain mean of the normals 57 degrees, which would refuse the flat
+// side and take the leaned mean for the view; by area the region faces 5 degrees off the plate.
+TEST(ToothContourPathsTest, AJawIsSeenFromItsFlatSideHoweverFinelyItsSidesAreMeshed)
+{
+    const struct {
+        int across, along;
+    } cases[] = { { 1, 10 }, { 12, 200 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.across * c.along);
+        Scene scene;
+        scene.meshes[kJaw] = PlateWithASide(c.across, c.along);
+        ToothContour contour(&scene);
+        contour.GetPoints().push_back(ContourTest::PointOnFace(scene.meshes.at(kJaw), kJaw, 0));
+        Zelk::Math::VectorD view;
+        contour.GetSideSeenFrom(AllFaces(scene.meshes.at(kJaw)), view);
+        EXPECT_NEAR(view.x, 0.0, 1e-6);
+        EXPECT_NEAR(view.y, 0.0, 1e-6);
+        EXPECT_NEAR(view.z, 1.0, 1e-6);
+    }
+}
+
 // The side the whole object is seen from does not lean with the meshing: the mean of its face
-// normals tilts towards a steep side the more finely it is meshed; from a first guess that leans
-// as much as a jaw's region leans it, the mean by area of its flat faces is the same either way.
+// normals tilts towards a steep side the more finely it is meshed, their mean by area does not;
+// from a first guess that leans as much as a jaw's region leans it, the mean by area of its flat
+// faces is the same either way.
 TEST(ToothContourPathsTest, TheSideTheObjectIsSeenFromIsTheSameHoweverItsSidesAreMeshed)
 {
-    double tilt[2] = { 0.0, 0.0 };
+    double tilt[2] = { 0.0, 0.0 }, byArea[2] = { 0.0, 0.0 };
     for (const int parts : { 1, 3 }) {
         SCOPED_TRACE(parts);
         Scene scene;
@@ -1161,6 +1210,10 @@ TEST(ToothContourPathsTest, TheSideTheObjectIsSeenFromIsTheSameHoweverItsSidesAr
         contour.GetRegionAverageNormal(AllFaces(scene.meshes.at(kJaw)), normal);
         // The faces face down here.
         tilt[parts == 1 ? 0 : 1] = std::acos(std::min(1.0, -normal.z));
+        Zelk::Math::VectorD faced;
+        contour.GetRegionAreaNormal(AllFaces(scene.meshes.at(kJaw)), faced);
+        byArea[parts == 1 ? 0 : 1] = std::acos(std::min(1.0, -faced.z));
+        EXPECT_NEAR(faced.y, 0.0, 1e-9);
         for (const Zelk::Math::VectorD& guess : { Zelk::Math::VectorD(0.3, 0.0, -1.0), Zelk::Math::VectorD(-0.2, 0.25, -1.0) }) {
             Zelk::Math::VectorD seen = guess;
             contour.GetFlatNormal(AllFaces(scene.meshes.at(kJaw)), seen);
@@ -1170,6 +1223,7 @@ TEST(ToothContourPathsTest, TheSideTheObjectIsSeenFromIsTheSameHoweverItsSidesAr
         }
     }
     EXPECT_GT(tilt[1], tilt[0] + 0.1);
+    EXPECT_NEAR(byArea[1], byArea[0], 1e-6);
     // Nothing near the first guess leaves it as it was.
     Scene scene;
     scene.meshes[kJaw] = MakeSideProfile(0.0f, 3.0, false).mesh;

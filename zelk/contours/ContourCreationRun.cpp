@@ -26,11 +26,6 @@ using History::Contours::HistoryCommandToothContourPoint;
 // The corridor a path between two clicks keeps to is at least this wide either side of their chord,
 // so that clicks close together still leave the path a few faces to walk on.
 constexpr double kCorridorFloor = 0.5;
-// cos 20 degrees: the side the whole model is seen from is taken for a tooth's view when it lies
-// within this of the mean normal round the tooth.
-constexpr double kSameSide = 0.9397;
-// Over this share of a jaw's faces turned to that side lie flat that way; of a rounded body, far less.
-constexpr double kFlatShare = 0.35;
 
 using Reason = ContourTraceFailure::Reason;
 
@@ -120,20 +115,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     // between two clicks keeps to the tube along their chord: it follows the crown's foot where a
     // crease runs near the clicks, and cannot run off round a neighbour's foot or across the crown.
     Math::VectorD view;
-    if (!anchored) {
-        work.GetRegionAverageNormal(region, view);
-        // A jaw is seen from the side its flat faces face, where that is near the region's mean and a
-        // good part of the model is flat that way (a rounded body is seen as the region's mean says).
-        ContourMesh mesh;
-        if (view.SquaredLength() > 0.0 && GetSearchData(picked.front().objectType)->GetMesh(mesh, false)) {
-            std::vector<unsigned> all(mesh.faceCount);
-            for (unsigned f = 0; f < mesh.faceCount; ++f)
-                all[f] = f;
-            Math::VectorD seen = view;
-            if (work.GetFlatNormal(all, seen) > kFlatShare && seen.Dot(view) > kSameSide)
-                view = seen;
-        }
-    }
+    if (!anchored)
+        work.GetSideSeenFrom(region, view);
     const bool corridors = view.SquaredLength() > 0.0;
     std::vector<ClickTube> tubes;
     // A click seen through a view of its own means what lies down its line of sight; the jaw's view

@@ -283,6 +283,15 @@ public:
         std::vector<unsigned>& region, const std::vector<Math::GeometryObjectPoint>& points, bool collectPositions);
     // The normalised mean of the region's face normals; normal is left as it is for an empty region.
     void GetRegionAverageNormal(const std::vector<unsigned>& region, Math::VectorD& normal) const;
+    // The normalised mean of the region's face normals by their faces' area: the side the surface
+    // faces, however a scanner meshed it (a side meshed finely leans the plain mean toward it, on a
+    // scan's uneven mesh by tens of degrees). normal is left as it is for an empty region.
+    void GetRegionAreaNormal(const std::vector<unsigned>& region, Math::VectorD& normal) const;
+    // The side a tooth's clicks are seen from, round the region: the side the whole model's flat
+    // faces face (GetFlatNormal) where a good part of it is flat that way and that side lies within
+    // 20 degrees of the side the region faces (GetRegionAreaNormal); otherwise, a rounded body,
+    // the region's mean normal (GetRegionAverageNormal). Left as it is for an empty region.
+    void GetSideSeenFrom(const std::vector<unsigned>& region, Math::VectorD& view) const;
     // The side the faces are seen from, from normal as a first guess: the mean by area of the faces
     // within 30 degrees of it, taken again from that three times, so that neither a crown's steep
     // sides, however finely a scanner meshes them, nor the model's walls lean it. normal is left as

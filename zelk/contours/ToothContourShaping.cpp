@@ -24,6 +24,11 @@ namespace Shaping = MeshLib::TeethContouring;
 constexpr double kTurnCosine = 0.866025;
 // cos 30 degrees: a face turned less than this from the region's mean normal is one of its flat ones.
 constexpr double kFlatCosine = 0.866025;
+// cos 20 degrees: the side the whole model is seen from is taken for a tooth's view when it lies
+// within this of the side the region round the tooth faces.
+constexpr double kSameSide = 0.9397;
+// Over this share of a jaw's faces turned to that side lie flat that way; of a rounded body, far less.
+constexpr double kFlatShare = 0.35;
 constexpr float kProjectionReach = 2.0f;
 constexpr float kProjectionHit = 0.6f;
 constexpr float kFallbackReach = 1.0f;
@@ -234,6 +239,41 @@ void ToothContour::GetRegionAverageNormal(const std::vector<unsigned>& region, V
     sum *= static_cast<double>(1.0f / static_cast<float>(region.size()));
     sum.Normalize();
     normal = sum;
+}
+
+void ToothContour::GetRegionAreaNormal(const std::vector<unsigned>& region, VectorD& normal) const
+{
+    ContourMesh mesh;
+    if (region.empty() || !m_owner || m_points.empty() || !m_owner->GetContourMesh(m_points.front().objectType, mesh, false)
+        || !mesh.IsUsable())
+        return;
+    VectorD sum;
+    for (unsigned f : region)
+        if (f < mesh.faceCount && HasCorners(mesh, f))
+            sum += VectorD(mesh.faces[f].normal) * FaceArea(mesh, f);
+    if (sum.Normalize() > 0.0)
+        normal = sum;
+}
+
+void ToothContour::GetSideSeenFrom(const std::vector<unsigned>& region, VectorD& view) const
+{
+    GetRegionAverageNormal(region, view);
+    // A jaw is seen from the side its flat faces face, where that is near the side the region
+    // faces and a good part of the model is flat that way (a rounded body is seen as the region's
+    // mean says). The side the region faces is its mean normal by area: a scanner's finely meshed
+    // patches up the crowns' sides lean the plain mean by tens of degrees.
+    VectorD faces;
+    GetRegionAreaNormal(region, faces);
+    ContourMesh mesh;
+    if (faces.SquaredLength() == 0.0 || !m_owner || m_points.empty() || !m_owner->GetContourMesh(m_points.front().objectType, mesh, false)
+        || !mesh.IsUsable())
+        return;
+    std::vector<unsigned> all(mesh.faceCount);
+    for (unsigned f = 0; f < mesh.faceCount; ++f)
+        all[f] = f;
+    VectorD seen = faces;
+    if (GetFlatNormal(all, seen) > kFlatShare && seen.Dot(faces) > kSameSide)
+        view = seen;
 }
 
 double ToothContour::GetFlatNormal(const std::vector<unsigned>& faces, VectorD& normal) const
