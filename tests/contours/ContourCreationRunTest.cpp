@@ -150,6 +150,33 @@ TEST_F(RunFixture, ACrownOfTheJawIsTracedAlongItsNeck)
     EXPECT_TRUE(contour->IsFinished());
 }
 
+// The line traced round a crown's neck keeps to its foot: the path search walks the gum's corners
+// along it, and the rounding after it must not lift the line up the steep wall above, where any
+// move across the foot is a climb (the cut would leave the gum hanging down the crown in slivers).
+TEST_F(RunFixture, TheLineRoundANeckStaysAtItsFootThroughTheRounding)
+{
+    const ContourTest::Jaw jaw = ContourTest::MakeJaw();
+    struct Row {
+        int crown, clicks;
+        float out;
+    };
+    const Row rows[] = { { 2, 5, 0.3f }, { 2, 12, 0.0f }, { 1, 8, 0.3f }, { 4, 6, 0.5f } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "crown " << row.crown << ", " << row.clicks << " clicks " << row.out << " mm out");
+        Scene scene;
+        scene.meshes[kJaw] = jaw.mesh;
+        const auto contour = AddContour(scene, CrownPicks(jaw, row.crown, row.clicks, jaw.neckRadius + row.out));
+        ContourCreationRun run(&scene);
+        ASSERT_TRUE(run.Run(kTooth, false, nullptr));
+        // Every point within 0.2 of the gum where it stands (the wall rises 4 mm over the neck's
+        // 3.5 mm radius; the rounding lifted the line up to 0.43 mm up it).
+        double top = 0.0;
+        for (const GeometryObjectPoint& p : contour->GetPoints())
+            top = std::max(top, p.position.z - jaw.gum(p.position.x, p.position.y));
+        EXPECT_LT(top, 0.2);
+    }
+}
+
 // A contour along a crown's neck with most of its points on the steep faces of the crease and the
 // rest on the gum: the steep faces' normals point across the axis and do not cancel, but the axis
 // stays straight into the jaw, along the loop's own normal.

@@ -154,13 +154,16 @@ void ComputeConcavity(TestMesh& mesh)
 void BuildRidgeJaw(Jaw& jaw, const std::function<double(double)>& ridge, double reach, double x0, double y0,
     double cell, int nx, int ny)
 {
-    const auto height = [&](double x, double y) {
+    jaw.gum = [ridge, reach](double x, double y) {
         double best = 1e9;
         for (double t = -reach; t <= reach; t += 0.25) {
             const double dx = x - t, dy = y - ridge(t);
             best = std::min(best, dx * dx + dy * dy);
         }
-        double z = 4.0 * std::exp(-best / 32.0);
+        return 4.0 * std::exp(-best / 32.0);
+    };
+    const auto height = [&](double x, double y) {
+        double z = jaw.gum(x, y);
         for (const Point& c : jaw.crownCentres) {
             const double r = std::hypot(x - c.x, y - c.y) / jaw.neckRadius;
             if (r < 1.0)

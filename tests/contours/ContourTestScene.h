@@ -37,6 +37,8 @@ struct Jaw {
     TestMesh mesh;
     std::vector<Zelk::Math::Point> crownCentres;
     float neckRadius = 0.0f;
+    // The gum's height at (x, y) as if no crown stood there.
+    std::function<double(double, double)> gum;
 };
 Jaw MakeJaw();
 // A U-shaped arch (y = x^2 / 20) of the given number of crowns, 7.5 apart along the arch, neck

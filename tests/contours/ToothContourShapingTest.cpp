@@ -251,6 +251,98 @@ TEST(ToothContourShapingTest, ProjectionTakesNearHitsAndDropsFarPoints)
     }
 }
 
+// A floor at z = 0 for x up to 0 and a wall rising from it ten times as fast as it runs, as a crown
+// rises from the gum at its foot: the smoothing of a line along the foot leaves points in the corner,
+// past the foot in plan. Seen along the floor's normal such a point lies under the wall a tenth of a
+// millimetre in, a millimetre up; the nearest place keeps it at the foot.
+TEST(ToothContourShapingTest, SettlingTakesARoundedPointToTheNearestPlaceNotUpTheWall)
+{
+    ContourTest::TestMesh mesh;
+    const double xs[] = { -2.0, -1.5, -1.0, -0.5, 0.0, 0.25, 0.5 };
+    const int columns = 7, rows = 5;
+    for (int j = 0; j < rows; ++j)
+        for (double x : xs)
+            mesh.AddVertex(x, 0.5 * j, x > 0.0 ? 10.0 * x : 0.0);
+    const auto at = [columns](int i, int j) { return static_cast<unsigned>(j * columns + i); };
+    for (int j = 0; j + 1 < rows; ++j)
+        for (int i = 0; i + 1 < columns; ++i) {
+            mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+            mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+    Scene scene;
+    scene.meshes[kJaw] = mesh;
+    ToothContour contour(&scene);
+    std::vector<unsigned> region(mesh.faces.size());
+    for (unsigned f = 0; f < region.size(); ++f)
+        region[f] = f;
+
+    struct Row {
+        const char* what;
+        float x, y, z;
+        bool kept;
+        float upTo; // the highest it may come to lie
+    };
+    const Row cases[] = {
+        { "in the corner past the foot", 0.1f, 1.0f, 0.05f, true, 0.1f },
+        { "over the floor", -1.0f, 1.0f, 0.3f, true, 1e-6f },
+        { "more than 1 off every face", -1.0f, 1.0f, 1.5f, false, 0.0f },
+    };
+    for (const Row& row : cases) {
+        SCOPED_TRACE(row.what);
+        auto points = Polygon({ { row.x, row.y, row.z }, { -1.5f, 0.5f, 0.0f } });
+        contour.SettlePointsOntoRegion(region, points);
+        EXPECT_EQ(points.size() == 2, row.kept);
+        if (points.size() != 2)
+            continue;
+        const GeometryObjectPoint& p = points[0];
+        EXPECT_LE(p.position.z, row.upTo);
+        EXPECT_LT(std::hypot(p.position.x - row.x, p.position.y - row.y), 0.1f);
+        ASSERT_GE(p.elementIndex, 0);
+        // On the face it names.
+        const auto& face = mesh.faces[static_cast<std::size_t>(p.elementIndex)];
+        const auto& corner = mesh.vertices[face.indices[0]].position;
+        const Zelk::Math::Point off = p.position - corner;
+        EXPECT_NEAR(face.normal.x * off.x + face.normal.y * off.y + face.normal.z * off.z, 0.0f, 1e-5f);
+        EXPECT_LT(ContourTest::DistanceToMesh(mesh, p.position), 1e-5);
+    }
+}
+
+// Relaxing a loop evens out its steps without drawing it in: at a crown's foot, in is up the wall.
+TEST(ToothContourShapingTest, RelaxingRoundsTheStepsOfALoopWithoutDrawingItIn)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(12, 1.0);
+    const auto& mesh = scene.meshes.at(kJaw);
+    ToothContour contour(&scene);
+    struct Row {
+        double radius;
+        int points;
+        double step; // either side of the radius, by turns
+    };
+    for (const Row& row : { Row { 1.8, 24, 0.1 }, Row { 5.0, 60, 0.1 }, Row { 3.0, 30, 0.0 } }) {
+        SCOPED_TRACE(row.radius);
+        std::vector<GeometryObjectPoint> ring;
+        for (int k = 0; k < row.points; ++k) {
+            const double a = 2.0 * M_PI * k / row.points, r = row.radius + (k % 2 == 0 ? row.step : -row.step);
+            const float x = static_cast<float>(6.0 + r * std::cos(a)), y = static_cast<float>(6.0 + r * std::sin(a));
+            ring.emplace_back(x, y, 0.0f);
+            ring.back().elementIndex = ContourTest::FindFaceUnder(mesh, x, y);
+            ring.back().objectType = kJaw;
+            ASSERT_GE(ring.back().elementIndex, 0);
+        }
+        contour.RelaxPathOnSurface(ring);
+        ASSERT_EQ(ring.size(), static_cast<std::size_t>(row.points));
+        const auto radius = [&ring](std::size_t k) { return std::hypot(ring[k].position.x - 6.0, ring[k].position.y - 6.0); };
+        double mean = 0.0, step = 0.0;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            mean += radius(i) / static_cast<double>(ring.size());
+            step = std::max(step, std::abs(radius(i) - radius((i + 1) % ring.size())));
+        }
+        EXPECT_NEAR(mean, row.radius, 0.01);
+        EXPECT_LT(step, 0.05) << "the steps are evened out";
+    }
+}
+
 TEST(ToothContourShapingTest, RelaxingKeepsPointsOnTheSurface)
 {
     Scene scene;

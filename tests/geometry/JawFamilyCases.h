@@ -23,13 +23,15 @@ inline const GeneratedJaws::Settings& SettingNamed(const std::string& name)
 }
 
 // The jaws put into the scene, contoured as clicked, the contours accepted and the Finish run on them,
-// the history left empty either side.
+// the history left empty either side; the traced lines go to traced when given.
 inline ScannedJawsSegmentation::Outcome ContourAndSegment(
-    Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking)
+    Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking, TracedLineMap* traced = nullptr)
 {
     Zelk::History::HistoryManager::Instance().Clear();
     AddJaws(scene, jaws);
     EXPECT_TRUE(ContourAllTeeth(scene, jaws, clicking).empty()) << "every contour traces";
+    if (traced)
+        *traced = TracedLines(scene, jaws);
     Zelk::History::HistoryManager::Instance().Clear();
     return ScannedJawsSegmentation::SegmentTeeth(scene);
 }

@@ -65,24 +65,6 @@ constexpr double kBandFloor = 0.5;
 // scan's noise and a grid cell's sag.
 constexpr double kUnderTheGum = 0.5;
 
-// The traced points of each tooth, in the generator's frame.
-std::map<int, std::vector<Point>> TracedLines(Geometry& scene, const Jaws& jaws)
-{
-    std::map<int, std::vector<Point>> lines;
-    for (int fdi : Teeth(jaws)) {
-        const Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(fdi));
-        if (!contour)
-            continue;
-        for (const GeometryObjectPoint& p : contour->GetPoints()) {
-            Point at = p.position;
-            if (jaws.Of(fdi / 10 <= 2).GetSettings().imported)
-                at.x = -at.x;
-            lines[fdi].push_back(at);
-        }
-    }
-    return lines;
-}
-
 // The worst point of a traced line: how far in plan past the band round its clicks' chords, and how far under the gum's level where it stands.
 struct TubeExcess {
     double acrossThePlan = -1e9;
@@ -249,6 +231,7 @@ TEST_P(JawFamilyFieldTest, EveryCrownIsCutWithItsOwnSurfaceAndNoNeighbours)
               << worstMissedTooth << ", worst on a neighbour " << worstNeighbour * 100.0 << "% by " << worstNeighbourTooth << " (its line "
               << lineIntoNeighbour << " mm inside that neighbour's clicks)"
               << ", traced past the band " << worstTube.acrossThePlan << " mm, under the gum " << worstTube.underTheGum << " mm\n";
+    std::cout << "[field rise] " << testing::PrintToString(c) << ": " << TracedLinesRise(lines, jaws) << "\n";
 
     // Traced again from the same clicks, in a scene of its own: the same lines.
     HistoryManager::Instance().Clear();

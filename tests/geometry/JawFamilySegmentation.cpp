@@ -1,6 +1,7 @@
 #include "JawFamilySegmentation.h"
 
 #include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/math/PointD.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -152,6 +154,23 @@ std::vector<GeometryObjectPoint> Picked(Geometry& scene, const std::vector<Scree
     return points;
 }
 
+TracedLineMap TracedLines(Geometry& scene, const Jaws& jaws)
+{
+    TracedLineMap lines;
+    for (int fdi : Teeth(jaws)) {
+        const Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(fdi));
+        if (!contour)
+            continue;
+        for (const GeometryObjectPoint& p : contour->GetPoints()) {
+            Point at = p.position;
+            if (jaws.Of(fdi / 10 <= 2).GetSettings().imported)
+                at.x = -at.x;
+            lines[fdi].push_back(at);
+        }
+    }
+    return lines;
+}
+
 std::vector<int> ContourAllTeeth(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking, ClicksOfTeeth* clicked)
 {
     std::vector<int> untraced;
@@ -226,6 +245,82 @@ double DepthInsideClicks(const std::vector<Point>& traced, const std::vector<Geo
             deepest = std::max(deepest, nearest);
     }
     return deepest;
+}
+
+LineRise RiseOverFoot(const GeneratedJaws::Jaw& jaw, int fdi, const std::vector<Point>& traced)
+{
+    LineRise rise;
+    const std::size_t n = traced.size();
+    if (n < 2)
+        return rise;
+    // Only where the foot meets the gum: by a contact the valley between two crowns is narrower
+    // than a grid cell, and the scan's corners there stand up one wall or the other.
+    const auto byContact = [&jaw, fdi](const Point& p) {
+        constexpr int kDirections = 8;
+        for (int k = 0; k < kDirections; ++k) {
+            const double a = 2.0 * GeneratedJaws::kPi * k / kDirections;
+            const int crown = jaw.CrownAt(p.x + kContactReach * std::cos(a), p.y + kContactReach * std::sin(a));
+            if (crown != 0 && crown != fdi)
+                return true;
+        }
+        return false;
+    };
+    std::vector<double> over(n, 0.0);
+    std::vector<char> measured(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& p = traced[i];
+        measured[i] = !byContact(p);
+        const double gum = jaw.GumZ(p.x, p.y);
+        over[i] = std::max(0.0, jaw.IsUpper() ? gum - double(p.z) : double(p.z) - gum);
+        if (measured[i])
+            rise.top = std::max(rise.top, over[i]);
+    }
+    // Each segment's length over kUpTheWall, its height taken as running straight between its ends.
+    double up = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        if (!measured[i] || !measured[j])
+            continue;
+        const Point& a = traced[i];
+        const Point& b = traced[j];
+        const double length = std::sqrt(double(b.x - a.x) * (b.x - a.x) + double(b.y - a.y) * (b.y - a.y) + double(b.z - a.z) * (b.z - a.z));
+        const double ha = over[i], hb = over[j];
+        rise.length += length;
+        if (ha > kUpTheWall && hb > kUpTheWall)
+            up += length;
+        else if (ha > kUpTheWall || hb > kUpTheWall)
+            up += length * (std::max(ha, hb) - kUpTheWall) / std::abs(ha - hb);
+    }
+    rise.shareUp = rise.length > 0.0 ? up / rise.length : 0.0;
+    return rise;
+}
+
+JawsLineRise TracedLinesRise(const TracedLineMap& lines, const Jaws& jaws)
+{
+    JawsLineRise worst;
+    double up = 0.0, length = 0.0;
+    for (const auto& [fdi, traced] : lines) {
+        const LineRise rise = RiseOverFoot(jaws.Of(fdi / 10 <= 2), fdi, traced);
+        if (rise.top > worst.top) {
+            worst.top = rise.top;
+            worst.topTooth = fdi;
+        }
+        if (rise.shareUp > worst.worstShare) {
+            worst.worstShare = rise.shareUp;
+            worst.worstShareTooth = fdi;
+        }
+        up += rise.shareUp * rise.length;
+        length += rise.length;
+    }
+    worst.share = length > 0.0 ? up / length : 0.0;
+    return worst;
+}
+
+std::ostream& operator<<(std::ostream& out, const JawsLineRise& rise)
+{
+    return out << "the lines up their crowns' walls: at most " << rise.top << " mm (" << rise.topTooth << "), "
+               << rise.share * 100.0 << "% of their length more than " << kUpTheWall << " mm up, the most of one "
+               << rise.worstShare * 100.0 << "% (" << rise.worstShareTooth << ")";
 }
 
 namespace {
@@ -720,3 +815,4 @@ std::map<int, JawOverCrown> JawOverCrowns(const Geometry& scene, const Jaws& jaw
 }
 
 } // namespace JawFamilySegmentation
+

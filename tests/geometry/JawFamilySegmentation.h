@@ -7,6 +7,7 @@
 #include "support/GeneratedJaws.h"
 
 #include <algorithm>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,6 +70,10 @@ using ClicksOfTeeth = std::map<int, std::vector<Zelk::Math::GeometryObjectPoint>
 std::vector<int> ContourAllTeeth(
     Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking, ClicksOfTeeth* clicked = nullptr);
 
+// The traced points of each tooth, in the generator's frame.
+using TracedLineMap = std::map<int, std::vector<Zelk::Math::Point>>;
+TracedLineMap TracedLines(Geometry& scene, const Jaws& jaws);
+
 // How far, in plan, the traced points stray past the corridor of the clicks: the band round each
 // chord between two clicks one after the other, half the chord wide either side. Positive outside
 // every chord's band, the worst point's figure.
@@ -76,6 +81,32 @@ double CorridorExcess(const std::vector<Zelk::Math::Point>& traced, const std::v
 // How deep, in plan, the traced points reach inside the polygon of another tooth's clicks; 0 when none does.
 double DepthInsideClicks(const std::vector<Zelk::Math::Point>& traced, const std::vector<Zelk::Math::GeometryObjectPoint>& clicks);
 
+
+// How far a traced line climbs its own crown's wall over the gum, where the foot meets the gum (no
+// other crown within kContactReach in plan): each point's height over the gum where it stands. The
+// line's highest point there, and the share of its length there standing more than kUpTheWall up:
+// a line that dips onto the crown and back between corners at the foot leaves the gum hanging down
+// the wall in slivers.
+constexpr double kContactReach = 1.0;
+constexpr double kUpTheWall = 0.2;
+struct LineRise {
+    double top = 0.0; // mm
+    double shareUp = 0.0; // of the line's length
+    double length = 0.0; // mm
+};
+LineRise RiseOverFoot(const GeneratedJaws::Jaw& jaw, int fdi, const std::vector<Zelk::Math::Point>& traced);
+// Every traced line of both jaws measured so: the worst line's top and share, and the share of all
+// the lines' length together. Printed by the family's rows, not held to a bar: on the uneven cells
+// of a scan-like mesh the lines still stand up the wall over a third of their length.
+struct JawsLineRise {
+    double top = 0.0;
+    int topTooth = 0;
+    double worstShare = 0.0;
+    int worstShareTooth = 0;
+    double share = 0.0;
+};
+JawsLineRise TracedLinesRise(const TracedLineMap& lines, const Jaws& jaws);
+std::ostream& operator<<(std::ostream& out, const JawsLineRise& rise);
 
 // Whether a point lies on a surface, to within a distance: its faces in buckets of that size, the
 // point held against those of its bucket and the ones round it.

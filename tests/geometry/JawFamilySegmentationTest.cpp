@@ -113,7 +113,8 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
     const Case& c = GetParam();
     const Jaws jaws(SettingNamed(c.setting));
     Geometry scene;
-    const ScannedJawsSegmentation::Outcome outcome = ContourAndSegment(scene, jaws, c.clicking);
+    TracedLineMap lines;
+    const ScannedJawsSegmentation::Outcome outcome = ContourAndSegment(scene, jaws, c.clicking, &lines);
     if (HasFailure())
         return;
 
@@ -195,6 +196,7 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
               << " mm in), jaw's wall over a foot " << worstOver.scanArea << " mm² on " << worstOverTooth << " (up to " << worstOver.top
               << " mm, the closing's " << worstOver.fillArea + worstOver.fillApart << " mm²)\n"
               << report.str();
+    std::cout << "[family rise] " << testing::PrintToString(c) << ": " << TracedLinesRise(lines, jaws) << "\n";
 }
 
 // The family: every setting clicked as users click, held to the bar.

@@ -169,7 +169,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     anchored ? ToothContour::SmoothPathWithAnchors(path, anchors) : ToothContour::SmoothPath(path);
     if (path.empty())
         return Failed(tooth, "the smoothing");
-    work.ProjectPointsOntoRegion(region, path);
+    // The smoothing rounds the line off the surface; each point goes back to the nearest place on it.
+    work.SettlePointsOntoRegion(region, path);
     if (path.empty())
         return Failed(tooth, "the projection");
     ToothContour::RemoveUnprojectedPoints(path);

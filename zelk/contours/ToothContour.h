@@ -306,6 +306,11 @@ public:
     // Every point projected along the region's mean normal, keeping the view it was clicked through;
     // points that cannot be projected are dropped, and a list of fewer than two points is emptied.
     void ProjectPointsOntoRegion(const std::vector<unsigned>& region, std::vector<Math::GeometryObjectPoint>& points);
+    // Every point put on the nearest place of the region's faces within 1.0, with the face it lies on:
+    // the way back onto the surface for a line rounded off it. Along the view a point the rounding
+    // moved across a crown's foot would land up the steep wall. Points with no face so near are
+    // dropped, and a list of fewer than two points is emptied.
+    void SettlePointsOntoRegion(const std::vector<unsigned>& region, std::vector<Math::GeometryObjectPoint>& points) const;
     // Even samples 0.2 apart along the polygon, kept once 0.8 lies behind the last kept one, or 0.5
     // where the polygon turns by more than 30 degrees. Four points or fewer give an empty list.
     static void ResamplePath(std::vector<Math::GeometryObjectPoint>& points);

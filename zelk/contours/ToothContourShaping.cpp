@@ -3,6 +3,7 @@
 
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/ContourScene.h"
+#include "zelk/contours/NearestOnFaces.h"
 #include "zelk/contours/OutlineNormal.h"
 #include "zelk/contours/SurfaceAdjacency.h"
 #include "zelk/math/MathConstants.h"
@@ -130,6 +131,22 @@ double FlatFacesNormal(const ContourMesh& mesh, const std::vector<unsigned>& fac
     if (mean.SquaredLength() > 0.0)
         mean.Normalize();
     return share;
+}
+
+// Where relaxing moves point i of a closed line of five points or more: its neighbours' mean by the
+// weights (-1, 4, 10, 4, -1) / 16, whose second moment is nought. A zigzag from corner to corner goes
+// at one pass, while a curve, to the fourth order of the spacing, stays where it runs: the plain
+// mean of the neighbours lies inside the curve by its sag, which draws a loop in, and at a crown's
+// foot in is up the steep wall.
+PointD CurveKeepingAverage(const std::vector<GeometryObjectPoint>& points, int i)
+{
+    const int n = static_cast<int>(points.size());
+    const auto at = [&points, n, i](int k) { return PointD(points[static_cast<std::size_t>(((i + k) % n + n) % n)].position); };
+    const PointD p2 = at(-2), p1 = at(-1), p0 = at(0), q1 = at(1), q2 = at(2);
+    const auto mean = [](double a2, double a1, double a0, double b1, double b2) {
+        return (10.0 * a0 + 4.0 * (a1 + b1) - (a2 + b2)) / 16.0;
+    };
+    return PointD(mean(p2.x, p1.x, p0.x, q1.x, q2.x), mean(p2.y, p1.y, p0.y, q1.y, q2.y), mean(p2.z, p1.z, p0.z, q1.z, q2.z));
 }
 
 // The index of the point nearest to the anchor; the first of equal ones.
@@ -381,6 +398,24 @@ void ToothContour::ProjectPointsOntoRegion(const std::vector<unsigned>& region, 
     points.swap(projected);
 }
 
+void ToothContour::SettlePointsOntoRegion(const std::vector<unsigned>& region, std::vector<GeometryObjectPoint>& points) const
+{
+    ContourMesh mesh;
+    if (points.size() < 2 || !m_owner || !m_owner->GetContourMesh(points.front().objectType, mesh, false) || !mesh.IsUsable()) {
+        points.clear();
+        return;
+    }
+    const NearestOnFaces surface(mesh, region, kFallbackReach);
+    std::vector<GeometryObjectPoint> settled;
+    settled.reserve(points.size());
+    for (GeometryObjectPoint p : points)
+        if (surface.Settle(p))
+            settled.push_back(p);
+    if (settled.size() < 2)
+        settled.clear();
+    points.swap(settled);
+}
+
 void ToothContour::ResamplePath(std::vector<GeometryObjectPoint>& points)
 {
     if (points.empty())
@@ -558,7 +593,8 @@ void ToothContour::RelaxPath(std::vector<GeometryObjectPoint>& points, const std
             const Math::Point a = points[static_cast<std::size_t>(previous)].position * wPrevious;
             const Math::Point b = points[static_cast<std::size_t>(i)].position * wSelf;
             const Math::Point c = points[static_cast<std::size_t>(next)].position * wNext;
-            const PointD target(double(a.x) + b.x + c.x, double(a.y) + b.y + c.y, double(a.z) + b.z + c.z);
+            const PointD target = !anchored && n >= 5 ? CurveKeepingAverage(points, i)
+                                                      : PointD(double(a.x) + b.x + c.x, double(a.y) + b.y + c.y, double(a.z) + b.z + c.z);
             MovePointOnSurface(mesh, adjacency, points[static_cast<std::size_t>(i)], target);
         }
     }
