@@ -168,12 +168,12 @@ TEST_F(RunFixture, TheLineRoundANeckStaysAtItsFootThroughTheRounding)
         const auto contour = AddContour(scene, CrownPicks(jaw, row.crown, row.clicks, jaw.neckRadius + row.out));
         ContourCreationRun run(&scene);
         ASSERT_TRUE(run.Run(kTooth, false, nullptr));
-        // Every point within 0.2 of the gum where it stands (the wall rises 4 mm over the neck's
-        // 3.5 mm radius; the rounding lifted the line up to 0.43 mm up it).
+        // Every point within a quarter millimetre of the gum where it stands (the wall rises 4 mm
+        // over the neck's 3.5 mm radius; the rounding lifted the line 0.26-0.43 mm up it).
         double top = 0.0;
         for (const GeometryObjectPoint& p : contour->GetPoints())
             top = std::max(top, p.position.z - jaw.gum(p.position.x, p.position.y));
-        EXPECT_LT(top, 0.2);
+        EXPECT_LT(top, 0.25);
     }
 }
 

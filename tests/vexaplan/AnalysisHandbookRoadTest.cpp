@@ -148,8 +148,9 @@ TEST_P(AnalysisHandbookRoadTest, WidthsPickedByThePagesStepsFillTheGridAndTheBol
             const double width = PickWidth(fdi);
             // Between where its neighbours show against it: short of its foot, which the papillae
             // between the crowns hide, but most of it.
+            // The field shows tenths: a width shown at the bound may lie half a tenth over it.
             const double foot = GeneratedJaws::CrownWidth(fdi);
-            EXPECT_GT(width, foot - 2.0) << "of " << foot << " mm at the foot; clicks " << m_picked.toStdString();
+            EXPECT_GT(width + 0.05, foot - 2.0) << "of " << foot << " mm at the foot; clicks " << m_picked.toStdString();
             EXPECT_LT(width, foot + 0.3) << "of " << foot << " mm at the foot";
             sums[upper ? 1 : 0][0] += width;
             if (fdi % 10 <= 3)
