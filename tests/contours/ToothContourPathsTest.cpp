@@ -556,6 +556,24 @@ void AddCellsBetween(ContourTest::TestMesh& mesh, int points, int row, int next,
     }
 }
 
+// A grid's heights as a mesh of its cells, facing up: Grid's kColumns x kRows points at X(i), Y(j),
+// Z(x, y), with concavity 3 (a crease) where Crease(x, y), 0.5 elsewhere.
+template <typename Grid>
+Grid MakeHeightGrid()
+{
+    Grid grid;
+    for (int j = 0; j < Grid::kRows; ++j)
+        for (int i = 0; i < Grid::kColumns; ++i) {
+            const double x = Grid::X(i), y = Grid::Y(j);
+            grid.mesh.AddVertex(x, y, Grid::Z(x, y));
+            grid.mesh.concavity.push_back(Grid::Crease(x, y) ? 3.0 : 0.5);
+        }
+    for (int j = 0; j + 1 < Grid::kRows; ++j)
+        AddCellsBetween(grid.mesh, Grid::kColumns, j, j + 1,
+            [](int point, int row) { return static_cast<unsigned>(row * Grid::kColumns + point); }, false);
+    return grid;
+}
+
 // A crown's side meeting the gum, drawn as a profile across x (outside towards +x) and run along y:
 // the gum, the foot's crease at x = 0.2, the side up to its widest at lipX and 1.5 mm up, and the
 // crown's top (to topX 3 mm up, then 2 mm on level). With lipX past the crease the side hangs over it, as a crown bulging over its foot.
@@ -876,25 +894,14 @@ struct NarrowValley {
         const double walls = std::clamp(std::min(y + 1.0, 9.0 - y) / 0.5, 0.0, 1.0) * std::clamp((5.5 - std::abs(x)) / 0.5, 0.0, 1.0);
         return std::min(6.0 * walls, walls > 0.0 ? Floor(y) + 2.5 * std::abs(x) : 0.0);
     }
+    static bool Crease(double x, double y)
+    {
+        const bool floor = std::abs(x) < 1e-9 && y > -1.0 && y < 9.0;
+        const bool feet = ((std::abs(y + 1.0) < 1e-9 || std::abs(y - 9.0) < 1e-9) && std::abs(x) <= 5.5)
+            || (std::abs(std::abs(x) - 5.5) < 1e-9 && y >= -1.0 && y <= 9.0);
+        return floor || feet;
+    }
 };
-
-NarrowValley MakeNarrowValley()
-{
-    NarrowValley valley;
-    for (int j = 0; j < NarrowValley::kRows; ++j)
-        for (int i = 0; i < NarrowValley::kColumns; ++i) {
-            const double x = NarrowValley::X(i), y = NarrowValley::Y(j);
-            valley.mesh.AddVertex(x, y, NarrowValley::Z(x, y));
-            const bool floor = i == NarrowValley::kColumns / 2 && y > -1.0 && y < 9.0;
-            const bool feet = ((std::abs(y + 1.0) < 1e-9 || std::abs(y - 9.0) < 1e-9) && std::abs(x) <= 5.5)
-                || (std::abs(std::abs(x) - 5.5) < 1e-9 && y >= -1.0 && y <= 9.0);
-            valley.mesh.concavity.push_back(floor || feet ? 3.0 : 0.5);
-        }
-    for (int j = 0; j + 1 < NarrowValley::kRows; ++j)
-        AddCellsBetween(valley.mesh, NarrowValley::kColumns, j, j + 1,
-            [](int point, int row) { return static_cast<unsigned>(row * NarrowValley::kColumns + point); }, false);
-    return valley;
-}
 
 } // namespace
 
@@ -912,7 +919,7 @@ TEST(ToothContourPathsTest, AClickOnTheSideOfANarrowValleySeenAtASlantMeansThatV
     for (const double turn : { 45.0, 55.0 }) {
         SCOPED_TRACE(std::to_string(turn) + " degrees toward the buccal side");
         Scene scene;
-        scene.meshes[kJaw] = MakeNarrowValley().mesh;
+        scene.meshes[kJaw] = MakeHeightGrid<NarrowValley>().mesh;
         const auto& mesh = scene.meshes.at(kJaw);
         ToothContour contour(&scene);
         GeometryObjectHelperData data(&scene, kJaw);
@@ -973,21 +980,6 @@ struct PapillaBetweenTwoCrowns {
     }
 };
 
-PapillaBetweenTwoCrowns MakePapillaBetweenTwoCrowns()
-{
-    PapillaBetweenTwoCrowns crowns;
-    for (int j = 0; j < PapillaBetweenTwoCrowns::kRows; ++j)
-        for (int i = 0; i < PapillaBetweenTwoCrowns::kColumns; ++i) {
-            const double x = PapillaBetweenTwoCrowns::X(i), y = PapillaBetweenTwoCrowns::Y(j);
-            crowns.mesh.AddVertex(x, y, PapillaBetweenTwoCrowns::Z(x, y));
-            crowns.mesh.concavity.push_back(PapillaBetweenTwoCrowns::Crease(x, y) ? 3.0 : 0.5);
-        }
-    for (int j = 0; j + 1 < PapillaBetweenTwoCrowns::kRows; ++j)
-        AddCellsBetween(crowns.mesh, PapillaBetweenTwoCrowns::kColumns, j, j + 1,
-            [](int point, int row) { return static_cast<unsigned>(row * PapillaBetweenTwoCrowns::kColumns + point); }, false);
-    return crowns;
-}
-
 } // namespace
 
 // A click from a view turned 70 degrees from above toward the buccal side, aimed at the lingual
@@ -1014,7 +1006,7 @@ TEST(ToothContourPathsTest, AClickAimedAtAnEmbrasureAcrossTheNearCrownMeansThatE
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Scene scene;
-        scene.meshes[kJaw] = MakePapillaBetweenTwoCrowns().mesh;
+        scene.meshes[kJaw] = MakeHeightGrid<PapillaBetweenTwoCrowns>().mesh;
         const auto& mesh = scene.meshes.at(kJaw);
         ToothContour contour(&scene);
         GeometryObjectHelperData data(&scene, kJaw);
