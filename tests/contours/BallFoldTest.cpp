@@ -128,6 +128,37 @@ TEST(BallFoldTest, TheSameCreaseMeshedCoarseOrFineFoldsTheSame)
     }
 }
 
+// A crease folds most on its own line: a corner 0.15 mm off it, half the ball's radius, folds
+// clearly less than one on it, so the cheapest way along the crease is on it and not anywhere in a
+// band as wide as the ball. A flat disc gives the corner off the line 87% of the fold on it.
+TEST(BallFoldTest, ACreaseFoldsMostOnItsOwnLine)
+{
+    const std::vector<Meshing> meshings = {
+        { "even fine 0.05", 0.05, 0.05 },
+        { "fine wall 0.05, coarse gum 0.6", 0.05, 0.6 },
+        { "wall 0.15, fine gum 0.05", 0.15, 0.05 },
+    };
+    constexpr double kOff = 0.15;
+    for (double slope : { 1.0, -1.0 }) {
+        for (const Meshing& m : meshings) {
+            const std::string row = m.name + (slope > 0.0 ? ", valley" : ", ridge");
+            const Crease crease = MakeCrease(m.wallCell, m.gumCell, slope);
+            std::vector<double> fold;
+            ASSERT_TRUE(BallFold::Measure(ViewOf(crease.mesh), BallFold::kRadius, fold)) << row;
+            unsigned off = crease.onTheCrease;
+            for (unsigned v = 0; v < crease.mesh.vertices.size(); ++v) {
+                const auto p = crease.mesh.Position(v);
+                if (std::abs(p.x) < 1e-6 && std::abs(p.y + kOff) < 1e-6)
+                    off = v;
+            }
+            ASSERT_NE(off, crease.onTheCrease) << row;
+            const double on = std::abs(fold[crease.onTheCrease]), offFold = std::abs(fold[off]);
+            EXPECT_GT(offFold, 0.0) << row;
+            EXPECT_LT(offFold, 0.75 * on) << row;
+        }
+    }
+}
+
 // A crown's foot, a wall rising 72 degrees from the gum, is a crease to the path search however
 // unevenly it is meshed, and a ridge as sharp weighs more than a flat surface.
 TEST(BallFoldTest, AFootWeighsUnderTheCreaseBarAndARidgeOverAFlat)

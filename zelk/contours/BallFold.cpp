@@ -12,8 +12,13 @@ namespace Zelk::Contours {
 
 namespace {
 
-// The length of segment p-q inside the ball round c.
-double LengthInBall(const Math::PointD& p, const Math::PointD& q, const Math::PointD& c, double radius)
+// The part of segment p-q inside the ball round c, each point weighed by 1 - (d/r)^2 at its
+// distance d from c, times 3/2: a chord through the centre weighs its length, 2r, as a flat disc
+// weighs it, but a chord h off the centre weighs (1 - (h/r)^2)^(3/2) of that where the disc gives
+// the square root. So a crease weighs most at the corners on its line and falls off smoothly
+// across it, and the traced line keeps to the crease rather than anywhere in a band as wide as
+// the ball.
+double WeighedLengthInBall(const Math::PointD& p, const Math::PointD& q, const Math::PointD& c, double radius)
 {
     const Math::VectorD d(q.x - p.x, q.y - p.y, q.z - p.z);
     const Math::VectorD f(p.x - c.x, p.y - c.y, p.z - c.z);
@@ -21,14 +26,24 @@ double LengthInBall(const Math::PointD& p, const Math::PointD& q, const Math::Po
     if (!(a > 0.0))
         return 0.0;
     const double b = f.Dot(d);
-    const double e = f.Dot(f) - radius * radius;
+    const double rr = radius * radius;
+    const double e = f.Dot(f) - rr;
     const double disc = b * b - a * e;
     if (!(disc > 0.0))
         return 0.0;
     const double root = std::sqrt(disc);
     const double t0 = std::max(0.0, (-b - root) / a);
     const double t1 = std::min(1.0, (-b + root) / a);
-    return t1 > t0 ? (t1 - t0) * std::sqrt(a) : 0.0;
+    if (!(t1 > t0))
+        return 0.0;
+    // Along the line, s from the point nearest c: d^2 = h^2 + s^2, and 1 - d^2/r^2 = g - s^2/r^2
+    // with g = disc / (a r^2), the line's squared half chord over r^2.
+    const double length = std::sqrt(a);
+    const double tc = -b / a;
+    const double s0 = (t0 - tc) * length, s1 = (t1 - tc) * length;
+    const double g = disc / (a * rr);
+    const auto integral = [g, rr](double s) { return s * (g - s * s / (3.0 * rr)); };
+    return 1.5 * (integral(s1) - integral(s0));
 }
 
 } // namespace
@@ -121,7 +136,7 @@ bool BallFold::Measure(const ContourMesh& mesh, double radius, std::vector<doubl
     }
 
     // Each ball grown from its vertex over the corners inside it; every edge of their faces counts
-    // once, by the part of it inside.
+    // once, by the part of it inside, weighed toward the centre.
     fold.assign(n, 0.0);
     std::vector<std::uint32_t> seenVertex(n, UINT32_MAX), seenEdge(edgeOf.size(), UINT32_MAX), pending;
     const double area = 3.14159265358979323846 * radius * radius;
@@ -143,7 +158,7 @@ bool BallFold::Measure(const ContourMesh& mesh, double radius, std::vector<doubl
                         seenEdge[edge] = v;
                         if (turn[edge] != 0.0)
                             sum += turn[edge]
-                                * LengthInBall(Math::PointD(mesh.vertices[corner(f, k)].position),
+                                * WeighedLengthInBall(Math::PointD(mesh.vertices[corner(f, k)].position),
                                     Math::PointD(mesh.vertices[corner(f, (k + 1) % 3)].position), centre, radius);
                     }
                     const std::uint32_t w = corner(f, k);

@@ -8,9 +8,11 @@ struct ContourMesh;
 
 // How much the surface folds round each vertex, measured over a ball of a fixed radius in
 // millimetres: the sum over the edges of each edge's turn (radians, negative where the surface
-// folds in) times the length of the edge inside the ball, over the ball's disc area. A mean over a
-// vertex's own edges thins a crease out where the scanner meshed one side of it finely and the
-// other coarsely; this gives a crease the same fold however its cells run.
+// folds in) times the length of the edge inside the ball, weighed toward the ball's centre, over
+// the ball's disc area. A mean over a vertex's own edges thins a crease out where the scanner
+// meshed one side of it finely and the other coarsely; this gives a crease the same fold however
+// its cells run, largest on the crease's own line: a straight crease through the vertex folds
+// 2 turn / (pi r), one h off it (1 - (h/r)^2)^(3/2) of that.
 class BallFold {
 public:
     // A crown's foot folds over a few tenths of a millimetre; the ball spans that, and no more, so
