@@ -1,6 +1,7 @@
 #include "zelk/contours/BallFold.h"
 
 #include "zelk/contours/ContourMesh.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/PointD.h"
 #include "zelk/math/VectorD.h"
 
@@ -125,7 +126,7 @@ bool BallFold::Measure(const ContourMesh& mesh, double radius, std::vector<doubl
             edgeOf[otherSlot] = static_cast<std::uint32_t>(slot);
             const Math::VectorD n1 = normal(f), n2 = normal(other);
             const double x = n1.Dot(n2);
-            double angle = x >= 1.0 ? 0.0 : x <= -1.0 ? 3.14159265358979323846 : std::acos(x);
+            double angle = x >= 1.0 ? 0.0 : x <= -1.0 ? Math::kPi : std::acos(x);
             const std::uint32_t far = corner(other, (otherSide + 2) % 3);
             const Math::PointD pa(mesh.vertices[a].position), pf(mesh.vertices[far].position);
             // The other face's far corner over this face's plane: the surface folds in.
@@ -139,7 +140,7 @@ bool BallFold::Measure(const ContourMesh& mesh, double radius, std::vector<doubl
     // once, by the part of it inside, weighed toward the centre.
     fold.assign(n, 0.0);
     std::vector<std::uint32_t> seenVertex(n, UINT32_MAX), seenEdge(edgeOf.size(), UINT32_MAX), pending;
-    const double area = 3.14159265358979323846 * radius * radius;
+    const double area = Math::kPi * radius * radius;
     const double reach = radius * radius;
     for (std::uint32_t v = 0; v < n; ++v) {
         const Math::PointD centre(mesh.vertices[v].position);
