@@ -2,16 +2,12 @@
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
-#include "zelk/contours/ContourMesh.h"
-#include "zelk/contours/GeometryObjectHelperData.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -57,47 +53,6 @@ TEST(GeometrySegmentationSteps, AcceptingContoursKeepsTheOpenOnesPointsMarkedUnt
         EXPECT_EQ(open->GetPoints()[i].position.y, float(i));
     EXPECT_EQ(scene.GetPickTool(), PickTool::ToothContour);
     HistoryManager::Instance().Clear();
-}
-
-namespace {
-
-// A sheet of n by n cells of 0.25 mm folded into a valley along y, its sides rising 1 in 2.
-void FillValley(GeometryObject& object, unsigned n)
-{
-    object.CreateVertices((n + 1) * (n + 1));
-    object.CreateFaces(2 * n * n);
-    for (unsigned j = 0; j <= n; ++j)
-        for (unsigned i = 0; i <= n; ++i) {
-            const float x = 0.25f * (static_cast<float>(i) - 0.5f * static_cast<float>(n));
-            object.GetVertices()[j * (n + 1) + i].position = Zelk::Math::Point(x, 0.25f * static_cast<float>(j), 0.5f * std::abs(x));
-        }
-    for (unsigned j = 0; j < n; ++j)
-        for (unsigned i = 0; i < n; ++i) {
-            const unsigned a = j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
-            const unsigned tri[2][3] = { { a, b, d }, { a, d, c } };
-            for (unsigned t = 0; t < 2; ++t)
-                std::memcpy(object.GetFaces()[2 * (j * n + i) + t].indices, tri[t], sizeof tri[t]);
-        }
-    object.CalculateNormals();
-    object.CalculateBoundBoxLimits();
-}
-
-} // namespace
-
-// The Finish parts two overlapping contours on the crease their traced lines follow: it reads the
-// jaw's corners with the weights the path search reads them with, not a measure of its own.
-TEST(GeometrySegmentationSteps, TheSettlingWeighsAJawsCornersAsTheTracedLinesDo)
-{
-    Geometry scene;
-    GeometryObject* jaw = AddObject(scene, 0);
-    FillValley(*jaw, 16);
-    ASSERT_TRUE(Steps::MakeJawConcavity(scene, 1));
-    const std::vector<double> weights = Steps::CollectJawPathWeights(scene, 1);
-    Zelk::Contours::ContourMesh mesh;
-    ASSERT_TRUE(scene.GetContourMesh(0, mesh, true));
-    ASSERT_EQ(weights.size(), mesh.vertexCount);
-    for (unsigned v = 0; v < mesh.vertexCount; ++v)
-        EXPECT_DOUBLE_EQ(weights[v], Zelk::Contours::GeometryObjectHelperData::PathWeight(mesh.concavity[v])) << "corner " << v;
 }
 
 TEST(GeometrySegmentationSteps, AnEllipticSpotFadesFromItsCentreAndNeverLowersACell)

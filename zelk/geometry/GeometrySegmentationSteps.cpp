@@ -712,9 +712,7 @@ std::vector<double> CollectJawPathWeights(const Geometry& scene, int jaw)
 {
     std::vector<double> weights;
     for (const GeometryObject* object : JawObjects(scene, jaw)) {
-        // The concavity the path search reads (Geometry::GetContourMesh), so that the settling
-        // finds the crease a traced line follows.
-        const std::vector<double>& concavity = object->GetCreaseConcavity();
+        const std::vector<double>& concavity = object->GetConcavity();
         for (unsigned v = 0; v < object->GetVertexCount(); ++v)
             weights.push_back(v < concavity.size() ? Contours::GeometryObjectHelperData::PathWeight(concavity[v]) : std::nan(""));
     }

@@ -113,8 +113,7 @@ void CollectJawMesh(const Geometry& scene, int jaw, std::vector<WorkingFace>& fa
 // vertices); false where it cannot be had.
 bool MakeJawConcavity(Geometry& scene, int jaw);
 // The path weight (low on a crease) of every vertex CollectJawMesh lists, in its order, from the
-// concavity the contour search weighs it with (GeometryObject::GetCreaseConcavity); NaN for an
-// object without it.
+// concavity made; NaN for an object without it.
 std::vector<double> CollectJawPathWeights(const Geometry& scene, int jaw);
 
 // Raises the cells of a row-major width x height grid inside the ellipse around (x, y) with the
