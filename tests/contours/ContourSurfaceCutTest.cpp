@@ -172,6 +172,30 @@ TEST(ContourSurfaceCutTest, ALoopInsideOneLargeFacePartsItsOwnArea)
     EXPECT_NEAR(PartedArea(mesh, cut, 28, 11, 0), LoopArea(loop), 1e-6);
 }
 
+TEST(ContourSurfaceCutTest, APointOnALargeFaceIsPutOnItAndNotOnASmallFaceBeside)
+{
+    // The loop of the test above, with a small face 0.1 mm over its first point, as a steep wall's
+    // slivers lie beside a scan's tall face. The large face's middle is cells away from the point,
+    // the small one's in its own cell: the point's vertex was put on the small face, off the
+    // surface the point lies on.
+    Mesh mesh = Grid(1, 40.0);
+    const auto flap = static_cast<unsigned>(mesh.vertices.size());
+    for (const PointD& p : { PointD(23.8, 7.8, 0.1), PointD(24.3, 7.9, 0.1), PointD(23.9, 8.3, 0.1) })
+        mesh.vertices.emplace_back(p);
+    const auto flapFace = static_cast<unsigned>(mesh.faces.size());
+    AddFace(mesh, flap, flap + 1, flap + 2);
+    std::vector<unsigned> region = AllFaces(mesh);
+    const std::vector<PointD> loop { { 24, 8, 0 }, { 32, 8, 0 }, { 32, 14, 0 }, { 28, 16, 0 }, { 24, 14, 0 } };
+    const Cut cut = CutLoop(mesh, region, loop);
+    ASSERT_TRUE(cut.ok) << "failed at " << cut.failed;
+    ExpectClosedLoop(mesh, cut, loop);
+    for (std::size_t s = 0; s < cut.segments.size(); ++s)
+        EXPECT_NEAR(mesh.vertices[static_cast<std::size_t>(cut.segments[s].front().vertices.first)].vertex.position.z, 0.0, 1e-9)
+            << "point " << s << " stays on the face it lies on";
+    EXPECT_FALSE(mesh.faces[flapFace].removed) << "the small face is not split";
+    EXPECT_NEAR(PartedArea(mesh, cut, 28, 11, 0), LoopArea(loop), 1e-6);
+}
+
 TEST(ContourSurfaceCutTest, ALoopThroughVerticesAndAlongEdgesTakesTheEdgesThatAreThere)
 {
     Mesh mesh = Grid(10, 1.0);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -127,4 +129,66 @@ TEST(ToothContourConePassTest, ACrownWhoseSideCannotBeFilledIsClosedAllTheSame)
     const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(path);
     ASSERT_TRUE(report.ok);
     EXPECT_EQ(report.parts, 1);
+}
+
+// One contour point pulled alone 0.3 mm in, up the crown, by hand: the border's notch there is
+// narrower than the cone's corner limit. Bridged, its mouth was closed over the scan the user cut
+// away, and the band smoothed the bridge out toward where the line ran before.
+TEST(ToothContourConePassTest, ANotchDrawnByHandIsNotClosedOverTheScan)
+{
+    const ContourTest::Jaw jaw = ContourTest::MakeArchJaw(3, 0.2);
+    ContourTest::Scene scene;
+    ContourTest::AddArchContours(scene, jaw);
+    const int middle = ContourTest::ArchTooth(1);
+    ToothContour& contour = *scene.contours.at(middle);
+    const Zelk::Math::Point centre = jaw.crownCentres[1];
+    const std::size_t index = contour.GetPoints().size() / 4;
+    const Zelk::Math::Point from = contour.GetPoints()[index].position;
+    const double dx = centre.x - from.x, dy = centre.y - from.y, length = std::hypot(dx, dy);
+    const float x = from.x + static_cast<float>(0.3 * dx / length), y = from.y + static_cast<float>(0.3 * dy / length);
+    Zelk::Math::GeometryObjectPoint notch(x, y, 0.0f);
+    notch.objectType = ContourTest::kLowerJaw;
+    notch.elementIndex = ContourTest::FindFaceUnder(jaw.mesh, x, y);
+    ASSERT_GE(notch.elementIndex, 0);
+    const auto& f = jaw.mesh.faces[static_cast<std::size_t>(notch.elementIndex)];
+    const Zelk::Math::Point a0 = jaw.mesh.Position(f.indices[0]);
+    notch.position.z = a0.z - (f.normal.x * (x - a0.x) + f.normal.y * (y - a0.y)) / f.normal.z;
+    contour.MarkEditedByHand(nullptr);
+    contour.MoveGeometryObjectPoint(static_cast<int>(index), 0, notch);
+    const std::vector<Zelk::Math::GeometryObjectPoint> line = contour.GetPoints();
+
+    ConePass pass(scene, jaw);
+    ASSERT_TRUE(pass.Clip());
+    pass.Trim();
+    pass.FindSides();
+    pass.Close(false);
+    const auto crown = std::find_if(pass.GetCrowns().begin(), pass.GetCrowns().end(), [middle](const Crown& c) { return c.tooth == middle; });
+    ASSERT_NE(crown, pass.GetCrowns().end());
+    // Seen from above, how far outside the line the crown's faces that lie on the scan reach near the notch.
+    double past = 0.0;
+    for (const auto& face : crown->faces) {
+        if (face.removed)
+            continue;
+        Zelk::Math::PointD m;
+        for (const auto c : face.face.indices)
+            m += crown->vertices[c].vertex.position;
+        m *= 1.0 / 3.0;
+        if (std::hypot(m.x - x, m.y - y) > 1.0 || ContourTest::DistanceToMesh(jaw.mesh, Zelk::Math::Point(float(m.x), float(m.y), float(m.z))) > 0.03)
+            continue;
+        bool inside = false;
+        double distance = 1e9;
+        for (std::size_t k = 0, j = line.size() - 1; k < line.size(); j = k++) {
+            const Zelk::Math::Point& a = line[k].position;
+            const Zelk::Math::Point& b = line[j].position;
+            if ((a.y > m.y) != (b.y > m.y) && m.x < (b.x - a.x) * (m.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
+            const double ex = double(b.x) - a.x, ey = double(b.y) - a.y, e2 = ex * ex + ey * ey;
+            const double t = e2 > 0.0 ? std::clamp(((m.x - a.x) * ex + (m.y - a.y) * ey) / e2, 0.0, 1.0) : 0.0;
+            distance = std::min(distance, std::hypot(m.x - (a.x + t * ex), m.y - (a.y + t * ey)));
+        }
+        if (!inside)
+            past = std::max(past, distance);
+    }
+    // At least half the notch stays open: bridged it was 0.18 mm, kept open 0.10.
+    EXPECT_LT(past, 0.15) << "the crown keeps out of the notch";
 }

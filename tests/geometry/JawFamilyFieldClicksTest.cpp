@@ -282,16 +282,11 @@ INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
         // Upper canines 4 mm taller than the premolars beside them: the cut leaves up to 2.3% of 14's
         // and 24's crown on 13 and 23 (their traced lines run no farther into the premolars'
         // clicks than any line clicked 0.3 mm out does, 0.5 mm); the parting of the two there.
-        FieldCase { "deep overbite 4", { 12, 0.3 }, { 13, 23 }, 0.025 }));
-
-// Field shapes still lost, kept to run by hand (--gtest_also_run_disabled_tests) until they hold:
-// an uneven scan-like mesh, from above and turned. Every crown is traced and cut, and none holds
-// more than 0.05% of a neighbour; but from above 11 14 32 41 lose 2.9-11.5% of their side unnamed,
-// turned 20 degrees 17 31 33 lose 5.3-26.1%: the line keeps to the clicks' level where the foot
-// runs along the long thin faces between a finely meshed wall and the coarse gum, which the path
-// weights do not show as a crease.
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillLost, JawFamilyFieldTest,
-    ::testing::Values(FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 12, 0.0 } },
+        FieldCase { "deep overbite 4", { 12, 0.3 }, { 13, 23 }, 0.025 },
+        // An uneven scan-like mesh, from above and turned: the foot runs along long thin faces
+        // between a finely meshed wall and the coarse gum, where only a fold measured over a fixed
+        // ball shows the crease.
+        FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 12, 0.0 } },
         FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, false, 0.0, 20.0 } }));
 
 } // namespace

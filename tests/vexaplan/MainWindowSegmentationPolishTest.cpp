@@ -1007,18 +1007,14 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTo
     ClickTheNoisyPairTurned(20.0, 18, QStringLiteral("polish-turned"));
 }
 
-// Turned 45 degrees the same road passes both jaws' checks and the Finish cuts every crown, but 36
-// leaves 2.5% of its crown more than 0.5 mm in from its foot, unnamed, and its border runs over the
-// gum 7.8 mm past its clicks. Its click at the contact with 35 lands on 35's side 0.39 mm from the
-// valley's crease at its own level, in sight, its ray passing 0.14 mm from it; but from the click's
-// corner one long edge down the steep side reaches the same crease 1.4 mm deeper, the way down
-// looks at that corner first in the mesh's order, 1.45 mm from the click (past the 1.42 mm the
-// side's slant spreads the hand's stray to), and the click is taken to the embrasure foot its ray
-// passes 7 mm on. Meeting the shallowest crease first holds 36, but 12 then loses 6-12% here and,
-// from the jaw family's clean 45 degree views, clicks aimed past a crown's top at its hidden lingual
-// foot land 0.9 mm from a top crease in sight and stay there (44 loses 26-44%). Kept to run by hand
-// (--gtest_also_run_disabled_tests) until it holds.
-TEST_F(MainWindowSegmentationPolishTest, DISABLED_TheNoisyPairClickedWithTheModelTurnedFarTowardEachCrownIsCutWhole)
+// Turned 45 degrees the clicks by the contacts land on the sides of the narrow valleys where the
+// crowns touch, seen nearly along them, and a click aimed at a valley and one aimed past it at the
+// embrasure foot come down the same ray. 36's click at the contact with 35 lands on 35's side
+// 0.39 mm from the valley's crease at its own level; the way down meets that valley first by a long
+// edge down the steep side, 1.45 mm from the click, and takes the click to the embrasure foot its
+// ray passes 7 mm on. With the fold weighed over a ball the line out to that foot and back keeps
+// off 36's crown (its border runs over the gum past its clicks), and every crown is cut whole.
+TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedFarTowardEachCrownIsCutWhole)
 {
     ClickTheNoisyPairTurned(45.0, 18, QStringLiteral("polish-turned45"));
 }

@@ -141,9 +141,7 @@ public:
         V3 onFace;
         // A point on a crown cut out before (the contour ran onto it) goes to the nearest place
         // left, on that crown's border.
-        if (!FindNearestFace(p, 1, kOnSurface, best, onFace, w) && !FindNearestFace(p, 3, kOffSurface, best, onFace, w)
-            && !FindNearestFaceIn(m_large, p, 1, kOnSurface, best, onFace, w)
-            && !FindNearestFaceIn(m_large, p, 3, kOffSurface, best, onFace, w))
+        if (!FindNearestFace(p, 1, kOnSurface, best, onFace, w) && !FindNearestFace(p, 3, kOffSurface, best, onFace, w))
             return false;
         const std::uint32_t c[3] = { m_faces[best].face.indices[0], m_faces[best].face.indices[1],
             m_faces[best].face.indices[2] };
@@ -227,10 +225,22 @@ public:
     }
 
 private:
-    // The live face nearest to p within reach, looked for in the hash cells up to rings away.
+    // The live face nearest to p within reach, looked for in the cells up to rings away of both
+    // grids: a point on a face that spans cells may lie cells from that face's middle, and a small
+    // face beside it must not win for being found by its own middle first, or the point's vertex
+    // goes off the surface by as far as it lies from the small face (a steep wall's slivers).
     bool FindNearestFace(const V3& p, int rings, double reach, unsigned& best, V3& onFace, double w[3]) const
     {
-        return FindNearestFaceIn(m_hash, p, rings, reach, best, onFace, w);
+        const bool small = FindNearestFaceIn(m_hash, p, rings, reach, best, onFace, w);
+        unsigned large = 0;
+        V3 onLarge;
+        double wLarge[3] = { 0, 0, 0 };
+        if (!FindNearestFaceIn(m_large, p, rings, small ? Length(onFace - p) : reach, large, onLarge, wLarge))
+            return small;
+        best = large;
+        onFace = onLarge;
+        std::copy(wLarge, wLarge + 3, w);
+        return true;
     }
     bool FindNearestFaceIn(const std::unordered_map<std::uint64_t, std::vector<unsigned>>& grid, const V3& p, int rings,
         double reach, unsigned& best, V3& onFace, double w[3]) const

@@ -2,6 +2,7 @@
 // under its overhang, and how deep its foot lies.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/BallFold.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
 #include "zelk/contours/NearestCorner.h"
@@ -213,6 +214,36 @@ bool LiesAtTheCrease(const ClickedFace& face, const Math::PointD& crease, double
 
 // Half the narrowest crown across, mm: the far side of a crown's top lies no nearer its middle.
 constexpr double kHalfNarrowestCrown = 2.5;
+// How far apart along a crease its crease corners may lie, mm: the fold is measured over a ball
+// round each corner, which marks the corners within its radius of the crease's line; where the
+// line runs across the cells the marked corners along it are not mesh neighbours, but they lie no
+// farther apart than the ball is wide.
+constexpr double kCreaseReach = 2.0 * BallFold::kRadius;
+
+// The crease corners round crease corner n, its neighbours and those within kCreaseReach of it
+// reached over the surface of the region: the crease's band near n, however its cells run.
+template <typename Crease>
+std::vector<std::uint32_t> CreaseRound(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours,
+    const std::vector<char>& inRegion, const Crease& crease, std::uint32_t n)
+{
+    const Math::PointD from(mesh.vertices[n].position);
+    std::vector<std::uint32_t> open { n }, band;
+    std::unordered_set<std::uint32_t> met { n };
+    while (!open.empty()) {
+        const std::uint32_t v = open.back();
+        open.pop_back();
+        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
+            const std::uint32_t m = neighbours.neighbours[k];
+            if (m >= mesh.vertexCount || !inRegion[m] || !met.insert(m).second
+                || (v != n && from.Distance(Math::PointD(mesh.vertices[m].position)) > kCreaseReach))
+                continue;
+            open.push_back(m);
+            if (crease(m))
+                band.push_back(m);
+        }
+    }
+    return band;
+}
 
 // Whether the crease at corner n lies on a crown's top, a fissure between its cusps or the valley
 // where two crowns touch, rather than at a foot: over the surface on both sides of its line, within
@@ -270,10 +301,7 @@ bool OnACrownsTop(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
     // lines meet (at an embrasure the feet of two crowns meet the crease up between them), it is a
     // foot if the gum lies beside any of them: up between two crowns both sides rise.
     std::vector<Math::VectorD> lines;
-    for (std::uint32_t k = neighbours.start[n]; k < neighbours.start[n + 1]; ++k) {
-        const std::uint32_t m = neighbours.neighbours[k];
-        if (m >= mesh.vertexCount || !inRegion[m] || !crease(m))
-            continue;
+    for (const std::uint32_t m : CreaseRound(mesh, neighbours, inRegion, crease, n)) {
         Math::VectorD e = AcrossView(offset(m), axis);
         if (e.Normalize() == 0.0)
             continue;
@@ -282,7 +310,9 @@ bool OnACrownsTop(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
         if (!known)
             lines.push_back(e);
     }
-    return !lines.empty() && std::all_of(lines.begin(), lines.end(), risesOnBothSides);
+    // A crease corner with no crease round it is a pit, not a foot's line: a foot runs on along the
+    // gum, where a pit between two crowns at a contact's top is all there is of its valley.
+    return std::all_of(lines.begin(), lines.end(), risesOnBothSides);
 }
 
 // The foot a click's ray passes beyond a crease it passes on its way, deeper than `past` under the

@@ -79,7 +79,9 @@ void ToothContour::CloseCrownWithCone(std::vector<Geometry::WorkingFace>& faces,
         Utils::Log("GeometryJobContour::FillToothSide (Right) failed for %ls ", m_name.c_str());
         failures.rightSide = true;
     }
-    FillBorderCorners(faces, vertices, listed, kCos160);
+    // A notch the user drew stays open here as in the trim: bridged, its mouth is closed over the
+    // scan the user cut away, and the band below smooths the bridge out toward the line's old place.
+    FillBorderCorners(faces, vertices, listed, kCos160, GetHandDrawnLines());
     if (!GenerateAdditionalLayer(faces, vertices, listed, axis, kFirstLayerStep, kLayers)) {
         Utils::Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ", m_name.c_str());
         failures.layers = true;

@@ -356,8 +356,25 @@ bool ToothContour::CleanUpCutCrown(std::vector<WorkingFace>& faces, std::vector<
     std::vector<std::uint32_t> pieceOf, sizes;
     if (FindFacePieces(faces, vertices.size(), {}, pieceOf, sizes) && sizes.size() > 1) {
         const auto largest = static_cast<std::uint32_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+        // The erosion keeps the faces on a corner the user drew and takes those round them: a piece
+        // so left that hangs on the crown at a corner holds the border where the user put it, and
+        // stays (the border's clean-up after parts it where it touches itself).
+        std::vector<char> onLargest(vertices.size(), 0), drawnPiece(sizes.size(), 0), touching(sizes.size(), 0);
         for (std::size_t f = 0; f < faces.size(); ++f)
-            faces[f].removed = pieceOf[f] != largest && pieceOf[f] != kNoPiece;
+            if (pieceOf[f] == largest)
+                for (const std::uint32_t c : faces[f].face.indices)
+                    onLargest[c] = 1;
+        if (!drawn.IsEmpty())
+            for (std::size_t f = 0; f < faces.size(); ++f)
+                if (pieceOf[f] != kNoPiece && pieceOf[f] != largest)
+                    for (const std::uint32_t c : faces[f].face.indices) {
+                        touching[pieceOf[f]] = touching[pieceOf[f]] || onLargest[c];
+                        drawnPiece[pieceOf[f]] = drawnPiece[pieceOf[f]] || drawn.Holds(vertices[c].vertex.position);
+                    }
+        for (std::size_t k = 0; k < sizes.size(); ++k)
+            drawnPiece[k] = drawnPiece[k] && touching[k];
+        for (std::size_t f = 0; f < faces.size(); ++f)
+            faces[f].removed = pieceOf[f] != largest && pieceOf[f] != kNoPiece && !drawnPiece[pieceOf[f]];
         RemoveDeletedFaces(faces);
     }
     return true;

@@ -29,14 +29,14 @@ bool Geometry::GetContourMesh(int typeCode, Contours::ContourMesh& mesh, bool wi
     GeometryObject* object = GetGeometryObjectOfType(typeCode);
     if (!object)
         return false;
-    if (withConcavity && !object->ShowConcavity())
+    if (withConcavity && !(object->ShowConcavity() && object->MakeCreaseConcavity()))
         return false;
     mesh.vertices = object->GetVertices();
     mesh.vertexCount = object->GetVertexCount();
     mesh.faces = object->GetFaces();
     mesh.faceCount = object->GetFaceCount();
     if (withConcavity) {
-        const std::vector<double>& weights = object->GetConcavity();
+        const std::vector<double>& weights = object->GetCreaseConcavity();
         if (weights.size() < mesh.vertexCount)
             return false;
         mesh.concavity = weights.data();

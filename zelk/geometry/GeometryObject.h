@@ -318,6 +318,11 @@ public:
     // Surface analysis (GeometryObjectChecks.cpp).
     bool ShowConcavity();
     const std::vector<double>& GetConcavity() const { return m_concavity; }
+    // The concavity value the contour search weighs a vertex with: the surface's fold over a ball
+    // of a fixed size round it (Contours::BallFold), which the meshing does not thin out as it does
+    // the mean over a vertex's edges. Made once a mesh; false where it cannot be had.
+    bool MakeCreaseConcavity();
+    const std::vector<double>& GetCreaseConcavity() const { return m_creaseConcavity; }
     bool GetBorderLoop(std::vector<Edge>& loop) const;
     // Forgets results that depend on the mesh: concavity and the edge check list.
     void InvalidateMeshAnalyses();
@@ -472,6 +477,7 @@ private:
     std::uint32_t m_occlusionCounts[9] = {};
     float m_occlusionSums[9] = {};
     std::vector<double> m_concavity;
+    std::vector<double> m_creaseConcavity;
     Math::BoundingBox m_boundBox;
     bool m_attachmentVectorsLoaded = false;
     std::map<std::uint32_t, std::pair<float, float>> m_collisionContacts;

@@ -1,5 +1,7 @@
 #include "zelk/geometry/GeometryObject.h"
 
+#include "zelk/contours/BallFold.h"
+#include "zelk/contours/ContourMesh.h"
 #include "zelk/utils/VertexConnections.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
@@ -26,6 +28,8 @@ void GeometryObject::InvalidateMeshAnalyses()
     InvalidatePickTree();
     m_concavity.clear();
     m_concavity.shrink_to_fit();
+    m_creaseConcavity.clear();
+    m_creaseConcavity.shrink_to_fit();
     m_edgeCheckList.clear();
 }
 
@@ -135,6 +139,30 @@ bool GeometryObject::ShowConcavity()
     }
     for (VertexConnections& list : lists)
         list.SetCount(0);
+    return true;
+}
+
+bool GeometryObject::MakeCreaseConcavity()
+{
+    if (!m_creaseConcavity.empty() || GetVertexCount() == 0)
+        return true;
+    Contours::ContourMesh mesh;
+    mesh.vertices = GetVertices();
+    mesh.vertexCount = GetVertexCount();
+    mesh.faces = GetFaces();
+    mesh.faceCount = GetFaceCount();
+    std::vector<double> fold;
+    try {
+        if (!Contours::BallFold::Measure(mesh, Contours::BallFold::kRadius, fold))
+            return false;
+        m_creaseConcavity.resize(fold.size());
+    } catch (const std::bad_alloc&) {
+        m_creaseConcavity.clear();
+        Utils::Log("GeometryObject::MakeCreaseConcavity memory error");
+        return false;
+    }
+    for (std::size_t v = 0; v < fold.size(); ++v)
+        m_creaseConcavity[v] = Contours::BallFold::Concavity(fold[v]);
     return true;
 }
 

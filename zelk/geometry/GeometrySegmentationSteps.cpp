@@ -704,7 +704,7 @@ bool MakeJawConcavity(Geometry& scene, int jaw)
 {
     bool made = true;
     for (GeometryObject* object : JawObjects(scene, jaw))
-        made = object->ShowConcavity() && made;
+        made = object->ShowConcavity() && object->MakeCreaseConcavity() && made;
     return made;
 }
 
