@@ -7,6 +7,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "support/Admesh.h"
+#include "support/InsideInPlan.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -175,18 +176,8 @@ TEST(ToothContourConePassTest, ANotchDrawnByHandIsNotClosedOverTheScan)
         m *= 1.0 / 3.0;
         if (std::hypot(m.x - x, m.y - y) > 1.0 || ContourTest::DistanceToMesh(jaw.mesh, Zelk::Math::Point(float(m.x), float(m.y), float(m.z))) > 0.03)
             continue;
-        bool inside = false;
-        double distance = 1e9;
-        for (std::size_t k = 0, j = line.size() - 1; k < line.size(); j = k++) {
-            const Zelk::Math::Point& a = line[k].position;
-            const Zelk::Math::Point& b = line[j].position;
-            if ((a.y > m.y) != (b.y > m.y) && m.x < (b.x - a.x) * (m.y - a.y) / (b.y - a.y) + a.x)
-                inside = !inside;
-            const double ex = double(b.x) - a.x, ey = double(b.y) - a.y, e2 = ex * ex + ey * ey;
-            const double t = e2 > 0.0 ? std::clamp(((m.x - a.x) * ex + (m.y - a.y) * ey) / e2, 0.0, 1.0) : 0.0;
-            distance = std::min(distance, std::hypot(m.x - (a.x + t * ex), m.y - (a.y + t * ey)));
-        }
-        if (!inside)
+        double distance = 0.0;
+        if (!InsideInPlan(line, m, distance))
             past = std::max(past, distance);
     }
     // At least half the notch stays open: bridged it was 0.18 mm, kept open 0.10.

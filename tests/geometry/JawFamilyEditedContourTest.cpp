@@ -7,6 +7,8 @@
 #include "zelk/contours/ToothContour.h"
 #include "zelk/history/HistoryManager.h"
 
+#include "support/InsideInPlan.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,23 +57,6 @@ struct Cut {
     // within 1 mm of the dragged point.
     double pastTheLine = 0.0;
 };
-
-// Seen from the occlusal side (in plan), whether p lies inside the closed line, and its distance to it.
-bool InsideInPlan(const std::vector<GeometryObjectPoint>& line, const Point& p, double& distance)
-{
-    bool inside = false;
-    distance = 1e9;
-    for (std::size_t k = 0, j = line.size() - 1; k < line.size(); j = k++) {
-        const Point& a = line[k].position;
-        const Point& b = line[j].position;
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-        const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, length2 = dx * dx + dy * dy;
-        const double t = length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
-        distance = std::min(distance, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
-    }
-    return inside;
-}
 
 Cut DragAndCut(const Drag& drag)
 {
