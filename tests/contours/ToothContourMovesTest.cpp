@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using ContourTest::Scene;
 using Zelk::Contours::ToothContour;
@@ -87,6 +88,37 @@ TEST(ToothContourMovesTest, WalkFromAPointOnAnEdgeOfItsFaceLeavesAcrossThatEdge)
                 EXPECT_NEAR(p.position.y, target.y, 1e-4);
                 EXPECT_EQ(p.elementIndex, ContourTest::FindFaceUnder(mesh, p.position.x, p.position.y));
             }
+}
+
+// A point on a corner of the mesh (as a traced line's points are), named by any face round it:
+// moved any way, it leaves the corner into the face the way runs across and walks to the target,
+// rather than round and round the corner's faces.
+TEST(ToothContourMovesTest, WalkFromACornerLeavesItTheWayToTheTarget)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(20, 0.3);
+    const ContourTest::TestMesh& mesh = scene.meshes.at(kJaw);
+    ToothContour contour(&scene);
+    const Zelk::Math::Point at = mesh.Position(static_cast<unsigned>(9 * 21 + 7));
+    std::vector<int> round;
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f)
+        for (unsigned k : mesh.faces[f].indices)
+            if (k == static_cast<unsigned>(9 * 21 + 7))
+                round.push_back(static_cast<int>(f));
+    ASSERT_FALSE(round.empty());
+    for (const int face : round)
+        for (int way = 0; way < 8; ++way) {
+            const double angle = 0.3 + way * 3.14159265358979 / 4.0;
+            SCOPED_TRACE(std::to_string(face) + " toward " + std::to_string(angle));
+            GeometryObjectPoint p(at.x, at.y, 0.0f);
+            p.objectType = kJaw;
+            p.elementIndex = face;
+            const PointD target(at.x + 0.2 * std::cos(angle), at.y + 0.2 * std::sin(angle), 0.0);
+            EXPECT_TRUE(contour.MovePointOnSurface(p, target));
+            EXPECT_NEAR(p.position.x, target.x, 1e-4);
+            EXPECT_NEAR(p.position.y, target.y, 1e-4);
+            EXPECT_EQ(p.elementIndex, ContourTest::FindFaceUnder(mesh, p.position.x, p.position.y));
+        }
 }
 
 TEST_F(GridFixture, WalkOffTheBorderOrFromNoFaceFails)

@@ -7,6 +7,7 @@
 #include "zelk/math/MathConstants.h"
 #include "zelk/utils/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zelk::Contours {
@@ -87,6 +88,34 @@ bool ToothContour::MovePointOnSurface(
         edge[0] = mesh.faces[face].indices[corners[0]];
         edge[1] = mesh.faces[face].indices[corners[1]];
         found = true;
+    }
+    // A point on a corner of its face (a traced line's points are corners) whose way runs into
+    // another face round that corner leaves through that face's far edge: from the corner's own
+    // edges the walk would only go round the corner, refused or circling to the step bound.
+    if (!found || ahead <= kOnTheStart) {
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t v = mesh.faces[face].indices[k];
+            if (PointD(mesh.vertices[v].position).Distance(start) > kOnTheStart)
+                continue;
+            for (const std::uint32_t* f = adjacency.FacesBegin(v); f != adjacency.FacesEnd(v); ++f) {
+                const std::uint32_t* c = mesh.faces[*f].indices;
+                const int at = c[0] == v ? 0 : c[1] == v ? 1 : 2;
+                const std::uint32_t a = c[(at + 1) % 3], b = c[(at + 2) % 3];
+                PointD far;
+                if (!CutEdge(section, PointD(mesh.vertices[a].position), PointD(mesh.vertices[b].position), far))
+                    continue;
+                const double along = forward.GetSignedDistance(far);
+                if (along <= std::max(ahead, kOnTheStart))
+                    continue;
+                ahead = along;
+                cut = far;
+                face = static_cast<int>(*f);
+                edge[0] = a;
+                edge[1] = b;
+                found = true;
+            }
+            break;
+        }
     }
     if (!found)
         return false;
