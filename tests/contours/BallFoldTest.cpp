@@ -78,16 +78,6 @@ Crease MakeCrease(double wallCell, double gumCell, double slope)
     return made;
 }
 
-Zelk::Contours::ContourMesh ViewOf(const ContourTest::TestMesh& mesh)
-{
-    Zelk::Contours::ContourMesh view;
-    view.vertices = mesh.vertices.data();
-    view.vertexCount = static_cast<unsigned>(mesh.vertices.size());
-    view.faces = mesh.faces.data();
-    view.faceCount = static_cast<unsigned>(mesh.faces.size());
-    return view;
-}
-
 struct Meshing {
     std::string name;
     double wallCell;
@@ -118,7 +108,7 @@ TEST(BallFoldTest, TheSameCreaseMeshedCoarseOrFineFoldsTheSame)
         for (const Meshing& m : meshings) {
             const Crease crease = MakeCrease(m.wallCell, m.gumCell, slope);
             std::vector<double> fold;
-            ASSERT_TRUE(BallFold::Measure(ViewOf(crease.mesh), radius, fold)) << m.name;
+            ASSERT_TRUE(BallFold::Measure(crease.mesh.View(), radius, fold)) << m.name;
             ASSERT_EQ(fold.size(), crease.mesh.vertices.size()) << m.name;
             const std::string row = m.name + (slope > 0.0 ? ", valley" : ", ridge");
             EXPECT_NEAR(fold[crease.onTheCrease], expected, 1e-3 * std::abs(expected)) << row;
@@ -144,7 +134,7 @@ TEST(BallFoldTest, ACreaseFoldsMostOnItsOwnLine)
             const std::string row = m.name + (slope > 0.0 ? ", valley" : ", ridge");
             const Crease crease = MakeCrease(m.wallCell, m.gumCell, slope);
             std::vector<double> fold;
-            ASSERT_TRUE(BallFold::Measure(ViewOf(crease.mesh), BallFold::kRadius, fold)) << row;
+            ASSERT_TRUE(BallFold::Measure(crease.mesh.View(), BallFold::kRadius, fold)) << row;
             unsigned off = crease.onTheCrease;
             for (unsigned v = 0; v < crease.mesh.vertices.size(); ++v) {
                 const auto p = crease.mesh.Position(v);
@@ -165,8 +155,8 @@ TEST(BallFoldTest, AFootWeighsUnderTheCreaseBarAndARidgeOverAFlat)
 {
     const Crease valley = MakeCrease(0.05, 0.6, 3.0), ridge = MakeCrease(0.05, 0.6, -3.0);
     std::vector<double> valleyFold, ridgeFold;
-    ASSERT_TRUE(BallFold::Measure(ViewOf(valley.mesh), BallFold::kRadius, valleyFold));
-    ASSERT_TRUE(BallFold::Measure(ViewOf(ridge.mesh), BallFold::kRadius, ridgeFold));
+    ASSERT_TRUE(BallFold::Measure(valley.mesh.View(), BallFold::kRadius, valleyFold));
+    ASSERT_TRUE(BallFold::Measure(ridge.mesh.View(), BallFold::kRadius, ridgeFold));
     const auto weight = [](double fold) { return GeometryObjectHelperData::PathWeight(BallFold::Concavity(fold)); };
     EXPECT_LT(weight(valleyFold[valley.onTheCrease]), GeometryObjectHelperData::kCreaseWeight);
     EXPECT_GT(weight(ridgeFold[ridge.onTheCrease]), 1.0);
@@ -179,6 +169,6 @@ TEST(BallFoldTest, AnUnusableMeshOrRadiusGivesNothing)
     EXPECT_FALSE(BallFold::Measure(Zelk::Contours::ContourMesh(), BallFold::kRadius, fold));
     EXPECT_TRUE(fold.empty());
     const Crease crease = MakeCrease(0.3, 0.3, 1.0);
-    EXPECT_FALSE(BallFold::Measure(ViewOf(crease.mesh), 0.0, fold));
+    EXPECT_FALSE(BallFold::Measure(crease.mesh.View(), 0.0, fold));
     EXPECT_TRUE(fold.empty());
 }

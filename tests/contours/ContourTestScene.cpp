@@ -23,6 +23,16 @@ void TestMesh::AddVertex(double x, double y, double z)
     vertices.emplace_back(Point(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
 }
 
+Zelk::Contours::ContourMesh TestMesh::View() const
+{
+    Zelk::Contours::ContourMesh view;
+    view.vertices = vertices.data();
+    view.vertexCount = static_cast<unsigned>(vertices.size());
+    view.faces = faces.data();
+    view.faceCount = static_cast<unsigned>(faces.size());
+    return view;
+}
+
 void TestMesh::AddFace(unsigned a, unsigned b, unsigned c)
 {
     Zelk::Geometry::RenderableFace face;
@@ -351,10 +361,7 @@ bool Scene::GetContourMesh(int typeCode, Zelk::Contours::ContourMesh& mesh, bool
     if (found == meshes.end())
         return false;
     const TestMesh& source = found->second;
-    mesh.vertices = source.vertices.data();
-    mesh.vertexCount = static_cast<unsigned>(source.vertices.size());
-    mesh.faces = source.faces.data();
-    mesh.faceCount = static_cast<unsigned>(source.faces.size());
+    mesh = source.View();
     if (withConcavity) {
         if (source.concavity.size() >= source.vertices.size()) {
             mesh.concavity = source.concavity.data();

@@ -23,6 +23,8 @@ struct TestMesh {
     // Normals (c2 - c1) x (c0 - c1), normalised, as the scene's objects have them.
     void AddFace(unsigned a, unsigned b, unsigned c);
     Zelk::Math::Point Position(unsigned v) const { return vertices[v].position; }
+    // Its vertices and faces as the contour code reads a mesh, without concavity.
+    Zelk::Contours::ContourMesh View() const;
 };
 
 // An n x n grid of unit cells in the plane z = height, counter-clockwise seen from above.

@@ -21,15 +21,7 @@ struct Grid {
     MeshLib::VertexNeighbours neighbours;
     std::vector<double> weights;
 
-    Zelk::Contours::ContourMesh View() const
-    {
-        Zelk::Contours::ContourMesh view;
-        view.vertices = mesh.vertices.data();
-        view.vertexCount = static_cast<unsigned>(mesh.vertices.size());
-        view.faces = mesh.faces.data();
-        view.faceCount = static_cast<unsigned>(mesh.faces.size());
-        return view;
-    }
+    Zelk::Contours::ContourMesh View() const { return mesh.View(); }
     static unsigned At(int i, int j) { return static_cast<unsigned>(j * (kCells + 1) + i); }
 };
 

@@ -1,6 +1,7 @@
 #include "zelk/contours/BallFold.h"
 
 #include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/SurfaceAdjacency.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/PointD.h"
 #include "zelk/math/VectorD.h"
@@ -64,22 +65,7 @@ bool BallFold::Measure(const ContourMesh& mesh, double radius, std::vector<doubl
         return true;
     };
 
-    // The faces round each vertex.
-    std::vector<std::uint32_t> start(static_cast<std::size_t>(n) + 1, 0), faces;
-    for (unsigned f = 0; f < faceCount; ++f)
-        if (usable(f))
-            for (int k = 0; k < 3; ++k)
-                ++start[corner(f, k) + 1];
-    for (unsigned v = 0; v < n; ++v)
-        start[v + 1] += start[v];
-    faces.resize(start[n]);
-    {
-        std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
-        for (unsigned f = 0; f < faceCount; ++f)
-            if (usable(f))
-                for (int k = 0; k < 3; ++k)
-                    faces[fill[corner(f, k)]++] = f;
-    }
+    const SurfaceAdjacency adjacency(mesh);
 
     // In doubles from the corners, as the object's own normals are made: float normals of two
     // faces in one plane differ enough to fold every flat edge a little, and a ball over fine
@@ -106,8 +92,8 @@ bool BallFold::Measure(const ContourMesh& mesh, double radius, std::vector<doubl
             int shared = 0;
             std::uint32_t other = 0;
             int otherSide = 0;
-            for (std::uint32_t i = start[a]; i < start[a + 1]; ++i) {
-                const std::uint32_t g = faces[i];
+            for (const std::uint32_t* i = adjacency.FacesBegin(a); i != adjacency.FacesEnd(a); ++i) {
+                const std::uint32_t g = *i;
                 if (g == f)
                     continue;
                 for (int m = 0; m < 3; ++m) {
@@ -150,8 +136,8 @@ bool BallFold::Measure(const ContourMesh& mesh, double radius, std::vector<doubl
         while (!pending.empty()) {
             const std::uint32_t u = pending.back();
             pending.pop_back();
-            for (std::uint32_t i = start[u]; i < start[u + 1]; ++i) {
-                const std::uint32_t f = faces[i];
+            for (const std::uint32_t* i = adjacency.FacesBegin(u); i != adjacency.FacesEnd(u); ++i) {
+                const std::uint32_t f = *i;
                 for (int k = 0; k < 3; ++k) {
                     const std::size_t slot = static_cast<std::size_t>(f) * 3 + static_cast<std::size_t>(k);
                     const std::uint32_t edge = edgeOf[slot];

@@ -29,7 +29,7 @@ bool Geometry::GetContourMesh(int typeCode, Contours::ContourMesh& mesh, bool wi
     GeometryObject* object = GetGeometryObjectOfType(typeCode);
     if (!object)
         return false;
-    if (withConcavity && !(object->ShowConcavity() && object->MakeCreaseConcavity()))
+    if (withConcavity && !object->MakeCreaseConcavity())
         return false;
     mesh.vertices = object->GetVertices();
     mesh.vertexCount = object->GetVertexCount();
