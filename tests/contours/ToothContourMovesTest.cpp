@@ -1,6 +1,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "ContourTestScene.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,9 +91,10 @@ TEST(ToothContourMovesTest, WalkFromAPointOnAnEdgeOfItsFaceLeavesAcrossThatEdge)
             }
 }
 
-// A point on a corner of the mesh (as a traced line's points are), named by any face round it:
-// moved any way, it leaves the corner into the face the way runs across and walks to the target,
-// rather than round and round the corner's faces.
+// A point on a corner of the mesh (as a traced line's points are), named by any face round it, or
+// off it by single precision's rounding at a jaw's coordinates: moved any way, it leaves the
+// corner into the face the way runs across and walks to the target, rather than round and round
+// the corner's faces.
 TEST(ToothContourMovesTest, WalkFromACornerLeavesItTheWayToTheTarget)
 {
     Scene scene;
@@ -107,10 +109,18 @@ TEST(ToothContourMovesTest, WalkFromACornerLeavesItTheWayToTheTarget)
                 round.push_back(static_cast<int>(f));
     ASSERT_FALSE(round.empty());
     for (const int face : round)
-        for (int way = 0; way < 8; ++way) {
+        for (int way = 0; way < 8; ++way)
+            for (const float off : { 0.0f, 1.2e-5f, 3e-5f }) {
             const double angle = 0.3 + way * 3.14159265358979 / 4.0;
-            SCOPED_TRACE(std::to_string(face) + " toward " + std::to_string(angle));
-            GeometryObjectPoint p(at.x, at.y, 0.0f);
+            SCOPED_TRACE(std::to_string(face) + " toward " + std::to_string(angle) + (off > 0.0f ? ", off the corner" : ""));
+            // Toward the face's middle.
+            Zelk::Math::Point middle(0.0f, 0.0f, 0.0f);
+            for (unsigned k : mesh.faces[static_cast<std::size_t>(face)].indices) {
+                middle.x += mesh.Position(k).x / 3.0f;
+                middle.y += mesh.Position(k).y / 3.0f;
+            }
+            const float length = std::hypot(middle.x - at.x, middle.y - at.y);
+            GeometryObjectPoint p(at.x + off * (middle.x - at.x) / length, at.y + off * (middle.y - at.y) / length, 0.0f);
             p.objectType = kJaw;
             p.elementIndex = face;
             const PointD target(at.x + 0.2 * std::cos(angle), at.y + 0.2 * std::sin(angle), 0.0);
@@ -119,6 +129,34 @@ TEST(ToothContourMovesTest, WalkFromACornerLeavesItTheWayToTheTarget)
             EXPECT_NEAR(p.position.y, target.y, 1e-4);
             EXPECT_EQ(p.elementIndex, ContourTest::FindFaceUnder(mesh, p.position.x, p.position.y));
         }
+}
+
+// From a corner whose faces all lie to one side of the walk's section (a spike's tip, the section
+// upright over one of its faces and across the others) the section meets the surface nowhere
+// else: the walk is refused at once, the point left where it was, rather than going round and
+// round the corner's faces to the step bound.
+TEST(ToothContourMovesTest, AWalkItsSectionCannotFollowIsRefusedWithoutGoingRound)
+{
+    Scene scene;
+    ContourTest::TestMesh& mesh = scene.meshes[kJaw];
+    constexpr int kRound = 6;
+    mesh.AddVertex(0.0, 0.0, 1.0);
+    for (int k = 0; k < kRound; ++k)
+        mesh.AddVertex(0.5 * std::cos(2.0 * M_PI * k / kRound), 0.5 * std::sin(2.0 * M_PI * k / kRound), 0.0);
+    for (int k = 0; k < kRound; ++k)
+        mesh.AddFace(0, 1 + k, 1 + (k + 1) % kRound);
+    ToothContour contour(&scene);
+    const ZelkTest::LogFileCapture log;
+    for (const double way : { -1.0, 1.0 }) {
+        SCOPED_TRACE(way);
+        GeometryObjectPoint p = ContourTest::PickVertex(mesh, kJaw, 0);
+        // Named by the face toward +x, leaning 63 degrees.
+        p.elementIndex = kRound - 1;
+        const GeometryObjectPoint before = p;
+        EXPECT_FALSE(contour.MovePointOnSurface(p, PointD(0.0, 0.2 * way, 1.0)));
+        EXPECT_EQ(p.position, before.position);
+    }
+    EXPECT_EQ(log.Count("walk stopped"), 0u);
 }
 
 TEST_F(GridFixture, WalkOffTheBorderOrFromNoFaceFails)

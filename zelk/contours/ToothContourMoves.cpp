@@ -92,11 +92,14 @@ bool ToothContour::MovePointOnSurface(
     // A point on a corner of its face (a traced line's points are corners) whose way runs into
     // another face round that corner leaves through that face's far edge: from the corner's own
     // edges the walk would only go round the corner, refused or circling to the step bound.
+    // Where no face round the corner has its far edge ahead (the corner's faces all lie to one side
+    // of the section, as round a spike's tip), the section meets the surface nowhere else: no walk.
     if (!found || ahead <= kOnTheStart) {
         for (int k = 0; k < 3; ++k) {
             const std::uint32_t v = mesh.faces[face].indices[k];
             if (PointD(mesh.vertices[v].position).Distance(start) > kOnTheStart)
                 continue;
+            found = false;
             for (const std::uint32_t* f = adjacency.FacesBegin(v); f != adjacency.FacesEnd(v); ++f) {
                 const std::uint32_t* c = mesh.faces[*f].indices;
                 const int at = c[0] == v ? 0 : c[1] == v ? 1 : 2;
