@@ -367,8 +367,8 @@ GeometryObjectPoint ClickAt(const ContourTest::TestMesh& mesh, double x, double 
 // puts up the crown's side (as an ellipse drawn inside the crown's box cuts inside its corners)
 // starts the line at the foot below it: no flap of the side is left on the jaw there. A click on a
 // steep crown's flat top means at most the foot under its edge: the line passes it no farther than
-// that foot lies across the view (and a cell). A line clicked up the crown all round keeps up with
-// its clicks.
+// that foot lies across the view (and a cell). A line clicked up the crown's side all round is
+// clicked on its wall seen from above, and runs along the foot under its clicks too.
 TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFoot)
 {
     const struct {
@@ -382,7 +382,7 @@ TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFo
         { "side sloping over 3.4 mm, corner 1.0 mm up it", 1.47, 0.0, 1.0, 0.5, -1e9, 1.2 },
         { "side sloping over 3.4 mm, corner 1.3 mm up it", 1.47, 0.0, 1.3, 0.5, -1e9, 1.5 },
         { "steep side, corner on the top 1.5 mm in", 6.0, 0.0, 1.5, 1e9, -1e9, 1.5 + 0.2 },
-        { "a line clicked 1.2 mm up all round", 1.47, 1.2, 1.2, 1e9, 0.8, 1.2 },
+        { "a line clicked 1.2 mm up all round, on the crown's wall seen from above", 1.47, 1.2, 1.2, 0.5, -1e9, 1.2 + 0.2 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,7 +420,9 @@ TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFo
 // on the far side the crown hides its foot, and the click lands on the crown's top up to 1.8 mm in
 // from the foot and 5 mm over it. Given each click's view, such a click means the foot along its
 // ray: the traced line runs along the foot all round and the clicks kept for the crown's checks lie
-// on it. Seen only along the jaw's view, the same clicks keep the line up on the crown there.
+// on it. Seen only along the jaw's view, those on the crown's steep wall mean the foot under it,
+// and the line passes those on its top at the foot too, for the climb to them costs more: but
+// those clicks are kept for the crown's checks where they were made, up on the crown.
 TEST_F(RunFixture, AClickOnACrownHidingItsFootFromATurnedViewMeansTheFootAlongItsRay)
 {
     const double turn = 20.0 * M_PI / 180.0;
@@ -464,8 +466,8 @@ TEST_F(RunFixture, AClickOnACrownHidingItsFootFromATurnedViewMeansTheFootAlongIt
             EXPECT_LT(highest, 0.3) << "the line along the foot";
             EXPECT_LT(farthestClick, 0.3) << "the clicks kept at the foot they mean";
         } else {
-            EXPECT_GT(highest, 1.0) << "the line up on the crown";
-            EXPECT_GT(farthestClick, 1.0);
+            EXPECT_LT(highest, 0.3) << "the line along the foot";
+            EXPECT_GT(farthestClick, 1.0) << "the clicks kept up on the crown where they were made";
         }
     }
 }

@@ -83,7 +83,9 @@ std::vector<std::uint32_t> CornersMeant(const ToothContour& contour, const Conto
 {
     const Zelk::Math::VectorD above(0.0, 0.0, 1.0);
     meant = 0;
-    return contour.CornersAClickMeans(AllFaces(mesh), &data, click, above, 2.0, nullptr, nullptr, nullptr, &eyeward, &meant);
+    // The middle of the clicks round the crown: in on its top, toward -x.
+    const Zelk::Math::PointD middle(-3.0, click.position.y, 3.0);
+    return contour.CornersAClickMeans(AllFaces(mesh), &data, click, above, 2.0, nullptr, nullptr, nullptr, &eyeward, &meant, &middle);
 }
 
 } // namespace
@@ -736,11 +738,12 @@ bool ClickThroughTheView(const ContourTest::TestMesh& mesh, const Zelk::Math::Po
 // view hides the foot (under the bulge from the bulge's side turned 20 degrees, behind the crown
 // from the other side turned 20 and 45 degrees), the click is where the ray from the eye through
 // the foot meets the crown, and it means the foot down the crown's wall from there, not a point
-// along the ray. Seen straight from above, a click up the open wall of a crown that does not bulge
-// means nothing hidden; nor does the same turned click where the bulge hides nothing; nor does a
-// click on the crown's top seen nearly from above (turned 8 degrees, as a perspective view sees a
-// crown off its middle): the foot under the bulge, 3 mm across the top, lies off its ray, though
-// the way down the wall behind it meets that foot hidden.
+// along the ray. Seen straight from above, a click on the crown's wall (on a bulge's outline, or
+// up the steep open wall of a crown that does not bulge) means the foot down that wall too. A
+// turned click up an open wall that hides nothing means nothing hidden; nor does a click on the
+// crown's top, seen from above or nearly (turned 8 degrees, as a perspective view sees a crown off
+// its middle): the foot under the bulge, 3 mm across the top, lies off its ray, though the way
+// down the wall behind it meets that foot hidden.
 TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
 {
     constexpr double kPi = 3.14159265358979;
@@ -750,18 +753,23 @@ TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
         double turn; // degrees from above, toward the outside (+x) or, negative, across the crown
         bool reachesTheFoot;
         double aimIn = 0.0, aimUp = 0.0; // where the user aims: so far in from the foot and up (mm)
+        float topX = -6.0f; // where the side above the widest meets the top
     } cases[] = {
         { "from the bulge's side turned 20 degrees", 1.1f, 20.0, true },
         { "across the crown turned 20 degrees", 1.1f, -20.0, true },
         { "across the crown turned 45 degrees", 1.1f, -45.0, true },
         { "a plain crown's open wall, turned 20 degrees", -0.3f, 20.0, false, 0.5, 1.0 },
         { "a bulging crown's top, turned 8 degrees across it", 1.1f, -8.0, false, 3.2, 3.0 },
+        // The side above the widest leaning back steeply, as a bulge's does round its outline.
+        { "the bulge's outline seen from above", 1.1f, 0.0, true, -0.8, 0.0, 0.8f },
+        { "a plain crown's steep open wall seen from above", -0.3f, 0.0, true, 0.25, 0.0 },
+        { "a bulging crown's top seen from above", 1.1f, 0.0, false, 3.2, 3.0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Scene scene;
         // The crown's top wide across, so that a ray across it meets it.
-        SideProfile side = MakeSideProfile(c.lipX, 3.0, false, 3, 0, -6.0f);
+        SideProfile side = MakeSideProfile(c.lipX, 3.0, false, 3, 0, c.topX);
         scene.meshes[kJaw] = side.mesh;
         const auto& mesh = scene.meshes.at(kJaw);
         ToothContour contour(&scene);
@@ -1110,7 +1118,8 @@ TEST(ToothContourPathsTest, AClickOnAnOverhangReachesTheFootBelowIt)
 // Clicked by eye round a crown whose side slopes back from its foot (no bulge), most clicks land
 // on the gum by the foot, one high up the side, 1.2 mm in from the foot across the view: the line
 // runs along the foot past that one too, for the crease there costs less than the climb to it.
-// Where every click lies that high, the line follows them instead of the foot.
+// Where every click lies that high, each is on the crown's wall seen from above and means the foot
+// under it: the line runs along the foot all the same.
 TEST(ToothContourPathsTest, AClickUpAWallAmongClicksAtTheFootMeansTheFoot)
 {
     for (const bool upsideDown : { false, true }) {
@@ -1134,7 +1143,7 @@ TEST(ToothContourPathsTest, AClickUpAWallAmongClicksAtTheFootMeansTheFoot)
         path.clear();
         ASSERT_TRUE(contour.FindLineRoundClicks(path, &data, faces, high, view, 0.5, tubes));
         for (const GeometryObjectPoint& p : path)
-            EXPECT_LT(FromTheMiddle(p.position), 3.5f) << "up the side with the clicks";
+            EXPECT_NEAR(FromTheMiddle(p.position), 3.7f, 1e-4) << "on the foot under the clicks";
     }
 }
 

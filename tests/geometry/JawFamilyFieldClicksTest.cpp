@@ -287,6 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
         // between a finely meshed wall and the coarse gum, where only a fold measured over a fixed
         // ball shows the crease.
         FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 12, 0.0 } },
-        FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, false, 0.0, 20.0 } }));
+        FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, false, 0.0, 20.0 } },
+        FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, true } }));
 
 } // namespace

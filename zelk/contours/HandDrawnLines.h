@@ -13,8 +13,10 @@ namespace Zelk::Contours {
 // lies on them where the user put it.
 class HandDrawnLines {
 public:
-    // How near a stretch, seen along the axis, a place counts as lying on it (mm).
-    static constexpr double kReach = 0.02;
+    // How near a stretch, seen along the axis, a place counts as lying on it (mm): the cut's border
+    // along a stretch follows the surface between its points, and where the stretch runs up a
+    // curved wall that leaves the straight stretch by a few hundredths of a millimetre.
+    static constexpr double kReach = 0.05;
 
     HandDrawnLines() = default;
     // byHand: one flag a point, true for a point placed by hand; the axis is the outline's normal.

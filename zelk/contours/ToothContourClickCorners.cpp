@@ -28,6 +28,9 @@ constexpr double kHiddenDeepest = 6.0;
 // How steep a crown's side is by its foot, rise over run (60 degrees): a crease at least this much
 // deeper under a click than it lies across from its line of sight is down the click's own side.
 const double kSideSlope = std::sqrt(3.0);
+// A face seen along the axis at least this edge on (steeper than 45 degrees) is a crown's wall,
+// not its top or the gum.
+constexpr double kOutlineFacing = 0.71;
 
 // Two directions across the (unit) axis, for the faces' outlines seen along it.
 void AcrossTheAxis(const Math::VectorD& axis, Math::VectorD& u, Math::VectorD& w)
@@ -120,7 +123,7 @@ void WalkRoundTheLineOfSight(const ContourMesh& mesh, const MeshLib::VertexNeigh
 
 // How far down a crown's wall its foot may lie under a click, mm: no crown is taller.
 constexpr double kTallestCrown = 12.0;
-// How much a way down a wall may climb at a step, mm: the scan's noise.
+// How much a way down a wall may climb over the deepest it has reached, mm: the scan's noise.
 constexpr double kDescentSlack = 0.1;
 // A sight turned from the jaw's view by less than this (the sine, 5 degrees) is the jaw's view.
 constexpr double kAlongTheAxis = 0.087;
@@ -356,7 +359,7 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
 // they clicked), or no foot lies on the ray.
 bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
     const std::vector<unsigned>& regionFaces, const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at,
-    const Math::VectorD& axis, const Math::VectorD& sight, const ClickedFace& clicked, std::uint32_t& foot)
+    const Math::VectorD& axis, const Math::VectorD& sight, const ClickedFace& clicked, const Math::PointD* middle, std::uint32_t& foot)
 {
     const auto place = [&mesh](std::uint32_t v) { return Math::PointD(mesh.vertices[v].position); };
     const auto below = [&](std::uint32_t v) { return Math::Between(place(v), at).Dot(axis); };
@@ -367,8 +370,17 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
     // the eye where the user aimed past what hid it, and under a bulge's lip. A sight along the
     // axis hides only what lies under the click, which the corners hidden under it hold.
     Math::VectorD behind = AcrossView(-sight, axis);
-    if (behind.Normalize() < kAlongTheAxis)
-        return false;
+    // Seen along the axis, a click on a crown's wall (seen edge on, facing away from the middle of
+    // the clicks) lies on the crown's outline: the user saw the outline and meant the foot under it,
+    // down the wall, hidden under a bulge or not. Anywhere else the corners hidden under the click
+    // hold what it hides.
+    const bool onTheOutline = behind.Normalize() < kAlongTheAxis;
+    if (onTheOutline) {
+        behind = AcrossView(-clicked.normal, axis);
+        if (!middle || std::abs(clicked.normal.Dot(axis)) >= kOutlineFacing || behind.Normalize() == 0.0
+            || AcrossView(Math::Between(at, *middle), axis).Dot(behind) <= 0.0)
+            return false;
+    }
     Math::VectorD across = axis.Cross(behind);
     across.Normalize();
     std::unordered_set<std::uint32_t> way { start };
@@ -377,6 +389,7 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
     const auto atACrease = [&](std::uint32_t n) {
         return crease(n) && below(n) <= kHiddenDepth && place(n).Distance(at) <= kHiddenReach;
     };
+    double deepest = below(start);
     for (std::uint32_t v = start;;) {
         if (atACrease(v))
             return false;
@@ -398,6 +411,14 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 const bool seen = !hidden(n);
                 const double off = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight, axis);
                 const bool aimed = off <= kAimedWithin;
+                // The first crease down the wall from the outline is its foot, unless it lies on a
+                // crown's top: a contact's valley is where the line crosses it, up where clicked.
+                if (onTheOutline) {
+                    if (!aimed || OnACrownsTop(mesh, neighbours, inRegion, crease, n, axis))
+                        return false;
+                    foot = n;
+                    return true;
+                }
                 // Measured to the crease's line, the corner the way meets lying a cell along it,
                 // held to that corner's depth: a crease running up a wall to a contact does not
                 // reach up to the click.
@@ -426,7 +447,7 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
             }
             const double drop = below(n) - below(v), length = place(v).Distance(place(n));
             // Back toward the eye only steeply down, as under a bulge to its foot.
-            if (drop <= -kDescentSlack || length <= 0.0 || -Math::Between(place(v), place(n)).Dot(behind) > std::max(drop, 0.0))
+            if ((onTheOutline ? below(n) - deepest : drop) <= -kDescentSlack || length <= 0.0 || -Math::Between(place(v), place(n)).Dot(behind) > std::max(drop, 0.0))
                 continue;
             // On the section the nearest to it.
             const double score = -std::abs(Math::Between(at, place(n)).Dot(across));
@@ -443,12 +464,13 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                     return true;
             return false;
         }();
-        if (next == v && below(v) <= kHiddenDepth && fallsAway)
+        if (next == v && below(v) <= kHiddenDepth && fallsAway && !onTheOutline)
             return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, 0.0, kAimedWithin, at, axis, sight, foot);
-        if (next == v || below(next) > kTallestCrown)
+        if (next == v || below(next) > (onTheOutline ? kHiddenDeepest : kTallestCrown))
             return false;
         way.insert(next);
         v = next;
+        deepest = std::max(deepest, below(v));
     }
 }
 } // namespace
@@ -510,7 +532,8 @@ std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<un
 
 std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<unsigned>& regionFaces,
     GeometryObjectHelperData* data, const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach,
-    double* depth, double* height, double* foot, const Math::VectorD* sight, std::uint32_t* hiddenFoot) const
+    double* depth, double* height, double* foot, const Math::VectorD* sight, std::uint32_t* hiddenFoot,
+    const Math::PointD* middle) const
 {
     std::vector<std::uint32_t> corners;
     for (double* figure : { depth, height, foot })
@@ -577,7 +600,7 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
         Math::VectorD eye = *sight;
         eye.Normalize();
         FootDownTheWall(mesh, data->GetNeighbours(), inRegion, regionFaces, *weights, corners.front(), at, axis, eye,
-            FaceOfClick(mesh, click, eye), *hiddenFoot);
+            FaceOfClick(mesh, click, eye), middle, *hiddenFoot);
     }
     deepest = std::max(deepest, atFoot ? footDepth : sideDepth);
     const std::vector<std::uint32_t> hidden = CornersHiddenUnder(regionFaces, data, click, view);

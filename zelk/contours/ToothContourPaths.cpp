@@ -345,6 +345,11 @@ bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& p
     // Each click, seen along the view it was clicked through (the jaw's where none is kept), means
     // the corners within the wider of its two tubes; the tube between two clicks reaches as deep as
     // either means, and the line in it is drawn down to the deeper of the feet they hide.
+    // The middle of the clicks: a click on a crown's wall faces away from it.
+    Math::PointD middle;
+    for (const Math::GeometryObjectPoint& click : clicks)
+        middle += Math::PointD(click.position);
+    middle *= 1.0 / static_cast<double>(n);
     std::vector<std::vector<std::uint32_t>> means(n);
     std::vector<double> depths(n, 0.0), heights(n, 0.0), feet(n, 0.0);
     std::vector<Math::PointD> ends(n);
@@ -359,7 +364,7 @@ bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& p
         const Math::VectorD own = ViewOfClick(clicks[i].position, Math::VectorD());
         const Math::VectorD& seen = own.SquaredLength() > 0.0 ? own : axis;
         std::uint32_t hidden = 0;
-        means[i] = CornersAClickMeans(regionFaces, data, clicks[i], axis, reach, &depths[i], &heights[i], &feet[i], &seen, &hidden);
+        means[i] = CornersAClickMeans(regionFaces, data, clicks[i], axis, reach, &depths[i], &heights[i], &feet[i], &seen, &hidden, &middle);
         if (means[i].empty())
             return false;
         ends[i] = at;
