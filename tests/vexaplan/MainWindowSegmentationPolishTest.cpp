@@ -275,6 +275,30 @@ protected:
     // The turned road on the noisy pair: turn degrees toward each crown, zoomSteps wheel steps nearer.
     void ClickTheNoisyPairTurned(double turn, int zoomSteps, const QString& shots);
 
+    // Each crown whole to its foot and off its neighbours, by the generator's own answer, unless a
+    // box named it; a crown named has the fault.
+    void ExpectEachCrownWholeUnlessNamed(const JawFamilySegmentation::Jaws& jaws, const std::vector<int>& all,
+        std::map<int, std::vector<Zelk::Math::Point>>& clicksOf, const std::vector<std::pair<int, QString>>& named, const char* tag)
+    {
+        Zelk::Geometry::Geometry asMade;
+        ASSERT_NO_FATAL_FAILURE(TeethAsMade(all, asMade));
+        for (int fdi : all) {
+            const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(asMade, jaws, fdi, &clicksOf[fdi]);
+            QStringList reasons;
+            for (const auto& [tooth, reason] : named)
+                if (tooth == fdi)
+                    reasons << reason;
+            std::printf("[%s] %s%s\n", tag, check.Describe().c_str(),
+                reasons.isEmpty() ? "" : qPrintable(QStringLiteral("; named: ") + reasons.join(QStringLiteral("; "))));
+            const bool whole = check.found && check.pieces == 1 && check.missedInside <= 0.02 && check.NeighbourShare() <= 0.01;
+            if (reasons.isEmpty()) {
+                EXPECT_TRUE(whole) << "not named: " << check.Describe();
+            } else {
+                EXPECT_FALSE(whole) << "named for a fault it does not have: " << reasons.join(QStringLiteral("; ")).toStdString();
+            }
+        }
+    }
+
     std::unique_ptr<PadBrackets::ScannedCrownLibrary> m_library;
     QTranslator m_program;
     QTranslator m_qt;
@@ -956,25 +980,7 @@ void MainWindowSegmentationPolishTest::ClickTheNoisyPairTurned(double turn, int 
     const std::vector<std::pair<int, QString>> named = ExpectWarningsNameCutTeeth(boxes, all);
     std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
 
-    // Each crown whole to its foot and off its neighbours, by the generator's own answer, unless a
-    // box named it; a crown named has the fault.
-    Zelk::Geometry::Geometry asMade;
-    ASSERT_NO_FATAL_FAILURE(TeethAsMade(all, asMade));
-    for (int fdi : all) {
-        const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(asMade, jaws, fdi, &clicksOf[fdi]);
-        QStringList reasons;
-        for (const auto& [tooth, reason] : named)
-            if (tooth == fdi)
-                reasons << reason;
-        std::printf("[turned] %s%s\n", check.Describe().c_str(),
-            reasons.isEmpty() ? "" : qPrintable(QStringLiteral("; named: ") + reasons.join(QStringLiteral("; "))));
-        const bool whole = check.found && check.pieces == 1 && check.missedInside <= 0.02 && check.NeighbourShare() <= 0.01;
-        if (reasons.isEmpty()) {
-            EXPECT_TRUE(whole) << "not named: " << check.Describe();
-        } else {
-            EXPECT_FALSE(whole) << "named for a fault it does not have: " << reasons.join(QStringLiteral("; ")).toStdString();
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectEachCrownWholeUnlessNamed(jaws, all, clicksOf, named, "turned"));
 
     // The cut crowns from the side: the set-up's front view turned 90 degrees with a left drag over
     // the model, and back.
@@ -1017,6 +1023,70 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedTo
 TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairClickedWithTheModelTurnedFarTowardEachCrownIsCutWhole)
 {
     ClickTheNoisyPairTurned(45.0, 18, QStringLiteral("polish-turned45"));
+}
+
+// A scan meshed unevenly (cells 0.05-0.6 mm) of crowns bulging 0.6 mm over their feet, each crown
+// clicked 8 times from the step's own view where an eye reads its outline from above: on the
+// bulge's widest line, 3.5-5.5 mm up its wall, about half of the clicks on a neighbour's wall at a
+// contact. Every crown is cut whole to its foot, or named with the fault it has; then seen from the
+// side.
+TEST_F(MainWindowSegmentationPolishTest, TheUnevenPairClickedOnEachCrownsOutlineSeenFromAboveIsCutWhole)
+{
+    using Zelk::Math::Point;
+    const QString shots = QStringLiteral("polish-outline");
+    BoxReader boxes;
+    const GeneratedJaws::Settings* setting = GeneratedJaws::FindSetting("bulging 0.6, uneven cells 0.05-0.6");
+    ASSERT_NE(setting, nullptr);
+    const JawFamilySegmentation::Jaws jaws(*setting);
+    HandbookPages::Road road(QStringLiteral("pl"), QStringLiteral("tab-setup.html"));
+    ASSERT_NO_FATAL_FAILURE(StartManualRunOnTheNoisyPair(jaws.upper, jaws.lower, road));
+    const GeneratedJaws::Clicking byEye { 8, 0.0, false, false, false, true };
+    std::map<int, std::vector<Point>> clicksOf;
+    std::vector<int> all;
+    for (const bool upper : { true, false }) {
+        const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
+        const JawShape shape = ImportedShape(jaw);
+        for (const GeneratedJaws::Crown& crown : jaw.GetCrowns()) {
+            all.push_back(crown.fdi);
+            ASSERT_NO_FATAL_FAILURE(ChooseTooth(crown.fdi));
+            ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, crown.fdi, GeneratedJaws::ClickPlaces(jaw, crown.fdi, byEye), true));
+            for (const Zelk::Math::GeometryObjectPoint& p :
+                SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(crown.fdi))->GetPoints())
+                clicksOf[crown.fdi].push_back(Mirrored(p.position));
+        }
+        ASSERT_NO_FATAL_FAILURE(NextAfterTheJawsPoints(road, upper, shots));
+    }
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(all.size(), 28u);
+    // Most clicks lie well up their crown's wall, on the outline as seen.
+    int up = 0, clicks = 0;
+    for (const bool upper : { true, false })
+        for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns())
+            for (const Point& at : clicksOf[crown.fdi]) {
+                ++clicks;
+                up += std::abs(at.z - jaws.Of(upper).GumZ(at.x, at.y)) > 2.0 ? 1 : 0;
+            }
+    EXPECT_GT(up, clicks / 2) << "clicked up the crowns' walls";
+
+    QString failed;
+    ASSERT_NO_FATAL_FAILURE(CheckToTheLastStep(boxes, road, shots, failed));
+    if (!failed.isEmpty()) {
+        KeepShot(shots + QStringLiteral("-failed"));
+        ASSERT_NO_FATAL_FAILURE(ExpectTheStoppedCutNamesItsTeeth(failed, all, ImportedShape(jaws.upper), ImportedShape(jaws.lower)));
+        FAIL() << "the cut stopped at the first Finish:\n" << failed.toStdString();
+    }
+    EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
+    ASSERT_NO_FATAL_FAILURE(FinishToTheSetupPage(road, shots));
+    const std::vector<std::pair<int, QString>> named = ExpectWarningsNameCutTeeth(boxes, all);
+    std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
+    ASSERT_NO_FATAL_FAILURE(ExpectEachCrownWholeUnlessNamed(jaws, all, clicksOf, named, "outline"));
+
+    // The cut crowns from the side, as the walk that found the lost walls saw them.
+    const QPoint centre(ActiveView()->width() / 2, ActiveView()->height() / 2);
+    ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(centre - QPoint(45, 0), QPoint(90, 0)));
+    EXPECT_GT(std::abs(ZelkTest::AxisEyeward(*ActiveView()).x), 0.99f) << "seen from a side of the arch";
+    KeepShot(shots + QStringLiteral("-side"));
+    ASSERT_NO_FATAL_FAILURE(TurnWithLeftDrag(centre + QPoint(45, 0), QPoint(-90, 0)));
 }
 
 } // namespace

@@ -127,6 +127,9 @@ constexpr double kTallestCrown = 12.0;
 constexpr double kDescentSlack = 0.1;
 // A sight turned from the jaw's view by less than this (the sine, 5 degrees) is the jaw's view.
 constexpr double kAlongTheAxis = 0.087;
+// And by less than this (15 degrees) it looks at the jaw from its occlusal side: a perspective
+// camera framing a whole arch at a user's zoom sees every crown so.
+constexpr double kNearlyAlongTheAxis = 0.26;
 // How far off a click's ray the foot its sight hid may pass, mm: the hand's stray and the band of
 // the crease where the way down meets it (a millimetre at most), under half the narrowest crown
 // (5 mm across): the far foot of a crown's top, or of a neighbour's, seen nearly along the axis
@@ -359,7 +362,8 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
 // they clicked), or no foot lies on the ray.
 bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
     const std::vector<unsigned>& regionFaces, const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at,
-    const Math::VectorD& axis, const Math::VectorD& sight, const ClickedFace& clicked, const Math::PointD* middle, std::uint32_t& foot)
+    const Math::VectorD& axis, const Math::VectorD& sight, const ClickedFace& clicked, const Math::PointD* middle, bool onTheOutline,
+    std::uint32_t& foot)
 {
     const auto place = [&mesh](std::uint32_t v) { return Math::PointD(mesh.vertices[v].position); };
     const auto below = [&](std::uint32_t v) { return Math::Between(place(v), at).Dot(axis); };
@@ -374,12 +378,14 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
     // the clicks) lies on the crown's outline: the user saw the outline and meant the foot under it,
     // down the wall, hidden under a bulge or not. Anywhere else the corners hidden under the click
     // hold what it hides.
-    const bool onTheOutline = behind.Normalize() < kAlongTheAxis;
+    const double tilt = behind.Normalize();
     if (onTheOutline) {
         behind = AcrossView(-clicked.normal, axis);
-        if (!middle || std::abs(clicked.normal.Dot(axis)) >= kOutlineFacing || behind.Normalize() == 0.0
+        if (tilt >= kNearlyAlongTheAxis || !middle || std::abs(clicked.normal.Dot(axis)) >= kOutlineFacing || behind.Normalize() == 0.0
             || AcrossView(Math::Between(at, *middle), axis).Dot(behind) <= 0.0)
             return false;
+    } else if (tilt < kAlongTheAxis) {
+        return false;
     }
     Math::VectorD across = axis.Cross(behind);
     across.Normalize();
@@ -599,8 +605,12 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
     if (sight && hiddenFoot && sight->SquaredLength() > 0.0 && weights) {
         Math::VectorD eye = *sight;
         eye.Normalize();
-        FootDownTheWall(mesh, data->GetNeighbours(), inRegion, regionFaces, *weights, corners.front(), at, axis, eye,
-            FaceOfClick(mesh, click, eye), middle, *hiddenFoot);
+        // The foot under the outline the user saw; or else the one their sight hid.
+        const ClickedFace face = FaceOfClick(mesh, click, eye);
+        for (const bool outline : { true, false })
+            if (FootDownTheWall(mesh, data->GetNeighbours(), inRegion, regionFaces, *weights, corners.front(), at, axis, eye, face, middle,
+                    outline, *hiddenFoot))
+                break;
     }
     deepest = std::max(deepest, atFoot ? footDepth : sideDepth);
     const std::vector<std::uint32_t> hidden = CornersHiddenUnder(regionFaces, data, click, view);
