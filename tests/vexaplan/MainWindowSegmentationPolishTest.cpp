@@ -275,11 +275,24 @@ protected:
     // The turned road on the noisy pair: turn degrees toward each crown, zoomSteps wheel steps nearer.
     void ClickTheNoisyPairTurned(double turn, int zoomSteps, const QString& shots);
 
-    // Each crown whole to its foot and off its neighbours, by the generator's own answer, unless a
-    // box named it; a crown named has the fault.
-    void ExpectEachCrownWholeUnlessNamed(const JawFamilySegmentation::Jaws& jaws, const std::vector<int>& all,
-        std::map<int, std::vector<Zelk::Math::Point>>& clicksOf, const std::vector<std::pair<int, QString>>& named, const char* tag)
+    // Next through the checks and the Finish to the set-up page, the cut stopping nowhere; then each
+    // crown whole to its foot and off its neighbours, by the generator's own answer, unless a box
+    // named it; a crown named has the fault.
+    void FinishAndExpectEachCrownWholeUnlessNamed(const BoxReader& boxes, HandbookPages::Road& road, const QString& shots,
+        const JawFamilySegmentation::Jaws& jaws, const std::vector<int>& all, std::map<int, std::vector<Zelk::Math::Point>>& clicksOf,
+        const char* tag)
     {
+        QString failed;
+        ASSERT_NO_FATAL_FAILURE(CheckToTheLastStep(boxes, road, shots, failed));
+        if (!failed.isEmpty()) {
+            KeepShot(shots + QStringLiteral("-failed"));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheStoppedCutNamesItsTeeth(failed, all, ImportedShape(jaws.upper), ImportedShape(jaws.lower)));
+            FAIL() << "the cut stopped at the first Finish:\n" << failed.toStdString();
+        }
+        EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
+        ASSERT_NO_FATAL_FAILURE(FinishToTheSetupPage(road, shots));
+        const std::vector<std::pair<int, QString>> named = ExpectWarningsNameCutTeeth(boxes, all);
+        std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
         Zelk::Geometry::Geometry asMade;
         ASSERT_NO_FATAL_FAILURE(TeethAsMade(all, asMade));
         for (int fdi : all) {
@@ -968,19 +981,7 @@ void MainWindowSegmentationPolishTest::ClickTheNoisyPairTurned(double turn, int 
     std::sort(all.begin(), all.end());
     ASSERT_EQ(all.size(), 28u);
 
-    QString failed;
-    ASSERT_NO_FATAL_FAILURE(CheckToTheLastStep(boxes, road, shots, failed));
-    if (!failed.isEmpty()) {
-        KeepShot(shots + QStringLiteral("-failed"));
-        ASSERT_NO_FATAL_FAILURE(ExpectTheStoppedCutNamesItsTeeth(failed, all, ImportedShape(jaws.upper), ImportedShape(jaws.lower)));
-        FAIL() << "the cut stopped at the first Finish:\n" << failed.toStdString();
-    }
-    EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
-    ASSERT_NO_FATAL_FAILURE(FinishToTheSetupPage(road, shots));
-    const std::vector<std::pair<int, QString>> named = ExpectWarningsNameCutTeeth(boxes, all);
-    std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
-
-    ASSERT_NO_FATAL_FAILURE(ExpectEachCrownWholeUnlessNamed(jaws, all, clicksOf, named, "turned"));
+    ASSERT_NO_FATAL_FAILURE(FinishAndExpectEachCrownWholeUnlessNamed(boxes, road, shots, jaws, all, clicksOf, "turned"));
 
     // The cut crowns from the side: the set-up's front view turned 90 degrees with a left drag over
     // the model, and back.
@@ -1068,18 +1069,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheUnevenPairClickedOnEachCrownsOutline
             }
     EXPECT_GT(up, clicks / 2) << "clicked up the crowns' walls";
 
-    QString failed;
-    ASSERT_NO_FATAL_FAILURE(CheckToTheLastStep(boxes, road, shots, failed));
-    if (!failed.isEmpty()) {
-        KeepShot(shots + QStringLiteral("-failed"));
-        ASSERT_NO_FATAL_FAILURE(ExpectTheStoppedCutNamesItsTeeth(failed, all, ImportedShape(jaws.upper), ImportedShape(jaws.lower)));
-        FAIL() << "the cut stopped at the first Finish:\n" << failed.toStdString();
-    }
-    EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
-    ASSERT_NO_FATAL_FAILURE(FinishToTheSetupPage(road, shots));
-    const std::vector<std::pair<int, QString>> named = ExpectWarningsNameCutTeeth(boxes, all);
-    std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
-    ASSERT_NO_FATAL_FAILURE(ExpectEachCrownWholeUnlessNamed(jaws, all, clicksOf, named, "outline"));
+    ASSERT_NO_FATAL_FAILURE(FinishAndExpectEachCrownWholeUnlessNamed(boxes, road, shots, jaws, all, clicksOf, "outline"));
 
     // The cut crowns from the side, as the walk that found the lost walls saw them.
     const QPoint centre(ActiveView()->width() / 2, ActiveView()->height() / 2);
