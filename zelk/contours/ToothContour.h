@@ -263,9 +263,10 @@ public:
     // the view where the ray reaches its depth), and it lies at a crown's foot, not on its top; past
     // a crease on a crown's top, off the ray, or down the near wall off a crown's tip, the hidden
     // foot the ray passes nearest beyond it. The click's own corner where the sight hides none.
-    // Seen along the view, a click on a crown's wall seen edge on (steeper than 45 degrees, facing
-    // away from the middle of the clicks) lies on the crown's outline: its hidden foot is the first
-    // crease down that wall, no deeper than a crown's side is tall, at a crown's foot.
+    // Seen along the view or within 15 degrees of it, a click on a crown's wall (steeper than 45
+    // degrees, facing away from the middle of the clicks) lies on the crown's outline: its hidden
+    // foot is first the first crease down that wall, no deeper than a crown's side is tall, at a
+    // crown's foot.
     std::vector<std::uint32_t> CornersAClickMeans(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& view, double reach, double* depth = nullptr,
         double* height = nullptr, double* foot = nullptr, const Math::VectorD* sight = nullptr,

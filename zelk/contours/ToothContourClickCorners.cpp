@@ -359,7 +359,9 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
 // fissure), or off the ray, or where the way down went down the crown's near wall or could not
 // leave a crown's tip, the foot is the hidden one the ray passes beyond. None where the click lies
 // at a crease already, or the way meets a crease in sight that the ray passes (the user saw what
-// they clicked), or no foot lies on the ray.
+// they clicked), or no foot lies on the ray. With onTheOutline, a click on a crown's outline seen
+// from over the jaw: the way runs down the clicked wall, and the foot is the first crease it
+// meets, seen or hidden, where that crease lies under the click and not on a crown's top.
 bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
     const std::vector<unsigned>& regionFaces, const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at,
     const Math::VectorD& axis, const Math::VectorD& sight, const ClickedFace& clicked, const Math::PointD* middle, bool onTheOutline,
@@ -374,10 +376,11 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
     // the eye where the user aimed past what hid it, and under a bulge's lip. A sight along the
     // axis hides only what lies under the click, which the corners hidden under it hold.
     Math::VectorD behind = AcrossView(-sight, axis);
-    // Seen along the axis, a click on a crown's wall (seen edge on, facing away from the middle of
-    // the clicks) lies on the crown's outline: the user saw the outline and meant the foot under it,
-    // down the wall, hidden under a bulge or not. Anywhere else the corners hidden under the click
-    // hold what it hides.
+    // Seen along the axis or nearly (a perspective camera over the arch), a click on a crown's wall
+    // (steeper than 45 degrees, facing away from the middle of the clicks) lies on the crown's
+    // outline: the user saw the outline and meant the foot under it, down the wall, hidden under a
+    // bulge or not (onTheOutline). Otherwise, seen along the axis, the corners hidden under the
+    // click hold what it hides.
     const double tilt = behind.Normalize();
     if (onTheOutline) {
         behind = AcrossView(-clicked.normal, axis);
@@ -453,7 +456,9 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
             }
             const double drop = below(n) - below(v), length = place(v).Distance(place(n));
             // Back toward the eye only steeply down, as under a bulge to its foot.
-            if ((onTheOutline ? below(n) - deepest : drop) <= -kDescentSlack || length <= 0.0 || -Math::Between(place(v), place(n)).Dot(behind) > std::max(drop, 0.0))
+            // From an outline the way never climbs back over the noise above the deepest it reached.
+            const double climb = onTheOutline ? below(n) - deepest : drop;
+            if (climb <= -kDescentSlack || length <= 0.0 || -Math::Between(place(v), place(n)).Dot(behind) > std::max(drop, 0.0))
                 continue;
             // On the section the nearest to it.
             const double score = -std::abs(Math::Between(at, place(n)).Dot(across));
