@@ -60,6 +60,19 @@ TEST_F(GridFixture, WalkOnAFlatSurfaceEndsAtTheTargetOnTheFaceBelowIt)
     }
 }
 
+namespace {
+
+// The point walked to the target arrives there, on the face under it.
+void ExpectArrives(const ToothContour& contour, const ContourTest::TestMesh& mesh, GeometryObjectPoint p, const PointD& target)
+{
+    ASSERT_TRUE(contour.MovePointOnSurface(p, target));
+    EXPECT_NEAR(p.position.x, target.x, 1e-4);
+    EXPECT_NEAR(p.position.y, target.y, 1e-4);
+    EXPECT_EQ(p.elementIndex, ContourTest::FindFaceUnder(mesh, p.position.x, p.position.y));
+}
+
+} // namespace
+
 // A point on the edge two faces share, kept in single precision (so a hair to one side of it or the
 // other), named by either face: moved across the edge either way, it walks to the target.
 TEST(ToothContourMovesTest, WalkFromAPointOnAnEdgeOfItsFaceLeavesAcrossThatEdge)
@@ -83,11 +96,7 @@ TEST(ToothContourMovesTest, WalkFromAPointOnAnEdgeOfItsFaceLeavesAcrossThatEdge)
                 GeometryObjectPoint p(a.x + t * (c.x - a.x), a.y + t * (c.y - a.y), 0.0f);
                 p.objectType = kJaw;
                 p.elementIndex = face;
-                const PointD target(p.position.x - way * 0.7, p.position.y + way * 0.7, 0.0);
-                ASSERT_TRUE(contour.MovePointOnSurface(p, target));
-                EXPECT_NEAR(p.position.x, target.x, 1e-4);
-                EXPECT_NEAR(p.position.y, target.y, 1e-4);
-                EXPECT_EQ(p.elementIndex, ContourTest::FindFaceUnder(mesh, p.position.x, p.position.y));
+                ASSERT_NO_FATAL_FAILURE(ExpectArrives(contour, mesh, p, PointD(p.position.x - way * 0.7, p.position.y + way * 0.7, 0.0)));
             }
 }
 
@@ -111,24 +120,20 @@ TEST(ToothContourMovesTest, WalkFromACornerLeavesItTheWayToTheTarget)
     for (const int face : round)
         for (int way = 0; way < 8; ++way)
             for (const float off : { 0.0f, 1.2e-5f, 3e-5f }) {
-            const double angle = 0.3 + way * 3.14159265358979 / 4.0;
-            SCOPED_TRACE(std::to_string(face) + " toward " + std::to_string(angle) + (off > 0.0f ? ", off the corner" : ""));
-            // Toward the face's middle.
-            Zelk::Math::Point middle(0.0f, 0.0f, 0.0f);
-            for (unsigned k : mesh.faces[static_cast<std::size_t>(face)].indices) {
-                middle.x += mesh.Position(k).x / 3.0f;
-                middle.y += mesh.Position(k).y / 3.0f;
+                const double angle = 0.3 + way * 3.14159265358979 / 4.0;
+                SCOPED_TRACE(std::to_string(face) + " toward " + std::to_string(angle) + (off > 0.0f ? ", off the corner" : ""));
+                // Toward the face's middle.
+                Zelk::Math::Point middle(0.0f, 0.0f, 0.0f);
+                for (unsigned k : mesh.faces[static_cast<std::size_t>(face)].indices) {
+                    middle.x += mesh.Position(k).x / 3.0f;
+                    middle.y += mesh.Position(k).y / 3.0f;
+                }
+                const float length = std::hypot(middle.x - at.x, middle.y - at.y);
+                GeometryObjectPoint p(at.x + off * (middle.x - at.x) / length, at.y + off * (middle.y - at.y) / length, 0.0f);
+                p.objectType = kJaw;
+                p.elementIndex = face;
+                ExpectArrives(contour, mesh, p, PointD(at.x + 0.2 * std::cos(angle), at.y + 0.2 * std::sin(angle), 0.0));
             }
-            const float length = std::hypot(middle.x - at.x, middle.y - at.y);
-            GeometryObjectPoint p(at.x + off * (middle.x - at.x) / length, at.y + off * (middle.y - at.y) / length, 0.0f);
-            p.objectType = kJaw;
-            p.elementIndex = face;
-            const PointD target(at.x + 0.2 * std::cos(angle), at.y + 0.2 * std::sin(angle), 0.0);
-            EXPECT_TRUE(contour.MovePointOnSurface(p, target));
-            EXPECT_NEAR(p.position.x, target.x, 1e-4);
-            EXPECT_NEAR(p.position.y, target.y, 1e-4);
-            EXPECT_EQ(p.elementIndex, ContourTest::FindFaceUnder(mesh, p.position.x, p.position.y));
-        }
 }
 
 // From a corner whose faces all lie to one side of the walk's section (a spike's tip, the section

@@ -346,10 +346,7 @@ bool ToothContour::FindLineRoundClicks(std::vector<Math::GeometryObjectPoint>& p
     // the corners within the wider of its two tubes; the tube between two clicks reaches as deep as
     // either means, and the line in it is drawn down to the deeper of the feet they hide.
     // The middle of the clicks: a click on a crown's wall faces away from it.
-    Math::PointD middle;
-    for (const Math::GeometryObjectPoint& click : clicks)
-        middle += Math::PointD(click.position);
-    middle *= 1.0 / static_cast<double>(n);
+    const Math::PointD middle = GetCentroid(clicks);
     std::vector<std::vector<std::uint32_t>> means(n);
     std::vector<double> depths(n, 0.0), heights(n, 0.0), feet(n, 0.0);
     std::vector<Math::PointD> ends(n);
