@@ -162,6 +162,17 @@ inline std::vector<Crown> MakeCrowns(const Settings& settings, bool upper)
     return crowns;
 }
 
+// The foot's measure in the crown's own frame (u along the arch, v across, 1 at the foot's box):
+// |u|^sides + v^4. The checks ask it of millions of points, so the power is multiplied out.
+inline double FootMeasureAt(const Crown& c, double u, double v)
+{
+    const double size = std::abs(u), v2 = v * v;
+    double along = 1.0;
+    for (int k = 0; k < c.sides; ++k)
+        along *= size;
+    return along + v2 * v2;
+}
+
 // One crown's rise at arch coordinates: a square-ish dome, steep at the foot, leaning along the arch.
 inline double CrownRise(const Crown& c, double s, double r)
 {
@@ -172,7 +183,7 @@ inline double CrownRise(const Crown& c, double s, double r)
         return 0.0;
     const double cs = std::cos(c.turn), sn = std::sin(c.turn);
     const double u = (ds * cs + dr * sn) / (c.width / 2.0), v = (-ds * sn + dr * cs) / c.depth;
-    const double d = std::pow(std::abs(u), c.sides) + v * v * v * v;
+    const double d = FootMeasureAt(c, u, v);
     if (d >= 1.0)
         return 0.0;
     double rise = c.height * std::pow(1.0 - d, 0.35) * (1.0 + c.lean * u);
@@ -202,7 +213,7 @@ inline double FootMeasure(const Crown& c, double s, double r)
     const double ds = s - c.arc, dr = r - c.out;
     const double cs = std::cos(c.turn), sn = std::sin(c.turn);
     const double u = (ds * cs + dr * sn) / (c.width / 2.0), v = (-ds * sn + dr * cs) / c.depth;
-    return std::pow(std::abs(u), c.sides) + v * v * v * v;
+    return FootMeasureAt(c, u, v);
 }
 
 // How far a crown's side stands out over its foot at a height over the gum, as a share of the
