@@ -8,7 +8,9 @@
 // neighbour's crown (by the area of its faces' own pieces), a crown named has the fault it is named
 // for, and its traced line keeps inside the tubes round what its clicks mean; clicked again the same
 // way the lines are the same.
+#include "HandWalkClicks.h"
 #include "JawFamilyCases.h"
+#include "ScreenClicks.h"
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/ClickedOutlineCheck.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -289,5 +292,42 @@ INSTANTIATE_TEST_SUITE_P(Field, JawFamilyFieldTest,
         FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 12, 0.0 } },
         FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, false, 0.0, 20.0 } },
         FieldCase { "bulging 0.6, uneven cells 0.05-0.6", { 8, 0.0, false, false, false, true } }));
+
+// The uneven bulging pair as a hand clicked it in the window, each click on the crown's outline as
+// the step's view showed it from over the arch, most of them 3.5-5 mm up the crown's wall, many
+// beside a fold of the uneven scan or the valley down from a contact; each click picked again
+// along the ray it was picked through, keeping that view. Every crown is cut at the first Finish
+// with its own surface down to its foot, and none holds more than 1% of a neighbour's.
+TEST(JawFamilyHandWalkTest, TheUnevenPairClickedOnEachCrownsOutlineIsCutDownToItsFeet)
+{
+    HistoryManager::Instance().Clear();
+    const Jaws jaws(SettingNamed("bulging 0.6, uneven cells 0.05-0.6"));
+    Geometry scene;
+    AddJaws(scene, jaws);
+    std::map<int, std::vector<ScreenClicks::ScreenClick>> clicks;
+    for (const HandWalkClicks::Click& c : HandWalkClicks::kUnevenPairFromAbove) {
+        // A camera along the click's own ray: the same ray, so the same point and view.
+        ScreenClicks::Camera camera;
+        camera.eyeward = Zelk::Math::VectorD(c.eyewardX, c.eyewardY, c.eyewardZ);
+        camera.eyeward.Normalize();
+        camera.lookAt = Zelk::Math::PointD(c.x, c.y, c.z);
+        clicks[c.fdi].push_back(ScreenClicks::ClickOn(camera, camera.lookAt));
+    }
+    ASSERT_EQ(clicks.size(), Teeth(jaws).size());
+    for (const auto& [fdi, list] : clicks)
+        EXPECT_TRUE(ScannedJawsSegmentation::ContourToothByClicks(scene, fdi, list)) << fdi;
+    HistoryManager::Instance().Clear();
+    const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+    EXPECT_TRUE(outcome.failures.empty());
+    EXPECT_TRUE(outcome.crownDefects.empty());
+    for (int fdi : Teeth(jaws)) {
+        const CrownCheck check = CheckCrown(scene, jaws, fdi);
+        std::cout << "[hand walk] " << check.Describe() << "\n";
+        EXPECT_TRUE(check.found && check.pieces == 1) << check.Describe();
+        EXPECT_LE(check.missedInside, kMissedInside) << check.Describe();
+        EXPECT_LE(check.NeighbourShare(), kOnNeighbour) << check.Describe();
+    }
+    HistoryManager::Instance().Clear();
+}
 
 } // namespace

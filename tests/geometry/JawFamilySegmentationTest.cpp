@@ -1013,15 +1013,19 @@ TEST(JawFamilyFarClickedTest, ACrownRingedFarOutOnTheGumTakesTheGumUpToItsClicks
         for (const Zelk::Math::GeometryObjectPoint& p : scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(kFar))->GetPoints())
             traced.push_back(p.position);
         EXPECT_LT(CorridorExcess(traced, clicked[kFar]), 0.35) << "the line keeps to its clicks";
+        // Each crown is held against what its clicks meant, as the contour keeps them: a click in
+        // the valley at a contact means the foot down that valley.
+        std::map<int, std::vector<Zelk::Math::Point>> meant;
+        for (int fdi : Teeth(jaws))
+            for (const Zelk::Math::PointD& p : scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(fdi))->GetClicks())
+                meant[fdi].emplace_back(float(p.x), float(p.y), float(p.z));
         HistoryManager::Instance().Clear();
         const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
         EXPECT_TRUE(outcome.failures.empty());
         EXPECT_TRUE(outcome.crownDefects.empty());
         EXPECT_TRUE(outcome.crownStepFailures.empty()) << "sides not rebuilt";
         for (int fdi : Teeth(jaws)) {
-            std::vector<Zelk::Math::Point> clicks;
-            for (const Zelk::Math::GeometryObjectPoint& p : clicked[fdi])
-                clicks.push_back(p.position);
+            std::vector<Zelk::Math::Point>& clicks = meant[fdi];
             const CrownCheck check = CheckCrown(scene, jaws, fdi, &clicks);
             EXPECT_TRUE(check.found && check.pieces == 1 && check.openEdges == 0) << check.Describe();
             EXPECT_LT(check.NeighbourShare(), 0.01) << check.Describe();

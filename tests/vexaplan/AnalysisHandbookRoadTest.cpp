@@ -165,17 +165,23 @@ TEST_P(AnalysisHandbookRoadTest, WidthsPickedByThePagesStepsFillTheGridAndTheBol
     QStringList boltonShown;
     for (const QLineEdit* field : boltonValues)
         boltonShown << field->text();
-    // The fields round the widths to a tenth: the sums and indices within what twelve roundings make.
-    const auto shows = [&](double value) {
+    // The fields round the widths to a tenth and the page its figures: a sum of n widths within
+    // n half tenths and its own half tenth, an index lower / upper within what those carry into it.
+    const auto shows = [&](double value, double reach) {
         for (const QLineEdit* field : boltonValues)
-            if (std::abs(QLocale().toDouble(field->text()) - value) <= 0.6)
+            if (std::abs(QLocale().toDouble(field->text()) - value) <= reach)
                 return true;
         return false;
     };
+    const auto sumReach = [](int widths) { return widths * 0.05 + 0.05; };
+    const auto indexReach = [](double lower, double upper, int widths) {
+        const double off = widths * 0.05;
+        return 100.0 * (off / upper + lower * off / (upper * upper)) + 0.05;
+    };
     const double entire = sums[0][0] * 100.0 / sums[1][0], front = sums[0][1] * 100.0 / sums[1][1];
-    EXPECT_TRUE(shows(entire)) << "entire index " << entire;
-    EXPECT_TRUE(shows(front)) << "front index " << front;
-    EXPECT_TRUE(shows(sums[1][0]) && shows(sums[0][0])) << "the sums";
+    EXPECT_TRUE(shows(entire, indexReach(sums[0][0], sums[1][0], 12))) << "entire index " << entire;
+    EXPECT_TRUE(shows(front, indexReach(sums[0][1], sums[1][1], 6))) << "front index " << front;
+    EXPECT_TRUE(shows(sums[1][0], sumReach(12)) && shows(sums[0][0], sumReach(12))) << "the sums";
     std::printf("[road %s %s] widths %s; Bolton sums %.1f upper, %.1f lower; indices %.1f %% entire, %.1f %% front; the page "
                 "shows %s\n",
         GetParam().language, GetParam().setting, qPrintable(shown.join(QStringLiteral(", "))), sums[1][0], sums[0][0], entire,

@@ -123,7 +123,7 @@ void WalkRoundTheLineOfSight(const ContourMesh& mesh, const MeshLib::VertexNeigh
 
 // How far down a crown's wall its foot may lie under a click, mm: no crown is taller.
 constexpr double kTallestCrown = 12.0;
-// How much a way down a wall may climb over the deepest it has reached, mm: the scan's noise.
+// How much a way down a wall may climb (at a step, or over the deepest it reached), mm: the scan's noise.
 constexpr double kDescentSlack = 0.1;
 // A sight turned from the jaw's view by less than this (the sine, 5 degrees) is the jaw's view.
 constexpr double kAlongTheAxis = 0.087;
@@ -350,6 +350,64 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
     return false;
 }
 
+// The foot under a click on a crown's outline seen from over the jaw (the sight within 15 degrees
+// of the axis, the clicked face steeper than 45 degrees and facing away from the middle of the
+// clicks): the user saw the outline and meant the foot under it. The way runs down the clicked
+// wall, keeping within the click's reach of the section through it across the wall, never
+// climbing back over the scan's noise above the deepest it reached and out toward the eye only as
+// steeply down as a wall, until it can go no farther down or leaves the click's aim across the
+// view; the foot is the deepest crease it met. A crease it passes on the wall (a fold in an uneven
+// scan, the valley down from a contact) does not stop it: the foot is where the wall ends.
+bool FootUnderTheOutline(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
+    const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at, const Math::VectorD& axis,
+    const Math::VectorD& sight, const ClickedFace& clicked, const Math::PointD& middle, std::uint32_t& foot)
+{
+    const auto place = [&mesh](std::uint32_t v) { return Math::PointD(mesh.vertices[v].position); };
+    const auto below = [&](std::uint32_t v) { return Math::Between(place(v), at).Dot(axis); };
+    const auto crease = [&weights](std::uint32_t v) { return v < weights.size() && weights[v] < GeometryObjectHelperData::kCreaseWeight; };
+    Math::VectorD behind = AcrossView(-clicked.normal, axis);
+    if (AcrossView(-sight, axis).Length() >= kNearlyAlongTheAxis || std::abs(clicked.normal.Dot(axis)) >= kOutlineFacing
+        || behind.Normalize() == 0.0 || AcrossView(Math::Between(at, middle), axis).Dot(behind) <= 0.0)
+        return false;
+    Math::VectorD across = axis.Cross(behind);
+    across.Normalize();
+    const auto inReach = [&](std::uint32_t v) {
+        const Math::VectorD d = Math::Between(at, place(v));
+        return std::abs(d.Dot(across)) <= kHiddenReach && AcrossView(d, axis).Length() <= kAimedWithin;
+    };
+    std::unordered_set<std::uint32_t> way { start };
+    double deepest = below(start), deepestCrease = kHiddenDepth;
+    bool met = false;
+    for (std::uint32_t v = start;;) {
+        std::uint32_t next = v;
+        double best = -1e300;
+        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
+            const std::uint32_t n = neighbours.neighbours[k];
+            if (n >= mesh.vertexCount || !inRegion[n] || way.count(n) || !inReach(n))
+                continue;
+            if (crease(n) && below(n) > deepestCrease) {
+                deepestCrease = below(n);
+                foot = n;
+                met = true;
+            }
+            const double drop = below(n) - below(v), length = place(v).Distance(place(n));
+            if (below(n) - deepest <= -kDescentSlack || length <= 0.0 || -Math::Between(place(v), place(n)).Dot(behind) > std::max(drop, 0.0))
+                continue;
+            // On the section the nearest to it.
+            const double score = -std::abs(Math::Between(at, place(n)).Dot(across));
+            if (score > best) {
+                best = score;
+                next = n;
+            }
+        }
+        if (next == v || below(next) > kHiddenDeepest)
+            return met;
+        way.insert(next);
+        v = next;
+        deepest = std::max(deepest, below(v));
+    }
+}
+
 // The foot down the wall from a click at `at` (its nearest corner `start`) that the sight hides:
 // down over the surface of the region along the axis, on the section through the click along its
 // sight (back toward the eye no farther than down), to the first crease it
@@ -359,13 +417,10 @@ bool FootOnTheRay(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neig
 // fissure), or off the ray, or where the way down went down the crown's near wall or could not
 // leave a crown's tip, the foot is the hidden one the ray passes beyond. None where the click lies
 // at a crease already, or the way meets a crease in sight that the ray passes (the user saw what
-// they clicked), or no foot lies on the ray. With onTheOutline, a click on a crown's outline seen
-// from over the jaw: the way runs down the clicked wall, and the foot is the first crease it
-// meets, seen or hidden, where that crease lies under the click and not on a crown's top.
+// they clicked), or no foot lies on the ray.
 bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours, const std::vector<char>& inRegion,
     const std::vector<unsigned>& regionFaces, const std::vector<double>& weights, std::uint32_t start, const Math::PointD& at,
-    const Math::VectorD& axis, const Math::VectorD& sight, const ClickedFace& clicked, const Math::PointD* middle, bool onTheOutline,
-    std::uint32_t& foot)
+    const Math::VectorD& axis, const Math::VectorD& sight, const ClickedFace& clicked, std::uint32_t& foot)
 {
     const auto place = [&mesh](std::uint32_t v) { return Math::PointD(mesh.vertices[v].position); };
     const auto below = [&](std::uint32_t v) { return Math::Between(place(v), at).Dot(axis); };
@@ -376,20 +431,8 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
     // the eye where the user aimed past what hid it, and under a bulge's lip. A sight along the
     // axis hides only what lies under the click, which the corners hidden under it hold.
     Math::VectorD behind = AcrossView(-sight, axis);
-    // Seen along the axis or nearly (a perspective camera over the arch), a click on a crown's wall
-    // (steeper than 45 degrees, facing away from the middle of the clicks) lies on the crown's
-    // outline: the user saw the outline and meant the foot under it, down the wall, hidden under a
-    // bulge or not (onTheOutline). Otherwise, seen along the axis, the corners hidden under the
-    // click hold what it hides.
-    const double tilt = behind.Normalize();
-    if (onTheOutline) {
-        behind = AcrossView(-clicked.normal, axis);
-        if (tilt >= kNearlyAlongTheAxis || !middle || std::abs(clicked.normal.Dot(axis)) >= kOutlineFacing || behind.Normalize() == 0.0
-            || AcrossView(Math::Between(at, *middle), axis).Dot(behind) <= 0.0)
-            return false;
-    } else if (tilt < kAlongTheAxis) {
+    if (behind.Normalize() < kAlongTheAxis)
         return false;
-    }
     Math::VectorD across = axis.Cross(behind);
     across.Normalize();
     std::unordered_set<std::uint32_t> way { start };
@@ -398,7 +441,6 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
     const auto atACrease = [&](std::uint32_t n) {
         return crease(n) && below(n) <= kHiddenDepth && place(n).Distance(at) <= kHiddenReach;
     };
-    double deepest = below(start);
     for (std::uint32_t v = start;;) {
         if (atACrease(v))
             return false;
@@ -420,14 +462,6 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                 const bool seen = !hidden(n);
                 const double off = OffTheRay(mesh, neighbours, inRegion, crease, n, at, sight, axis);
                 const bool aimed = off <= kAimedWithin;
-                // The first crease down the wall from the outline is its foot, unless it lies on a
-                // crown's top: a contact's valley is where the line crosses it, up where clicked.
-                if (onTheOutline) {
-                    if (!aimed || OnACrownsTop(mesh, neighbours, inRegion, crease, n, axis))
-                        return false;
-                    foot = n;
-                    return true;
-                }
                 // Measured to the crease's line, the corner the way meets lying a cell along it,
                 // held to that corner's depth: a crease running up a wall to a contact does not
                 // reach up to the click.
@@ -456,9 +490,7 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
             }
             const double drop = below(n) - below(v), length = place(v).Distance(place(n));
             // Back toward the eye only steeply down, as under a bulge to its foot.
-            // From an outline the way never climbs back over the noise above the deepest it reached.
-            const double climb = onTheOutline ? below(n) - deepest : drop;
-            if (climb <= -kDescentSlack || length <= 0.0 || -Math::Between(place(v), place(n)).Dot(behind) > std::max(drop, 0.0))
+            if (drop <= -kDescentSlack || length <= 0.0 || -Math::Between(place(v), place(n)).Dot(behind) > std::max(drop, 0.0))
                 continue;
             // On the section the nearest to it.
             const double score = -std::abs(Math::Between(at, place(n)).Dot(across));
@@ -475,13 +507,12 @@ bool FootDownTheWall(const ContourMesh& mesh, const MeshLib::VertexNeighbours& n
                     return true;
             return false;
         }();
-        if (next == v && below(v) <= kHiddenDepth && fallsAway && !onTheOutline)
+        if (next == v && below(v) <= kHiddenDepth && fallsAway)
             return FootOnTheRay(mesh, neighbours, inRegion, crease, hidden, 0.0, kAimedWithin, at, axis, sight, foot);
-        if (next == v || below(next) > (onTheOutline ? kHiddenDeepest : kTallestCrown))
+        if (next == v || below(next) > kTallestCrown)
             return false;
         way.insert(next);
         v = next;
-        deepest = std::max(deepest, below(v));
     }
 }
 } // namespace
@@ -612,10 +643,8 @@ std::vector<std::uint32_t> ToothContour::CornersAClickMeans(const std::vector<un
         eye.Normalize();
         // The foot under the outline the user saw; or else the one their sight hid.
         const ClickedFace face = FaceOfClick(mesh, click, eye);
-        for (const bool outline : { true, false })
-            if (FootDownTheWall(mesh, data->GetNeighbours(), inRegion, regionFaces, *weights, corners.front(), at, axis, eye, face, middle,
-                    outline, *hiddenFoot))
-                break;
+        if (!middle || !FootUnderTheOutline(mesh, data->GetNeighbours(), inRegion, *weights, corners.front(), at, axis, eye, face, *middle, *hiddenFoot))
+            FootDownTheWall(mesh, data->GetNeighbours(), inRegion, regionFaces, *weights, corners.front(), at, axis, eye, face, *hiddenFoot);
     }
     deepest = std::max(deepest, atFoot ? footDepth : sideDepth);
     const std::vector<std::uint32_t> hidden = CornersHiddenUnder(regionFaces, data, click, view);
