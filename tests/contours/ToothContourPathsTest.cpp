@@ -739,7 +739,7 @@ bool ClickThroughTheView(const ContourTest::TestMesh& mesh, const Zelk::Math::Po
 // from the other side turned 20 and 45 degrees), the click is where the ray from the eye through
 // the foot meets the crown, and it means the foot down the crown's wall from there, not a point
 // along the ray. Seen straight from above, a click on the crown's wall (on a bulge's outline, or
-// up the steep open wall of a crown that does not bulge) means the foot down that wall too. A
+// up the steep open wall of a crown that does not bulge, past a fold on it) means the foot down that wall too. A
 // turned click up an open wall that hides nothing means nothing hidden; nor does a click on the
 // crown's top, seen from above or nearly (turned 8 degrees, as a perspective view sees a crown off
 // its middle): the foot under the bulge, 3 mm across the top, lies off its ray, though the way
@@ -754,6 +754,7 @@ TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
         bool reachesTheFoot;
         double aimIn = 0.0, aimUp = 0.0; // where the user aims: so far in from the foot and up (mm)
         float topX = -6.0f; // where the side above the widest meets the top
+        int fold = -1; // a point of the side's profile marked a crease as well: a fold up the wall
     } cases[] = {
         { "from the bulge's side turned 20 degrees", 1.1f, 20.0, true },
         { "across the crown turned 20 degrees", 1.1f, -20.0, true },
@@ -763,6 +764,9 @@ TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
         // The side above the widest leaning back steeply, as a bulge's does round its outline.
         { "the bulge's outline seen from above", 1.1f, 0.0, true, -0.8, 0.0, 0.8f },
         { "a plain crown's steep open wall seen from above", -0.3f, 0.0, true, 0.25, 0.0 },
+        // The wall folded 0.5 mm over its foot, as an uneven scan folds one, under a click 1.2 mm
+        // up: the way down passes the fold to the foot.
+        { "a plain crown's wall folded under the click, seen from above", -0.3f, 0.0, true, 0.4, 0.0, -6.0f, 3 },
         { "a bulging crown's top seen from above", 1.1f, 0.0, false, 3.2, 3.0 },
     };
     for (const auto& c : cases) {
@@ -770,6 +774,9 @@ TEST(ToothContourPathsTest, AClickOnABulgeFromATurnedViewMeansTheFootBelowIt)
         Scene scene;
         // The crown's top wide across, so that a ray across it meets it.
         SideProfile side = MakeSideProfile(c.lipX, 3.0, false, 3, 0, c.topX);
+        if (c.fold >= 0)
+            for (int row = 0; row < side.rows; ++row)
+                side.mesh.concavity[side.Vertex(c.fold, row)] = 3.0;
         scene.meshes[kJaw] = side.mesh;
         const auto& mesh = scene.meshes.at(kJaw);
         ToothContour contour(&scene);
