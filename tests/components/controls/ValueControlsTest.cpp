@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using Zelk::Components::ComboBox;
 using Zelk::Components::DoubleSpinBox;
@@ -326,6 +328,67 @@ TEST_F(SliderDragTest, TheWheelMovesOnlyAPickedSlider)
     ASSERT_TRUE(m_slider->hasFocus());
     EXPECT_TRUE(wheel());
     EXPECT_GT(m_slider->value(), 50);
+}
+
+// A page of boxes scrolled with the wheel, the pointer over a box: the box keeps its value and leaves
+// the wheel for the page (the application hands an unaccepted wheel on to the scroll area). Once a click has given a box the focus, the wheel steps it; a wheel never gives
+// it the focus. The same for both kinds of box.
+TEST(ValueControlsTest, TheWheelStepsOnlyAPickedSpinBox)
+{
+    const struct {
+        const char* kind;
+        std::function<QAbstractSpinBox*(QWidget*)> make;
+        std::function<double(QAbstractSpinBox*)> value;
+    } kinds[] = {
+        { "decimal", [](QWidget* page) {
+             auto* box = new Zelk::Components::DoubleSpinBox(page);
+             box->setRange(0.0, 10.0);
+             box->SetValue(0.25);
+             box->setSingleStep(0.05);
+             return box;
+         },
+            [](QAbstractSpinBox* box) { return static_cast<QDoubleSpinBox*>(box)->value(); } },
+        { "whole", [](QWidget* page) {
+             auto* box = new Zelk::Components::SpinBox(page);
+             box->setRange(0, 10);
+             box->setValue(3);
+             return box;
+         },
+            [](QAbstractSpinBox* box) { return double(static_cast<QSpinBox*>(box)->value()); } },
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        QScrollArea area;
+        area.resize(300, 200);
+        auto* page = new QWidget;
+        page->resize(280, 1200);
+        auto* other = new QLineEdit(page);
+        other->setGeometry(10, 10, 100, 30);
+        QAbstractSpinBox* box = k.make(page);
+        box->setGeometry(10, 120, 120, 30);
+        area.setWidget(page);
+        area.show();
+        area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area, ZelkTest::kEffectWaitMs));
+        other->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(other->hasFocus());
+        const double before = k.value(box);
+        const QPoint at = box->rect().center();
+        const auto wheel = [&] {
+            QWheelEvent event(QPointF(at), QPointF(box->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &event);
+            return event.isAccepted();
+        };
+        EXPECT_FALSE(wheel()) << "left for the page";
+        EXPECT_EQ(k.value(box), before);
+        EXPECT_FALSE(box->hasFocus());
+
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_TRUE(wheel());
+        EXPECT_LT(k.value(box), before) << "a picked box steps down";
+    }
 }
 
 // The release slider tells every release over it, with the value then, changed or not.

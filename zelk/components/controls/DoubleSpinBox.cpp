@@ -1,6 +1,7 @@
 #include "zelk/components/controls/DoubleSpinBox.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -22,6 +23,8 @@ DoubleSpinBox::DoubleSpinBox(QWidget* parent)
     connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &DoubleSpinBox::valueChangedSlot);
     connect(this, &QDoubleSpinBox::editingFinished, this, &DoubleSpinBox::editingFinishedSlot);
     installEventFilter(this);
+    // Not the wheel's focus: a page that scrolls under the pointer must not pick up its boxes.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void DoubleSpinBox::SetValue(double value)
@@ -95,6 +98,16 @@ bool DoubleSpinBox::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QDoubleSpinBox::eventFilter(watched, event);
+}
+
+void DoubleSpinBox::wheelEvent(QWheelEvent* event)
+{
+    // Left unaccepted, the wheel goes on to the scroll area around the box.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QDoubleSpinBox::wheelEvent(event);
 }
 
 } // namespace Zelk::Components

@@ -10,7 +10,8 @@ namespace Zelk::Components {
 // once, typed text when editing finishes. Reports come inside the box's gesture (History::Gesture),
 // which lasts from the focus coming in until editing finishes, so one visit is one undo step. Values
 // the program sets with SetValue are never reported, nor are changes of 0.00001 or less against
-// the last reported value.
+// the last reported value. The wheel steps it only once a click or a key has given it the focus: a
+// page scrolling under the pointer passes over it.
 class DoubleSpinBox : public QDoubleSpinBox {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ public slots:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ReportValue();

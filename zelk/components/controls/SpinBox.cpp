@@ -1,6 +1,7 @@
 #include "zelk/components/controls/SpinBox.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 namespace Zelk::Components {
 
@@ -11,6 +12,8 @@ SpinBox::SpinBox(QWidget* parent)
     connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, &SpinBox::valueChangedSlot);
     connect(this, &QSpinBox::editingFinished, this, &SpinBox::editingFinishedSlot);
     installEventFilter(this);
+    // Not the wheel's focus: a page that scrolls under the pointer must not pick up its boxes.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SpinBox::valueChangedSlot(int)
@@ -79,6 +82,16 @@ bool SpinBox::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QSpinBox::eventFilter(watched, event);
+}
+
+void SpinBox::wheelEvent(QWheelEvent* event)
+{
+    // Left unaccepted, the wheel goes on to the scroll area around the box.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QSpinBox::wheelEvent(event);
 }
 
 } // namespace Zelk::Components

@@ -7,7 +7,8 @@
 namespace Zelk::Components {
 
 // A spin box that reports what the user changes. The step buttons (clicked or held) and the stepping
-// keys report each change at once; typed digits and the wheel change the value silently and are
+// keys report each change at once; typed digits and the wheel (only once a click or a key has given
+// the box the focus: a page scrolling under the pointer passes over it) change the value silently and are
 // reported once, when editing ends, if the value differs from the last one reported. Values the
 // program sets with setValue are never reported; a step goes from the value shown, so a step back
 // to the value last reported, after the program set another, is reported too. Reports come inside the box's gesture
@@ -23,6 +24,7 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
